@@ -1,0 +1,1 @@
+// @file Placeholder translation unit so the game library always has a source.

@@ -1,0 +1,2 @@
+// @file Desktop host entry.
+int main() { return 0; }

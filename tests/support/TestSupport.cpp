@@ -1,0 +1,1 @@
+// @file Shared test support (frame stepping and friends land here).
