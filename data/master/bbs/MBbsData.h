@@ -1,0 +1,33 @@
+// @file Holder of the bulletin board's template phrases.
+#pragma once
+
+#include <vector>
+
+#include "data/master/MasterTable.h"
+#include "data/master/bbs/MBbsTemplatePhrase.h"
+
+namespace Data {
+
+// The one table `MBbsTemplatePhrase`; no set operation.
+class MBbsData {
+ public:
+  MBbsData() = default;
+  virtual ~MBbsData() = default;
+  MBbsData(const MBbsData&) = delete;
+  MBbsData& operator=(const MBbsData&) = delete;
+
+  void loadMBbsTemplatePhrase() { m_mBbsTemplatePhrase.load(); }
+  void loadCheckMBbsTemplatePhrase() { m_mBbsTemplatePhrase.loadCheck(); }
+  std::vector<MBbsTemplatePhrase*> getMBbsTemplatePhraseListAll() { return m_mBbsTemplatePhrase.listAll(); }
+  void clearMBbsTemplatePhrase() { m_mBbsTemplatePhrase.clear(); }
+
+  // Deletes every row of every table.
+  void clearMasterData();
+  // clearMasterData, then loads the tables.
+  void loadMasterData();
+
+ private:
+  MasterTable<MBbsTemplatePhrase> m_mBbsTemplatePhrase;
+};
+
+}  // namespace Data

@@ -1,0 +1,23 @@
+// @file Holder of the deck line table: the skill invocation factor of each deck line.
+#include "data/master/deck/MDeckData.h"
+
+namespace Data {
+
+std::vector<MDeckLine*> MDeckData::getMDeckLineListAll() {
+  if (!m_loaded || m_mDeckLine.empty()) loadMasterData(true);
+  return m_mDeckLine.pointers();
+}
+
+void MDeckData::clearMasterData() {
+  clearMDeckLine();
+  m_loaded = false;
+}
+
+void MDeckData::loadMasterData(bool force) {
+  if (!force && m_loaded) return;
+  clearMasterData();
+  loadMDeckLine();
+  m_loaded = true;
+}
+
+}  // namespace Data

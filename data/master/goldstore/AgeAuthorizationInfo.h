@@ -1,0 +1,18 @@
+// @file The player's age-registration state of the paid-currency store.
+#pragma once
+
+#include <vector>
+
+#include "data/master/goldstore/TargetAgeInfo.h"
+
+namespace Work {
+
+struct AgeAuthorizationInfo {
+  bool authorizationRequiredFlg {};
+  int age {};
+  int monthlyPurchaseAmount {};
+  int monthlyPurchaseLimit {};
+  std::vector<TargetAgeInfo> targetAgeInfoList;
+};
+
+}  // namespace Work

@@ -1,0 +1,110 @@
+// @file The action bases: CCAction, CCFiniteTimeAction, and CCSpeed, which runs an action faster or slower.
+#pragma once
+
+#include "engine/base/CCObject.h"
+
+class CCNode;
+class CCActionInterval;
+
+constexpr int kCCActionTagInvalid = -1;
+
+namespace engine {
+
+// Ends within this many seconds of a duration count as reaching it, so that sums of float frame
+// deltas (30 × 1/60 s) end a 0.5 s step on its exact frame rather than one frame late.
+constexpr float kActionTimeTolerance = 1e-5f;
+
+// The object a copyWithZone fills: the one the zone carries when a subclass started the copy,
+// else a fresh T. The engine's copy idiom, so that game subclasses can chain to their base.
+template <class T>
+T* copyTarget(CCZone* zone) {
+  if (zone && zone->m_pCopyObject) return static_cast<T*>(zone->m_pCopyObject);
+  return new T();
+}
+
+// Makes a T, runs `init` on it and hands it back autoreleased; null (and nothing leaked) when
+// init fails.
+template <class T, class Init>
+T* createAutoreleased(Init init) {
+  T* object = new T();
+  if (!init(object)) {
+    delete object;
+    return nullptr;
+  }
+  object->autorelease();
+  return object;
+}
+
+}  // namespace engine
+
+// Something a node does over time. The action manager calls step() once a frame while the
+// action runs on its target; update(t) applies progress t (0 to 1).
+// copyWithZone returns a copy the caller owns (+1); reverse() returns an autoreleased action.
+class CCAction : public CCObject {
+ public:
+  CCAction() = default;
+  ~CCAction() override = default;
+
+  static CCAction* create();
+
+  CCObject* copyWithZone(CCZone* zone) override;
+
+  virtual bool isDone();
+  virtual void startWithTarget(CCNode* target);
+  // Called when the action ends or is removed; the target is forgotten.
+  virtual void stop();
+  virtual void step(float dt);
+  void update(float time) override;
+
+  CCNode* getTarget() const { return m_pTarget; }
+  void setTarget(CCNode* target) { m_pTarget = target; }
+  CCNode* getOriginalTarget() const { return m_pOriginalTarget; }
+  void setOriginalTarget(CCNode* target) { m_pOriginalTarget = target; }
+  int getTag() const { return m_nTag; }
+  void setTag(int tag) { m_nTag = tag; }
+
+ protected:
+  CCNode* m_pOriginalTarget { nullptr };
+  CCNode* m_pTarget { nullptr };
+  int m_nTag { kCCActionTagInvalid };
+};
+
+// An action with a duration in seconds.
+class CCFiniteTimeAction : public CCAction {
+ public:
+  CCObject* copyWithZone(CCZone* zone) override;
+
+  float getDuration() const { return m_fDuration; }
+  void setDuration(float duration) { m_fDuration = duration; }
+  // The action that undoes this one, autoreleased; null (with a log line) where none exists.
+  virtual CCFiniteTimeAction* reverse();
+
+ protected:
+  float m_fDuration { 0.0f };
+};
+
+// Runs an interval action at `speed` times its own pace; it never ends when the inner action
+// is a repeat-forever.
+class CCSpeed : public CCAction {
+ public:
+  ~CCSpeed() override;
+
+  static CCSpeed* create(CCActionInterval* action, float speed);
+  bool initWithAction(CCActionInterval* action, float speed);
+
+  CCObject* copyWithZone(CCZone* zone) override;
+  void startWithTarget(CCNode* target) override;
+  void stop() override;
+  void step(float dt) override;
+  bool isDone() override;
+  virtual CCSpeed* reverse();
+
+  float getSpeed() const { return m_fSpeed; }
+  void setSpeed(float speed) { m_fSpeed = speed; }
+  CCActionInterval* getInnerAction() const { return m_pInnerAction; }
+  void setInnerAction(CCActionInterval* action);
+
+ protected:
+  float m_fSpeed { 1.0f };
+  CCActionInterval* m_pInnerAction { nullptr };
+};

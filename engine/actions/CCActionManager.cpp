@@ -1,0 +1,216 @@
+// @file The action manager.
+#include "engine/actions/CCActionManager.h"
+
+#include <algorithm>
+
+#include "engine/actions/CCAction.h"
+#include "engine/base/CCLog.h"
+#include "engine/base/CCSet.h"
+#include "engine/scene/CCNode.h"
+
+CCActionManager::~CCActionManager() {
+  removeAllActions();
+  collectRemovedElements();
+}
+
+CCActionManager::Element* CCActionManager::find(CCObject* target) {
+  auto it = m_byTarget.find(target);
+  return it == m_byTarget.end() ? nullptr : it->second;
+}
+
+void CCActionManager::addAction(CCAction* action, CCNode* target, bool paused) {
+  if (!action || !target) {
+    CCLogAssert("CCActionManager::addAction: action and target must not be null");
+    return;
+  }
+  Element* element = find(target);
+  if (!element) {
+    auto created = std::make_unique<Element>();
+    element = created.get();
+    element->target = target;
+    element->paused = paused;
+    target->retain();
+    m_elements.push_back(std::move(created));
+    m_byTarget[target] = element;
+  }
+  if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) {
+    CCLogAssert("CCActionManager::addAction: the action is already running");
+    return;
+  }
+  action->retain();
+  element->actions.push_back(action);
+  action->startWithTarget(target);
+}
+
+void CCActionManager::removeAllActions() {
+  // Copy the targets first: dropping an element may release its target and change the map.
+  std::vector<CCObject*> targets;
+  targets.reserve(m_byTarget.size());
+  for (auto& element : m_elements) {
+    if (!element->removed) targets.push_back(element->target);
+  }
+  for (CCObject* target : targets) removeAllActionsFromTarget(target);
+}
+
+void CCActionManager::releaseActions(Element* element) {
+  // The action being stepped finishes its step; it is released after it.
+  if (element->currentAction && !element->currentActionSalvaged &&
+      std::find(element->actions.begin(), element->actions.end(), element->currentAction) != element->actions.end()) {
+    element->currentAction->retain();
+    element->currentActionSalvaged = true;
+  }
+  std::vector<CCAction*> actions;
+  actions.swap(element->actions);
+  element->actionIndex = 0;
+  for (CCAction* action : actions) action->release();
+}
+
+void CCActionManager::removeAllActionsFromTarget(CCObject* target) {
+  Element* element = target ? find(target) : nullptr;
+  if (!element) return;
+  releaseActions(element);
+  dropElement(element);
+}
+
+void CCActionManager::removeActionAt(Element* element, size_t index) {
+  CCAction* action = element->actions[index];
+  if (action == element->currentAction && !element->currentActionSalvaged) {
+    action->retain();
+    element->currentActionSalvaged = true;
+  }
+  element->actions.erase(element->actions.begin() + static_cast<std::ptrdiff_t>(index));
+  // Keep the stepping loop on the action that followed the removed one.
+  if (static_cast<long>(index) <= element->actionIndex) --element->actionIndex;
+  action->release();
+  if (element->actions.empty()) dropElement(element);
+}
+
+void CCActionManager::removeAction(CCAction* action) {
+  if (!action) return;
+  CCObject* target = action->getOriginalTarget();
+  Element* element = target ? find(target) : nullptr;
+  if (!element) return;
+  auto it = std::find(element->actions.begin(), element->actions.end(), action);
+  if (it == element->actions.end()) return;
+  removeActionAt(element, static_cast<size_t>(it - element->actions.begin()));
+}
+
+void CCActionManager::removeActionByTag(unsigned int tag, CCObject* target) {
+  Element* element = find(target);
+  if (!element) return;
+  for (size_t i = 0; i < element->actions.size(); ++i) {
+    if (element->actions[i]->getTag() == static_cast<int>(tag) &&
+        element->actions[i]->getOriginalTarget() == target) {
+      removeActionAt(element, i);
+      return;
+    }
+  }
+}
+
+CCAction* CCActionManager::getActionByTag(unsigned int tag, CCObject* target) {
+  Element* element = find(target);
+  if (!element) return nullptr;
+  for (CCAction* action : element->actions) {
+    if (action->getTag() == static_cast<int>(tag)) return action;
+  }
+  return nullptr;
+}
+
+unsigned int CCActionManager::numberOfRunningActionsInTarget(CCObject* target) {
+  Element* element = find(target);
+  return element ? static_cast<unsigned int>(element->actions.size()) : 0;
+}
+
+void CCActionManager::pauseTarget(CCObject* target) {
+  if (Element* element = find(target)) element->paused = true;
+}
+
+void CCActionManager::resumeTarget(CCObject* target) {
+  if (Element* element = find(target)) element->paused = false;
+}
+
+bool CCActionManager::isTargetPaused(CCObject* target) {
+  Element* element = find(target);
+  return element && element->paused;
+}
+
+CCSet* CCActionManager::pauseAllRunningActions() {
+  CCSet* paused = CCSet::create();
+  for (auto& element : m_elements) {
+    if (element->removed || element->paused) continue;
+    element->paused = true;
+    paused->addObject(element->target);
+  }
+  return paused;
+}
+
+void CCActionManager::resumeTargets(CCSet* targets) {
+  if (!targets) return;
+  for (CCObject* target : *targets) resumeTarget(target);
+}
+
+void CCActionManager::dropElement(Element* element) {
+  if (!element->actions.empty() || element->removed) return;
+  // The element stays as a marker until the next update ends; only its target goes now, unless
+  // an update is running (the target may be the one stepping).
+  element->removed = true;
+  m_hasRemoved = true;
+  m_byTarget.erase(element->target);
+  if (!m_updating) releaseTarget(element);
+}
+
+void CCActionManager::releaseTarget(Element* element) {
+  CCObject* target = element->target;
+  element->target = nullptr;
+  if (target) target->release();
+}
+
+void CCActionManager::collectRemovedElements() {
+  if (!m_hasRemoved) return;
+  m_hasRemoved = false;
+  // Move the dead elements out first: releasing a target may delete a node whose cleanup
+  // comes back here.
+  std::vector<std::unique_ptr<Element>> dead;
+  auto alive = std::stable_partition(m_elements.begin(), m_elements.end(),
+                                     [](const std::unique_ptr<Element>& element) { return !element->removed; });
+  std::move(alive, m_elements.end(), std::back_inserter(dead));
+  m_elements.erase(alive, m_elements.end());
+  for (auto& element : dead) releaseTarget(element.get());
+}
+
+void CCActionManager::updateElement(Element* element, float dt) {
+  for (element->actionIndex = 0; element->actionIndex < static_cast<long>(element->actions.size());
+       ++element->actionIndex) {
+    CCAction* action = element->actions[static_cast<size_t>(element->actionIndex)];
+    element->currentAction = action;
+    element->currentActionSalvaged = false;
+    action->step(dt);
+    if (!element->currentActionSalvaged && action->isDone()) {
+      action->stop();
+      if (!element->currentActionSalvaged) {
+        element->currentAction = nullptr;
+        auto it = std::find(element->actions.begin(), element->actions.end(), action);
+        if (it != element->actions.end()) removeActionAt(element, static_cast<size_t>(it - element->actions.begin()));
+      }
+    }
+    element->currentAction = nullptr;
+    if (element->currentActionSalvaged) {
+      // Removed during its own step: this is the reference kept for the step.
+      element->currentActionSalvaged = false;
+      action->release();
+    }
+    if (element->removed) break;
+  }
+}
+
+void CCActionManager::update(float dt) {
+  m_updating = true;
+  // Index loop: targets that get their first action during the update are appended and run too.
+  for (size_t i = 0; i < m_elements.size(); ++i) {
+    Element* element = m_elements[i].get();
+    if (element->removed || element->paused) continue;
+    updateElement(element, dt);
+  }
+  m_updating = false;
+  collectRemovedElements();
+}

@@ -1,0 +1,75 @@
+// @file The action manager: runs every node's actions once a frame.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/CCObject.h"
+
+class CCAction;
+class CCNode;
+class CCSet;
+
+// Holds the running actions of each target, in the order the targets first got one, and steps
+// them once a frame with the frame's (time-scaled) delta. An action that is done is stopped
+// and dropped after its step.
+//
+// Targets and actions are retained while they are here. Adding and removing actions (of any
+// target, the stepping one included) is safe from inside an action's step: an action removed
+// while it steps finishes that step, and targets are let go only after the frame's update.
+class CCActionManager : public CCObject {
+ public:
+  CCActionManager() = default;
+  ~CCActionManager() override;
+  CCActionManager(const CCActionManager&) = delete;
+  CCActionManager& operator=(const CCActionManager&) = delete;
+
+  // Starts the action on the target; a paused target's actions wait for resumeTarget.
+  void addAction(CCAction* action, CCNode* target, bool paused);
+  void removeAllActions();
+  void removeAllActionsFromTarget(CCObject* target);
+  void removeAction(CCAction* action);
+  // Removes the first action of the target with the tag.
+  void removeActionByTag(unsigned int tag, CCObject* target);
+  CCAction* getActionByTag(unsigned int tag, CCObject* target);
+  unsigned int numberOfRunningActionsInTarget(CCObject* target);
+
+  void pauseTarget(CCObject* target);
+  void resumeTarget(CCObject* target);
+  // Pauses every target that has running actions; the set (autoreleased) lists them.
+  CCSet* pauseAllRunningActions();
+  void resumeTargets(CCSet* targets);
+  bool isTargetPaused(CCObject* target);
+
+  // One frame: steps every action of every unpaused target.
+  void update(float dt) override;
+
+ private:
+  struct Element {
+    CCObject* target { nullptr };
+    std::vector<CCAction*> actions;
+    // The stepping loop's position; may go to -1 when the action before it is removed.
+    long actionIndex { 0 };
+    CCAction* currentAction { nullptr };
+    bool currentActionSalvaged { false };
+    bool paused { false };
+    bool removed { false };
+  };
+
+  Element* find(CCObject* target);
+  void removeActionAt(Element* element, size_t index);
+  void releaseActions(Element* element);
+  // Drops an element with no actions left; its target is released at once, or after the
+  // update when one runs, and the element itself is swept after the next update.
+  void dropElement(Element* element);
+  void releaseTarget(Element* element);
+  void collectRemovedElements();
+  void updateElement(Element* element, float dt);
+
+  std::vector<std::unique_ptr<Element>> m_elements;
+  std::unordered_map<CCObject*, Element*> m_byTarget;
+  bool m_updating { false };
+  // Some element is marked removed and waits for collectRemovedElements.
+  bool m_hasRemoved { false };
+};

@@ -1,0 +1,49 @@
+// @file Decodes a whole compiled layout into a CCBDocument, checking every bound, index and code.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/layout/CCBDecoder.h"
+#include "engine/layout/CCBDocument.h"
+
+namespace engine {
+
+// Parses compiled layout bytes (format version 5). The bytes of a property depend only on its
+// type code, so the whole file decodes before any node exists; a failure leaves an error text
+// and nothing else.
+class CCBDocumentParser {
+ public:
+  // Children nested deeper than this are refused, so that hostile files cannot exhaust the stack.
+  static constexpr unsigned kMaxNodeDepth = 256;
+
+  // True when the bytes hold a complete document; on failure `error` says what and where.
+  static bool parse(const unsigned char* data, size_t size, CCBDocument& out, std::string& error);
+
+  // Decodes one property value of the given type (also used for keyframe values).
+  static bool readValue(CCBDecoder& decoder, uint32_t type, size_t stringCount, CCBPropertyValue& out);
+  // True for the property types that keyframes may carry.
+  static bool isAnimatableType(uint32_t type);
+
+ private:
+  CCBDocumentParser(const unsigned char* data, size_t size, CCBDocument& out)
+      : m_decoder(data, size), m_document(out) {}
+
+  bool readHeader();
+  bool readStringCache();
+  bool readSequences();
+  bool readNode(CCBNodeRecord& node, unsigned depth);
+  bool readAnimatedProperties(CCBNodeRecord& node);
+  bool readKeyframe(uint32_t type, CCBKeyframeRecord& keyframe);
+  bool readProperty(CCBPropertyRecord& property);
+
+  // A string-cache index, checked against the cache.
+  bool readString(uint32_t& out);
+  // An element count; each element takes at least one byte, so larger counts are truncation.
+  bool readCount(uint32_t& out);
+
+  CCBDecoder m_decoder;
+  CCBDocument& m_document;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+// @file The particle system the game and its layouts create; drawn as one quad per particle.
+#include "engine/scene/CCParticleSystemQuad.h"
+
+#include "engine/actions/CCAction.h"
+
+CCParticleSystemQuad* CCParticleSystemQuad::create() {
+  return engine::createAutoreleased<CCParticleSystemQuad>([](CCParticleSystemQuad* system) { return system->init(); });
+}
+
+CCParticleSystemQuad* CCParticleSystemQuad::createWithTotalParticles(unsigned int numberOfParticles) {
+  return engine::createAutoreleased<CCParticleSystemQuad>(
+      [&](CCParticleSystemQuad* system) { return system->initWithTotalParticles(numberOfParticles); });
+}

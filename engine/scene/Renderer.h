@@ -1,0 +1,40 @@
+// @file The drawing back end the scene graph talks to; absent (null) in processes without GL.
+#pragma once
+
+#include "engine/base/CCGeometry.h"
+#include "engine/base/ccTypes.h"
+
+namespace engine {
+
+// The director and the nodes call these while they walk the tree; the GL side implements them.
+// Without a renderer (Renderer::current() is null) the walk still runs and every visible node
+// still gets draw(), but no GL call is made.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // The attached renderer, or null. The caller keeps ownership of what it attaches.
+  static Renderer* current();
+  static void setCurrent(Renderer* renderer);
+
+  // Around the director's walk of the running scene.
+  virtual void beginFrame() {}
+  virtual void endFrame() {}
+
+  // Around each visible node's visit, and the node's own transform in between.
+  virtual void pushMatrix() {}
+  virtual void popMatrix() {}
+  virtual void applyTransform(const CCAffineTransform& nodeToParent, float vertexZ) {
+    (void)nodeToParent;
+    (void)vertexZ;
+  }
+
+  // The GL view's viewport and scissor box, in frame pixels.
+  virtual void setViewport(const CCRect& pixels) { (void)pixels; }
+  virtual void setScissor(const CCRect& pixels) { (void)pixels; }
+  virtual bool isScissorEnabled() const { return false; }
+  virtual CCRect getScissorBox() const { return CCRectZero; }
+  virtual void swapBuffers() {}
+};
+
+}  // namespace engine

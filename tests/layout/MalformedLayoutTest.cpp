@@ -1,0 +1,94 @@
+// @file Malformed layouts: each ends the read with a null root and exactly one error line.
+#include <gtest/gtest.h>
+
+#include "engine/base/CCLog.h"
+#include "engine/layout/CCBDocumentWriter.h"
+#include "engine/layout/CCBReader.h"
+#include "engine/layout/CCNodeLoaderLibrary.h"
+#include "tests/layout/LayoutTestKit.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+
+class MalformedLayoutTest : public testsupport::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    engine::LogRecorder::getInstance()->setEcho(false);
+  }
+  void TearDown() override {
+    engine::LogRecorder::getInstance()->setEcho(true);
+    SceneTest::TearDown();
+  }
+};
+
+// A layout with something in every section: sequences with channels, members, animations.
+LayoutBuilder validLayout() {
+  LayoutNode root("TestRootLayer");
+  root.customInt("mInt", 1)
+      .child(LayoutNode("CCSprite").member("mSprite", kCCBTargetTypeDocumentRoot).position(1, 2)
+                 .animate(0, "position", kCCBPropTypePosition, { testsupport::LayoutKeyframe::point(0, 1, 2),
+                                                                 testsupport::LayoutKeyframe::point(1, 3, 4) }))
+      .child(LayoutNode("CCLabelTTF").propText("string", "text"));
+  LayoutBuilder builder;
+  builder.sequence("Intro", 1).callback(0, 0.5f, "onCallback1").sound(0, 0.5f, "a.wav").autoPlay(0).root(root);
+  return builder;
+}
+
+std::vector<unsigned char> withDocument(void (*change)(engine::CCBDocument&)) {
+  engine::CCBDocument document = validLayout().document();
+  change(document);
+  return engine::CCBDocumentWriter::write(document);
+}
+
+TEST_F(MalformedLayoutTest, EachMalformedInputGivesANullRootAndOneErrorLine) {
+  std::vector<unsigned char> good = validLayout().bytes();
+  std::vector<unsigned char> badMagic = good;
+  badMagic[1] = 'X';
+  std::vector<unsigned char> otherVersion = good;
+  otherVersion[4] = 0x06;
+  struct Case {
+    std::string name;
+    std::vector<unsigned char> bytes;
+    std::string cause;
+  };
+  std::vector<Case> cases = {
+    { "empty", {}, "truncated" },
+    { "bad magic", badMagic, "bad magic" },
+    { "other version", otherVersion, "unsupported version 2" },
+    { "string index out of range", withDocument([](engine::CCBDocument& d) { d.root.children[0].memberName = 500; }),
+      "string index 500 out of range" },
+    { "unknown property type", withDocument([](engine::CCBDocument& d) { d.root.children[1].properties[0].type = 28; }),
+      "unknown property type 28" },
+    { "unknown class with no loader",
+      LayoutBuilder().root(LayoutNode("TestRootLayer").child(LayoutNode("NoSuchPart"))).bytes(),
+      "no loader for class \"NoSuchPart\"" },
+  };
+  for (size_t cut : { size_t(5), size_t(20), good.size() / 2, good.size() - 1 }) {
+    cases.push_back({ "truncated at " + std::to_string(cut), std::vector<unsigned char>(good.begin(), good.begin() + cut),
+                      "truncated" });
+  }
+  for (const auto& c : cases) {
+    engine::LogRecorder::getInstance()->clear();
+    layouttest::RecordingLayer* owner = layouttest::RecordingLayer::create();
+    auto* reader = new CCBReader(layouttest::libraryWith({ "TestRootLayer" }));
+    CCNode* root = reader->readNodeGraphFromData(c.bytes.data(), c.bytes.size(), owner, CCSize(320, 480));
+    reader->release();
+    EXPECT_EQ(root, nullptr) << c.name;
+    auto errors = engine::LogRecorder::getInstance()->lines(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << c.name;
+    EXPECT_NE(errors[0].find("CCBReader"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.cause), std::string::npos) << c.name << ": " << errors[0];
+  }
+  // The valid layout itself reads.
+  engine::LogRecorder::getInstance()->clear();
+  auto* reader = new CCBReader(layouttest::libraryWith({ "TestRootLayer" }));
+  EXPECT_NE(reader->readNodeGraphFromData(good.data(), good.size(), nullptr, CCSize(320, 480)), nullptr);
+  reader->release();
+  EXPECT_TRUE(engine::LogRecorder::getInstance()->lines(engine::LogLevel::Error).empty());
+}
+
+}  // namespace
