@@ -57,7 +57,8 @@ bool HostRunner::prepareFolders() {
 }
 
 bool HostRunner::loadLibrary() {
-  m_library = dlopen(GAME_LIBRARY_NAME, RTLD_NOW | RTLD_GLOBAL);
+  m_library = dlopen(GAME_LIBRARY_PATH, RTLD_NOW | RTLD_GLOBAL);
+  if (!m_library) m_library = dlopen(GAME_LIBRARY_NAME, RTLD_NOW | RTLD_GLOBAL);
   if (!m_library) {
     std::fprintf(stderr, "game-host: cannot load %s: %s\n", GAME_LIBRARY_NAME, dlerror());
     return false;

@@ -33,12 +33,11 @@ void CCActionManager::addAction(CCAction* action, CCNode* target, bool paused) {
     m_elements.push_back(std::move(created));
     m_byTarget[target] = element;
   }
-  if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) {
+  if (element->actions.contains(action)) {
     CCLogAssert("CCActionManager::addAction: the action is already running");
     return;
   }
-  action->retain();
-  element->actions.push_back(action);
+  element->actions.add(action);
   action->startWithTarget(target);
 }
 
@@ -52,36 +51,14 @@ void CCActionManager::removeAllActions() {
   for (CCObject* target : targets) removeAllActionsFromTarget(target);
 }
 
-void CCActionManager::releaseActions(Element* element) {
-  // The action being stepped finishes its step; it is released after it.
-  if (element->currentAction && !element->currentActionSalvaged &&
-      std::find(element->actions.begin(), element->actions.end(), element->currentAction) != element->actions.end()) {
-    element->currentAction->retain();
-    element->currentActionSalvaged = true;
-  }
-  std::vector<CCAction*> actions;
-  actions.swap(element->actions);
-  element->actionIndex = 0;
-  for (CCAction* action : actions) action->release();
-}
-
 void CCActionManager::removeAllActionsFromTarget(CCObject* target) {
   Element* element = target ? find(target) : nullptr;
   if (!element) return;
-  releaseActions(element);
+  element->actions.clear();
   dropElement(element);
 }
 
-void CCActionManager::removeActionAt(Element* element, size_t index) {
-  CCAction* action = element->actions[index];
-  if (action == element->currentAction && !element->currentActionSalvaged) {
-    action->retain();
-    element->currentActionSalvaged = true;
-  }
-  element->actions.erase(element->actions.begin() + static_cast<std::ptrdiff_t>(index));
-  // Keep the stepping loop on the action that followed the removed one.
-  if (static_cast<long>(index) <= element->actionIndex) --element->actionIndex;
-  action->release();
+void CCActionManager::afterRemoval(Element* element) {
   if (element->actions.empty()) dropElement(element);
 }
 
@@ -89,22 +66,16 @@ void CCActionManager::removeAction(CCAction* action) {
   if (!action) return;
   CCObject* target = action->getOriginalTarget();
   Element* element = target ? find(target) : nullptr;
-  if (!element) return;
-  auto it = std::find(element->actions.begin(), element->actions.end(), action);
-  if (it == element->actions.end()) return;
-  removeActionAt(element, static_cast<size_t>(it - element->actions.begin()));
+  if (element && element->actions.remove(action)) afterRemoval(element);
 }
 
 void CCActionManager::removeActionByTag(unsigned int tag, CCObject* target) {
   Element* element = find(target);
   if (!element) return;
-  for (size_t i = 0; i < element->actions.size(); ++i) {
-    if (element->actions[i]->getTag() == static_cast<int>(tag) &&
-        element->actions[i]->getOriginalTarget() == target) {
-      removeActionAt(element, i);
-      return;
-    }
-  }
+  bool removed = element->actions.removeFirst([&](const CCAction* action) {
+    return action->getTag() == static_cast<int>(tag) && action->getOriginalTarget() == target;
+  });
+  if (removed) afterRemoval(element);
 }
 
 CCAction* CCActionManager::getActionByTag(unsigned int tag, CCObject* target) {
@@ -179,28 +150,13 @@ void CCActionManager::collectRemovedElements() {
 }
 
 void CCActionManager::updateElement(Element* element, float dt) {
-  for (element->actionIndex = 0; element->actionIndex < static_cast<long>(element->actions.size());
-       ++element->actionIndex) {
-    CCAction* action = element->actions[static_cast<size_t>(element->actionIndex)];
-    element->currentAction = action;
-    element->currentActionSalvaged = false;
-    action->step(dt);
-    if (!element->currentActionSalvaged && action->isDone()) {
-      action->stop();
-      if (!element->currentActionSalvaged) {
-        element->currentAction = nullptr;
-        auto it = std::find(element->actions.begin(), element->actions.end(), action);
-        if (it != element->actions.end()) removeActionAt(element, static_cast<size_t>(it - element->actions.begin()));
-      }
-    }
-    element->currentAction = nullptr;
-    if (element->currentActionSalvaged) {
-      // Removed during its own step: this is the reference kept for the step.
-      element->currentActionSalvaged = false;
-      action->release();
-    }
-    if (element->removed) break;
-  }
+  element->actions.walk([dt](CCAction* action) { action->step(dt); },
+                        [](CCAction* action) {
+                          if (!action->isDone()) return false;
+                          action->stop();
+                          return true;
+                        });
+  afterRemoval(element);
 }
 
 void CCActionManager::update(float dt) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/actions/SteppedList.h"
 #include "engine/base/CCObject.h"
 
 class CCAction;
@@ -48,18 +49,14 @@ class CCActionManager : public CCObject {
  private:
   struct Element {
     CCObject* target { nullptr };
-    std::vector<CCAction*> actions;
-    // The stepping loop's position; may go to -1 when the action before it is removed.
-    long actionIndex { 0 };
-    CCAction* currentAction { nullptr };
-    bool currentActionSalvaged { false };
+    engine::SteppedList<CCAction> actions;
     bool paused { false };
     bool removed { false };
   };
 
   Element* find(CCObject* target);
-  void removeActionAt(Element* element, size_t index);
-  void releaseActions(Element* element);
+  // Drops the element when its last action went.
+  void afterRemoval(Element* element);
   // Drops an element with no actions left; its target is released at once, or after the
   // update when one runs, and the element itself is swept after the next update.
   void dropElement(Element* element);

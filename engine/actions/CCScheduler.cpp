@@ -105,7 +105,8 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
   }
   auto* timer = new CCTimer();
   timer->initWithTarget(target, selector, interval, repeat, delay);
-  element->timers.push_back(timer);
+  element->timers.add(timer);
+  timer->release();
 }
 
 void CCScheduler::scheduleUpdateForTarget(CCObject* target, int priority, bool paused) {
@@ -132,18 +133,6 @@ void CCScheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
   m_updates.insert(position, std::move(entry));
 }
 
-void CCScheduler::removeTimerAt(TimerElement* element, size_t index) {
-  CCTimer* timer = element->timers[index];
-  if (timer == element->currentTimer && !element->currentTimerSalvaged) {
-    timer->retain();
-    element->currentTimerSalvaged = true;
-  }
-  element->timers.erase(element->timers.begin() + static_cast<std::ptrdiff_t>(index));
-  if (static_cast<long>(index) <= element->timerIndex) --element->timerIndex;
-  timer->release();
-  if (element->timers.empty()) dropTimerElement(element);
-}
-
 void CCScheduler::dropTimerElement(TimerElement* element) {
   if (!element->timers.empty() || element->removed) return;
   element->removed = true;
@@ -155,11 +144,8 @@ void CCScheduler::dropTimerElement(TimerElement* element) {
 void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target) {
   TimerElement* element = (selector && target) ? findTimers(target) : nullptr;
   if (!element) return;
-  for (size_t i = 0; i < element->timers.size(); ++i) {
-    if (element->timers[i]->getSelector() == selector) {
-      removeTimerAt(element, i);
-      return;
-    }
+  if (element->timers.removeFirst([selector](const CCTimer* timer) { return timer->getSelector() == selector; })) {
+    dropTimerElement(element);
   }
 }
 
@@ -179,15 +165,7 @@ void CCScheduler::unscheduleUpdateForTarget(const CCObject* target) {
 }
 
 void CCScheduler::unscheduleTimers(TimerElement* element) {
-  // The timer being called finishes its call; it is released after it.
-  if (element->currentTimer && !element->currentTimerSalvaged) {
-    element->currentTimer->retain();
-    element->currentTimerSalvaged = true;
-  }
-  std::vector<CCTimer*> timers;
-  timers.swap(element->timers);
-  element->timerIndex = 0;
-  for (CCTimer* timer : timers) timer->release();
+  element->timers.clear();
   dropTimerElement(element);
 }
 
@@ -246,25 +224,8 @@ bool CCScheduler::isTargetPaused(CCObject* target) {
 }
 
 void CCScheduler::runTimers(TimerElement* element, float dt) {
-  for (element->timerIndex = 0; element->timerIndex < static_cast<long>(element->timers.size());
-       ++element->timerIndex) {
-    CCTimer* timer = element->timers[static_cast<size_t>(element->timerIndex)];
-    element->currentTimer = timer;
-    element->currentTimerSalvaged = false;
-    timer->update(dt);
-    if (!element->currentTimerSalvaged && timer->isDone()) {
-      element->currentTimer = nullptr;
-      auto it = std::find(element->timers.begin(), element->timers.end(), timer);
-      if (it != element->timers.end()) removeTimerAt(element, static_cast<size_t>(it - element->timers.begin()));
-    }
-    element->currentTimer = nullptr;
-    if (element->currentTimerSalvaged) {
-      // Unscheduled from its own call: this is the reference kept for the call.
-      element->currentTimerSalvaged = false;
-      timer->release();
-    }
-    if (element->removed) break;
-  }
+  element->timers.walk([dt](CCTimer* timer) { timer->update(dt); }, [](CCTimer* timer) { return timer->isDone(); });
+  dropTimerElement(element);
 }
 
 void CCScheduler::update(float dt) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/actions/SteppedList.h"
 #include "engine/base/CCObject.h"
 
 constexpr int kCCPrioritySystem = INT_MIN;
@@ -98,11 +99,7 @@ class CCScheduler : public CCObject {
 
   struct TimerElement {
     CCObject* target { nullptr };
-    std::vector<CCTimer*> timers;
-    // The running loop's position; may go to -1 when the timer before it is removed.
-    long timerIndex { 0 };
-    CCTimer* currentTimer { nullptr };
-    bool currentTimerSalvaged { false };
+    engine::SteppedList<CCTimer> timers;
     bool paused { false };
     bool removed { false };
   };
@@ -110,7 +107,6 @@ class CCScheduler : public CCObject {
   UpdateEntry* findUpdate(const CCObject* target) const;
   TimerElement* findTimers(CCObject* target);
   void runTimers(TimerElement* element, float dt);
-  void removeTimerAt(TimerElement* element, size_t index);
   void unscheduleTimers(TimerElement* element);
   void insertUpdate(std::unique_ptr<UpdateEntry> entry);
   void dropTimerElement(TimerElement* element);

@@ -1,0 +1,99 @@
+// @file A list of retained objects walked once a frame, which the walk's own callbacks may change.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+// Holds one reference to each entry. During walk(), the callbacks may remove any entry (the
+// one being stepped included) or add new ones: the walk goes on with the entry that followed,
+// reaches entries added meanwhile, and an entry removed during its own step stays alive until
+// that step is over. Used for a target's actions and a target's timers.
+template <class T>
+class SteppedList {
+ public:
+  SteppedList() = default;
+  ~SteppedList() { clear(); }
+  SteppedList(const SteppedList&) = delete;
+  SteppedList& operator=(const SteppedList&) = delete;
+
+  bool empty() const { return m_items.empty(); }
+  size_t size() const { return m_items.size(); }
+  bool contains(const T* item) const { return std::find(m_items.begin(), m_items.end(), item) != m_items.end(); }
+  typename std::vector<T*>::const_iterator begin() const { return m_items.begin(); }
+  typename std::vector<T*>::const_iterator end() const { return m_items.end(); }
+
+  void add(T* item) {
+    item->retain();
+    m_items.push_back(item);
+  }
+
+  // Removes and releases the first entry for which `match` holds; false when none does.
+  template <class Match>
+  bool removeFirst(Match match) {
+    auto it = std::find_if(m_items.begin(), m_items.end(), match);
+    if (it == m_items.end()) return false;
+    removeAt(static_cast<size_t>(it - m_items.begin()));
+    return true;
+  }
+  bool remove(const T* item) {
+    return removeFirst([item](const T* entry) { return entry == item; });
+  }
+
+  void clear() {
+    keepCurrentAlive();
+    std::vector<T*> items;
+    items.swap(m_items);
+    m_index = -1;
+    for (T* item : items) item->release();
+  }
+
+  // Calls step(entry) on each entry in order; then, for an entry still listed, finish(entry)
+  // says whether it is done (and may wrap it up), and a done entry is removed.
+  template <class Step, class Finish>
+  void walk(Step step, Finish finish) {
+    for (m_index = 0; m_index < static_cast<long>(m_items.size()); ++m_index) {
+      T* item = m_items[static_cast<size_t>(m_index)];
+      m_current = item;
+      m_currentSalvaged = false;
+      step(item);
+      if (!m_currentSalvaged && finish(item) && !m_currentSalvaged) {
+        m_current = nullptr;
+        remove(item);
+      }
+      m_current = nullptr;
+      if (m_currentSalvaged) {
+        // Removed during its own step: this is the reference kept for the step.
+        m_currentSalvaged = false;
+        item->release();
+      }
+    }
+    m_index = 0;
+  }
+
+ private:
+  void keepCurrentAlive() {
+    if (!m_current || m_currentSalvaged || !contains(m_current)) return;
+    m_current->retain();
+    m_currentSalvaged = true;
+  }
+
+  void removeAt(size_t index) {
+    T* item = m_items[index];
+    if (item == m_current) keepCurrentAlive();
+    m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+    // The walk goes on with the entry that followed the removed one.
+    if (static_cast<long>(index) <= m_index) --m_index;
+    item->release();
+  }
+
+  std::vector<T*> m_items;
+  // The walk's position; -1 after the entry before it went.
+  long m_index { 0 };
+  T* m_current { nullptr };
+  bool m_currentSalvaged { false };
+};
+
+}  // namespace engine
