@@ -2,8 +2,8 @@
 #include "host/HostRunner.h"
 
 #include <cxxabi.h>
-#include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,17 +11,15 @@
 #include <typeinfo>
 
 #include "engine/platform/CCFileUtils.h"
-#include "engine/platform/jni/jni.h"
+#include "engine/platform/jni/JniHelper.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
+#include "engine/scene/FontConfig.h"
 #include "engine/scene/NativeEntry.h"
 
 namespace host {
 
 namespace {
-
-using JniOnLoad = jint (*)(JavaVM*, void*);
-using NativeInit = void (*)(int, int);
 
 std::string demangledClassName(const CCScene* scene) {
   const char* mangled = typeid(*scene).name();
@@ -30,6 +28,11 @@ std::string demangledClassName(const CCScene* scene) {
   std::string result = status == 0 && name ? name : mangled;
   std::free(name);
   return result;
+}
+
+std::string withoutTrailingSlash(std::string url) {
+  while (!url.empty() && url.back() == '/') url.pop_back();
+  return url;
 }
 
 }  // namespace
@@ -41,38 +44,74 @@ std::string defaultDataDir() {
 }
 
 HostRunner::~HostRunner() {
-  // The library stays loaded until exit: its singletons live for the process, as on the phone.
+  // The touch player and the Java side go before the display; the library stays loaded.
+  m_touches.reset();
+  m_javaSide.reset();
+}
+
+int HostRunner::prepare() {
+  std::string error;
+  if (!m_options.settingsFile.empty()) {
+    auto settings = HostSettings::load(m_options.settingsFile, error);
+    if (!settings) {
+      std::fprintf(stderr, "game-host: %s\n", error.c_str());
+      return 2;
+    }
+    m_settings = *settings;
+  }
+  if (!applySettings(m_options, m_settings, error)) {
+    std::fprintf(stderr, "game-host: %s: %s\n", m_options.settingsFile.c_str(), error.c_str());
+    return 2;
+  }
+  if (!m_options.touchesFile.empty()) {
+    m_script = TouchScript::load(m_options.touchesFile, error);
+    if (!m_script) {
+      std::fprintf(stderr, "game-host: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (!prepareFolders()) return 1;
+  m_javaSide = std::make_unique<DesktopJavaSide>(m_settings, JavaSideFolders { m_options.dataDir, m_options.assetsDir });
+  if (!m_javaSide->start(error)) {
+    std::fprintf(stderr, "game-host: %s\n", error.c_str());
+    return 1;
+  }
+  if (m_script) m_touches = std::make_unique<TouchPlayer>(*m_script, m_javaSide->touchSwitches());
+  return 0;
 }
 
 bool HostRunner::prepareFolders() {
   CCFileUtils* files = CCFileUtils::sharedFileUtils();
-  std::string dataDir = m_options.dataDir.empty() ? defaultDataDir() : m_options.dataDir;
-  if (!CCFileUtils::createDirectories(dataDir)) {
-    std::fprintf(stderr, "game-host: cannot create the data folder %s\n", dataDir.c_str());
+  if (m_options.dataDir.empty()) m_options.dataDir = defaultDataDir();
+  if (!CCFileUtils::createDirectories(m_options.dataDir)) {
+    std::fprintf(stderr, "game-host: cannot create the data folder %s\n", m_options.dataDir.c_str());
     return false;
   }
-  files->setWritablePath(dataDir);
+  files->setWritablePath(m_options.dataDir);
   if (!m_options.assetsDir.empty()) files->setDefaultResourceRootPath(m_options.assetsDir);
+  if (!m_options.fontFile.empty()) engine::FontConfig::setDefaultFontFile(m_options.fontFile);
   return true;
 }
 
-bool HostRunner::loadLibrary() {
-  m_library = dlopen(GAME_LIBRARY_PATH, RTLD_NOW | RTLD_GLOBAL);
-  if (!m_library) m_library = dlopen(GAME_LIBRARY_NAME, RTLD_NOW | RTLD_GLOBAL);
-  if (!m_library) {
-    std::fprintf(stderr, "game-host: cannot load %s: %s\n", GAME_LIBRARY_NAME, dlerror());
+bool HostRunner::startLibrary() {
+  std::string error;
+  if (!m_library.load(error)) {
+    std::fprintf(stderr, "game-host: %s\n", error.c_str());
     return false;
   }
-  auto onLoad = reinterpret_cast<JniOnLoad>(dlsym(m_library, "JNI_OnLoad"));
-  auto init = reinterpret_cast<NativeInit>(dlsym(m_library, "nativeInit"));
-  if (!onLoad || !init) {
-    std::fprintf(stderr, "game-host: %s lacks JNI_OnLoad or nativeInit\n", GAME_LIBRARY_NAME);
-    return false;
+  if (!m_options.serverUrl.empty() && !m_library.setServer(withoutTrailingSlash(m_options.serverUrl))) {
+    std::fprintf(stderr, "game-host: the game library has no server setting; --server is ignored\n");
   }
-  static JavaVM vm;
-  jint version = onLoad(&vm, nullptr);
+  if (!m_options.caBundle.empty() && !m_library.setCaBundle(m_options.caBundle)) {
+    std::fprintf(stderr, "game-host: the game library has no certificate setting; ca_bundle is ignored\n");
+  }
+  // The GL surface exists before the renderer's init entry, as on the phone.
+  if (!m_display.open(m_options.width, m_options.height)) {
+    std::fprintf(stderr, "game-host: no OpenGL ES context; running without drawing\n");
+  }
+  const int version = m_library.onLoad();
   std::printf("JNI_OnLoad -> 0x%x\n", static_cast<unsigned int>(version));
-  init(m_options.width, m_options.height);
+  m_library.init(m_options.width, m_options.height);
   return true;
 }
 
@@ -92,6 +131,7 @@ void HostRunner::reportSceneChange(long frame) {
 }
 
 void HostRunner::runFrame(long frame) {
+  if (m_touches) m_touches->play(frame);
   const double interval = CCDirector::sharedDirector()->getAnimationInterval();
   if (m_options.fast) {
     nativeRenderWithDelta(static_cast<float>(interval));
@@ -102,16 +142,57 @@ void HostRunner::runFrame(long frame) {
     auto budget = std::chrono::duration<double>(interval);
     if (spent < budget) std::this_thread::sleep_for(budget - spent);
   }
+  afterFrame(frame);
+}
+
+void HostRunner::afterFrame(long frame) {
+  JniHelper::clearLocalRefs();
+  // What the Java side reports back (a page loaded) reaches the game between frames.
+  for (const std::string& entry : m_javaSide->takeEntryCalls()) {
+    const bool called = m_library.callBridgeEntry(entry);
+    m_javaSide->callLog().note(std::string(called ? "called " : "no native entry ") + entry);
+  }
   reportSceneChange(frame);
+  const auto& at = m_options.screenshotAt;
+  if (std::find(at.begin(), at.end(), frame) != at.end()) {
+    m_screenshotFailed |= !writeScreenshot(screenshotPath(m_options, frame));
+  }
+}
+
+bool HostRunner::gameEnded(long frame) const {
+  CCDirector* director = CCDirector::sharedDirector();
+  return frame > 0 && !director->isAnimating() && !director->getRunningScene();
+}
+
+bool HostRunner::writeScreenshot(const std::string& path) {
+  if (!m_display.screenshot(path)) {
+    std::fprintf(stderr, "game-host: cannot write the screenshot %s\n", path.c_str());
+    return false;
+  }
+  std::printf("screenshot %s (%dx%d)\n", path.c_str(), m_options.width, m_options.height);
+  return true;
 }
 
 int HostRunner::run() {
-  if (!prepareFolders() || !loadLibrary()) return 1;
-  for (long frame = 1; m_options.frames < 0 || frame <= m_options.frames; ++frame) {
+  if (int status = prepare(); status != 0) return status;
+  if (!startLibrary()) return 1;
+  long frame = 1;
+  for (; m_options.frames < 0 || frame <= m_options.frames; ++frame) {
     runFrame(frame);
+    if (m_options.frames < 0 && gameEnded(frame)) break;
   }
-  std::printf("game-host: ran %ld frames\n", m_options.frames);
-  return 0;
+  const long ran = m_options.frames < 0 ? frame : m_options.frames;
+  std::printf("game-host: ran %ld frames\n", ran);
+  for (long wanted : m_options.screenshotAt) {
+    if (wanted > ran) {
+      std::fprintf(stderr, "game-host: no screenshot after frame %ld: only %ld frames ran\n", wanted, ran);
+      m_screenshotFailed = true;
+    }
+  }
+  if (!m_options.screenshotFile.empty() && m_options.screenshotAt.empty()) {
+    m_screenshotFailed |= !writeScreenshot(m_options.screenshotFile);
+  }
+  return m_screenshotFailed ? 1 : 0;
 }
 
 }  // namespace host

@@ -1,9 +1,16 @@
-// @file Runs the game library the way the phone's Java side does: load, init, frames.
+// @file Runs the game library the way the phone's Java side does: load, init, frames, touches, screenshots.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "host/DesktopJavaSide.h"
+#include "host/GameLibrary.h"
+#include "host/HostDisplay.h"
 #include "host/HostOptions.h"
+#include "host/HostSettings.h"
+#include "host/TouchPlayer.h"
 
 class CCScene;
 
@@ -14,18 +21,30 @@ class HostRunner {
   explicit HostRunner(HostOptions options) : m_options(std::move(options)) {}
   ~HostRunner();
 
-  // Exit status: 0 after the frames ran, 1 when the library could not be started.
+  // Exit status: 0 after the frames ran (and the screenshots were written), 1 when the
+  // library could not be started or a screenshot not written, 2 for a bad settings file or
+  // touch script.
   int run();
 
  private:
+  int prepare();
   bool prepareFolders();
-  bool loadLibrary();
+  bool startLibrary();
   void runFrame(long frame);
+  void afterFrame(long frame);
+  bool gameEnded(long frame) const;
   void reportSceneChange(long frame);
+  bool writeScreenshot(const std::string& path);
 
   HostOptions m_options;
-  void* m_library { nullptr };
+  HostSettings m_settings;
+  std::unique_ptr<DesktopJavaSide> m_javaSide;
+  std::unique_ptr<TouchPlayer> m_touches;
+  std::optional<TouchScript> m_script;
+  HostDisplay m_display;
+  GameLibrary m_library;
   unsigned int m_lastSceneId { 0 };
+  bool m_screenshotFailed { false };
 };
 
 // Default writable folder: $XDG_DATA_HOME/game-host, else ~/.local/share/game-host.

@@ -86,7 +86,8 @@ void ZelvothTime::destroyInstance() {
   spTime_ = nullptr;
 }
 
-ZelvothTime::ZelvothTime() : m_gameTime(deviceNow()), m_deviceTime(m_gameTime) {}
+// Until the server's time arrives, game time is the device's time in Japan.
+ZelvothTime::ZelvothTime() : m_gameTime(deviceNow() + kJapanOffsetSeconds), m_deviceTime(deviceNow()) {}
 
 long ZelvothTime::deviceNow() { return static_cast<long>(engine::time(nullptr)); }
 
@@ -111,14 +112,16 @@ bool ZelvothTime::betweenTimeUINT(long t, unsigned int start, unsigned int end) 
 }
 
 bool ZelvothTime::matchDayTime(long a, long b) {
+  // A game day runs from 04:00:00 to 04:00:00 of the next calendar day (a whole 86,400 s, so
+  // 03:59:59 belongs to the day it ends). Before 04:00 the day began on the previous date.
   tm dayStart = calendarOf(a);
   const bool beforeDayStart = dayStart.tm_hour < kDayStartHour;
-  dayStart.tm_hour = beforeDayStart ? kDayStartHour - 1 : kDayStartHour;
-  dayStart.tm_min = beforeDayStart ? 59 : 0;
-  dayStart.tm_sec = beforeDayStart ? 59 : 0;
+  dayStart.tm_hour = kDayStartHour;
+  dayStart.tm_min = 0;
+  dayStart.tm_sec = 0;
   long start = countOf(dayStart);
-  if (beforeDayStart) start -= kSecondsPerDay - 1;
-  return b >= start && b < start + kSecondsPerDay - 1;
+  if (beforeDayStart) start -= kSecondsPerDay;
+  return b >= start && b < start + kSecondsPerDay;
 }
 
 long ZelvothTime::getChangeStartTime(long t, int secondOfTheDay) {

@@ -11,7 +11,7 @@ class ZelvothTime {
   static constexpr long kJapanOffsetSeconds = 32400;
   static constexpr long kSecondsPerDay = 86400;
 
-  // The instance; on creation the device clock is taken as game time.
+  // The instance; on creation the device clock's time (in Japan) is taken as game time.
   static ZelvothTime* sharedTime();
   // Forgets the instance; for tests.
   static void destroyInstance();
@@ -32,7 +32,7 @@ class ZelvothTime {
   static bool betweenTimeUINT(long t, unsigned int start, unsigned int end);
   bool betweenTimeUINT(unsigned int start, unsigned int end) { return betweenTimeUINT(getNowTimeJST(), start, end); }
   bool beyondTime(long t) { return getNowTimeJST() >= t; }
-  // True when `b` lies in the game day (04:00:00 to 03:59:58 of the next day) of `a`.
+  // True when `b` lies in the game day of `a` (04:00:00 to 03:59:59 of the next day).
   static bool matchDayTime(long a, long b);
   // The next moment at `secondOfDay` from `t`.
   static long getChangeStartTime(long t, int secondOfDay);

@@ -1,44 +1,44 @@
-// @file The master-data manager: creates each holder on first use and drops them all on clear.
+// @file The master-data manager: one holder per feature, created on first use.
 #pragma once
 
 #include <memory>
-#include <tuple>
-
-#include "data/master/bbs/MBbsData.h"
-#include "data/master/card/MCardData.h"
-#include "data/master/character/MCharacterData.h"
-#include "data/master/common/MCommonData.h"
-#include "data/master/coupon/MCouponData.h"
-#include "data/master/event/MEventData.h"
-#include "data/master/gacha/MGachaData.h"
-#include "data/master/gift/MGiftData.h"
-#include "data/master/goldstore/MGoldStoreData.h"
-#include "data/master/guild/MGuildData.h"
-#include "data/master/gvg/MGvgData.h"
-#include "data/master/item/MItemData.h"
-#include "data/master/user/MUserData.h"
-#include "data/master/voice/MVoiceData.h"
 
 namespace Data {
 
-// One holder of a manager: null until first asked for.
-template <class Holder>
-class MasterHolderSlot {
- public:
-  Holder* get() {
-    if (!m_holder) m_holder = std::make_unique<Holder>();
-    return m_holder.get();
-  }
-  bool isCreated() const { return m_holder != nullptr; }
-  Holder* created() const { return m_holder.get(); }
-  void reset() { m_holder.reset(); }
-
- private:
-  std::unique_ptr<Holder> m_holder;
-};
+class MCommonData;
+class MEventData;
+class MUserData;
+class MCharacterData;
+class MVoiceData;
+class MCardData;
+class MItemData;
+class MQuestData;
+class MSchoolData;
+class MShopData;
+class MCouponData;
+class MGiftData;
+class MPvPData;
+class MStampcardData;
+class MGoldStoreData;
+class MProduceEventData;
+class MBbsData;
+class MGuildData;
+class MRaidData;
+class MGvgData;
+class MTalkData;
+class MCasinoData;
+class MElectionData;
+class MSnsData;
+class MStoryData;
+class MDicegameData;
+class MGachaData;
+class MMiniVothData;
+class MWishData;
 
 // Holders live from their first get until the next `clearMasterData`, which runs after every
 // master-data download so that the next read goes to the database again. GL thread only.
+// Callers include the header of the holder they use; this header only names them, so that a
+// file reaching one holder does not compile every table of the game.
 class MDataManager {
  public:
   static MDataManager* sharedManager();
@@ -46,21 +46,36 @@ class MDataManager {
   static void destroyInstance();
   virtual ~MDataManager();
 
-  MCommonData* getMCommonData() { return slot<MCommonData>().get(); }
-  MEventData* getMEventData() { return slot<MEventData>().get(); }
-  MUserData* getMUserData() { return slot<MUserData>().get(); }
-  MCharacterData* getMCharacterData() { return slot<MCharacterData>().get(); }
-  MVoiceData* getMVoiceData() { return slot<MVoiceData>().get(); }
   // The card holder loads all its tables when it is made.
+  MCommonData* getMCommonData();
+  MEventData* getMEventData();
+  MUserData* getMUserData();
+  MCharacterData* getMCharacterData();
+  MVoiceData* getMVoiceData();
   MCardData* getMCardData();
-  MItemData* getMItemData() { return slot<MItemData>().get(); }
-  MCouponData* getMCouponData() { return slot<MCouponData>().get(); }
-  MGiftData* getMGiftData() { return slot<MGiftData>().get(); }
-  MGoldStoreData* getMGoldStoreData() { return slot<MGoldStoreData>().get(); }
-  MBbsData* getMBbsData() { return slot<MBbsData>().get(); }
-  MGuildData* getMGuildData() { return slot<MGuildData>().get(); }
-  MGvgData* getMGvgData() { return slot<MGvgData>().get(); }
-  MGachaData* getMGachaData() { return slot<MGachaData>().get(); }
+  MItemData* getMItemData();
+  MQuestData* getMQuestData();
+  MSchoolData* getMSchoolData();
+  MShopData* getMShopData();
+  MCouponData* getMCouponData();
+  MGiftData* getMGiftData();
+  MPvPData* getMPvPData();
+  MStampcardData* getMStampcardData();
+  MGoldStoreData* getMGoldStoreData();
+  MProduceEventData* getMProduceEventData();
+  MBbsData* getMBbsData();
+  MGuildData* getMGuildData();
+  MRaidData* getMRaidData();
+  MGvgData* getMGvgData();
+  MTalkData* getMTalkData();
+  MCasinoData* getMCasinoData();
+  MElectionData* getMElectionData();
+  MSnsData* getMSnsData();
+  MStoryData* getMStoryData();
+  MDicegameData* getMDicegameData();
+  MGachaData* getMGachaData();
+  MMiniVothData* getMMiniVothData();
+  MWishData* getMWishData();
 
   // Clears and destroys every holder, in order.
   void clearMasterData();
@@ -70,23 +85,13 @@ class MDataManager {
   void debugLoadAllMasterData();
 
  protected:
-  MDataManager() = default;
+  MDataManager();
 
  private:
-  template <class Holder>
-  MasterHolderSlot<Holder>& slot() {
-    return std::get<MasterHolderSlot<Holder>>(m_holders);
-  }
+  struct Holders;
 
   static MDataManager* spManager_;
-
-  // In the manager's holder order.
-  std::tuple<MasterHolderSlot<MCommonData>, MasterHolderSlot<MEventData>, MasterHolderSlot<MUserData>,
-             MasterHolderSlot<MCharacterData>, MasterHolderSlot<MVoiceData>, MasterHolderSlot<MCardData>,
-             MasterHolderSlot<MItemData>, MasterHolderSlot<MCouponData>, MasterHolderSlot<MGiftData>,
-             MasterHolderSlot<MGoldStoreData>, MasterHolderSlot<MBbsData>, MasterHolderSlot<MGuildData>,
-             MasterHolderSlot<MGvgData>, MasterHolderSlot<MGachaData>>
-      m_holders;
+  std::unique_ptr<Holders> m_holders;
 };
 
 }  // namespace Data

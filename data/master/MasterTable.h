@@ -1,6 +1,7 @@
 // @file The rows of one master table held in memory, with the operations every holder offers.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ namespace Data {
 // query, filled by its layout; `loadCheck` loads only while the list is empty, so an empty
 // table is queried again on every access; `set` replaces the first row with the given row's key
 // (or appends when there is none, or when the table has no key); nothing is written back.
-template <class Row>
+// `Layout` names the table's description; a holder that reads a table differently from its
+// row's own layout (such as a second copy that skips a column) gives its own.
+template <class Row, class Layout = MasterRowLayout<Row>>
 class MasterTable {
  public:
   MasterTable() = default;
@@ -24,7 +27,7 @@ class MasterTable {
   MasterTable(const MasterTable&) = delete;
   MasterTable& operator=(const MasterTable&) = delete;
 
-  static const TableLayout& layout() { return MasterRowLayout<Row>::get(); }
+  static const TableLayout& layout() { return Layout::get(); }
 
   void load() {
     const TableLayout& description = layout();
@@ -70,6 +73,36 @@ class MasterTable {
       }
     }
     m_rows.push_back(std::make_unique<Row>(row));
+  }
+
+  // The first stored row with the key of `row`, without loading; null when there is none or
+  // when the table has no key.
+  Row* findKey(const Row& row) const {
+    const TableLayout& description = layout();
+    if (description.keyFields().empty()) return nullptr;
+    for (const auto& stored : m_rows) {
+      if (description.sameKey(stored.get(), &row)) return stored.get();
+    }
+    return nullptr;
+  }
+
+  // Removes and frees the first stored row with the key of `row`; the rows behind it move up.
+  // False when there is none.
+  bool erase(const Row& row) {
+    const Row* found = findKey(row);
+    if (!found) return false;
+    return eraseIf([found](const Row& stored) { return &stored == found; }) > 0;
+  }
+
+  // Removes and frees every stored row for which `matches(row)` holds, keeping the order of
+  // the others; answers how many went.
+  template <class Predicate>
+  size_t eraseIf(Predicate matches) {
+    const size_t before = m_rows.size();
+    m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(),
+                                [&matches](const std::unique_ptr<Row>& stored) { return matches(*stored); }),
+                 m_rows.end());
+    return before - m_rows.size();
   }
 
   void clear() { m_rows.clear(); }

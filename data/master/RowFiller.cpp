@@ -69,6 +69,7 @@ void RowFiller::fillField(const FieldLayout& field, const std::string& value, ch
     }
     case FieldKind::Text: copyText(target, field.width, value); break;
     case FieldKind::String: *reinterpret_cast<std::string*>(target) = value; break;
+    case FieldKind::Unfilled: break;
     case FieldKind::GameTime: {
       const int seconds = static_cast<int>(ZelvothTime::getTimeFromAPIFormatJST(value.c_str()));
       std::memcpy(target, &seconds, sizeof seconds);

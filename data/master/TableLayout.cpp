@@ -47,7 +47,8 @@ bool TableLayout::sameKey(const void* first, const void* second) const {
     bool equal = true;
     switch (field.kind) {
       case FieldKind::Int:
-      case FieldKind::GameTime: equal = sameValue<int>(left, right); break;
+      case FieldKind::GameTime:
+      case FieldKind::Unfilled: equal = sameValue<int>(left, right); break;
       case FieldKind::Unsigned: equal = sameValue<unsigned int>(left, right); break;
       case FieldKind::Bool: equal = sameValue<bool>(left, right); break;
       case FieldKind::Float: equal = sameValue<float>(left, right); break;

@@ -18,6 +18,7 @@ enum class FieldKind {
   Text,      // char[N], the text cut to N-1 bytes on a UTF-8 character boundary
   String,    // std::string, the whole text
   GameTime,  // int32, game-clock seconds of a Japan-time date-time text (empty: 0)
+  Unfilled,  // int32 that no column fills: it stays 0 in every loaded row, but may be a key
 };
 
 struct FieldLayout {
@@ -96,6 +97,12 @@ FieldLayout field(const char* column, std::string Row::*member) {
 template <class Row>
 FieldLayout gameTimeField(const char* column, int Row::*member) {
   return { column, FieldKind::GameTime, fieldOffset(member), sizeof(int) };
+}
+
+// An int field that no column fills; `name` only identifies it as a key column.
+template <class Row>
+FieldLayout unfilledField(const char* name, int Row::*member) {
+  return { name, FieldKind::Unfilled, fieldOffset(member), sizeof(int) };
 }
 
 }  // namespace Data

@@ -8,6 +8,17 @@
 
 namespace Data {
 
+// Which calculation a campaign row of `MCalculationApply` changes (its `changeTargetType`):
+// 1-99 enhance, 100-199 evolution, 200-299 bond, 300-399 album, 400-499 sale.
+enum eCHANGE_TARGET_TYPE : int {
+  eCHANGE_TARGET_TYPE_NONE = 0,
+  eCHANGE_TARGET_TYPE_ENHANCE = 1,
+  eCHANGE_TARGET_TYPE_EVOLUTION = 100,
+  eCHANGE_TARGET_TYPE_KIZUNA = 200,
+  eCHANGE_TARGET_TYPE_ALBUM = 300,
+  eCHANGE_TARGET_TYPE_SALE = 400,
+};
+
 // Fetches the common holder from the master-data manager and forwards its list and set
 // operations. Every configuration read goes through the three getters below.
 class CommonDataWork {
@@ -39,9 +50,38 @@ class CommonDataWork {
   // Copies the first matching row into `row` and answers true; false (row untouched) when absent.
   static bool getMConfig(const char* key, MConfig* row);
 
+  // Lookups of the first row in table order; each copies it into `out` and answers true, or
+  // answers false and leaves `out` untouched (a null `out` answers false).
+  // The message text of the key (owned by the row); null when there is none.
+  static const char* getMMessageValue(const char* key);
+  static bool getMMessage(const char* key, MMessage* out);
+  // By the maintained request path.
+  static bool getMMaintenance(const char* apiPath, MMaintenance* out);
+  static bool getMCommonTimeRange(int timeRangeId, MCommonTimeRange* out);
+  static bool getMNgWord(int ngWordId, MNgWord* out);
+  static bool getMPromotion(int promotionId, MPromotion* out);
+  static bool getMCalculationApply(int changeTargetType, const char* startDatetime, MCalculationApply* out);
+  // The campaign of that type running now (`out` zeroed first); the earliest started wins.
+  static bool getMCalculationApply(eCHANGE_TARGET_TYPE type, MCalculationApply& out);
+  // The campaign of any type running now; a zeroed row when none runs.
+  static MCalculationApply getMCalculationApply();
+  static bool getMEffectCorrectGroup(int effectCorrectGroupId, int effectCorrectId, MEffectCorrectGroup* out);
+  static bool getMEffectCorrect(int effectCorrectId, MEffectCorrect* out);
+  static bool getMBanner(int bannerId, MBanner* out);
+  // The first banner of the id that is shown now.
+  static bool getMBannerEnable(int bannerId, MBanner* out);
+  // The banners of the installation type shown now, by priority ascending.
+  static std::vector<MBanner> getMBannerEnableList(int installationType);
+  // The corrections of the group, in group-row order (rows without a correction skipped).
+  static std::vector<MEffectCorrect> getMEffectCorrectListFrom(int effectCorrectGroupId);
+
  private:
   static MCommonData* holder() { return MDataManager::sharedManager()->getMCommonData(); }
   static MConfig* findMConfig(const char* key);
+  static bool chooseCalculationApply(bool anyType, int changeTargetType, MCalculationApply& chosen);
+  // 0: not shown now; 1: shown; 2: not shown while the hand-over manager's application-version
+  // flag restricts the menus (banners leading to scenes 10300 and 10400).
+  static int bannerShown(const MBanner& banner);
 };
 
 }  // namespace Data

@@ -66,6 +66,14 @@ T* copyElasticEase(const T* self, CCZone* zone, CCActionInterval* innerAction) {
   return copy;
 }
 
+// The reverse of an ease: the given kind of ease around the reversed inner action, or null
+// when the inner action has no reverse.
+template <class T, class... Parameters>
+CCActionInterval* reversedAs(CCActionInterval* inner, Parameters... parameters) {
+  CCActionInterval* reversed = inner->reverse();
+  return reversed ? T::create(reversed, parameters...) : nullptr;
+}
+
 template <class T>
 T* makeEase(CCActionInterval* action) {
   return engine::createAutoreleased<T>([&](T* ease) { return ease->initWithAction(action); });
@@ -121,8 +129,7 @@ void CCActionEase::update(float time) {
 }
 
 CCActionInterval* CCActionEase::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCActionEase::create(reversed) : nullptr;
+  return reversedAs<CCActionEase>(m_pInner);
 }
 
 // Rate eases
@@ -142,8 +149,7 @@ CCObject* CCEaseRateAction::copyWithZone(CCZone* zone) {
 }
 
 CCActionInterval* CCEaseRateAction::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseRateAction::create(reversed, 1 / m_fRate) : nullptr;
+  return reversedAs<CCEaseRateAction>(m_pInner, 1 / m_fRate);
 }
 
 CCEaseIn* CCEaseIn::create(CCActionInterval* action, float rate) {
@@ -159,8 +165,7 @@ void CCEaseIn::update(float time) {
 }
 
 CCActionInterval* CCEaseIn::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseIn::create(reversed, 1 / m_fRate) : nullptr;
+  return reversedAs<CCEaseIn>(m_pInner, 1 / m_fRate);
 }
 
 CCEaseOut* CCEaseOut::create(CCActionInterval* action, float rate) {
@@ -176,8 +181,7 @@ void CCEaseOut::update(float time) {
 }
 
 CCActionInterval* CCEaseOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseOut::create(reversed, 1 / m_fRate) : nullptr;
+  return reversedAs<CCEaseOut>(m_pInner, 1 / m_fRate);
 }
 
 CCEaseInOut* CCEaseInOut::create(CCActionInterval* action, float rate) {
@@ -195,8 +199,7 @@ void CCEaseInOut::update(float time) {
 }
 
 CCActionInterval* CCEaseInOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseInOut::create(reversed, m_fRate) : nullptr;
+  return reversedAs<CCEaseInOut>(m_pInner, m_fRate);
 }
 
 // Sine
@@ -214,8 +217,7 @@ void CCEaseSineIn::update(float time) {
 }
 
 CCActionInterval* CCEaseSineIn::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseSineOut::create(reversed) : nullptr;
+  return reversedAs<CCEaseSineOut>(m_pInner);
 }
 
 CCEaseSineOut* CCEaseSineOut::create(CCActionInterval* action) {
@@ -231,8 +233,7 @@ void CCEaseSineOut::update(float time) {
 }
 
 CCActionInterval* CCEaseSineOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseSineIn::create(reversed) : nullptr;
+  return reversedAs<CCEaseSineIn>(m_pInner);
 }
 
 CCEaseSineInOut* CCEaseSineInOut::create(CCActionInterval* action) {
@@ -248,8 +249,7 @@ void CCEaseSineInOut::update(float time) {
 }
 
 CCActionInterval* CCEaseSineInOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseSineInOut::create(reversed) : nullptr;
+  return reversedAs<CCEaseSineInOut>(m_pInner);
 }
 
 // Exponential
@@ -267,8 +267,7 @@ void CCEaseExponentialIn::update(float time) {
 }
 
 CCActionInterval* CCEaseExponentialIn::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseExponentialOut::create(reversed) : nullptr;
+  return reversedAs<CCEaseExponentialOut>(m_pInner);
 }
 
 CCEaseExponentialOut* CCEaseExponentialOut::create(CCActionInterval* action) {
@@ -284,8 +283,7 @@ void CCEaseExponentialOut::update(float time) {
 }
 
 CCActionInterval* CCEaseExponentialOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseExponentialIn::create(reversed) : nullptr;
+  return reversedAs<CCEaseExponentialIn>(m_pInner);
 }
 
 CCEaseExponentialInOut* CCEaseExponentialInOut::create(CCActionInterval* action) {
@@ -303,8 +301,7 @@ void CCEaseExponentialInOut::update(float time) {
 }
 
 CCActionInterval* CCEaseExponentialInOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseExponentialInOut::create(reversed) : nullptr;
+  return reversedAs<CCEaseExponentialInOut>(m_pInner);
 }
 
 // Back
@@ -323,8 +320,7 @@ void CCEaseBackIn::update(float time) {
 }
 
 CCActionInterval* CCEaseBackIn::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseBackOut::create(reversed) : nullptr;
+  return reversedAs<CCEaseBackOut>(m_pInner);
 }
 
 CCEaseBackOut* CCEaseBackOut::create(CCActionInterval* action) {
@@ -342,8 +338,7 @@ void CCEaseBackOut::update(float time) {
 }
 
 CCActionInterval* CCEaseBackOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseBackIn::create(reversed) : nullptr;
+  return reversedAs<CCEaseBackIn>(m_pInner);
 }
 
 CCEaseBackInOut* CCEaseBackInOut::create(CCActionInterval* action) {
@@ -368,8 +363,7 @@ void CCEaseBackInOut::update(float time) {
 }
 
 CCActionInterval* CCEaseBackInOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseBackInOut::create(reversed) : nullptr;
+  return reversedAs<CCEaseBackInOut>(m_pInner);
 }
 
 // Bounce
@@ -409,8 +403,7 @@ void CCEaseBounceIn::update(float time) {
 }
 
 CCActionInterval* CCEaseBounceIn::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseBounceOut::create(reversed) : nullptr;
+  return reversedAs<CCEaseBounceOut>(m_pInner);
 }
 
 CCEaseBounceOut* CCEaseBounceOut::create(CCActionInterval* action) {
@@ -426,8 +419,7 @@ void CCEaseBounceOut::update(float time) {
 }
 
 CCActionInterval* CCEaseBounceOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseBounceIn::create(reversed) : nullptr;
+  return reversedAs<CCEaseBounceIn>(m_pInner);
 }
 
 CCEaseBounceInOut* CCEaseBounceInOut::create(CCActionInterval* action) {
@@ -444,8 +436,7 @@ void CCEaseBounceInOut::update(float time) {
 }
 
 CCActionInterval* CCEaseBounceInOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseBounceInOut::create(reversed) : nullptr;
+  return reversedAs<CCEaseBounceInOut>(m_pInner);
 }
 
 // Elastic
@@ -477,8 +468,7 @@ void CCEaseElasticIn::update(float time) {
 }
 
 CCActionInterval* CCEaseElasticIn::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseElasticOut::create(reversed, m_fPeriod) : nullptr;
+  return reversedAs<CCEaseElasticOut>(m_pInner, m_fPeriod);
 }
 
 CCEaseElasticOut* CCEaseElasticOut::create(CCActionInterval* action, float period) {
@@ -494,8 +484,7 @@ void CCEaseElasticOut::update(float time) {
 }
 
 CCActionInterval* CCEaseElasticOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseElasticIn::create(reversed, m_fPeriod) : nullptr;
+  return reversedAs<CCEaseElasticIn>(m_pInner, m_fPeriod);
 }
 
 CCEaseElasticInOut* CCEaseElasticInOut::create(CCActionInterval* action, float period) {
@@ -516,6 +505,5 @@ void CCEaseElasticInOut::update(float time) {
 }
 
 CCActionInterval* CCEaseElasticInOut::reverse() {
-  CCActionInterval* reversed = m_pInner->reverse();
-  return reversed ? CCEaseElasticInOut::create(reversed, m_fPeriod) : nullptr;
+  return reversedAs<CCEaseElasticInOut>(m_pInner, m_fPeriod);
 }

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/actions/CCAction.h"
 #include "engine/actions/SteppedList.h"
 #include "engine/base/CCObject.h"
 
-class CCAction;
 class CCNode;
 class CCSet;
 

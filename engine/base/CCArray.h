@@ -20,6 +20,12 @@ class CCArray : public CCObject {
   static CCArray* createWithObject(CCObject* object);
   static CCArray* createWithArray(CCArray* other);
   static CCArray* createWithCapacity(unsigned int capacity);
+  // An XML property list whose root is an array, found through the file utilities; values
+  // come back as texts (CCPlistContainers.cpp). Null, with a log line, when it is missing,
+  // unreadable or not an array.
+  static CCArray* createWithContentsOfFile(const char* fileName);
+  // Writes the array as an XML property list (a relative path is under the writable folder).
+  bool writeToFile(const char* fullPath);
 
   bool init() { return true; }
   bool initWithCapacity(unsigned int capacity);

@@ -38,6 +38,13 @@ class CCDictionary : public CCObject {
 
   static CCDictionary* create();
   static CCDictionary* createWithDictionary(CCDictionary* other);
+  // An XML property list whose root is a dictionary, found through the file utilities;
+  // values come back as texts (CCPlistContainers.cpp). Null, with a log line, when it is
+  // missing, unreadable or not a dictionary.
+  static CCDictionary* createWithContentsOfFile(const char* fileName);
+  // Writes the dictionary as an XML property list (a relative path is under the writable
+  // folder); false when it cannot be written.
+  bool writeToFile(const char* fullPath);
 
   unsigned int count() const { return static_cast<unsigned int>(m_elements.size()); }
   KeyType keyType() const { return m_keyType; }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "engine/actions/CCActionEase.h"
 #include "engine/actions/CCActionInstant.h"
@@ -33,6 +34,10 @@ CCArray* newArray() { return new CCArray(); }
 
 float nonNegative(float seconds) { return seconds > 0 ? seconds : 0.0f; }
 
+// A sequence of no length ends on the next frame, not in the one it starts in: otherwise one
+// chained to itself would start again and again within a single frame.
+constexpr float kShortestSequence = 0.0001f;
+
 }  // namespace
 
 CCBAnimationManager::CCBAnimationManager()
@@ -43,7 +48,7 @@ CCBAnimationManager::CCBAnimationManager()
       m_pDocumentCallbackNodes(newArray()) {}
 
 CCBAnimationManager::~CCBAnimationManager() {
-  for (auto& entry : m_nodes) releaseNode(entry.node);
+  for (auto& entry : m_nodes) releaseNode(entry);
   m_nodes.clear();
   CC_SAFE_RELEASE(m_pSequences);
   CC_SAFE_RELEASE(m_pDocumentOutletNames);
@@ -112,19 +117,18 @@ const CCBAnimationManager::NodeAnimations* CCBAnimationManager::findNode(CCNode*
 
 CCBAnimationManager::NodeAnimations& CCBAnimationManager::nodeEntry(CCNode* node) {
   if (NodeAnimations* existing = findNode(node)) return *existing;
-  retainNode(node);
   m_nodes.emplace_back();
-  m_nodes.back().node = node;
-  return m_nodes.back();
+  NodeAnimations& entry = m_nodes.back();
+  entry.node = node;
+  // The root owns this manager through its user object, so holding the root would be a cycle.
+  entry.retained = node != m_pRootNode;
+  if (entry.retained) node->retain();
+  return entry;
 }
 
-// The root owns this manager through its user object, so holding the root would be a cycle.
-void CCBAnimationManager::retainNode(CCNode* node) {
-  if (node && node != m_pRootNode) node->retain();
-}
-
-void CCBAnimationManager::releaseNode(CCNode* node) {
-  if (node && node != m_pRootNode) node->release();
+void CCBAnimationManager::releaseNode(NodeAnimations& entry) {
+  if (entry.retained && entry.node) entry.node->release();
+  entry.retained = false;
 }
 
 void CCBAnimationManager::addNodeAnimation(CCNode* node, int sequenceId, CCBSequenceProperty* property) {
@@ -175,7 +179,7 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* fromNode, CCNode* toNod
   NodeAnimations* from = findNode(fromNode);
   if (!from) return;
   NodeAnimations moved = std::move(*from);
-  releaseNode(fromNode);
+  releaseNode(moved);
   m_nodes.erase(m_nodes.begin() + (from - m_nodes.data()));
   NodeAnimations& to = nodeEntry(toNode);
   for (auto& sequence : moved.sequences) {
@@ -247,7 +251,7 @@ void CCBAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
   if (rootEntry) runNodeAnimations(*rootEntry, sequenceId, tweenDuration);
 
   m_pRootNode->runAction(CCSequence::createWithTwoActions(
-      CCDelayTime::create(nonNegative(sequence->getDuration()) + tweenDuration),
+      CCDelayTime::create(std::max(nonNegative(sequence->getDuration()) + tweenDuration, kShortestSequence)),
       CCCallFunc::create(this, callfunc_selector(&CCBAnimationManager::sequenceCompleted))));
   if (CCAction* callbacks = makeCallbackChannel(sequence)) m_pRootNode->runAction(callbacks);
   if (CCAction* sounds = makeSoundChannel(sequence)) m_pRootNode->runAction(sounds);
@@ -281,14 +285,16 @@ void CCBAnimationManager::runProperty(CCNode* node, CCBSequenceProperty* propert
   if (count < 2) return;
 
   CCArray* actions = CCArray::create();
+  bool switches = std::strcmp(property->getName(), "visible") == 0 || std::strcmp(property->getName(), "displayFrame") == 0;
   auto* start = static_cast<CCBKeyframe*>(keyframes->objectAtIndex(0));
   float delay = nonNegative(start->getTime()) + tweenDuration;
   if (delay > 0) actions->addObject(CCDelayTime::create(delay));
   for (unsigned i = 1; i < count; ++i) {
     auto* end = static_cast<CCBKeyframe*>(keyframes->objectAtIndex(i));
     if (CCActionInterval* action = makeAction(start, end, property->getName(), node)) {
-      // The segment runs with the easing of the keyframe it leaves.
-      actions->addObject(applyEasing(action, start->getEasingType(), start->getEasingOpt()));
+      // The segment runs with the easing of the keyframe it leaves; switches (visibility,
+      // frames) wait for the segment's end whatever the easing.
+      actions->addObject(switches ? action : applyEasing(action, start->getEasingType(), start->getEasingOpt()));
     }
     start = end;
   }
@@ -403,9 +409,10 @@ void CCBAnimationManager::setAnimatedProperty(const char* name, CCNode* node, CC
   }
 }
 
-CCAction* CCBAnimationManager::makeCallbackChannel(CCBSequence* sequence) {
-  CCBSequenceProperty* channel = sequence->getCallbackChannel();
+CCAction* CCBAnimationManager::makeChannel(CCBSequenceProperty* channel,
+                                           const std::function<CCFiniteTimeAction*(CCArray*)>& actionFor) {
   if (!channel || channel->getKeyframes()->count() == 0) return nullptr;
+  // Per keyframe: a delay of its time minus the previous one's, then its action.
   CCArray* actions = CCArray::create();
   float last = 0;
   for (CCObject* object : *channel->getKeyframes()) {
@@ -413,53 +420,44 @@ CCAction* CCBAnimationManager::makeCallbackChannel(CCBSequence* sequence) {
     float delay = keyframe->getTime() - last;
     last = keyframe->getTime();
     if (delay > 0) actions->addObject(CCDelayTime::create(delay));
-
-    auto* value = static_cast<CCBValue*>(keyframe->getValue());
-    CCArray* fields = value ? value->getArrayValue() : nullptr;
-    if (!fields || fields->count() < 2) continue;
-    std::string selector = static_cast<CCBValue*>(fields->objectAtIndex(0))->getStringValue();
-    int targetType = static_cast<CCBValue*>(fields->objectAtIndex(1))->getIntValue();
-
-    if (m_bJSControlled) {
-      auto found = m_keyframeCallFuncs.find(std::to_string(targetType) + ":" + selector);
-      if (found != m_keyframeCallFuncs.end() && found->second) {
-        actions->addObject(static_cast<CCCallFunc*>(found->second->copy()->autorelease()));
-      }
-      continue;
-    }
-    CCObject* target = targetType == kCCBTargetTypeDocumentRoot ? m_pRootNode
-                       : targetType == kCCBTargetTypeOwner      ? m_pOwner
-                                                                : nullptr;
-    auto* resolver = dynamic_cast<CCBSelectorResolver*>(target);
-    SEL_CallFuncN handler = resolver ? resolver->onResolveCCBCCCallFuncSelector(target, selector.c_str()) : nullptr;
-    if (!handler) {
-      CCLog("CCBAnimationManager: no handler for timeline callback \"%s\"", selector.c_str());
-      continue;
-    }
-    actions->addObject(CCCallFuncN::create(target, handler));
+    auto* value = dynamic_cast<CCBValue*>(keyframe->getValue());
+    if (!value || !value->getArrayValue()) continue;
+    if (CCFiniteTimeAction* action = actionFor(value->getArrayValue())) actions->addObject(action);
   }
   return actions->count() > 0 ? CCSequence::create(actions) : nullptr;
 }
 
-CCAction* CCBAnimationManager::makeSoundChannel(CCBSequence* sequence) {
-  CCBSequenceProperty* channel = sequence->getSoundChannel();
-  if (!channel || channel->getKeyframes()->count() == 0) return nullptr;
-  CCArray* actions = CCArray::create();
-  float last = 0;
-  for (CCObject* object : *channel->getKeyframes()) {
-    auto* keyframe = static_cast<CCBKeyframe*>(object);
-    float delay = keyframe->getTime() - last;
-    last = keyframe->getTime();
-    if (delay > 0) actions->addObject(CCDelayTime::create(delay));
+CCAction* CCBAnimationManager::makeCallbackChannel(CCBSequence* sequence) {
+  return makeChannel(sequence->getCallbackChannel(), [this](CCArray* fields) -> CCFiniteTimeAction* {
+    if (fields->count() < 2) return nullptr;
+    std::string selector = static_cast<CCBValue*>(fields->objectAtIndex(0))->getStringValue();
+    int targetType = static_cast<CCBValue*>(fields->objectAtIndex(1))->getIntValue();
+    if (m_bJSControlled) {
+      auto found = m_keyframeCallFuncs.find(std::to_string(targetType) + ":" + selector);
+      if (found == m_keyframeCallFuncs.end() || !found->second) return nullptr;
+      return static_cast<CCCallFunc*>(found->second->copy()->autorelease());
+    }
+    CCObject* target = targetType == kCCBTargetTypeDocumentRoot ? m_pRootNode
+                       : targetType == kCCBTargetTypeOwner      ? m_pOwner
+                                                                : nullptr;
+    // Only the target's own resolver is asked.
+    auto* resolver = dynamic_cast<CCBSelectorResolver*>(target);
+    SEL_CallFuncN handler = resolver ? resolver->onResolveCCBCCCallFuncSelector(target, selector.c_str()) : nullptr;
+    if (!handler) {
+      CCLog("CCBAnimationManager: no handler for timeline callback \"%s\"", selector.c_str());
+      return nullptr;
+    }
+    return CCCallFuncN::create(target, handler);
+  });
+}
 
-    auto* value = static_cast<CCBValue*>(keyframe->getValue());
-    CCArray* fields = value ? value->getArrayValue() : nullptr;
-    if (!fields || fields->count() < 4) continue;
+CCAction* CCBAnimationManager::makeSoundChannel(CCBSequence* sequence) {
+  return makeChannel(sequence->getSoundChannel(), [](CCArray* fields) -> CCFiniteTimeAction* {
+    if (fields->count() < 4) return nullptr;
     auto field = [&](unsigned i) { return static_cast<CCBValue*>(fields->objectAtIndex(i)); };
-    actions->addObject(CCBSoundEffect::create(field(0)->getStringValue(), field(1)->getFloatValue(),
-                                              field(2)->getFloatValue(), field(3)->getFloatValue()));
-  }
-  return actions->count() > 0 ? CCSequence::create(actions) : nullptr;
+    return CCBSoundEffect::create(field(0)->getStringValue(), field(1)->getFloatValue(), field(2)->getFloatValue(),
+                                  field(3)->getFloatValue());
+  });
 }
 
 void CCBAnimationManager::sequenceCompleted() {

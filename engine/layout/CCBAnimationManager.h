@@ -1,6 +1,7 @@
 // @file Runs the timelines of one layout document: sequences, keyframes, callbacks, sounds, chaining.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 class CCAction;
 class CCActionInterval;
 class CCCallFunc;
+class CCFiniteTimeAction;
 class CCNode;
 class CCBAnimationManagerDelegate;
 class CCBKeyframe;
@@ -101,6 +103,9 @@ class CCBAnimationManager : public CCObject {
   CCArray* getDocumentCallbackNames() const { return m_pDocumentCallbackNames; }
   CCArray* getDocumentCallbackNodes() const { return m_pDocumentCallbackNodes; }
   const std::vector<unsigned int>& getDocumentCallbackControlEvents() const { return m_documentCallbackControlEvents; }
+  // The timeline callbacks of the document as "target:name" (for example "1:onCallback1").
+  void addKeyframeCallback(const std::string& key) { m_keyframeCallbacks.push_back(key); }
+  const std::vector<std::string>& getKeyframeCallbacks() const { return m_keyframeCallbacks; }
   void setCallFunc(CCCallFunc* callFunc, const std::string& key);
   bool isJSControlled() const { return m_bJSControlled; }
   void setJSControlled(bool jsControlled) { m_bJSControlled = jsControlled; }
@@ -108,6 +113,8 @@ class CCBAnimationManager : public CCObject {
  private:
   struct NodeAnimations {
     CCNode* node { nullptr };
+    // Every node but the document root is held (the root holds this manager).
+    bool retained { false };
     // Sequence id to the properties it animates, in file order.
     std::map<int, std::vector<engine::RetainPtr<CCBSequenceProperty>>> sequences;
     std::vector<std::pair<std::string, engine::RetainPtr<CCObject>>> baseValues;
@@ -116,14 +123,14 @@ class CCBAnimationManager : public CCObject {
   NodeAnimations* findNode(CCNode* node);
   const NodeAnimations* findNode(CCNode* node) const;
   NodeAnimations& nodeEntry(CCNode* node);
-  void retainNode(CCNode* node);
-  void releaseNode(CCNode* node);
+  static void releaseNode(NodeAnimations& entry);
 
   void runNodeAnimations(NodeAnimations& entry, int sequenceId, float tweenDuration);
   void runProperty(CCNode* node, CCBSequenceProperty* property, float tweenDuration);
   // The tween from `start` (null: the property's current value) to `end` over the time between.
   CCActionInterval* makeAction(CCBKeyframe* start, CCBKeyframe* end, const char* propertyName, CCNode* node);
   CCActionInterval* applyEasing(CCActionInterval* action, int easing, float option);
+  CCAction* makeChannel(CCBSequenceProperty* channel, const std::function<CCFiniteTimeAction*(CCArray*)>& actionFor);
   CCAction* makeCallbackChannel(CCBSequence* sequence);
   CCAction* makeSoundChannel(CCBSequence* sequence);
   void sequenceCompleted();
@@ -149,5 +156,6 @@ class CCBAnimationManager : public CCObject {
   CCArray* m_pDocumentCallbackNames { nullptr };
   CCArray* m_pDocumentCallbackNodes { nullptr };
   std::vector<unsigned int> m_documentCallbackControlEvents;
+  std::vector<std::string> m_keyframeCallbacks;
   std::map<std::string, engine::RetainPtr<CCCallFunc>> m_keyframeCallFuncs;
 };

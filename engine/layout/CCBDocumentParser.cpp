@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/layout/CCBFormat.h"
+#include "engine/layout/CCBPropertyLayout.h"
 
 namespace engine {
 
@@ -148,15 +149,7 @@ bool CCBDocumentParser::readKeyframe(uint32_t type, CCBKeyframeRecord& keyframe)
   if (CCBEasingHasOption(static_cast<int>(keyframe.easing)) && !m_decoder.readFloat(keyframe.easingOption)) {
     return false;
   }
-  // Keyframe positions and scales carry no coordinate type: only x and y.
-  switch (type) {
-    case kCCBPropTypePosition:
-    case kCCBPropTypeScaleLock:
-    case kCCBPropTypeFloatXY:
-      return m_decoder.readFloat(keyframe.value.floats[0]) && m_decoder.readFloat(keyframe.value.floats[1]);
-    default:
-      return readValue(m_decoder, type, m_document.strings.size(), keyframe.value);
-  }
+  return readValue(m_decoder, type, m_document.strings.size(), keyframe.value, true);
 }
 
 bool CCBDocumentParser::readProperty(CCBPropertyRecord& property) {
@@ -184,83 +177,40 @@ bool CCBDocumentParser::isAnimatableType(uint32_t type) {
   }
 }
 
-bool CCBDocumentParser::readValue(CCBDecoder& d, uint32_t type, size_t stringCount, CCBPropertyValue& out) {
-  auto string = [&](uint32_t& index) {
-    if (!d.readUInt(index)) return false;
-    if (index >= stringCount) return d.fail(("string index " + std::to_string(index) + " out of range").c_str());
-    return true;
-  };
-  auto uint = [&](int64_t& value) {
-    uint32_t raw = 0;
-    if (!d.readUInt(raw)) return false;
-    value = raw;
-    return true;
-  };
-  auto sint = [&](int64_t& value) {
-    int32_t raw = 0;
-    if (!d.readSInt(raw)) return false;
-    value = raw;
-    return true;
-  };
-  auto floats = [&](int count) {
-    for (int i = 0; i < count; ++i) {
-      if (!d.readFloat(out.floats[i])) return false;
+bool CCBDocumentParser::readValue(CCBDecoder& d, uint32_t type, size_t stringCount, CCBPropertyValue& out,
+                                  bool keyframe) {
+  const CCBPropertyLayout* layout = CCBPropertyLayout::of(type);
+  if (!layout) return d.fail(("unknown property type " + std::to_string(type)).c_str());
+  const CCBPropertyLayout::Field* end = keyframe ? layout->keyframeEnd() : layout->end();
+  for (const CCBPropertyLayout::Field* field = layout->begin(); field != end; ++field) {
+    bool ok = true;
+    switch (field->kind) {
+      case CCBPropertyLayout::Kind::Float: ok = d.readFloat(out.floats[field->slot]); break;
+      case CCBPropertyLayout::Kind::Byte: ok = d.readByte(out.bytes[field->slot]); break;
+      case CCBPropertyLayout::Kind::UInt: {
+        uint32_t value = 0;
+        ok = d.readUInt(value);
+        out.ints[field->slot] = value;
+        break;
+      }
+      case CCBPropertyLayout::Kind::SInt: {
+        int32_t value = 0;
+        ok = d.readSInt(value);
+        out.ints[field->slot] = value;
+        break;
+      }
+      case CCBPropertyLayout::Kind::String: {
+        uint32_t& index = out.strings[field->slot];
+        ok = d.readUInt(index);
+        if (ok && index >= stringCount) {
+          return d.fail(("string index " + std::to_string(index) + " out of range").c_str());
+        }
+        break;
+      }
     }
-    return true;
-  };
-  auto bytes = [&](int count) {
-    for (int i = 0; i < count; ++i) {
-      if (!d.readByte(out.bytes[i])) return false;
-    }
-    return true;
-  };
-
-  switch (type) {
-    case kCCBPropTypePosition:
-    case kCCBPropTypeSize:
-    case kCCBPropTypeScaleLock:
-      return floats(2) && uint(out.ints[0]);
-    case kCCBPropTypePoint:
-    case kCCBPropTypePointLock:
-    case kCCBPropTypeFloatXY:
-    case kCCBPropTypeFloatVar:
-      return floats(2);
-    case kCCBPropTypeDegrees:
-    case kCCBPropTypeFloat:
-      return floats(1);
-    case kCCBPropTypeFloatScale:
-      return floats(1) && uint(out.ints[0]);
-    case kCCBPropTypeInteger:
-    case kCCBPropTypeIntegerLabeled:
-      return sint(out.ints[0]);
-    case kCCBPropTypeCheck:
-    case kCCBPropTypeByte:
-      return bytes(1);
-    case kCCBPropTypeFlip:
-      return bytes(2);
-    case kCCBPropTypeColor3:
-      return bytes(3);
-    case kCCBPropTypeColor4FVar:
-      return floats(8);
-    case kCCBPropTypeSpriteFrame:
-    case kCCBPropTypeAnimation:
-      return string(out.strings[0]) && string(out.strings[1]);
-    case kCCBPropTypeTexture:
-    case kCCBPropTypeFntFile:
-    case kCCBPropTypeText:
-    case kCCBPropTypeFontTTF:
-    case kCCBPropTypeCCBFile:
-    case kCCBPropTypeString:
-      return string(out.strings[0]);
-    case kCCBPropTypeBlendmode:
-      return uint(out.ints[0]) && uint(out.ints[1]);
-    case kCCBPropTypeBlock:
-      return string(out.strings[0]) && uint(out.ints[1]);
-    case kCCBPropTypeBlockCCControl:
-      return string(out.strings[0]) && uint(out.ints[1]) && uint(out.ints[2]);
-    default:
-      return d.fail(("unknown property type " + std::to_string(type)).c_str());
+    if (!ok) return false;
   }
+  return true;
 }
 
 }  // namespace engine

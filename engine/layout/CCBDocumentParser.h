@@ -15,13 +15,15 @@ namespace engine {
 class CCBDocumentParser {
  public:
   // Children nested deeper than this are refused, so that hostile files cannot exhaust the stack.
-  static constexpr unsigned kMaxNodeDepth = 256;
+  static constexpr unsigned kMaxNodeDepth = 128;
 
   // True when the bytes hold a complete document; on failure `error` says what and where.
   static bool parse(const unsigned char* data, size_t size, CCBDocument& out, std::string& error);
 
-  // Decodes one property value of the given type (also used for keyframe values).
-  static bool readValue(CCBDecoder& decoder, uint32_t type, size_t stringCount, CCBPropertyValue& out);
+  // Decodes one property value of the given type; keyframe values of positions, scales and
+  // skews have no coordinate type.
+  static bool readValue(CCBDecoder& decoder, uint32_t type, size_t stringCount, CCBPropertyValue& out,
+                        bool keyframe = false);
   // True for the property types that keyframes may carry.
   static bool isAnimatableType(uint32_t type);
 

@@ -2,15 +2,9 @@
 #include "engine/layout/CCBDocumentWriter.h"
 
 #include "engine/layout/CCBFormat.h"
+#include "engine/layout/CCBPropertyLayout.h"
 
 namespace engine {
-
-namespace {
-
-uint32_t asUInt(int64_t value) { return static_cast<uint32_t>(value); }
-int32_t asSInt(int64_t value) { return static_cast<int32_t>(value); }
-
-}  // namespace
 
 std::vector<unsigned char> CCBDocumentWriter::write(const CCBDocument& document) {
   CCBEncoder encoder;
@@ -90,83 +84,21 @@ void CCBDocumentWriter::writeKeyframe(CCBEncoder& encoder, uint32_t type, const 
   encoder.writeFloat(keyframe.time);
   encoder.writeUInt(keyframe.easing);
   if (CCBEasingHasOption(static_cast<int>(keyframe.easing))) encoder.writeFloat(keyframe.easingOption);
-  switch (type) {
-    case kCCBPropTypePosition:
-    case kCCBPropTypeScaleLock:
-    case kCCBPropTypeFloatXY:
-      encoder.writeFloat(keyframe.value.floats[0]);
-      encoder.writeFloat(keyframe.value.floats[1]);
-      return;
-    default:
-      writeValue(encoder, type, keyframe.value);
-  }
+  writeValue(encoder, type, keyframe.value, true);
 }
 
-void CCBDocumentWriter::writeValue(CCBEncoder& e, uint32_t type, const CCBPropertyValue& v) {
-  auto floats = [&](int count) {
-    for (int i = 0; i < count; ++i) e.writeFloat(v.floats[i]);
-  };
-  auto bytes = [&](int count) {
-    for (int i = 0; i < count; ++i) e.writeByte(v.bytes[i]);
-  };
-  switch (type) {
-    case kCCBPropTypePosition:
-    case kCCBPropTypeSize:
-    case kCCBPropTypeScaleLock:
-      floats(2);
-      e.writeUInt(asUInt(v.ints[0]));
-      return;
-    case kCCBPropTypePoint:
-    case kCCBPropTypePointLock:
-    case kCCBPropTypeFloatXY:
-    case kCCBPropTypeFloatVar:
-      return floats(2);
-    case kCCBPropTypeDegrees:
-    case kCCBPropTypeFloat:
-      return floats(1);
-    case kCCBPropTypeFloatScale:
-      floats(1);
-      e.writeUInt(asUInt(v.ints[0]));
-      return;
-    case kCCBPropTypeInteger:
-    case kCCBPropTypeIntegerLabeled:
-      return e.writeSInt(asSInt(v.ints[0]));
-    case kCCBPropTypeCheck:
-    case kCCBPropTypeByte:
-      return bytes(1);
-    case kCCBPropTypeFlip:
-      return bytes(2);
-    case kCCBPropTypeColor3:
-      return bytes(3);
-    case kCCBPropTypeColor4FVar:
-      return floats(8);
-    case kCCBPropTypeSpriteFrame:
-    case kCCBPropTypeAnimation:
-      e.writeUInt(v.strings[0]);
-      e.writeUInt(v.strings[1]);
-      return;
-    case kCCBPropTypeTexture:
-    case kCCBPropTypeFntFile:
-    case kCCBPropTypeText:
-    case kCCBPropTypeFontTTF:
-    case kCCBPropTypeCCBFile:
-    case kCCBPropTypeString:
-      return e.writeUInt(v.strings[0]);
-    case kCCBPropTypeBlendmode:
-      e.writeUInt(asUInt(v.ints[0]));
-      e.writeUInt(asUInt(v.ints[1]));
-      return;
-    case kCCBPropTypeBlock:
-      e.writeUInt(v.strings[0]);
-      e.writeUInt(asUInt(v.ints[1]));
-      return;
-    case kCCBPropTypeBlockCCControl:
-      e.writeUInt(v.strings[0]);
-      e.writeUInt(asUInt(v.ints[1]));
-      e.writeUInt(asUInt(v.ints[2]));
-      return;
-    default:
-      return;
+void CCBDocumentWriter::writeValue(CCBEncoder& e, uint32_t type, const CCBPropertyValue& v, bool keyframe) {
+  const CCBPropertyLayout* layout = CCBPropertyLayout::of(type);
+  if (!layout) return;
+  const CCBPropertyLayout::Field* end = keyframe ? layout->keyframeEnd() : layout->end();
+  for (const CCBPropertyLayout::Field* field = layout->begin(); field != end; ++field) {
+    switch (field->kind) {
+      case CCBPropertyLayout::Kind::Float: e.writeFloat(v.floats[field->slot]); break;
+      case CCBPropertyLayout::Kind::Byte: e.writeByte(v.bytes[field->slot]); break;
+      case CCBPropertyLayout::Kind::UInt: e.writeUInt(static_cast<uint32_t>(v.ints[field->slot])); break;
+      case CCBPropertyLayout::Kind::SInt: e.writeSInt(static_cast<int32_t>(v.ints[field->slot])); break;
+      case CCBPropertyLayout::Kind::String: e.writeUInt(v.strings[field->slot]); break;
+    }
   }
 }
 

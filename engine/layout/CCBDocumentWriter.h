@@ -13,7 +13,7 @@ namespace engine {
 class CCBDocumentWriter {
  public:
   static std::vector<unsigned char> write(const CCBDocument& document);
-  static void writeValue(CCBEncoder& encoder, uint32_t type, const CCBPropertyValue& value);
+  static void writeValue(CCBEncoder& encoder, uint32_t type, const CCBPropertyValue& value, bool keyframe = false);
 
  private:
   static void writeSequences(CCBEncoder& encoder, const CCBDocument& document);

@@ -32,7 +32,7 @@ namespace {
 float g_resolutionScale = 1.0f;
 
 // Sub-files may include sub-files; deeper chains than this are taken for a loop.
-constexpr size_t kMaxSubFileDepth = 32;
+constexpr size_t kMaxSubFileDepth = 16;
 
 bool endsWith(const std::string& text, const std::string& ending) {
   return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
@@ -233,6 +233,9 @@ void CCBReader::setUpSequences() {
       keyframe->setTime(callback.time);
       keyframe->setValue(CCBValue::create(fields));
       callbacks->addKeyframe(keyframe);
+      if (m_document.jsControlled) {
+        m_pAnimationManager->addKeyframeCallback(std::to_string(callback.target) + ":" + stringAt(callback.selector));
+      }
     }
     sequence->setCallbackChannel(callbacks);
 
@@ -343,8 +346,10 @@ CCNode* CCBReader::replacePlaceholder(CCNode* node) {
   embedded->setScaleY(placeholder->getScaleY());
   embedded->setTag(placeholder->getTag());
   embedded->setVisible(true);
-  m_pAnimationManager->moveAnimationsFromNode(placeholder, embedded.get());
+  // A document whose root is a placeholder gets the loaded root as its root first, so that
+  // the manager does not hold it.
   if (m_pAnimationManager->getRootNode() == placeholder) m_pAnimationManager->setRootNode(embedded.get());
+  m_pAnimationManager->moveAnimationsFromNode(placeholder, embedded.get());
   placeholder->setCCBFileNode(nullptr);
   return embedded.get();
 }

@@ -26,22 +26,3 @@ void CCLabelBMFontLoader::onHandlePropTypeText(CCNode* node, CCNode* parent, con
   if (label && std::strcmp(name, "string") == 0) return label->setString(text);
   CCNodeLoader::onHandlePropTypeText(node, parent, name, text, reader);
 }
-
-void CCLabelBMFontLoader::onHandlePropTypeColor3(CCNode* node, CCNode* parent, const char* name, ccColor3B color,
-                                                 CCBReader* reader) {
-  if (std::strcmp(name, "color") == 0) return node->setColor(color);
-  CCNodeLoader::onHandlePropTypeColor3(node, parent, name, color, reader);
-}
-
-void CCLabelBMFontLoader::onHandlePropTypeByte(CCNode* node, CCNode* parent, const char* name, unsigned char value,
-                                               CCBReader* reader) {
-  if (std::strcmp(name, "opacity") == 0) return node->setOpacity(value);
-  CCNodeLoader::onHandlePropTypeByte(node, parent, name, value, reader);
-}
-
-void CCLabelBMFontLoader::onHandlePropTypeBlendFunc(CCNode* node, CCNode* parent, const char* name,
-                                                    ccBlendFunc blendFunc, CCBReader* reader) {
-  auto* label = dynamic_cast<CCLabelBMFont*>(node);
-  if (label && std::strcmp(name, "blendFunc") == 0) return label->setBlendFunc(blendFunc);
-  CCNodeLoader::onHandlePropTypeBlendFunc(node, parent, name, blendFunc, reader);
-}

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RGBAPropertiesLoader.h"
 
-class CCLabelBMFontLoader : public CCNodeLoader {
+class CCLabelBMFontLoader : public engine::RGBAPropertiesLoader<CCNodeLoader> {
  public:
   static CCLabelBMFontLoader* loader();
   CCNode* createCCNode(CCNode* parent, CCBReader* reader) override;
@@ -13,10 +14,4 @@ class CCLabelBMFontLoader : public CCNodeLoader {
                                CCBReader* reader) override;
   void onHandlePropTypeText(CCNode* node, CCNode* parent, const char* propertyName, const char* text,
                             CCBReader* reader) override;
-  void onHandlePropTypeColor3(CCNode* node, CCNode* parent, const char* propertyName, ccColor3B color,
-                              CCBReader* reader) override;
-  void onHandlePropTypeByte(CCNode* node, CCNode* parent, const char* propertyName, unsigned char value,
-                            CCBReader* reader) override;
-  void onHandlePropTypeBlendFunc(CCNode* node, CCNode* parent, const char* propertyName, ccBlendFunc blendFunc,
-                                 CCBReader* reader) override;
 };

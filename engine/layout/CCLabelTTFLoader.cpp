@@ -17,28 +17,28 @@ void CCLabelTTFLoader::onHandlePropTypeText(CCNode* node, CCNode* parent, const 
                                             CCBReader* reader) {
   auto* label = dynamic_cast<CCLabelTTF*>(node);
   if (label && std::strcmp(name, "string") == 0) return label->setString(text);
-  CCNodeLoader::onHandlePropTypeText(node, parent, name, text, reader);
+  CCSpriteLoader::onHandlePropTypeText(node, parent, name, text, reader);
 }
 
 void CCLabelTTFLoader::onHandlePropTypeFontTTF(CCNode* node, CCNode* parent, const char* name, const char* fontTTF,
                                                CCBReader* reader) {
   auto* label = dynamic_cast<CCLabelTTF*>(node);
   if (label && std::strcmp(name, "fontName") == 0) return label->setFontName(fontTTF);
-  CCNodeLoader::onHandlePropTypeFontTTF(node, parent, name, fontTTF, reader);
+  CCSpriteLoader::onHandlePropTypeFontTTF(node, parent, name, fontTTF, reader);
 }
 
 void CCLabelTTFLoader::onHandlePropTypeFloatScale(CCNode* node, CCNode* parent, const char* name, float value,
                                                   CCBReader* reader) {
   auto* label = dynamic_cast<CCLabelTTF*>(node);
   if (label && std::strcmp(name, "fontSize") == 0) return label->setFontSize(value);
-  CCNodeLoader::onHandlePropTypeFloatScale(node, parent, name, value, reader);
+  CCSpriteLoader::onHandlePropTypeFloatScale(node, parent, name, value, reader);
 }
 
 void CCLabelTTFLoader::onHandlePropTypeSize(CCNode* node, CCNode* parent, const char* name, CCSize size,
                                             CCBReader* reader) {
   auto* label = dynamic_cast<CCLabelTTF*>(node);
   if (label && std::strcmp(name, "dimensions") == 0) return label->setDimensions(size);
-  CCNodeLoader::onHandlePropTypeSize(node, parent, name, size, reader);
+  CCSpriteLoader::onHandlePropTypeSize(node, parent, name, size, reader);
 }
 
 void CCLabelTTFLoader::onHandlePropTypeIntegerLabeled(CCNode* node, CCNode* parent, const char* name, int value,
@@ -53,24 +53,5 @@ void CCLabelTTFLoader::onHandlePropTypeIntegerLabeled(CCNode* node, CCNode* pare
     if (known) label->setVerticalAlignment(static_cast<CCVerticalTextAlignment>(value));
     return;
   }
-  CCNodeLoader::onHandlePropTypeIntegerLabeled(node, parent, name, value, reader);
-}
-
-void CCLabelTTFLoader::onHandlePropTypeColor3(CCNode* node, CCNode* parent, const char* name, ccColor3B color,
-                                              CCBReader* reader) {
-  if (std::strcmp(name, "color") == 0) return node->setColor(color);
-  CCNodeLoader::onHandlePropTypeColor3(node, parent, name, color, reader);
-}
-
-void CCLabelTTFLoader::onHandlePropTypeByte(CCNode* node, CCNode* parent, const char* name, unsigned char value,
-                                            CCBReader* reader) {
-  if (std::strcmp(name, "opacity") == 0) return node->setOpacity(value);
-  CCNodeLoader::onHandlePropTypeByte(node, parent, name, value, reader);
-}
-
-void CCLabelTTFLoader::onHandlePropTypeBlendFunc(CCNode* node, CCNode* parent, const char* name,
-                                                 ccBlendFunc blendFunc, CCBReader* reader) {
-  auto* label = dynamic_cast<CCLabelTTF*>(node);
-  if (label && std::strcmp(name, "blendFunc") == 0) return label->setBlendFunc(blendFunc);
-  CCNodeLoader::onHandlePropTypeBlendFunc(node, parent, name, blendFunc, reader);
+  CCSpriteLoader::onHandlePropTypeIntegerLabeled(node, parent, name, value, reader);
 }

@@ -1,9 +1,9 @@
-// @file Loader of TrueType labels: text, font, size, dimensions, alignments, colour, opacity, blend.
+// @file Loader of TrueType labels (a kind of sprite): text, font, size, dimensions and alignments.
 #pragma once
 
-#include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/CCSpriteLoader.h"
 
-class CCLabelTTFLoader : public CCNodeLoader {
+class CCLabelTTFLoader : public CCSpriteLoader {
  public:
   static CCLabelTTFLoader* loader();
   CCNode* createCCNode(CCNode* parent, CCBReader* reader) override;
@@ -19,10 +19,4 @@ class CCLabelTTFLoader : public CCNodeLoader {
                             CCBReader* reader) override;
   void onHandlePropTypeIntegerLabeled(CCNode* node, CCNode* parent, const char* propertyName, int value,
                                       CCBReader* reader) override;
-  void onHandlePropTypeColor3(CCNode* node, CCNode* parent, const char* propertyName, ccColor3B color,
-                              CCBReader* reader) override;
-  void onHandlePropTypeByte(CCNode* node, CCNode* parent, const char* propertyName, unsigned char value,
-                            CCBReader* reader) override;
-  void onHandlePropTypeBlendFunc(CCNode* node, CCNode* parent, const char* propertyName, ccBlendFunc blendFunc,
-                                 CCBReader* reader) override;
 };

@@ -2,17 +2,10 @@
 #pragma once
 
 #include "engine/layout/CCLayerLoader.h"
+#include "engine/layout/RGBAPropertiesLoader.h"
 
-class CCLayerColorLoader : public CCLayerLoader {
+class CCLayerColorLoader : public engine::RGBAPropertiesLoader<CCLayerLoader> {
  public:
   static CCLayerColorLoader* loader();
   CCNode* createCCNode(CCNode* parent, CCBReader* reader) override;
-
- protected:
-  void onHandlePropTypeColor3(CCNode* node, CCNode* parent, const char* propertyName, ccColor3B color,
-                              CCBReader* reader) override;
-  void onHandlePropTypeByte(CCNode* node, CCNode* parent, const char* propertyName, unsigned char value,
-                            CCBReader* reader) override;
-  void onHandlePropTypeBlendFunc(CCNode* node, CCNode* parent, const char* propertyName, ccBlendFunc blendFunc,
-                                 CCBReader* reader) override;
 };

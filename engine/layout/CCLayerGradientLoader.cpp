@@ -18,7 +18,7 @@ void CCLayerGradientLoader::onHandlePropTypeColor3(CCNode* node, CCNode* parent,
   auto* layer = dynamic_cast<CCLayerGradient*>(node);
   if (layer && std::strcmp(name, "startColor") == 0) return layer->setStartColor(color);
   if (layer && std::strcmp(name, "endColor") == 0) return layer->setEndColor(color);
-  CCLayerLoader::onHandlePropTypeColor3(node, parent, name, color, reader);
+  CCLayerColorLoader::onHandlePropTypeColor3(node, parent, name, color, reader);
 }
 
 void CCLayerGradientLoader::onHandlePropTypeByte(CCNode* node, CCNode* parent, const char* name, unsigned char value,
@@ -26,19 +26,12 @@ void CCLayerGradientLoader::onHandlePropTypeByte(CCNode* node, CCNode* parent, c
   auto* layer = dynamic_cast<CCLayerGradient*>(node);
   if (layer && std::strcmp(name, "startOpacity") == 0) return layer->setStartOpacity(value);
   if (layer && std::strcmp(name, "endOpacity") == 0) return layer->setEndOpacity(value);
-  CCLayerLoader::onHandlePropTypeByte(node, parent, name, value, reader);
+  CCLayerColorLoader::onHandlePropTypeByte(node, parent, name, value, reader);
 }
 
 void CCLayerGradientLoader::onHandlePropTypePoint(CCNode* node, CCNode* parent, const char* name, CCPoint point,
                                                   CCBReader* reader) {
   auto* layer = dynamic_cast<CCLayerGradient*>(node);
   if (layer && std::strcmp(name, "vector") == 0) return layer->setVector(point);
-  CCLayerLoader::onHandlePropTypePoint(node, parent, name, point, reader);
-}
-
-void CCLayerGradientLoader::onHandlePropTypeBlendFunc(CCNode* node, CCNode* parent, const char* name,
-                                                      ccBlendFunc blendFunc, CCBReader* reader) {
-  auto* layer = dynamic_cast<CCLayerGradient*>(node);
-  if (layer && std::strcmp(name, "blendFunc") == 0) return layer->setBlendFunc(blendFunc);
-  CCLayerLoader::onHandlePropTypeBlendFunc(node, parent, name, blendFunc, reader);
+  CCLayerColorLoader::onHandlePropTypePoint(node, parent, name, point, reader);
 }

@@ -1,9 +1,9 @@
-// @file Loader of gradient layers: start and end colours and opacities, direction, blend function.
+// @file Loader of gradient layers (a kind of colour layer): start and end colours and opacities, direction.
 #pragma once
 
-#include "engine/layout/CCLayerLoader.h"
+#include "engine/layout/CCLayerColorLoader.h"
 
-class CCLayerGradientLoader : public CCLayerLoader {
+class CCLayerGradientLoader : public CCLayerColorLoader {
  public:
   static CCLayerGradientLoader* loader();
   CCNode* createCCNode(CCNode* parent, CCBReader* reader) override;
@@ -15,6 +15,4 @@ class CCLayerGradientLoader : public CCLayerLoader {
                             CCBReader* reader) override;
   void onHandlePropTypePoint(CCNode* node, CCNode* parent, const char* propertyName, CCPoint point,
                              CCBReader* reader) override;
-  void onHandlePropTypeBlendFunc(CCNode* node, CCNode* parent, const char* propertyName, ccBlendFunc blendFunc,
-                                 CCBReader* reader) override;
 };

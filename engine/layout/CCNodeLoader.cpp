@@ -28,6 +28,32 @@ CCObject* targetObject(CCBReader* reader, int targetType) {
   return nullptr;
 }
 
+// The target's own resolver first, then the reader-wide one; a name no one knows is logged.
+template <class Handler>
+Handler resolveSelector(CCBReader* reader, CCObject* target, const std::string& selector,
+                        Handler (CCBSelectorResolver::*ask)(CCObject*, const char*), const char* what) {
+  Handler handler = nullptr;
+  if (auto* resolver = dynamic_cast<CCBSelectorResolver*>(target)) handler = (resolver->*ask)(target, selector.c_str());
+  if (!handler && reader->getCCBSelectorResolver()) {
+    handler = (reader->getCCBSelectorResolver()->*ask)(target, selector.c_str());
+  }
+  if (!handler) CCLog("CCBReader: no %s handler for \"%s\"; skipped", what, selector.c_str());
+  return handler;
+}
+
+// Scripting documents collect callbacks for the script instead of resolving them.
+void collectScriptCallback(CCBReader* reader, CCNode* node, const std::string& selector, int64_t targetType,
+                           unsigned int events) {
+  if (selector.empty()) return;
+  if (targetType == kCCBTargetTypeDocumentRoot) {
+    reader->getAnimationManager()->addDocumentCallbackNode(node);
+    reader->getAnimationManager()->addDocumentCallbackName(selector);
+    reader->getAnimationManager()->addDocumentCallbackControlEvents(events);
+  } else if (targetType == kCCBTargetTypeOwner) {
+    reader->addOwnerCallback(selector, node, events);
+  }
+}
+
 }  // namespace
 
 CCNodeLoader* CCNodeLoader::loader() {
@@ -153,15 +179,9 @@ void CCNodeLoader::applyProperty(CCNode* node, CCNode* parent, CCBReader* reader
       BlockData* resolved = nullptr;
       if (!reader->isJSControlled()) {
         resolved = resolveBlock(reader, text(0), static_cast<int>(v.ints[1]), block);
-      } else if (!text(0).empty()) {
-        // Scripting documents collect callbacks for the script (menu items as touch-down).
-        if (v.ints[1] == kCCBTargetTypeDocumentRoot) {
-          reader->getAnimationManager()->addDocumentCallbackNode(node);
-          reader->getAnimationManager()->addDocumentCallbackName(text(0));
-          reader->getAnimationManager()->addDocumentCallbackControlEvents(CCControlEventTouchDown);
-        } else if (v.ints[1] == kCCBTargetTypeOwner) {
-          reader->addOwnerCallback(text(0), node, CCControlEventTouchDown);
-        }
+      } else {
+        // Menu items count as touch-down for the script.
+        collectScriptCallback(reader, node, text(0), v.ints[1], CCControlEventTouchDown);
       }
       return onHandlePropTypeBlock(node, parent, name, resolved, reader);
     }
@@ -179,14 +199,8 @@ void CCNodeLoader::applyProperty(CCNode* node, CCNode* parent, CCBReader* reader
       int events = static_cast<int>(v.ints[2]);
       if (!reader->isJSControlled()) {
         resolved = resolveControl(reader, text(0), static_cast<int>(v.ints[1]), events, block);
-      } else if (!text(0).empty()) {
-        if (v.ints[1] == kCCBTargetTypeDocumentRoot) {
-          reader->getAnimationManager()->addDocumentCallbackNode(node);
-          reader->getAnimationManager()->addDocumentCallbackName(text(0));
-          reader->getAnimationManager()->addDocumentCallbackControlEvents(static_cast<unsigned>(events));
-        } else if (v.ints[1] == kCCBTargetTypeOwner) {
-          reader->addOwnerCallback(text(0), node, static_cast<unsigned>(events));
-        }
+      } else {
+        collectScriptCallback(reader, node, text(0), v.ints[1], static_cast<unsigned int>(events));
       }
       return onHandlePropTypeBlockCCControl(node, parent, name, resolved, reader);
     }
@@ -202,41 +216,21 @@ void CCNodeLoader::applyProperty(CCNode* node, CCNode* parent, CCBReader* reader
 BlockData* CCNodeLoader::resolveBlock(CCBReader* reader, const std::string& selector, int targetType, BlockData& out) {
   CCObject* target = targetObject(reader, targetType);
   if (!target || selector.empty()) return nullptr;
-  SEL_MenuHandler handler = nullptr;
-  if (auto* resolver = dynamic_cast<CCBSelectorResolver*>(target)) {
-    handler = resolver->onResolveCCBCCMenuItemSelector(target, selector.c_str());
-  }
-  if (!handler && reader->getCCBSelectorResolver()) {
-    handler = reader->getCCBSelectorResolver()->onResolveCCBCCMenuItemSelector(target, selector.c_str());
-  }
-  if (!handler) {
-    CCLog("CCBReader: no menu item handler for \"%s\"; skipped", selector.c_str());
-    return nullptr;
-  }
-  out.mSELMenuHandler = handler;
+  out.mSELMenuHandler =
+      resolveSelector(reader, target, selector, &CCBSelectorResolver::onResolveCCBCCMenuItemSelector, "menu item");
   out.mTarget = target;
-  return &out;
+  return out.mSELMenuHandler ? &out : nullptr;
 }
 
 BlockCCControlData* CCNodeLoader::resolveControl(CCBReader* reader, const std::string& selector, int targetType,
                                                  int events, BlockCCControlData& out) {
   CCObject* target = targetObject(reader, targetType);
   if (!target || selector.empty()) return nullptr;
-  SEL_CCControlHandler handler = nullptr;
-  if (auto* resolver = dynamic_cast<CCBSelectorResolver*>(target)) {
-    handler = resolver->onResolveCCBCCControlSelector(target, selector.c_str());
-  }
-  if (!handler && reader->getCCBSelectorResolver()) {
-    handler = reader->getCCBSelectorResolver()->onResolveCCBCCControlSelector(target, selector.c_str());
-  }
-  if (!handler) {
-    CCLog("CCBReader: no control handler for \"%s\"; skipped", selector.c_str());
-    return nullptr;
-  }
-  out.mSELCCControlHandler = handler;
+  out.mSELCCControlHandler =
+      resolveSelector(reader, target, selector, &CCBSelectorResolver::onResolveCCBCCControlSelector, "control");
   out.mTarget = target;
   out.mControlEvents = events;
-  return &out;
+  return out.mSELCCControlHandler ? &out : nullptr;
 }
 
 void CCNodeLoader::ignoreProperty(CCNode* /*node*/, const char* propertyName, const char* typeName) {

@@ -33,22 +33,3 @@ void CCSpriteLoader::onHandlePropTypeFlip(CCNode* node, CCNode* parent, const ch
   }
   CCNodeLoader::onHandlePropTypeFlip(node, parent, name, flipX, flipY, reader);
 }
-
-void CCSpriteLoader::onHandlePropTypeColor3(CCNode* node, CCNode* parent, const char* name, ccColor3B color,
-                                            CCBReader* reader) {
-  if (std::strcmp(name, "color") == 0) return node->setColor(color);
-  CCNodeLoader::onHandlePropTypeColor3(node, parent, name, color, reader);
-}
-
-void CCSpriteLoader::onHandlePropTypeByte(CCNode* node, CCNode* parent, const char* name, unsigned char value,
-                                          CCBReader* reader) {
-  if (std::strcmp(name, "opacity") == 0) return node->setOpacity(value);
-  CCNodeLoader::onHandlePropTypeByte(node, parent, name, value, reader);
-}
-
-void CCSpriteLoader::onHandlePropTypeBlendFunc(CCNode* node, CCNode* parent, const char* name, ccBlendFunc blendFunc,
-                                               CCBReader* reader) {
-  auto* sprite = dynamic_cast<CCSprite*>(node);
-  if (sprite && std::strcmp(name, "blendFunc") == 0) return sprite->setBlendFunc(blendFunc);
-  CCNodeLoader::onHandlePropTypeBlendFunc(node, parent, name, blendFunc, reader);
-}

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RGBAPropertiesLoader.h"
 
-class CCSpriteLoader : public CCNodeLoader {
+class CCSpriteLoader : public engine::RGBAPropertiesLoader<CCNodeLoader> {
  public:
   static CCSpriteLoader* loader();
   CCNode* createCCNode(CCNode* parent, CCBReader* reader) override;
@@ -13,10 +14,4 @@ class CCSpriteLoader : public CCNodeLoader {
                                    CCBReader* reader) override;
   void onHandlePropTypeFlip(CCNode* node, CCNode* parent, const char* propertyName, bool flipX, bool flipY,
                             CCBReader* reader) override;
-  void onHandlePropTypeColor3(CCNode* node, CCNode* parent, const char* propertyName, ccColor3B color,
-                              CCBReader* reader) override;
-  void onHandlePropTypeByte(CCNode* node, CCNode* parent, const char* propertyName, unsigned char value,
-                            CCBReader* reader) override;
-  void onHandlePropTypeBlendFunc(CCNode* node, CCNode* parent, const char* propertyName, ccBlendFunc blendFunc,
-                                 CCBReader* reader) override;
 };

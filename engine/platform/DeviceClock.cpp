@@ -15,7 +15,7 @@ DeviceClock* DeviceClock::getInstance() {
   return &clock;
 }
 
-DeviceClock::DeviceClock() : m_steadyOrigin(rawSteadyMillis()) {}
+DeviceClock::DeviceClock() : m_steadyOrigin(rawSteadyMicros()) {}
 
 DeviceClock::Time DeviceClock::now() const {
   int64_t micros;
@@ -35,21 +35,22 @@ DeviceClock::Time DeviceClock::now() const {
 
 void DeviceClock::setFixedTime(int64_t seconds, int64_t microseconds) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (!m_fixed) m_fixedSteadyMillis = steadyMillisLocked();
+  if (!m_fixed) m_fixedSteadyMicros = steadyMicrosLocked();
   m_fixed = true;
   m_fixedMicros = seconds * kMicrosPerSecond + microseconds;
 }
 
 void DeviceClock::advance(double seconds) {
   auto micros = static_cast<int64_t>(std::llround(seconds * kMicrosPerSecond));
-  int64_t millis = micros > 0 ? micros / 1000 : 0;
+  // The steady counter keeps microseconds, so many small steps (1/60 s) add up exactly.
+  int64_t steadyMicros = micros > 0 ? micros : 0;
   std::lock_guard<std::mutex> lock(m_mutex);
   if (m_fixed) {
     m_fixedMicros += micros;
-    m_fixedSteadyMillis += static_cast<uint64_t>(millis);
+    m_fixedSteadyMicros += static_cast<uint64_t>(steadyMicros);
   } else {
     m_offsetMicros += micros;
-    m_steadyOffsetMillis += millis;
+    m_steadyOffsetMicros += steadyMicros;
   }
 }
 
@@ -58,7 +59,7 @@ void DeviceClock::useSystemTime() {
   m_offsetMicros = 0;
   if (!m_fixed) return;
   // Resume the steady counter at the value it was stopped at.
-  m_steadyOffsetMillis = static_cast<int64_t>(m_fixedSteadyMillis) - static_cast<int64_t>(systemSteadyMillis());
+  m_steadyOffsetMicros = static_cast<int64_t>(m_fixedSteadyMicros) - static_cast<int64_t>(systemSteadyMicros());
   m_fixed = false;
 }
 
@@ -69,22 +70,27 @@ bool DeviceClock::isFixed() const {
 
 uint64_t DeviceClock::steadyMillis() const {
   std::lock_guard<std::mutex> lock(m_mutex);
-  return steadyMillisLocked();
+  return steadyMicrosLocked() / 1000;
 }
 
-uint64_t DeviceClock::steadyMillisLocked() const {
-  if (m_fixed) return m_fixedSteadyMillis;
-  int64_t value = static_cast<int64_t>(systemSteadyMillis()) + m_steadyOffsetMillis;
+uint64_t DeviceClock::steadyMicros() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return steadyMicrosLocked();
+}
+
+uint64_t DeviceClock::steadyMicrosLocked() const {
+  if (m_fixed) return m_fixedSteadyMicros;
+  int64_t value = static_cast<int64_t>(systemSteadyMicros()) + m_steadyOffsetMicros;
   return value > 0 ? static_cast<uint64_t>(value) : 0;
 }
 
-uint64_t DeviceClock::systemSteadyMillis() const {
-  return rawSteadyMillis() - m_steadyOrigin;
+uint64_t DeviceClock::systemSteadyMicros() const {
+  return rawSteadyMicros() - m_steadyOrigin;
 }
 
-uint64_t DeviceClock::rawSteadyMillis() {
+uint64_t DeviceClock::rawSteadyMicros() {
   auto since = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(since).count());
 }
 
 int64_t DeviceClock::systemMicros() {

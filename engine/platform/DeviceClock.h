@@ -32,12 +32,14 @@ class DeviceClock {
 
   // Milliseconds of a counter that never goes backwards (since the clock was created).
   uint64_t steadyMillis() const;
+  // The same counter in microseconds.
+  uint64_t steadyMicros() const;
 
  private:
   DeviceClock();
-  uint64_t systemSteadyMillis() const;
-  uint64_t steadyMillisLocked() const;
-  static uint64_t rawSteadyMillis();
+  uint64_t systemSteadyMicros() const;
+  uint64_t steadyMicrosLocked() const;
+  static uint64_t rawSteadyMicros();
   static int64_t systemMicros();
 
   mutable std::mutex m_mutex;
@@ -45,8 +47,8 @@ class DeviceClock {
   int64_t m_fixedMicros { 0 };
   // Added to the system's time while the clock runs free.
   int64_t m_offsetMicros { 0 };
-  uint64_t m_fixedSteadyMillis { 0 };
-  int64_t m_steadyOffsetMillis { 0 };
+  uint64_t m_fixedSteadyMicros { 0 };
+  int64_t m_steadyOffsetMicros { 0 };
   uint64_t m_steadyOrigin { 0 };
 };
 

@@ -69,13 +69,18 @@ void CCClippingNode::cleanup() {
 
 void CCClippingNode::visit() {
   if (!m_bVisible) return;
-  if (m_pStencil) {
-    // The stencil lies in this node's space, like a child drawn first.
-    engine::Renderer* renderer = engine::Renderer::current();
-    if (renderer) renderer->pushMatrix();
-    transform();
-    m_pStencil->visit();
-    if (renderer) renderer->popMatrix();
+  if (!m_pStencil) {
+    CCNode::visit();
+    return;
   }
+  engine::Renderer* renderer = engine::Renderer::current();
+  const bool masked = renderer && renderer->beginStencil(this);
+  // The stencil lies in this node's space, like a child drawn first.
+  if (renderer) renderer->pushMatrix();
+  transform();
+  m_pStencil->visit();
+  if (renderer) renderer->popMatrix();
+  if (masked) renderer->beginStencilledContent(this);
   CCNode::visit();
+  if (masked) renderer->endStencil(this);
 }

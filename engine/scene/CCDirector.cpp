@@ -257,10 +257,14 @@ void CCDirector::removeHook(std::vector<Hook>& hooks, int id) {
               hooks.end());
 }
 
-int CCDirector::addPreFrameHook(std::function<void()> hook) {
+int CCDirector::addHook(std::vector<Hook>& hooks, std::function<void()> hook) {
   int id = m_nextHookId++;
-  m_preFrameHooks.push_back({ id, std::move(hook) });
+  hooks.push_back({ id, std::move(hook) });
   return id;
+}
+
+int CCDirector::addPreFrameHook(std::function<void()> hook) {
+  return addHook(m_preFrameHooks, std::move(hook));
 }
 
 void CCDirector::removePreFrameHook(int id) {
@@ -268,9 +272,7 @@ void CCDirector::removePreFrameHook(int id) {
 }
 
 int CCDirector::addPurgeHook(std::function<void()> hook) {
-  int id = m_nextHookId++;
-  m_purgeHooks.push_back({ id, std::move(hook) });
-  return id;
+  return addHook(m_purgeHooks, std::move(hook));
 }
 
 void CCDirector::removePurgeHook(int id) {

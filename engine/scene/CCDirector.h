@@ -112,6 +112,7 @@ class CCDirector : public CCObject {
   ~CCDirector() override;
 
   void runFrame(float dt);
+  int addHook(std::vector<Hook>& hooks, std::function<void()> hook);
   static void runHooks(const std::vector<Hook>& hooks);
   static void removeHook(std::vector<Hook>& hooks, int id);
   void setPendingScene(CCScene* scene);

@@ -44,23 +44,22 @@ void CCLayer::setTouchEnabled(bool enabled) {
   }
 }
 
+void CCLayer::registerAgain() {
+  if (!m_bTouchEnabled) return;
+  setTouchEnabled(false);
+  setTouchEnabled(true);
+}
+
 void CCLayer::setTouchMode(ccTouchesMode mode) {
   if (mode == m_eTouchMode) return;
   m_eTouchMode = mode;
-  // Register again in the new mode.
-  if (m_bTouchEnabled) {
-    setTouchEnabled(false);
-    setTouchEnabled(true);
-  }
+  registerAgain();
 }
 
 void CCLayer::setTouchPriority(int priority) {
   if (priority == m_nTouchPriority) return;
   m_nTouchPriority = priority;
-  if (m_bTouchEnabled) {
-    setTouchEnabled(false);
-    setTouchEnabled(true);
-  }
+  registerAgain();
 }
 
 void CCLayer::setKeypadEnabled(bool enabled) {
@@ -94,6 +93,6 @@ void CCLayer::onEnterTransitionDidFinish() {
 }
 
 bool CCLayer::ccTouchBegan(CCTouch* /*touch*/, CCEvent* /*event*/) {
-  CCLog("CCLayer::ccTouchBegan: override this in a one-by-one layer");
+  CCAssert(false, "CCLayer::ccTouchBegan: override this in a one-by-one layer");
   return true;
 }

@@ -51,4 +51,8 @@ class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
   bool m_bAccelerometerEnabled { false };
   int m_nTouchPriority { 0 };
   ccTouchesMode m_eTouchMode { kCCTouchesAllAtOnce };
+
+ private:
+  // Takes a new touch mode or priority into the dispatcher.
+  void registerAgain();
 };

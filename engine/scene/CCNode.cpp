@@ -489,7 +489,11 @@ void CCNode::cleanup() {
 
 // Drawing
 
-void CCNode::draw() {}
+// Each node kind's picture is drawn by the attached renderer; subclasses that override draw()
+// call this to keep it.
+void CCNode::draw() {
+  if (engine::Renderer* renderer = engine::Renderer::current()) renderer->drawNode(this);
+}
 
 void CCNode::visit() {
   if (!m_bVisible) return;

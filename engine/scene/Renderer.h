@@ -4,6 +4,9 @@
 #include "engine/base/CCGeometry.h"
 #include "engine/base/ccTypes.h"
 
+class CCClippingNode;
+class CCNode;
+
 namespace engine {
 
 // The director and the nodes call these while they walk the tree; the GL side implements them.
@@ -28,6 +31,19 @@ class Renderer {
     (void)nodeToParent;
     (void)vertexZ;
   }
+
+  // A visible node's own picture, from CCNode::draw(): what is drawn depends on the node's kind.
+  virtual void drawNode(CCNode* node) { (void)node; }
+
+  // Around a clipping node's stencil and its content. beginStencil answers whether the node
+  // masks; when it does not (no stencil bits left), the content is drawn unmasked and the
+  // other two are not called.
+  virtual bool beginStencil(CCClippingNode* node) {
+    (void)node;
+    return false;
+  }
+  virtual void beginStencilledContent(CCClippingNode* node) { (void)node; }
+  virtual void endStencil(CCClippingNode* node) { (void)node; }
 
   // The GL view's viewport and scissor box, in frame pixels.
   virtual void setViewport(const CCRect& pixels) { (void)pixels; }

@@ -220,3 +220,26 @@ TEST_F(ActionTimingTest, ActionsMayStopAndStartActionsFromInsideTheirStep) {
 }
 
 }  // namespace
+
+namespace {
+
+class EarlierRemover : public CCObject {
+ public:
+  CCNode* node { nullptr };
+  CCAction* earlier { nullptr };
+  void removeEarlier() { node->stopAction(earlier); }
+};
+
+TEST_F(ActionTimingTest, RemovingAnEarlierActionMidStepSkipsNoOther) {
+  auto* remover = new EarlierRemover();
+  remover->node = node;
+  remover->earlier = node->runAction(CCMoveBy::create(1.0f, ccp(100, 0)));
+  unsigned int start = run(CCCallFunc::create(remover, callfunc_selector(&EarlierRemover::removeEarlier)));
+  node->runAction(CCCallFunc::create(recorder, callfunc_selector(&CallRecorder::first)));
+  advanceFrames(1);
+  EXPECT_EQ(framesOf("first", start), std::vector<unsigned int>({ 0 }));
+  EXPECT_EQ(node->numberOfRunningActions(), 0u);
+  remover->release();
+}
+
+}  // namespace

@@ -3,6 +3,19 @@
 #include <string>
 
 #include "data/master/MDataManager.h"
+#include "data/master/bbs/MBbsData.h"
+#include "data/master/card/MCardData.h"
+#include "data/master/character/MCharacterData.h"
+#include "data/master/coupon/MCouponData.h"
+#include "data/master/event/MEventData.h"
+#include "data/master/gacha/MGachaData.h"
+#include "data/master/gift/MGiftData.h"
+#include "data/master/goldstore/MGoldStoreData.h"
+#include "data/master/guild/MGuildData.h"
+#include "data/master/gvg/MGvgData.h"
+#include "data/master/item/MItemData.h"
+#include "data/master/user/MUserData.h"
+#include "data/master/voice/MVoiceData.h"
 #include "data/master/deck/MDeckData.h"
 #include "tests/data/MasterTestSupport.h"
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "data/master/MDataManager.h"
+#include "data/master/MasterHolders.h"
 #include "data/master/deck/MDeckData.h"
 #include "Classes/core/ZelvothTime.h"
 #include "tests/data/MasterTestSupport.h"
@@ -71,6 +72,7 @@ class MasterLayoutTest : public datatest::MasterTableTest {
       case FieldKind::Float: { float v; std::memcpy(&v, at, sizeof v); return std::to_string(static_cast<int>(v)); }
       case FieldKind::Double: { double v; std::memcpy(&v, at, sizeof v); return std::to_string(static_cast<int>(v)); }
       case FieldKind::Bool: { bool v; std::memcpy(&v, at, sizeof v); return v ? "1" : "0"; }
+      case FieldKind::Unfilled: { int v; std::memcpy(&v, at, sizeof v); return std::to_string(v); }
       case FieldKind::Text: return std::string(at);
       case FieldKind::String: return *reinterpret_cast<const std::string*>(at);
     }

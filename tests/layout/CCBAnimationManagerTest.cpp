@@ -16,7 +16,7 @@
 #include "engine/scene/CCSprite.h"
 #include "tests/layout/LayoutTestKit.h"
 #include "tests/support/FrameStepper.h"
-#include "tests/support/SceneTest.h"
+#include "tests/support/QuietSceneTest.h"
 #include "tests/support/SoundRecorder.h"
 
 namespace {
@@ -49,18 +49,8 @@ class CountingSpriteLoader : public CCSpriteLoader {
   CCNode* createCCNode(CCNode*, CCBReader*) override { return CountingSprite::create(); }
 };
 
-class CCBAnimationManagerTest : public testsupport::SceneTest {
+class CCBAnimationManagerTest : public testsupport::QuietSceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    engine::LogRecorder::getInstance()->setEcho(false);
-    engine::LogRecorder::getInstance()->clear();
-  }
-  void TearDown() override {
-    engine::LogRecorder::getInstance()->setEcho(true);
-    SceneTest::TearDown();
-  }
-
   // Reads the layout, makes the root its manager's delegate and puts it in the running scene.
   RecordingLayer* show(const LayoutBuilder& builder, CCObject* owner = nullptr) {
     CCNodeLoaderLibrary* library = layouttest::libraryWith({ "TestRootLayer" });
@@ -166,6 +156,20 @@ TEST_F(CCBAnimationManagerTest, ASequenceStartedByTheDelegateWinsOverTheChainedO
   advanceFrames(60);
   EXPECT_EQ(redirect.heard, (std::vector<std::string> { "Intro", "Out" }));
   manager(root)->setDelegate(nullptr);
+}
+
+TEST_F(CCBAnimationManagerTest, ASequenceOfNoLengthChainedToItselfEndsOnceAFrame) {
+  for (float duration : { 0.0f, -10.0f }) {
+    LayoutBuilder builder;
+    builder.sequence("Zero", duration, 0).autoPlay(0).root(LayoutNode("TestRootLayer").child(movingSprite(0, 0, 10)));
+    RecordingLayer* root = show(builder);
+    ASSERT_NE(root, nullptr);
+    advanceFrames(1);
+    root->events.clear();
+    advanceFrames(3);
+    EXPECT_EQ(root->events.size(), 3u) << "duration " << duration;
+    root->removeFromParentAndCleanup(true);
+  }
 }
 
 TEST_F(CCBAnimationManagerTest, ANewSequenceReplacesTheRunningOneAndOnlyItReportsItsEnd) {

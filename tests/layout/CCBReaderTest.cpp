@@ -17,7 +17,7 @@
 #include "engine/ui/CCScrollView.h"
 #include "tests/layout/LayoutTestKit.h"
 #include "tests/support/ScopedFileSandbox.h"
-#include "tests/support/SceneTest.h"
+#include "tests/support/QuietSceneTest.h"
 
 namespace {
 
@@ -29,25 +29,29 @@ using layouttest::RecordingListener;
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 
-class CCBReaderTest : public testsupport::SceneTest {
+class CCBReaderTest : public testsupport::QuietSceneTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::LogRecorder::getInstance()->setEcho(false);
-    engine::LogRecorder::getInstance()->clear();
+    QuietSceneTest::SetUp();
     CCBReader::setResolutionScale(1);
   }
   void TearDown() override {
     CCBReader::setResolutionScale(1);
-    engine::LogRecorder::getInstance()->setEcho(true);
-    SceneTest::TearDown();
+    QuietSceneTest::TearDown();
   }
   static size_t errorLines() { return engine::LogRecorder::getInstance()->lines(engine::LogLevel::Error).size(); }
+  static size_t errorsContaining(const std::string& text) {
+    size_t count = 0;
+    for (const auto& line : engine::LogRecorder::getInstance()->lines(engine::LogLevel::Error)) {
+      count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+  }
 };
 
 TEST_F(CCBReaderTest, BuildsEveryStandardKindWithItsProperties) {
   LayoutNode root("TestRootLayer");
-  root.child(LayoutNode("CCSprite").propByte("opacity", 100).propColor3("color", 1, 2, 3).propFlip("flip", true, false))
+  root.contentSize(320, 480).child(LayoutNode("CCSprite").propByte("opacity", 100).propColor3("color", 1, 2, 3).propFlip("flip", true, false))
       .child(LayoutNode("CCLayerColor").propColor3("color", 9, 8, 7).propByte("opacity", 50).contentSize(10, 20))
       .child(LayoutNode("CCLayerGradient").propColor3("startColor", 1, 1, 1).propColor3("endColor", 2, 2, 2))
       .child(LayoutNode("CCLabelTTF")
@@ -311,6 +315,37 @@ TEST_F(CCBReaderTest, LibraryRegistersUnregistersAndShares) {
   CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary();
 }
 
+TEST_F(CCBReaderTest, ScriptingDocumentsCollectNamesInsteadOfBinding) {
+  LayoutNode root("CCLayer");
+  root.controller("MainController")
+      .child(LayoutNode("CCSprite").member("rootOutlet", kCCBTargetTypeDocumentRoot))
+      .child(LayoutNode("CCSprite").member("ownerOutlet", kCCBTargetTypeOwner))
+      .child(LayoutNode("CCControlButton").propBlockCCControl("ccControl", "onPress", kCCBTargetTypeDocumentRoot, 32))
+      .child(LayoutNode("CCMenuItemImage").propBlock("block", "onItem", kCCBTargetTypeOwner));
+  LayoutBuilder builder;
+  builder.scripting(true).sequence("Intro", 1).callback(0, 0.5f, "onTime", kCCBTargetTypeDocumentRoot).autoPlay(0).root(root);
+  auto bytes = builder.bytes();
+  RecordingLayer* owner = RecordingLayer::create();
+  auto* reader = new CCBReader(CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary());
+  CCNode* node = reader->readNodeGraphFromData(bytes.data(), bytes.size(), owner, CCSize(320, 480));
+  ASSERT_NE(node, nullptr);
+  EXPECT_TRUE(owner->events.empty()) << "nothing is resolved or assigned";
+  auto* manager = static_cast<CCBAnimationManager*>(node->getUserObject());
+  EXPECT_EQ(manager->getDocumentControllerName(), "MainController");
+  ASSERT_EQ(manager->getDocumentOutletNames()->count(), 1u);
+  EXPECT_STREQ(static_cast<CCString*>(manager->getDocumentOutletNames()->objectAtIndex(0))->getCString(), "rootOutlet");
+  EXPECT_EQ(manager->getDocumentOutletNodes()->objectAtIndex(0), childrenOf(node)[0]);
+  ASSERT_EQ(manager->getDocumentCallbackNames()->count(), 1u);
+  EXPECT_EQ(manager->getDocumentCallbackControlEvents(), (std::vector<unsigned int> { 32 }));
+  ASSERT_EQ(reader->getOwnerOutletNames()->count(), 1u);
+  EXPECT_EQ(reader->getOwnerOutletNodes()->objectAtIndex(0), childrenOf(node)[1]);
+  ASSERT_EQ(reader->getOwnerCallbackNames()->count(), 1u);
+  EXPECT_EQ(reader->getOwnerCallbackControlEvents(), (std::vector<unsigned int> { 1 })) << "menu items as touch down";
+  EXPECT_EQ(manager->getKeyframeCallbacks(), (std::vector<std::string> { "1:onTime" }));
+  EXPECT_EQ(manager->getRunningSequenceName(), nullptr) << "a scripting document is not auto-played";
+  reader->release();
+}
+
 // ---- files and sub-files ----
 
 class CCBReaderFileTest : public CCBReaderTest {
@@ -335,7 +370,7 @@ TEST_F(CCBReaderFileTest, FileNamesGetTheEndingAndGoThroughTheSearchPaths) {
   EXPECT_EQ(errorLines(), 0u);
   EXPECT_EQ(readFile("Missing", nullptr), nullptr);
   EXPECT_EQ(errorLines(), 1u);
-  EXPECT_EQ(engine::LogRecorder::getInstance()->countContaining("Missing.ccbi"), 1u);
+  EXPECT_EQ(errorsContaining("Missing.ccbi"), 1u);
 }
 
 TEST_F(CCBReaderFileTest, SubFilesReplaceTheirPlaceholderAndKeepTheirOwnManager) {
@@ -398,13 +433,29 @@ TEST_F(CCBReaderFileTest, SubFilesReplaceTheirPlaceholderAndKeepTheirOwnManager)
   EXPECT_EQ(outerManager->getRunningSequenceName(), nullptr) << "the outer file has no auto-play";
 }
 
+TEST_F(CCBReaderFileTest, ADocumentWhoseRootIsASubFileTakesTheLoadedRoot) {
+  write("Inner.ccbi", LayoutBuilder().root(LayoutNode("CCLayer").child(LayoutNode("CCSprite"))));
+  LayoutNode placeholder("CCBFile");
+  placeholder.position(5, 5).propCCBFile("ccbFile", "Inner.ccb")
+      .animate(0, "position", kCCBPropTypePosition,
+               { testsupport::LayoutKeyframe::point(0, 5, 5), testsupport::LayoutKeyframe::point(1, 50, 5) });
+  write("Outer.ccbi", LayoutBuilder().sequence("Move", 1).root(placeholder));
+  CCNode* root = readFile("Outer", nullptr);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(kindOf(root), "CCLayer");
+  auto* manager = dynamic_cast<CCBAnimationManager*>(root->getUserObject());
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->getRootNode(), root);
+  EXPECT_TRUE(manager->isAnimated(root, "position")) << "the placeholder's keyframes moved to the loaded root";
+}
+
 TEST_F(CCBReaderFileTest, AMissingSubFileLeavesThePlaceholderAndOneErrorLine) {
   write("Outer.ccbi", LayoutBuilder().root(LayoutNode("CCNode").child(LayoutNode("CCBFile").propCCBFile("ccbFile", "ccb/Gone.ccb"))));
   CCNode* root = readFile("Outer", nullptr);
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(kindOf(childrenOf(root)[0]), "CCBFile");
   EXPECT_EQ(errorLines(), 1u);
-  EXPECT_EQ(engine::LogRecorder::getInstance()->countContaining("ccb/Gone.ccbi"), 1u);
+  EXPECT_EQ(errorsContaining("ccb/Gone.ccbi"), 1u);
 }
 
 TEST_F(CCBReaderFileTest, SubFilesThatIncludeThemselvesFailTheRead) {
@@ -415,7 +466,7 @@ TEST_F(CCBReaderFileTest, SubFilesThatIncludeThemselvesFailTheRead) {
     engine::LogRecorder::getInstance()->clear();
     EXPECT_EQ(readFile(name, nullptr), nullptr) << name;
     EXPECT_EQ(errorLines(), 1u) << name;
-    EXPECT_EQ(engine::LogRecorder::getInstance()->countContaining("includes itself"), 1u) << name;
+    EXPECT_EQ(errorsContaining("includes itself"), 1u) << name;
   }
 }
 

@@ -6,23 +6,15 @@
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "tests/layout/LayoutTestKit.h"
-#include "tests/support/SceneTest.h"
+#include "tests/support/QuietSceneTest.h"
 
 namespace {
 
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 
-class MalformedLayoutTest : public testsupport::SceneTest {
+class MalformedLayoutTest : public testsupport::QuietSceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    engine::LogRecorder::getInstance()->setEcho(false);
-  }
-  void TearDown() override {
-    engine::LogRecorder::getInstance()->setEcho(true);
-    SceneTest::TearDown();
-  }
 };
 
 // A layout with something in every section: sequences with channels, members, animations.

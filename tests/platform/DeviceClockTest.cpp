@@ -48,6 +48,13 @@ TEST(DeviceClockTest, AdvanceCarriesMicrosecondsAndMovesTheSteadyCounter) {
   EXPECT_EQ(steady + 1500, clock.steadyMillis());
 }
 
+TEST(DeviceClockTest, SixtyFrameStepsMoveTheSteadyCounterOneSecond) {
+  ManualClock clock(1700000000);
+  uint64_t start = DeviceClock::getInstance()->steadyMillis();
+  for (int frame = 0; frame < 60; ++frame) DeviceClock::getInstance()->advance(1.0 / 60);
+  EXPECT_EQ(DeviceClock::getInstance()->steadyMillis() - start, 1000u);
+}
+
 TEST(DeviceClockTest, TimesBeforeTheEpochKeepMicrosecondsInRange) {
   ManualClock clock(0, 0);
   clock.advance(-0.25);

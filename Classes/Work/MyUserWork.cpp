@@ -1,0 +1,270 @@
+// @file The account calls of the player's work object: requests, replies, retries and the stored credentials.
+#include "Classes/Work/MyUserWork.h"
+
+#include <string>
+
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/ReplyReader.h"
+#include "Classes/Work/WorkParameter.h"
+#include "Classes/core/ZelvothTime.h"
+#include "Classes/network/ApiConnect.h"
+#include "Classes/network/ApiInformation.h"
+#include "Classes/network/ApiRequestGenerator.h"
+#include "Classes/network/ApiUtil.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCJSONConverter.h"
+#include "engine/base/CCLog.h"
+#include "engine/platform/CCUserDefault.h"
+#include "platform/OSPluginManager.h"
+
+namespace Work {
+
+namespace {
+
+using Network::ApiInformation;
+
+constexpr int kMaxRetries = 5;
+constexpr int kResultAccepted = 23902;
+constexpr int kTitleScene = 2;
+constexpr int kSessionRenewSeconds = 300;
+constexpr int kVersionStatusDefault = 1;
+constexpr int kRegistrationReportPoint = 3419;
+constexpr const char* kRegistrationReportedKey = "3419";
+
+const char* const kRetryMessage = "通信エラーが発生しました。タイトル画面へ戻ります";
+const char* const kAuthRetryMessage = "認証に失敗しました。タイトル画面へ戻ります";
+
+Network::ApiRequestGenerator* generator() { return Network::ApiRequestGenerator::sharedApiGenerator(); }
+
+bool isEmpty(const char* text) { return !text || text[0] == '\0'; }
+
+// Once per installation, the first registration is reported to the advertising measurement.
+void reportRegistrationOnce(int /*userId*/) {
+  CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+  if (defaults->getBoolForKey(kRegistrationReportedKey, false)) return;
+  // The advertising measurement plug-in is reached here as
+  // FoxPlugin::sendLtv(kRegistrationReportPoint, user id as decimal text) once it exists.
+  (void)kRegistrationReportPoint;
+  defaults->setBoolForKey(kRegistrationReportedKey, true);
+  defaults->flush();
+}
+
+}  // namespace
+
+MyUserWork::MyUserWork() = default;
+
+MyUserWork::~MyUserWork() { CC_SAFE_RELEASE(m_behaveList); }
+
+// ---- credentials ----
+
+bool MyUserWork::needRegistUser() {
+  return isEmpty(OSPluginManager::getUuid()) || isEmpty(OSPluginManager::getSignature());
+}
+
+bool MyUserWork::needAuthorize() {
+  if (isEmpty(OSPluginManager::getUuid()) || isEmpty(OSPluginManager::getSignature()) ||
+      isEmpty(OSPluginManager::getUserId()) || isEmpty(OSPluginManager::getSessionId()) ||
+      isEmpty(OSPluginManager::getExpireDate())) {
+    return true;
+  }
+  const long expiry = ZelvothTime::getTimeFromAPIFormatJST(OSPluginManager::getExpireDate());
+  return ZelvothTime::sharedTime()->getNowTimeJST() >= expiry - kSessionRenewSeconds;
+}
+
+// ---- callbacks ----
+
+void MyUserWork::SetCallback(MyUserWorkCallBack* target, SEL_MyUserWork member) { m_success = { target, member }; }
+void MyUserWork::SetRegistCallback(MyUserWorkCallBack* target, SEL_MyUserWork member) { m_regist = { target, member }; }
+void MyUserWork::SetVersionCallback(MyUserWorkCallBack* target, SEL_MyUserWork member) {
+  m_version = { target, member };
+}
+void MyUserWork::SetUserCheckCallback(MyUserWorkCallBack* target, SEL_MyUserWorkEntry member) {
+  m_userCheck = { target, member };
+}
+void MyUserWork::setUserBehaveCallback(MyUserWorkCallBack* target, SEL_MyUserWork member) {
+  m_userBehave = { target, member };
+}
+
+// ---- requests ----
+
+void MyUserWork::ApiRequestAuth() {
+  m_lastApiType = ApiInformation::API_AUTH_USER;
+  if (m_retryCount > kMaxRetries) {
+    SceneManager::getInstance()->changeSceneForApiRetryError(kAuthRetryMessage, kTitleScene, m_lastApiType);
+    return;
+  }
+  request(m_lastApiType,
+          generator()->createRequestDictionaryForAuth(OSPluginManager::getUuid(), OSPluginManager::getSignature()),
+          Network::apiconnectdata_selector(&MyUserWork::ApiCallbackAuth));
+}
+
+void MyUserWork::ApiRequestRegistUser() {
+  m_lastApiType = ApiInformation::API_REGIST_USER;
+  if (m_retryCount > kMaxRetries) {
+    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, kTitleScene, m_lastApiType);
+    return;
+  }
+  request(m_lastApiType, generator()->createRequestDictionaryForRegist(),
+          Network::apiconnectdata_selector(&MyUserWork::ApiCallbackRegistUser));
+}
+
+void MyUserWork::ApiRequestVersion() {
+  m_lastApiType = ApiInformation::API_VERSION_STATUS;
+  if (m_retryCount > kMaxRetries) {
+    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, kTitleScene, m_lastApiType);
+    return;
+  }
+  request(m_lastApiType, generator()->createRequestDictionaryForVersion(),
+          Network::apiconnectdata_selector(&MyUserWork::ApiCallbackVersion));
+}
+
+void MyUserWork::ApiRequestUserCheck() {
+  m_lastApiType = ApiInformation::API_ENTRY_GET;
+  if (m_retryCount > kMaxRetries) {
+    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, kTitleScene, m_lastApiType);
+    return;
+  }
+  request(m_lastApiType, generator()->createRequestDictionaryForDefault(),
+          Network::apiconnectdata_selector(&MyUserWork::ApiCallbackUserCheck));
+}
+
+void MyUserWork::ApiRequestUserBehave(CCArray* dataList) {
+  // Kept so that a retry sends the same records.
+  CC_SAFE_RETAIN(dataList);
+  CC_SAFE_RELEASE(m_behaveList);
+  m_behaveList = dataList;
+  m_lastApiType = ApiInformation::API_ACTION_BEHAVE;
+  if (m_retryCount > kMaxRetries) {
+    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, kTitleScene, m_lastApiType);
+    return;
+  }
+  request(m_lastApiType, generator()->createRequestDictionaryForUserBehave(m_behaveList),
+          Network::apiconnectdata_selector(&MyUserWork::ApiCallbackUserBehave));
+}
+
+void MyUserWork::request(int apiType, const char* body, Network::SEL_ApiConnectData member) {
+  if (!m_connect) m_connect = std::make_unique<Network::ApiConnect>();
+  m_connect->SetRequestDictionary(body);
+  m_connect->SetCallbackData(this, member, Network::apiconnecterror_selector(&MyUserWork::ApiCallbackError));
+  SceneManager::getInstance()->showLoadingIndicator(true, false);
+  m_connect->RequestNetwork(apiType, Network::CCHttpNetwork::kHttpContentGzipText, true);
+}
+
+void MyUserWork::resend() {
+  switch (m_lastApiType) {
+    case ApiInformation::API_AUTH_USER:
+      ApiRequestAuth();
+      return;
+    case ApiInformation::API_REGIST_USER:
+      ApiRequestRegistUser();
+      return;
+    case ApiInformation::API_VERSION_STATUS:
+      ApiRequestVersion();
+      return;
+    case ApiInformation::API_ENTRY_GET:
+      ApiRequestUserCheck();
+      return;
+    case ApiInformation::API_ACTION_BEHAVE:
+      ApiRequestUserBehave(m_behaveList);
+      return;
+    default:
+      return;
+  }
+}
+
+// ---- replies ----
+
+void MyUserWork::ApiCallbackError(int code, CCDictionary* /*message*/) {
+  // The indicator shown for the failed send goes, so that each send shows it once.
+  SceneManager::getInstance()->hideLoadingIndicator();
+  retryAfterFailure(code);
+}
+
+void MyUserWork::retryAfterFailure(int code) {
+  ++m_retryCount;
+  CCLog("MyUserWork: request %d failed (status %d); retry %d", m_lastApiType, code, m_retryCount);
+  resend();
+}
+
+CCDictionary* MyUserWork::parseReply(const std::string* text) {
+  SceneManager::getInstance()->hideLoadingIndicator();
+  CCDictionary* reply = text ? CCJSONConverter::sharedConverter()->dictionaryFrom(text->c_str()) : nullptr;
+  if (reply) return reply;
+  // A 2xx reply that is not a JSON object (or an empty body) counts as a failed request, so
+  // the screen does not wait for ever: it is retried, and the title follows after the sixth try.
+  CCLog("MyUserWork: reply of request %d is not a JSON object", m_lastApiType);
+  retryAfterFailure(200);
+  return nullptr;
+}
+
+bool MyUserWork::acceptCommonResponse(CCDictionary* reply) {
+  ApiCommonResponse common;
+  WorkParameter::getApiCommonResponseFromCCDictionary(reply, &common);
+  if (Network::ApiUtil::apiCommonErrorHandling(&common, true, false)) return false;
+  if (common.status == Network::ApiUtil::kResultSuccess || common.status == kResultAccepted) return true;
+  CCLog("MyUserWork: request %d answered result code %d", m_lastApiType, common.status);
+  return false;
+}
+
+void MyUserWork::ApiCallbackAuth(std::string* text) {
+  CCDictionary* reply = parseReply(text);
+  if (!reply || !acceptCommonResponse(reply)) return;
+  m_retryCount = 0;
+  const ReplyReader in(reply);
+  std::string sessionId;
+  std::string expireDate;
+  in.read("sessionId", sessionId);
+  in.read("expireDate", expireDate);
+  OSPluginManager::setSessionId(sessionId.c_str());
+  OSPluginManager::setExpireDate(expireDate.c_str());
+  m_success.call();
+}
+
+void MyUserWork::ApiCallbackRegistUser(std::string* text) {
+  CCDictionary* reply = parseReply(text);
+  if (!reply || !acceptCommonResponse(reply)) return;
+  m_retryCount = 0;
+  APIRegistUser account;
+  WorkParameter::getAPIRegistUserFromCCDictionary(reply, &account);
+  OSPluginManager::setUserId(std::to_string(account.userId).c_str());
+  OSPluginManager::setSignature(account.signature);
+  OSPluginManager::setUuid(account.userUuid);
+  OSPluginManager::setSessionId(account.sessionId);
+  OSPluginManager::setExpireDate(account.expireDate);
+  reportRegistrationOnce(account.userId);
+  m_regist.call();
+}
+
+void MyUserWork::ApiCallbackVersion(std::string* text) {
+  CCDictionary* reply = parseReply(text);
+  if (!reply) return;
+  const ReplyReader in(reply);
+  int versionStatus = kVersionStatusDefault;
+  if (in.has("versionStatus")) in.read("versionStatus", versionStatus);
+  std::string updateTitle;
+  std::string updateMessage;
+  in.read("updateTitle", updateTitle);
+  in.read("updateMessage", updateMessage);
+  m_retryCount = 0;
+  if (Network::ApiUtil::checkAppVersion(versionStatus, updateTitle.c_str(), updateMessage.c_str())) return;
+  m_version.call();
+}
+
+void MyUserWork::ApiCallbackUserCheck(std::string* text) {
+  CCDictionary* reply = parseReply(text);
+  if (!reply || !acceptCommonResponse(reply)) return;
+  m_retryCount = 0;
+  APIEntryGet entry;
+  WorkParameter::getAPIEntryGetParamFromCCDictionary(reply, &entry);
+  if (m_userCheck.target && m_userCheck.member) (m_userCheck.target->*m_userCheck.member)(entry);
+}
+
+void MyUserWork::ApiCallbackUserBehave(std::string* text) {
+  CCDictionary* reply = parseReply(text);
+  if (!reply || !acceptCommonResponse(reply)) return;
+  m_retryCount = 0;
+  m_userBehave.call();
+}
+
+}  // namespace Work

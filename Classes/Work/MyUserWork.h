@@ -1,0 +1,131 @@
+// @file The work object of the player's own account: its session calls and its recovering points.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Classes/Work/MyUserWorkCallBack.h"
+#include "Classes/Work/RecoveryPointData.h"
+#include "Classes/network/ApiConnectCallback.h"
+
+class CCArray;
+class CCDictionary;
+
+namespace Network {
+class ApiConnect;
+}
+
+namespace Work {
+
+struct ApiCommonResponse;
+
+// Each request shows the loading indicator and sends through the object's own connection; the
+// reply hides it. A failed request (transport error, or a 2xx reply that is not a JSON object)
+// is sent again at once; after more than five retries the player goes back to the title. A
+// reply whose result code is neither 0 nor 23902 is left to the common result handling and no
+// callback is called. GL thread only.
+class MyUserWork : public Network::ApiConnectCallback {
+ public:
+  MyUserWork();
+  ~MyUserWork() override;
+  MyUserWork(const MyUserWork&) = delete;
+  MyUserWork& operator=(const MyUserWork&) = delete;
+
+  // ---- account calls ----
+  void ApiRequestAuth();
+  void ApiRequestRegistUser();
+  void ApiRequestVersion();
+  void ApiRequestUserCheck();
+  void ApiRequestUserBehave(CCArray* dataList);
+
+  // True when the stored UUID or signature is empty.
+  static bool needRegistUser();
+  // True when a stored credential is empty or the session ends within 300 seconds.
+  static bool needAuthorize();
+
+  // ---- callbacks: a null target or member empties the slot ----
+  void SetCallback(MyUserWorkCallBack* target, SEL_MyUserWork member);
+  void SetRegistCallback(MyUserWorkCallBack* target, SEL_MyUserWork member);
+  void SetVersionCallback(MyUserWorkCallBack* target, SEL_MyUserWork member);
+  void SetUserCheckCallback(MyUserWorkCallBack* target, SEL_MyUserWorkEntry member);
+  void setUserBehaveCallback(MyUserWorkCallBack* target, SEL_MyUserWork member);
+  void ClearCallBack() { m_success = {}; }
+  void ClearRegistCallBack() { m_regist = {}; }
+  void ClearVersionCallBack() { m_version = {}; }
+  void ClearUserCheckCallback() { m_userCheck = {}; }
+  void ClearUserBehaveCallback() { m_userBehave = {}; }
+
+  // ---- reply members (the connection calls them) ----
+  void ApiCallbackAuth(std::string* text);
+  void ApiCallbackRegistUser(std::string* text);
+  void ApiCallbackVersion(std::string* text);
+  void ApiCallbackUserCheck(std::string* text);
+  void ApiCallbackUserBehave(std::string* text);
+  void ApiCallbackError(int code, CCDictionary* message);
+
+  int getRetryCount() const { return m_retryCount; }
+  int getLastApiType() const { return m_lastApiType; }
+
+  // ---- the player's recovering points ----
+  static constexpr int kQuestPointMarginSeconds = 5;
+  static constexpr int kQuestPointDefaultInterval = 1;
+  // Quest points: the count (at least 0, not capped) and, in `out`, the points now (capped at
+  // the maximum) and the seconds until full.
+  int getRecoveryQuestPoint(RecoveryPointData* out);
+  int getNowQuestPoint();
+  int getMaxQuestPoint() { return getMaxVital(); }
+  void getRecoveryPvpPoint(RecoveryPointData* out);
+  int getNowPvpPoint();
+  int getMaxPvpPoint();
+  bool isBeginnerQuest();
+  long getLimitTimeBeginnerQuest();
+
+  // The stored status: the maximum quest points and the time they are full (game seconds).
+  int getMaxVital();
+  long getMaxVitalRecoveryDateTime();
+  // The time the PvP points are full (game seconds); 0 while none is known.
+  long getPvpMaxRecoveryDateTime();
+
+  // The computations themselves, on given values.
+  static int computeQuestPoint(long now, long fullTime, int maxPoints, int interval, RecoveryPointData* out);
+  static void computePvpPoint(long now, long fullTime, int maxPoints, int interval, RecoveryPointData* out);
+  static bool computeBeginner(long now, long start, int termHours);
+
+ private:
+  struct Slot {
+    MyUserWorkCallBack* target { nullptr };
+    SEL_MyUserWork member { nullptr };
+    void call() const {
+      if (target && member) (target->*member)();
+    }
+  };
+  struct EntrySlot {
+    MyUserWorkCallBack* target { nullptr };
+    SEL_MyUserWorkEntry member { nullptr };
+  };
+
+  // The caller pattern: record the kind, give up after too many retries, then send `body`.
+  void request(int apiType, const char* body, Network::SEL_ApiConnectData member);
+  // Sends the last request again.
+  void resend();
+  // Counts a failed try and sends the request again (the title follows too many of them).
+  void retryAfterFailure(int code);
+  // Hides the indicator and parses the reply; a reply that is not a JSON object goes to the
+  // error member and answers null.
+  CCDictionary* parseReply(const std::string* text);
+  // The common result handling; true when the reply was accepted here (codes 0 and 23902).
+  bool acceptCommonResponse(CCDictionary* reply);
+  static int configValue(const char* key);
+
+  int m_retryCount { 0 };
+  int m_lastApiType { 0 };
+  CCArray* m_behaveList { nullptr };
+  std::unique_ptr<Network::ApiConnect> m_connect;
+  Slot m_success;
+  Slot m_regist;
+  Slot m_version;
+  EntrySlot m_userCheck;
+  Slot m_userBehave;
+};
+
+}  // namespace Work

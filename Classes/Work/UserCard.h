@@ -1,0 +1,37 @@
+// @file Response record of one owned card.
+#pragma once
+
+namespace Work {
+
+// Decoded by WorkParameter::getUserCardFromCCDictionary, each field from the key of its name;
+// the warehouse flag and the four raise-skill effects read 0 (not -1) when absent. Copied into
+// IUserCard by WorkParameter::copyUserCardParam.
+struct UserCard {
+  char updateDatetime[256] {};
+  char kizunaBurstStartDatetime[256] {};
+  int protectionFlg { 0 };
+  int totalExp { 0 };
+  char userCardId[256] {};
+  char insertDatetime[256] {};
+  int skillLevel { 0 };
+  int level { 0 };
+  int limitBreakCount { 0 };
+  int offense { 0 };
+  int userId { 0 };
+  int cardId { 0 };
+  int defense { 0 };
+  int cardBelovedOffenseBonus { 0 };
+  int cardBelovedDefenseBonus { 0 };
+  int cardBelovedPoint { 0 };
+  int maxCardBelovedPoint { 0 };
+  int cost { 0 };
+  int raiseCardOffenseBonus { 0 };
+  int raiseCardDefenseBonus { 0 };
+  int raiseSkillEffect1Id { 0 };
+  int raiseSkillEffect2Id { 0 };
+  int raiseSupportSkillEffect1Id { 0 };
+  int raiseSupportSkillEffect2Id { 0 };
+  int warehouseFlg { 0 };
+};
+
+}  // namespace Work

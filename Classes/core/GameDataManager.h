@@ -1,0 +1,364 @@
+// @file The game-data manager: the state screens hand to the screens after them, grouped by data group.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/core/GameDataRecords.h"
+#include "Classes/core/HeldRecord.h"
+
+namespace Data {
+
+// One instance at a time (spManager_). Scenes belong to data groups (the scene tables); when the
+// player leaves the scenes of a group its records are cleared, and the title clears everything.
+// GL thread only.
+class GameDataManager {
+ public:
+  enum eGAME_DATA_GROUP : int {
+    GAME_DATA_GROUP_NONE = 0,
+    GAME_DATA_GROUP_MYPAGE = 1,
+    GAME_DATA_GROUP_CARD = 2,
+    GAME_DATA_GROUP_SCHOOL_MAP = 3,
+    GAME_DATA_GROUP_QUEST = 4,
+    GAME_DATA_GROUP_PVP = 5,
+    GAME_DATA_GROUP_NOVEL = 6,
+    GAME_DATA_GROUP_GACHA = 8,
+    GAME_DATA_GROUP_SHOP = 9,
+    GAME_DATA_GROUP_CARD_SELECT_TYPE = 12,
+    GAME_DATA_GROUP_DECK = 13,
+    GAME_DATA_GROUP_ENHANCE_RESULT = 15,
+    GAME_DATA_GROUP_EVOLUTION_RESULT = 16,
+    GAME_DATA_GROUP_GUILD = 17,
+    GAME_DATA_GROUP_TITLE = 20,
+    GAME_DATA_GROUP_PRODUCE_EVENT = 21,
+    GAME_DATA_GROUP_RAID = 23,
+    GAME_DATA_GROUP_OVERLAY = 24,
+    GAME_DATA_GROUP_GVG = 25,
+    GAME_DATA_GROUP_CONVERGE_RESULT = 26,
+    GAME_DATA_GROUP_PRESENT_RESULT = 27,
+    GAME_DATA_GROUP_CASINO = 28,
+    GAME_DATA_GROUP_ELECTION = 29,
+    GAME_DATA_GROUP_MISSION = 30,
+    GAME_DATA_GROUP_DICE = 31,
+    GAME_DATA_GROUP_MINIVOTH = 32,
+    GAME_DATA_GROUP_WISH = 33,
+  };
+
+  static GameDataManager* sharedManager();
+  // Drops the instance; for tests.
+  static void destroyInstance();
+  virtual ~GameDataManager() = default;
+
+  // Whether leaving a scene of group `from` for one of group `to` clears `from`: the groups
+  // differ, the next scene is not the story scene's group (6) and the scene left is not an
+  // overlay of group 24 (album, card detail).
+  static bool shouldClearGroupOnChange(int from, int to);
+  // Clears the records of one group; groups without records clear nothing.
+  void clearGroup(int group);
+  // Clears every group and replaces the instance with a fresh one (the title does this).
+  static void clearAll();
+  void debugClearLog(int /*group*/) {}
+
+  // ---- plain values ----
+  bool isQuestStandbyFlag() const { return questStandbyFlag_; }
+  void setQuestStandbyFlag(bool flag) { questStandbyFlag_ = flag; }
+  bool isMaintenance() const { return isMaintenance_; }
+  void setMaintenance(bool flag) { isMaintenance_ = flag; }
+  bool isForceUpdate() const { return isForceUpdate_; }
+  void setForceUpdate(bool flag) { isForceUpdate_ = flag; }
+  void setForceUpdateText(const std::string& text1, const std::string& text2);
+  const std::string& getForceUpdateText1() const { return forceUpdateText1_; }
+  const std::string& getForceUpdateText2() const { return forceUpdateText2_; }
+  const std::string& getTokenText() const { return tokenText_; }
+  void setTokenText(const std::string& text) { tokenText_ = text; }
+  bool getAppVersionFlag() const { return appVersionFlag_; }
+  void setAppVersionFlag(bool flag) { appVersionFlag_ = flag; }
+  bool isCacheCleared() const { return isCacheCleared_; }
+  void setCacheCleared(bool flag) { isCacheCleared_ = flag; }
+  std::vector<std::string>& getTextList() { return textList_; }
+  int getDramaNextSceneId() const { return dramaNextSceneId_; }
+  void setDramaNextSceneId(int id) { dramaNextSceneId_ = id; }
+  int getTutorialStep() const { return tutorialStep_; }
+  void setTutorialStep(int step) { tutorialStep_ = step; }
+  int getMyDataUserId() const { return myDataUserId_; }
+  void setMyDataUserId(int userId) { myDataUserId_ = userId; }
+  int getShopGameData() const { return shopType_; }
+  void setShopGameDataWithId(int shopType) { shopType_ = shopType; }
+  bool isFromGachaResult() const { return isFromGachaResult_; }
+  void setFromGachaResult(bool flag) { isFromGachaResult_ = flag; }
+  int getPopupShowCount() const { return popupShowCount_; }
+  void setPopupShowCount(int count) { popupShowCount_ = count; }
+  int getPendingSceneId() const { return pendingSceneId_; }
+  void setPendingSceneId(int id) { pendingSceneId_ = id; }
+  int getMoveStoryChapterNo() const { return moveStoryChapterNo_; }
+  void setMoveStoryChapterNo(int chapterNo) { moveStoryChapterNo_ = chapterNo; }
+  void initMoveStroyChapterNo() { moveStoryChapterNo_ = -1; }
+  int getRaidDeckReturnSceneId() const { return raidDeckReturnSceneId_; }
+  void setRaidDeckReturnSceneId(int id) { raidDeckReturnSceneId_ = id; }
+  int getPvpGameDataKeepCount() const { return pvpGameDataKeepCount_; }
+  void setPvpGameDataKeepCount(int count) { pvpGameDataKeepCount_ = count; }
+  long getNowTimeAtStart() const { return nowTimeAtStart_; }
+
+  // The card-selection values, kept in the card-selection record.
+  int getCardSelectSkillDisplayType() const { return m_cardSelectTypeData.skillDisplayType; }
+  void setCardSelectSkillDisplayType(int type) { m_cardSelectTypeData.skillDisplayType = type; }
+  int getCardSelectSortType() const { return m_cardSelectTypeData.sortType; }
+  void setCardSelectSortType(int type) { m_cardSelectTypeData.sortType = type; }
+  int getCardThumbStatusType() const { return m_cardSelectTypeData.thumbStatusType; }
+  void setCardThumbStatusType(int type) { m_cardSelectTypeData.thumbStatusType = type; }
+  int getWarehouseSkillFilterType() const { return m_cardSelectTypeData.warehouseSkillFilterType; }
+  void setWarehouseSkillFilterType(int type) { m_cardSelectTypeData.warehouseSkillFilterType = type; }
+  int getWarehouseSortType() const { return m_cardSelectTypeData.warehouseSortType; }
+  void setWarehouseSortType(int type) { m_cardSelectTypeData.warehouseSortType = type; }
+
+  // The event open now; -1 until determined.
+  void setCurrentEventAndType();
+  int getCurrentOpenEventType();
+  int getCurrentOpenEventId();
+  void clearCurrentOpenEventIdAndType();
+
+  // ---- inline records ----
+  void setMultiCharacterViewerGameData(const MultiCharacterViewerGameData* data);
+  bool getMultiCharacterViewerGameData(MultiCharacterViewerGameData* out) const;
+  void clearMultiCharacterViewerGameData() { m_multiCharacterViewerGameData = MultiCharacterViewerGameData(); }
+
+  void setCardGameData(const CardGameData* data);
+  bool getCardGameData(CardGameData* out) const;
+  void clearCardGameDataWarehouseSelection();
+  void clearCardGameDataSelection() { m_cardGameData = CardGameData(); }
+  void setWarehouseViewPosY(float y) { m_cardGameData.warehouseViewPosY = y; }
+  float getWarehouseViewPosY() const { return m_cardGameData.warehouseViewPosY; }
+
+  void setCardSelectTypeData(const CardSelectTypeData* data);
+  bool getCardSelectTypeData(CardSelectTypeData* out) const;
+  void clearCardSelectTypeData() { m_cardSelectTypeData = CardSelectTypeData(); }
+
+  void setStorySelectGameData(const StorySelectGameData* data);
+  bool getStorySelectGameData(StorySelectGameData* out) const;
+  void setEventStorySelectGameData(const EventStorySelectGameData* data);
+  bool getEventStorySelectGameData(EventStorySelectGameData* out) const;
+  void setEventStoryTopData(const EventStoryTopData* data);
+  bool getEventStoryTopData(EventStoryTopData* out) const;
+
+  void setOldSchoolMapData(const OldSchoolMapData* data);
+  OldSchoolMapData* getOldSchoolMapData() { return &m_oldSchoolMapData; }
+  void clearOldSchoolMapData() { m_oldSchoolMapData = OldSchoolMapData(); }
+
+  void setProduceEventGameData(const ProduceEventData* data);
+  bool getProduceEventGameData(ProduceEventData* out) const;
+  void setProduceEventId(int id) { m_produceEventData.produceEventId = id; }
+  void setProduceEventQuestId(int id) { m_produceEventData.produceEventQuestId = id; }
+  // Back to the defaults, keeping the record's last two words.
+  void clearProduceEventGameData();
+
+  void setRaidQuestGameData(const RaidQuestData* data);
+  bool getRaidQuestGameData(RaidQuestData* out) const;
+  void clearRaidQuestGameData() { m_raidQuestData = RaidQuestData(); }
+
+  RaidGameData& raidGameData() { return m_raidGameData; }
+  bool isRaidBossSpecialEncount() const { return m_raidGameData.specialEncount; }
+  bool isRaidBossAppear() const { return m_raidGameData.bossId != 0; }
+  int getRaidBossID() const { return m_raidGameData.bossId; }
+  bool isRaidNewBoss() const { return m_raidGameData.newBoss; }
+  bool isRaidReliefRequest() const { return m_raidGameData.reliefRequest; }
+  bool isRaidNewReliefRequest() const { return m_raidGameData.newReliefRequest; }
+
+  GvgGameData& gvgGameData() { return m_gvgGameData; }
+  bool isGvgMatchStart() const { return m_gvgGameData.matchStart; }
+  const char* getGvgBattleDateTime() const { return m_gvgGameData.battleDateTime; }
+  bool isGvgEntryStart() const { return m_gvgGameData.entryStart; }
+  const char* getGvgEntryDateTime() const { return m_gvgGameData.entryDateTime; }
+
+  // ---- held records ----
+  void setDownLoadGameData(DownLoadGameData data) { m_downLoadGameData.set(data); }
+  bool getDownLoadGameData(DownLoadGameData* out) const { return m_downLoadGameData.copyTo(out); }
+  void clearDownLoadGameData() { m_downLoadGameData.clear(); }
+
+  // Replaces any held record.
+  void setCardDetailData(const std::string& userCardId, uint32_t cardId);
+  bool getCardDetailData(CardDetailData* out) const;
+  void clearCardDetailData() { m_cardDetailData.clear(); }
+
+  // Appends every entry of both lists to the held lists.
+  void setKizunaBurstResponseGameData(const KizunaBurstResponseGameData* data);
+  bool getKizunaBurstResponseGameData(KizunaBurstResponseGameData* out) const {
+    return m_kizunaBurstResponseGameData.copyTo(out);
+  }
+  void clearKizunaBurstResponseGameData() { m_kizunaBurstResponseGameData.clear(); }
+
+  void setNovelGameDataWithScriptPath(const std::string& path, int fromSceneId, int nextSceneId);
+  void setNovelGameDataWithNovelId(unsigned int novelId, int fromSceneId, int nextSceneId);
+  void setNovelGameDataWithNovelIdList(const std::vector<unsigned int>& novelIds, int fromSceneId, int nextSceneId);
+  void setNovelChainIndex(int index);
+  bool getNovelGameData(NovelGameData* out) const { return m_novelGameData.copyTo(out); }
+  void clearNovelGameData() { m_novelGameData.clear(); }
+
+  void setNovelAutoPlayGameData(NovelAutoPlayGameData data) { m_novelAutoPlayGameData.set(data); }
+  bool getNovelAutoPlayGameData(NovelAutoPlayGameData* out) const { return m_novelAutoPlayGameData.copyTo(out); }
+  void clearNovelAutoPlayGameData() { m_novelAutoPlayGameData.clear(); }
+
+  void setImageTutorialGameData(ImageTutorialData data) { m_imageTutorialData.set(data); }
+  bool getImageTutorialGameData(ImageTutorialData* out) const { return m_imageTutorialData.copyTo(out); }
+  void clearImageTutorialGameData() { m_imageTutorialData.clear(); }
+
+  void setDeckGameData(const DeckGameData* data) { m_deckGameData.set(data); }
+  bool getDeckGameData(DeckGameData* out) const { return m_deckGameData.copyTo(out); }
+  void clearDeckGameData() { m_deckGameData.clear(); }
+
+  void setBadgeGameData(const BadgeGameData* data) { m_badgeGameData.set(data); }
+  // Makes the record when none is held, then copies it out.
+  bool getBadgeGameData(BadgeGameData* out);
+  void clearBadgeGameData() { m_badgeGameData.clear(); }
+
+  // A null argument only makes sure the record exists.
+  void setAlbumGameData(const AlbumGameData* data);
+  bool getAlbumGameData(AlbumGameData* out);
+  void setAlbumGameDataNovel(int id, int episodeValue, bool flag);
+  void clearAlbumGameDataNovel();
+  // Deletes the record and frees the sprite frames and textures nothing holds.
+  void clearAlbumGameData();
+
+  void setAlbumCollaboGameData(const AlbumCollaboGameData* data) { m_albumCollaboGameData.set(data); }
+  bool getAlbumCollaboGameData(AlbumCollaboGameData* out);
+  void clearAlbumCollaboGameData() { m_albumCollaboGameData.clear(); }
+
+  void setLoginBonusGameData(const LoginBonusGameData* data) { m_loginBonusGameData.set(data); }
+  bool getLoginBonusGameData(LoginBonusGameData* out) const { return m_loginBonusGameData.copyTo(out); }
+  void clearLoginBonusGameData() { m_loginBonusGameData.clear(); }
+
+  void setGachaGameData(const GachaGameDataStruct* data) { m_gachaGameData.set(data); }
+  bool getGachaGameData(GachaGameDataStruct* out) const { return m_gachaGameData.copyTo(out); }
+  void clearGachaGameData() { m_gachaGameData.clear(); }
+
+  void setSchoolMapGameData(const SchoolMapGameData* data) { m_schoolMapGameData.set(data); }
+  SchoolMapGameData* getSchoolMapGameData() const { return m_schoolMapGameData.get(); }
+  // The setters below log an assertion and write nothing when no school-map record is held.
+  void setSchoolMapMode(int mode);
+  void setSchoolMapActiveMapId(int mapId);
+  void setSchoolMapSelectAreaId(int areaId);
+  void setSchoolMapSelectPlaceId(int placeId);
+  void setSchoolMapNowTimeName(const char* name);
+  void setSchoolMapUpdateTime(long time);
+  void clearSchoolMapGameData() { m_schoolMapGameData.clear(); }
+
+  void setPvpGameData(const PvpGameData* data) { m_pvpGameData.set(data); }
+  bool getPvpGameData(PvpGameData* out) const { return m_pvpGameData.copyTo(out); }
+  // Keeps the record while the keep count is above 0 (and lowers the count), else deletes it.
+  void clearPvpGameData();
+
+  void setCasinoGameData(const CasinoGameData* data) { m_casinoGameData.set(data); }
+  bool getCasinoGameData(CasinoGameData* out) const { return m_casinoGameData.copyTo(out); }
+  void clearCasinoGameData() { m_casinoGameData.clear(); }
+
+  void setElectionGameData(const ElectionGameData* data) { m_electionGameData.set(data); }
+  bool getElectionGameData(ElectionGameData* out) const { return m_electionGameData.copyTo(out); }
+  // Ignored, and false, when no election record is held.
+  void setElectionIsDailyTab(bool isDaily);
+  bool getElectionIsDailyTab() const;
+  void clearElectionGameData() { m_electionGameData.clear(); }
+
+  void setDiceGameData(const DiceGameData* data) { m_diceGameData.set(data); }
+  bool getDiceGameData(DiceGameData* out) const { return m_diceGameData.copyTo(out); }
+  void clearDiceGameData() { m_diceGameData.clear(); }
+
+  void setMinivothGameData(const MinivothGameData* data) { m_minivothGameData.set(data); }
+  bool getMinivothGameData(MinivothGameData* out) const { return m_minivothGameData.copyTo(out); }
+  void clearMinivothGameData() { m_minivothGameData.clear(); }
+
+  void setWishGameData(const WishGameData* data) { m_wishGameData.set(data); }
+  bool getWishGameData(WishGameData* out) const { return m_wishGameData.copyTo(out); }
+  // Makes the record when none is held and stores the two roulette values.
+  void setWishRoletteInfo(int32_t first, int32_t second);
+  void clearWishGameData() { m_wishGameData.clear(); }
+
+  void setGvgGameData(const GvgGameData* data) { m_heldGvgGameData.set(data); }
+  bool getGvgGameData(GvgGameData* out) const { return m_heldGvgGameData.copyTo(out); }
+  void clearGvgGameData();
+
+  void setMissionGameData(const MissionGameData* data) { m_missionGameData.set(data); }
+  bool getMissionGameData(MissionGameData* out) const { return m_missionGameData.copyTo(out); }
+  void clearMissionGameData() { m_missionGameData.clear(); }
+
+  // ---- further values written and read directly by the screens ----
+  int m_communityBoardMode { 1 };
+  int m_communityBoardPosition { 0 };
+  int m_boardThreadIndex { 0 };
+  int m_pvpDeckFormTapState { 1 };
+  int m_pvpDeckFormTapSubState { 1 };
+  bool m_guildReturnFlag { false };
+  int m_gvgHistorySelection { 0 };
+  int m_giftBoxOpenMode { 0 };
+  int m_messageSceneMode { 0 };
+  int m_greetingCellState { 0 };
+  // Set by the data-mismatch exit when the title should download the data again.
+  bool m_titleDataMismatch { false };
+  int m_minivothVisitUserId { 0 };
+  bool m_minivothVisitFlag { false };
+  int m_pvpSeasonRankingTab { 2000 };
+  bool m_pvpSeasonDeckEdit { false };
+
+ protected:
+  GameDataManager();
+
+ private:
+  static GameDataManager* spManager_;
+
+  bool questStandbyFlag_ { false };
+  bool isMaintenance_ { false };
+  bool isForceUpdate_ { false };
+  std::string forceUpdateText1_;
+  std::string forceUpdateText2_;
+  std::string tokenText_ { "dummy" };
+  bool appVersionFlag_ { false };
+  bool isCacheCleared_ { false };
+  std::vector<std::string> textList_;
+  int dramaNextSceneId_ { 2 };
+  int tutorialStep_ { 0 };
+  int myDataUserId_ { 0 };
+  int shopType_ { 0 };
+  bool isFromGachaResult_ { false };
+  int popupShowCount_ { 0 };
+  int pendingSceneId_ { 0 };
+  int moveStoryChapterNo_ { -1 };
+  int currentOpenEventType_ { -1 };
+  int currentOpenEventId_ { -1 };
+  int raidDeckReturnSceneId_ { 14000 };
+  int pvpGameDataKeepCount_ { 0 };
+  long nowTimeAtStart_ { 0 };
+
+  MultiCharacterViewerGameData m_multiCharacterViewerGameData;
+  CardGameData m_cardGameData;
+  CardSelectTypeData m_cardSelectTypeData;
+  StorySelectGameData m_storySelectGameData;
+  EventStorySelectGameData m_eventStorySelectGameData;
+  EventStoryTopData m_eventStoryTopData;
+  OldSchoolMapData m_oldSchoolMapData;
+  ProduceEventData m_produceEventData;
+  RaidQuestData m_raidQuestData;
+  RaidGameData m_raidGameData;
+  GvgGameData m_gvgGameData;
+
+  HeldRecord<DownLoadGameData> m_downLoadGameData;
+  HeldRecord<CardDetailData> m_cardDetailData;
+  HeldRecord<KizunaBurstResponseGameData> m_kizunaBurstResponseGameData;
+  HeldRecord<NovelGameData> m_novelGameData;
+  HeldRecord<NovelAutoPlayGameData> m_novelAutoPlayGameData;
+  HeldRecord<ImageTutorialData> m_imageTutorialData;
+  HeldRecord<DeckGameData> m_deckGameData;
+  HeldRecord<BadgeGameData> m_badgeGameData;
+  HeldRecord<AlbumGameData> m_albumGameData;
+  HeldRecord<AlbumCollaboGameData> m_albumCollaboGameData;
+  HeldRecord<LoginBonusGameData> m_loginBonusGameData;
+  HeldRecord<GachaGameDataStruct> m_gachaGameData;
+  HeldRecord<SchoolMapGameData> m_schoolMapGameData;
+  HeldRecord<PvpGameData> m_pvpGameData;
+  HeldRecord<CasinoGameData> m_casinoGameData;
+  HeldRecord<ElectionGameData> m_electionGameData;
+  HeldRecord<DiceGameData> m_diceGameData;
+  HeldRecord<MinivothGameData> m_minivothGameData;
+  HeldRecord<WishGameData> m_wishGameData;
+  HeldRecord<GvgGameData> m_heldGvgGameData;
+  HeldRecord<MissionGameData> m_missionGameData;
+};
+
+}  // namespace Data

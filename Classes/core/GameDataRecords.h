@@ -1,0 +1,213 @@
+// @file The hand-over records that screens leave in the game-data manager for the screens after them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/CCGeometry.h"
+
+// Every record is a value type with its defaults at the declaration; the manager copies whole
+// records in and out. Records that also carry response records or user rows of a feature get
+// those members from that feature; the parts below are what screens hand over already.
+namespace Data {
+
+// ---- held inline (always present, reset by their clear) ----
+
+struct MultiCharacterViewerGameData {
+  std::array<int32_t, 9> values {};
+  char text[256] {};
+  std::array<CCPoint, 3> points {};
+};
+
+// The card selections of the card screens. The four card slots (whole user card rows, found
+// again by their user-card ids) join when the user card table exists.
+struct CardGameData {
+  std::vector<std::string> selectedUserCardIds;
+  int warehouseCount { 0 };
+  std::vector<std::string> warehouseUserCardIds;
+  float warehouseViewPosY { 1.0f };
+};
+
+struct CardSelectTypeData {
+  struct SelectedInfo {
+    std::string userCardId;
+  };
+  std::vector<SelectedInfo> selectedInfoList;
+  int skillDisplayType { 0 };
+  int sortType { 18 };
+  int thumbStatusType { 0 };
+  int warehouseSkillFilterType { 0 };
+  int warehouseSortType { 18 };
+};
+
+struct StorySelectGameData {
+  std::array<int32_t, 8> values { 0, 0, 1, 0, 0, 0, 0, 0 };
+};
+
+struct EventStorySelectGameData {
+  int value { 0 };
+  bool flag { true };
+  float position { -10000.0f };
+};
+
+struct EventStoryTopData {
+  std::array<int, 3> values { 0, 0, 1 };
+};
+
+// The school map as the player left it; the map record of the school feature joins here.
+struct OldSchoolMapData {
+  int value { 0 };
+  char text[256] {};
+  std::array<int, 3> values {};
+};
+
+// The produce event being played; the event's own state joins between the ids and the last
+// two words, which survive its clear.
+struct ProduceEventData {
+  int produceEventId { 0 };
+  int produceEventQuestId { 0 };
+  std::array<int32_t, 2> keptWords {};
+};
+
+// The raid feature's quest state.
+struct RaidQuestData {};
+
+// The raid state shown across the raid screens; the three deck card lists join with the user
+// card table.
+struct RaidGameData {
+  int bossId { 0 };
+  bool specialEncount { false };
+  bool newBoss { false };
+  bool reliefRequest { false };
+  bool newReliefRequest { false };
+};
+
+struct GvgGameData {
+  bool matchStart { false };
+  char battleDateTime[256] {};
+  bool entryStart { false };
+  char entryDateTime[256] {};
+};
+
+// ---- held through an owning pointer (made on the first set, deleted by their clear) ----
+
+// The data versions of the server's common response.
+struct DownLoadGameData {
+  std::array<int32_t, 5> versions {};
+};
+
+struct CardDetailData {
+  std::string userCardId;
+  uint32_t cardId { 0 };
+};
+
+struct KizunaBurstResponseGameData {
+  std::vector<std::array<int32_t, 14>> results;
+  std::vector<std::array<int32_t, 3>> entries;
+};
+
+struct NovelGameData {
+  unsigned int novelId { 0 };
+  std::string scriptPath;
+  int fromSceneId { -1 };
+  int nextSceneId { -1 };
+  int chainIndex { -1 };
+  std::vector<unsigned int> novelIdList;
+};
+
+struct NovelAutoPlayGameData {
+  int value { -1 };
+  int novelId { 0 };
+  std::array<int, 3> values { -1, -1, -1 };
+  std::array<int, 2> counts { 0, 0 };
+  std::vector<int32_t> list;
+};
+
+struct ImageTutorialData {
+  std::vector<std::string> imageNames;
+  int value { 0 };
+};
+
+struct DeckGameData {
+  int deckId { 0 };
+};
+
+struct BadgeGameData {
+  std::array<int32_t, 2> values {};
+};
+
+struct AlbumGameData {
+  int openedId { 0 };
+  int value1 { 1 };
+  std::array<int, 4> values {};
+  int value6 { 100 };
+  int value7 { 0 };
+  int value8 { 1 };
+  int value9 { 1 };
+  float position { -1.0f };
+  int episodeValue { 0 };
+  bool flag { false };
+  bool secondFlag { false };
+  std::vector<int> list;
+  int value10 { 0 };
+  std::vector<int> secondList;
+};
+
+struct AlbumCollaboGameData {
+  std::array<int32_t, 2> values {};
+};
+
+struct LoginBonusGameData {
+  int value { 0 };
+};
+
+// The gacha feature's draw state.
+struct GachaGameDataStruct {};
+
+// The school map state; the map, place and appointment lists of the school feature join here.
+struct SchoolMapGameData {
+  int mapMode { 0 };
+  int activeMapId { 0 };
+  int selectAreaId { 0 };
+  int selectPlaceId { 0 };
+  char nowTimeName[256] {};
+  long updateTime { 0 };
+};
+
+// The PvP feature's response records.
+struct PvpGameData {};
+
+// The casino values; the casino top response joins here.
+struct CasinoGameData {
+  std::array<int32_t, 3> values {};
+};
+
+// The election values; the election top and voting-top responses join here.
+struct ElectionGameData {
+  std::array<int32_t, 5> values {};
+  bool isDailyTab { false };
+};
+
+// The dice event values; the raise-card and map responses join here.
+struct DiceGameData {
+  int value { 0 };
+  std::array<int, 2> values {};
+};
+
+// The mini room's state.
+struct MinivothGameData {};
+
+// The wish event's state; its response records join here.
+struct WishGameData {
+  std::array<int32_t, 2> rouletteInfo {};
+};
+
+struct MissionGameData {
+  std::array<int32_t, 2> values {};
+  std::vector<int32_t> list;
+  int32_t value { 0 };
+};
+
+}  // namespace Data

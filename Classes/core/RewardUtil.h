@@ -1,0 +1,27 @@
+// @file Display name and picture of a reward of any kind.
+#pragma once
+
+#include <string>
+
+class RewardUtil {
+ public:
+  // The display record of one reward.
+  struct Reward {
+    std::string name;
+    std::string thumbnailPath;
+  };
+
+  // Reward kinds with a display of their own.
+  enum RewardType : int {
+    REWARD_TYPE_CONSUME_ITEM = 1,
+    REWARD_TYPE_CARD = 2,
+    REWARD_TYPE_BADGE = 50,
+    REWARD_TYPE_MINIVOTH_CHARACTER = 91,
+    REWARD_TYPE_MINIVOTH_ITEM = 92,
+    REWARD_TYPE_MINIVOTH_INTERIOR = 93,
+  };
+
+  // Name and picture of the reward; both empty for an unknown kind or a missing master row.
+  // `extra` is not used.
+  static Reward getRewardItem(int rewardType, int rewardId, int extra);
+};

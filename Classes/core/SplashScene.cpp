@@ -1,0 +1,63 @@
+// @file The first scene: shows the loading indicator and moves to the opening drama or the title.
+#include "Classes/core/SplashScene.h"
+
+#include "Classes/SceneManager/BasicScene.h"
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/core/GameDataManager.h"
+#include "engine/platform/CCUserDefault.h"
+
+namespace Zorvik {
+
+CCScene* SplashScene::scene() {
+  BasicScene* scene = BasicScene::create(0);
+  if (!scene) return nullptr;
+  if (SplashScene* layer = SplashScene::create()) scene->addChild(layer);
+  return scene;
+}
+
+SplashScene* SplashScene::create() {
+  auto* layer = new SplashScene();
+  if (!layer->init()) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+bool SplashScene::init() {
+  if (!CCLayer::init()) return false;
+  SceneManager::getInstance()->showLoadingIndicator(true, false);
+  return true;
+}
+
+void SplashScene::onEnter() {
+  CCLayer::onEnter();
+  // The advertising conversion (URL scheme "zelvoth://") and the tracker's session are sent
+  // here once the tracker's bridge exists.
+}
+
+void SplashScene::onEnterTransitionDidFinish() {
+  CCLayer::onEnterTransitionDidFinish();
+  // A launch from a push notification waits 1.0 s here once the platform manager can tell it.
+  checkAndMoveScene();
+}
+
+void SplashScene::onExit() { CCLayer::onExit(); }
+
+void SplashScene::checkAndMoveScene() {
+  CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+  int next = kTitleSceneId;
+  if (!defaults->getBoolForKey(kDramaFlagKey, false)) {
+    Data::GameDataManager::sharedManager()->setDramaNextSceneId(kTitleSceneId);
+    defaults->setBoolForKey(kDramaFlagKey, true);
+    defaults->setBoolForKey(kPlayDramaFlagKey, true);
+    next = kDramaSceneId;
+  } else {
+    defaults->setBoolForKey(kPlayDramaFlagKey, false);
+  }
+  defaults->flush();
+  SceneManager::getInstance()->changeScene(next, false);
+}
+
+}  // namespace Zorvik

@@ -1,0 +1,117 @@
+// @file Settings of the server client.
+#include "Classes/network/ApiSettings.h"
+
+#include <strings.h>
+
+#include <mutex>
+
+#ifndef GAME_API_DOMAIN
+#define GAME_API_DOMAIN "https://api.zelvoth.example"
+#endif
+#ifndef GAME_API_REVIEW_DOMAIN
+#define GAME_API_REVIEW_DOMAIN "https://review-api.zelvoth.example"
+#endif
+#ifndef GAME_WEB_HOST
+#define GAME_WEB_HOST "zelvoth.example"
+#endif
+
+namespace Network {
+
+namespace {
+
+struct Values {
+  std::string apiDomain { GAME_API_DOMAIN };
+  std::string reviewDomain { GAME_API_REVIEW_DOMAIN };
+  std::string gameHost { GAME_WEB_HOST };
+  std::string caBundlePath;
+};
+
+std::mutex& lock() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+Values& values() {
+  static Values settings;
+  return settings;
+}
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && strcasecmp(text.c_str() + text.size() - tail.size(), tail.c_str()) == 0;
+}
+
+}  // namespace
+
+const char* ApiSettings::defaultApiDomain() { return GAME_API_DOMAIN; }
+const char* ApiSettings::defaultReviewDomain() { return GAME_API_REVIEW_DOMAIN; }
+const char* ApiSettings::defaultGameHost() { return GAME_WEB_HOST; }
+
+std::string ApiSettings::apiDomain() {
+  std::lock_guard<std::mutex> guard(lock());
+  return values().apiDomain;
+}
+
+void ApiSettings::setApiDomain(const std::string& domain) {
+  std::lock_guard<std::mutex> guard(lock());
+  values().apiDomain = domain;
+}
+
+std::string ApiSettings::reviewDomain() {
+  std::lock_guard<std::mutex> guard(lock());
+  return values().reviewDomain;
+}
+
+void ApiSettings::setReviewDomain(const std::string& domain) {
+  std::lock_guard<std::mutex> guard(lock());
+  values().reviewDomain = domain;
+}
+
+std::string ApiSettings::gameHost() {
+  std::lock_guard<std::mutex> guard(lock());
+  return values().gameHost;
+}
+
+void ApiSettings::setGameHost(const std::string& host) {
+  std::lock_guard<std::mutex> guard(lock());
+  values().gameHost = host;
+}
+
+bool ApiSettings::isTrustedWebViewUrl(const std::string& url) {
+  static const std::string kScheme = "https://";
+  if (url.size() <= kScheme.size() || strncasecmp(url.c_str(), kScheme.c_str(), kScheme.size()) != 0) return false;
+  const size_t hostStart = kScheme.size();
+  const size_t authorityEnd = url.find_first_of("/?#", hostStart);
+  const std::string authority =
+      url.substr(hostStart, authorityEnd == std::string::npos ? std::string::npos : authorityEnd - hostStart);
+  // A user part ("https://game.host@elsewhere/") would make the real host the one after it.
+  if (authority.empty() || authority.find('@') != std::string::npos || authority.find('\\') != std::string::npos) {
+    return false;
+  }
+  const size_t colon = authority.find(':');
+  const std::string host = authority.substr(0, colon);
+  if (colon != std::string::npos) {
+    const std::string port = authority.substr(colon + 1);
+    if (port.empty() || port.find_first_not_of("0123456789") != std::string::npos) return false;
+  }
+  const std::string trusted = gameHost();
+  if (host.empty() || trusted.empty()) return false;
+  if (host.size() == trusted.size()) return strcasecmp(host.c_str(), trusted.c_str()) == 0;
+  return endsWithIgnoringCase(host, "." + trusted);
+}
+
+std::string ApiSettings::caBundlePath() {
+  std::lock_guard<std::mutex> guard(lock());
+  return values().caBundlePath;
+}
+
+void ApiSettings::setCaBundlePath(const std::string& path) {
+  std::lock_guard<std::mutex> guard(lock());
+  values().caBundlePath = path;
+}
+
+void ApiSettings::resetToDefaults() {
+  std::lock_guard<std::mutex> guard(lock());
+  values() = Values();
+}
+
+}  // namespace Network

@@ -1,0 +1,41 @@
+// @file Settings of the server client: the API hosts, the game's web host and the trusted certificate bundle.
+#pragma once
+
+#include <string>
+
+namespace Network {
+
+// Process-wide settings with build-time defaults, replaceable at run time (tests point them at
+// a loopback server). The API domains are scheme and host without a trailing slash.
+class ApiSettings {
+ public:
+  // Build settings (a build may define GAME_API_DOMAIN, GAME_API_REVIEW_DOMAIN, GAME_WEB_HOST).
+  static const char* defaultApiDomain();
+  static const char* defaultReviewDomain();
+  static const char* defaultGameHost();
+
+  // The API domain a fresh ApiInformation starts from.
+  static std::string apiDomain();
+  static void setApiDomain(const std::string& domain);
+  // The domain used while the app version is under review.
+  static std::string reviewDomain();
+  static void setReviewDomain(const std::string& domain);
+
+  // The host that server-given web-view base URLs must be on (itself or a subdomain of it).
+  static std::string gameHost();
+  static void setGameHost(const std::string& host);
+  // True when `url` is an https address on the game host (no user part, host matched without
+  // regard to case, any port).
+  static bool isTrustedWebViewUrl(const std::string& url);
+
+  // The certificate bundle that HTTPS trusts; empty for the system's bundle. A path inside the
+  // writable download folder is refused by the HTTP client, so a downloaded file can never
+  // become a trusted root.
+  static std::string caBundlePath();
+  static void setCaBundlePath(const std::string& path);
+
+  // Everything back to the build defaults.
+  static void resetToDefaults();
+};
+
+}  // namespace Network

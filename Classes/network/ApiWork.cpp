@@ -1,0 +1,135 @@
+// @file The pre-call gate.
+#include "Classes/network/ApiWork.h"
+
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyUserWork.h"
+#include "Classes/core/GameDataManager.h"
+#include "Classes/network/ApiWorkDelegate.h"
+#include "data/local/OResouceData.h"
+#include "data/local/OtherDataManager.h"
+#include "data/master/MDataManager.h"
+#include "data/user/UserDataManager.h"
+#include "engine/base/CCLog.h"
+
+namespace Network {
+
+namespace {
+
+int runningSceneId() { return SceneManager::getInstance()->getCurrentSceneId(); }
+
+// The version of a downloaded kind on this device; -1 when it has none.
+int storedVersion(int kind) {
+  const ODLResourceVer* row = Data::OtherDataManager::sharedManager()->getOResouceData()->getODLResourceVer(kind);
+  return row ? row->version : -1;
+}
+
+bool announcedVersions(Data::DownLoadGameData* out) {
+  return Data::GameDataManager::sharedManager()->getDownLoadGameData(out);
+}
+
+// Development aid in place of the debug message box: one log line.
+void debugMessage(const char* text) { CCLog("デバッグメッセージ: %s", text); }
+
+}  // namespace
+
+ApiWork::ApiWork(ApiWorkDelegate* delegate) : m_delegate(delegate) {}
+
+ApiWork::~ApiWork() = default;
+
+bool ApiWork::needAuthUpdate() const {
+  const int scene = runningSceneId();
+  if (scene < kFirstCheckedScene || scene >= kFirstDebugScene || scene == kUncheckedScene) return false;
+  if (m_skipAuth) return false;
+  return Work::MyUserWork::needAuthorize();
+}
+
+bool ApiWork::needVersionUpdate() const {
+  const int scene = runningSceneId();
+  if (scene < kFirstCheckedScene || scene == kUncheckedScene) return false;
+  if (m_skipVersion) return false;
+  Data::DownLoadGameData versions;
+  if (!announcedVersions(&versions)) return false;
+  return isResourceVersionUp() || isMasterVersionUp();
+}
+
+bool ApiWork::isResourceVersionUp() {
+  Data::DownLoadGameData announced;
+  if (!announcedVersions(&announced)) return false;
+  return announced.versions[1] > storedVersion(Data::OResouceData::kImageResource) ||
+         announced.versions[2] > storedVersion(Data::OResouceData::kSoundResource) ||
+         announced.versions[3] > storedVersion(Data::OResouceData::kCcbiResource);
+}
+
+bool ApiWork::isMasterVersionUp() {
+  Data::DownLoadGameData announced;
+  if (!announcedVersions(&announced)) return false;
+  return announced.versions[0] > storedVersion(Data::OResouceData::kMasterData);
+}
+
+void ApiWork::checkUpdate() {
+  if (needAuthUpdate()) {
+    if (!m_authWork) m_authWork = std::make_unique<Work::MyUserWork>();
+    // The interface's own virtual member: no cast between base and derived member pointers.
+    m_authWork->SetCallback(this, &Work::MyUserWorkCallBack::authCheckEnd);
+    m_authWork->ApiRequestAuth();
+    return;
+  }
+  if (startVersionUpdate()) return;
+  tellDelegate(false);
+}
+
+void ApiWork::authCheckEnd() {
+  // Called from inside the work object's own reply: it is freed with the gate, not here.
+  m_finishedAuthWork = std::move(m_authWork);
+  if (startVersionUpdate()) return;
+  tellDelegate(true);
+}
+
+bool ApiWork::startVersionUpdate() {
+  if (!needVersionUpdate()) return false;
+  debugMessage("マスタデータまたはリソースデータ取得中…");
+  // The download runs under the download popup (CCBPartsDLPopup, centred 20 points lower, 32
+  // more on tall screens, z-order 1000, shown with the user default "legacyMasterDownloadMethod")
+  // through the data update manager (Data::DataUpdateManager::startUpdateMasterDataForUpdateApi,
+  // with this gate as its delegate). Both join with the download pipeline; until they are
+  // linked in, the call goes out with the data the device has.
+  CCLog("ApiWork: newer master data or resources are announced; no data update is linked in, the call goes on");
+  return false;
+}
+
+void ApiWork::finishMasterUpdate() {
+  // The resource part of the update follows here:
+  // Data::DataUpdateManager::sharedDataUpdateManager()->startResourcesUpdateApi().
+}
+
+void ApiWork::finishUpdateAll() {
+  Data::MDataManager::sharedManager()->clearMasterData();
+  Data::UserDataManager::sharedManager()->clearUserData();
+  Data::GameDataManager::sharedManager()->clearCurrentOpenEventIdAndType();
+  hideDownloadPopup();
+}
+
+void ApiWork::finishUpdateWithError() {
+  debugMessage("マスタデータまたはリソースデータ取得に失敗しました!!");
+  checkUpdate();
+}
+
+void ApiWork::hideDownloadPopup() {
+  // The popup tells hideComplete() when its hide animation has ended; without one shown the
+  // gate goes on at once.
+  hideComplete();
+}
+
+void ApiWork::hideComplete() {
+  SceneManager::getInstance()->hideLoadingIndicator();
+  // A file that could not be saved sends the player to the download scene here (the game-data
+  // manager's file-save-failure flag, kept by the download pipeline).
+  debugMessage("マスタデータ&リソースデータ取得完了!!");
+  tellDelegate(true);
+}
+
+void ApiWork::tellDelegate(bool refresh) {
+  if (m_delegate) m_delegate->endApiWorkUpdate(refresh);
+}
+
+}  // namespace Network

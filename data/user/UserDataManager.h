@@ -1,0 +1,73 @@
+// @file Owner of the player's cached rows: the account rows and one table set per feature.
+#pragma once
+
+#include <memory>
+
+#include "data/user/IUserCardData.h"
+#include "data/user/IUserCharacterData.h"
+#include "data/user/IUserCouponData.h"
+#include "data/user/IUserDeckData.h"
+#include "data/user/IUserGiftData.h"
+#include "data/user/IUserItemData.h"
+#include "data/user/IUserShopData.h"
+#include "data/user/MyUserData.h"
+
+namespace Data {
+
+// Lazily created, lives for the process. Each object is created on its first request and
+// dropped by `clearUserData`, which runs after every master-data and user-data download; the
+// next request starts from the database again. GL thread only.
+class UserDataManager {
+ public:
+  static UserDataManager* sharedManager();
+  // Drops every object and the instance; for tests.
+  static void destroyInstance();
+  virtual ~UserDataManager() = default;
+
+  MyUserData* getMyUserData();
+  IUserCharacterData* getUserCharacterData();
+  // The card and deck sets are read whole when they are created.
+  IUserCardData* getUserCardData();
+  IUserDeckData* getUserDeckData();
+  IUserItemData* getUserItemData();
+  IUserShopData* getUserShopData();
+  IUserCouponData* getUserCouponData();
+  IUserGiftData* getUserGiftData();
+
+  // The player's user id (MyUserData::getMyUserId).
+  static int getMyUserId() { return MyUserData::getMyUserId(); }
+
+  // For the account rows and then each table set in field order: clears and destroys it.
+  void clearUserData();
+  // clearUserData, then creates every object in field order and reads it whole.
+  void loadUserData();
+
+ protected:
+  UserDataManager() = default;
+
+ private:
+  template <class Object>
+  static Object* created(std::unique_ptr<Object>& slot) {
+    if (!slot) slot = std::make_unique<Object>();
+    return slot.get();
+  }
+  template <class Object>
+  static void drop(std::unique_ptr<Object>& slot) {
+    if (!slot) return;
+    slot->clearUserData();
+    slot.reset();
+  }
+
+  static UserDataManager* spManager_;
+
+  std::unique_ptr<MyUserData> m_myUserData;
+  std::unique_ptr<IUserCharacterData> m_userCharacterData;
+  std::unique_ptr<IUserCardData> m_userCardData;
+  std::unique_ptr<IUserDeckData> m_userDeckData;
+  std::unique_ptr<IUserItemData> m_userItemData;
+  std::unique_ptr<IUserShopData> m_userShopData;
+  std::unique_ptr<IUserCouponData> m_userCouponData;
+  std::unique_ptr<IUserGiftData> m_userGiftData;
+};
+
+}  // namespace Data

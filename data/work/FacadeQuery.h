@@ -1,0 +1,74 @@
+// @file The walks every query facade makes over a holder's or table set's row pointers.
+#pragma once
+
+#include <vector>
+
+namespace Data {
+namespace FacadeQuery {
+
+// The first row (in list order) for which `matches` holds; null when none does.
+template <class Row, class Predicate>
+Row* first(const std::vector<Row*>& rows, Predicate matches) {
+  for (Row* row : rows) {
+    if (row && matches(*row)) return row;
+  }
+  return nullptr;
+}
+
+// Copies the first matching row into `out` and answers true; false (and `out` untouched) when
+// none matches or `out` is null.
+template <class Row, class Predicate>
+bool copyFirst(const std::vector<Row*>& rows, Row* out, Predicate matches) {
+  if (!out) return false;
+  const Row* found = first(rows, matches);
+  if (!found) return false;
+  *out = *found;
+  return true;
+}
+
+// As `copyFirst`, but a null `out` only asks whether such a row exists.
+template <class Row, class Predicate>
+bool copyFirstOrProbe(const std::vector<Row*>& rows, Row* out, Predicate matches) {
+  const Row* found = first(rows, matches);
+  if (!found) return false;
+  if (out) *out = *found;
+  return true;
+}
+
+// As `copyFirst`, but a miss leaves `out` zeroed (a null `out` gets nothing).
+template <class Row, class Predicate>
+bool copyFirstOrZero(const std::vector<Row*>& rows, Row* out, Predicate matches) {
+  if (!out) return false;
+  if (copyFirst(rows, out, matches)) return true;
+  *out = Row();
+  return false;
+}
+
+// Copies of the matching rows, in list order.
+template <class Row, class Predicate>
+std::vector<Row> copies(const std::vector<Row*>& rows, Predicate matches) {
+  std::vector<Row> result;
+  for (const Row* row : rows) {
+    if (row && matches(*row)) result.push_back(*row);
+  }
+  return result;
+}
+
+// Copies of every row, in list order.
+template <class Row>
+std::vector<Row> copies(const std::vector<Row*>& rows) {
+  return copies(rows, [](const Row&) { return true; });
+}
+
+// The number of matching rows.
+template <class Row, class Predicate>
+int count(const std::vector<Row*>& rows, Predicate matches) {
+  int number = 0;
+  for (const Row* row : rows) {
+    if (row && matches(*row)) ++number;
+  }
+  return number;
+}
+
+}  // namespace FacadeQuery
+}  // namespace Data

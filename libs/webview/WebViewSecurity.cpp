@@ -1,0 +1,83 @@
+// @file Which web pages may drive the game through command URLs.
+#include "libs/webview/WebViewSecurity.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+#include "Classes/SceneManager/SceneConst.h"
+#include "platform/FeatureServices.h"
+
+namespace {
+
+std::mutex s_mutex;
+std::string s_trustedHost;
+bool s_allowsDebugScenes = false;
+
+constexpr int kFirstDebugScene = 90000;
+constexpr int kLastDebugScene = 90018;
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+}  // namespace
+
+std::string WebViewSecurity::trustedHost() {
+  {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    if (!s_trustedHost.empty()) return s_trustedHost;
+  }
+  return lower(FeatureServices::get().gameHost());
+}
+
+void WebViewSecurity::setTrustedHost(const std::string& host) {
+  std::lock_guard<std::mutex> lock(s_mutex);
+  s_trustedHost = lower(host);
+}
+
+bool WebViewSecurity::allowsDebugScenes() {
+  std::lock_guard<std::mutex> lock(s_mutex);
+  return s_allowsDebugScenes;
+}
+
+void WebViewSecurity::setAllowsDebugScenes(bool allow) {
+  std::lock_guard<std::mutex> lock(s_mutex);
+  s_allowsDebugScenes = allow;
+}
+
+void WebViewSecurity::reset() {
+  std::lock_guard<std::mutex> lock(s_mutex);
+  s_trustedHost.clear();
+  s_allowsDebugScenes = false;
+}
+
+std::string WebViewSecurity::hostOf(const std::string& url) {
+  size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return std::string();
+  size_t start = scheme + 3;
+  size_t end = url.find_first_of("/?#", start);
+  std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  // A user part ("user@host") is not the host.
+  size_t at = authority.rfind('@');
+  if (at != std::string::npos) authority.erase(0, at + 1);
+  size_t colon = authority.find(':');
+  if (colon != std::string::npos) authority.erase(colon);
+  return lower(authority);
+}
+
+bool WebViewSecurity::isHttps(const std::string& url) { return lower(url.substr(0, 8)) == "https://"; }
+
+bool WebViewSecurity::isTrustedPage(const std::string& url) {
+  if (!isHttps(url)) return false;
+  std::string host = hostOf(url);
+  return !host.empty() && host == trustedHost();
+}
+
+bool WebViewSecurity::isSceneAllowed(int sceneId) {
+  if (sceneId >= kFirstDebugScene && sceneId <= kLastDebugScene && !allowsDebugScenes()) return false;
+  SceneConst* tables = SceneConst::getInstance();
+  return tables && tables->getCcbName(sceneId) != nullptr;
+}

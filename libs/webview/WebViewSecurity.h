@@ -1,0 +1,27 @@
+// @file Which web pages may drive the game through command URLs.
+#pragma once
+
+#include <string>
+
+// Commands are taken only from pages of the game's own host over HTTPS (an exact match of the
+// host), and from page texts the game itself put into a web view. The host is a setting; while
+// it is not set it is the server client's game host.
+class WebViewSecurity {
+ public:
+  static std::string trustedHost();
+  static void setTrustedHost(const std::string& host);
+  // Whether pages may jump to the debug scenes (development builds only; off by default).
+  static bool allowsDebugScenes();
+  static void setAllowsDebugScenes(bool allow);
+  // Back to the defaults (tests).
+  static void reset();
+
+  // The host of an address ("https://Host:443/p" gives "host"); "" when it has none.
+  static std::string hostOf(const std::string& url);
+  static bool isHttps(const std::string& url);
+  // An https address on the trusted host.
+  static bool isTrustedPage(const std::string& url);
+  // Whether a page may change to this scene: a scene of the scene tables, and no debug scene
+  // (90000 to 90018) unless allowed.
+  static bool isSceneAllowed(int sceneId);
+};

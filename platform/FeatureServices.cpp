@@ -1,0 +1,77 @@
+// @file Defaults of the feature operations the platform bridge calls.
+#include "platform/FeatureServices.h"
+
+#include "Classes/network/ApiInformation.h"
+#include "Classes/network/ApiRequestGenerator.h"
+#include "Classes/network/ApiSettings.h"
+#include "Classes/network/ApiUtil.h"
+#include "engine/platform/CCFileUtils.h"
+#include "engine/scene/CCNode.h"
+
+FeatureServices& FeatureServices::get() {
+  static FeatureServices services;
+  return services;
+}
+
+FeatureServices::FeatureServices() {
+  reset();
+}
+
+void FeatureServices::reset() {
+  apiDomain = [] { return std::string(Network::ApiInformation::sharedApiInformation()->getDomain()); };
+  apiUrl = [](int apiType) {
+    const char* url = Network::ApiInformation::sharedApiInformation()->getApiUrl(apiType);
+    return std::string(url ? url : "");
+  };
+  gameHost = [] { return Network::ApiSettings::gameHost(); };
+  setDefaultParams = [](CCDictionary* params) { Network::ApiUtil::setDefaultParams(params); };
+  requestBodyForDownloadWebView = [](bool randomFlag) {
+    const char* body = Network::ApiRequestGenerator::sharedApiGenerator()->createRequestDictionaryForDownloadWebView(
+        randomFlag);
+    return std::string(body ? body : "{}");
+  };
+  requestBodyForDefault = [] {
+    const char* body = Network::ApiRequestGenerator::sharedApiGenerator()->createRequestDictionaryForDefault();
+    return std::string(body ? body : "{}");
+  };
+  appVersionName = [] { return std::string(Network::ApiUtil::getAppVerName()); };
+  saveZipFileForAsync = [](int, const std::string&) { return false; };
+  downloadCheck = [] {};
+  saveDownloadVersion = [](int, uint32_t) {};
+  resourceDefaultPath = [] { return CCFileUtils::sharedFileUtils()->getWritablePath(); };
+
+  storeProductIds = [] { return std::vector<std::string>(); };
+  setPaymentResult = [](const std::string&) {};
+
+  questChapterType = [] { return 0; };
+  gachaPageText = [](std::string&) { return false; };
+  gachaDiceResultPending = [] { return false; };
+  requestGachaResult = [] {};
+  setGachaCardSelect = [](int, int, const std::string&, int, int) {};
+
+  raidEventId = [] { return -1; };
+  isRaidEventOpen = [] { return false; };
+  gvgEventId = [] { return -1; };
+  changeSceneGuildTop = [](const std::string&) {};
+  setGuildAreaEntryInfo = [](int, int) {};
+
+  soundSettingEnabled = [](const std::string&) { return true; };
+  naviVoiceEnabled = [] { return true; };
+  bgmVolume = [] { return 0.2f; };
+  seVolume = [] { return 0.2f; };
+  voiceVolume = [] { return 0.45f; };
+  questPointRecoveryTime = [] { return std::string(); };
+  bpFullRecoveryTime = [] { return 0L; };
+
+  singleButtonPopup = [](const std::string&, const std::string&, const std::string&) -> CCNode* { return nullptr; };
+  paymentProductListPopup = []() -> CCNode* { return nullptr; };
+  webviewPopup = [](const std::string&, const std::string&) -> CCNode* { return nullptr; };
+  webviewPopupWithSizeType = [](const std::string&, const std::string&, int) -> CCNode* { return nullptr; };
+  cardDetailPopup = [](int, int) -> CCNode* { return nullptr; };
+  closePopup = [](CCNode* popup) {
+    if (popup) popup->removeFromParentAndCleanup(true);
+  };
+  setHiddenBackButton = [](CCNode*, bool) {};
+  isInnerHeader = [](CCNode* node) { return node != nullptr; };
+  registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};
+}

@@ -1,0 +1,110 @@
+// @file Operations of the game's feature subsystems that the platform bridge, the web-view commands,
+// the sound managers and the notifications call, held as replaceable functions.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CCDictionary;
+class CCNode;
+class CCNodeLoaderLibrary;
+
+// The server client, the common popups, the paid-currency store, raids, guild battles, guilds
+// and the player's data are built on top of this layer. Until each is linked in, its operations
+// here answer the neutral value noted beside them, and tests put their own functions in. When a
+// feature lands, its defaults in FeatureServices.cpp call it by its own names.
+class FeatureServices {
+ public:
+  static FeatureServices& get();
+  // Every function back to its default.
+  void reset();
+
+  // ---- Server client ---------------------------------------------------------------------
+  // The API host text and the full URL of a request kind (the server client's).
+  std::function<std::string()> apiDomain;
+  std::function<std::string(int apiType)> apiUrl;
+  // The game's own web host (the server client's setting).
+  std::function<std::string()> gameHost;
+  // Fills the dictionary with the common request parameters (the server client's).
+  std::function<void(CCDictionary* params)> setDefaultParams;
+  // Request body texts (JSON) of the download web page and of the other pages (the server
+  // client's request generator).
+  std::function<std::string(bool randomFlag)> requestBodyForDownloadWebView;
+  std::function<std::string()> requestBodyForDefault;
+  // The app version text (the server client's).
+  std::function<std::string()> appVersionName;
+  // Starts saving a downloaded file; true when accepted (false).
+  std::function<bool(int number, const std::string& file)> saveZipFileForAsync;
+  // Looks at the running download list again after a finished file (nothing).
+  std::function<void()> downloadCheck;
+  // Stores a resource kind's version with the current game time (nothing).
+  std::function<void(int kind, uint32_t version)> saveDownloadVersion;
+  // The writable resource folder, ending in "/" (the engine's writable path).
+  std::function<std::string()> resourceDefaultPath;
+
+  // ---- Paid-currency store ---------------------------------------------------------------
+  // Store product ids of the product list in display order (none).
+  std::function<std::vector<std::string>()> storeProductIds;
+  // Credits the gold of the product with this store product id (nothing).
+  std::function<void(const std::string& storeProductId)> setPaymentResult;
+
+  // The chapter type of the quest hand-over record, 0 when none is held (0).
+  std::function<int()> questChapterType;
+
+  // ---- The gacha hand-over record (its fields belong to the gacha feature) --------------
+  // The page text of the held record; false when no record is held (false).
+  std::function<bool(std::string& pageText)> gachaPageText;
+  // Whether a held record waits for the dice gacha's result (its request kind is 105 and the
+  // value after it is not 0) (false).
+  std::function<bool()> gachaDiceResultPending;
+  // Sets the record's pending request kind to the gacha result (105), making the record when
+  // none is held (nothing).
+  std::function<void()> requestGachaResult;
+  // Stores the card-select gacha of a page in the record (nothing).
+  std::function<void(int gachaId, int number, const std::string& text, int ticketCount, int itemId)>
+      setGachaCardSelect;
+
+  // ---- Raids, guild battles, guilds ------------------------------------------------------
+  std::function<int()> raidEventId;            // -1
+  std::function<bool()> isRaidEventOpen;       // false
+  std::function<int()> gvgEventId;             // -1
+  std::function<void(const std::string& text)> changeSceneGuildTop;  // nothing
+  std::function<void(int area, int entry)> setGuildAreaEntryInfo;    // nothing
+
+  // ---- The player's data -----------------------------------------------------------------
+  // A sound switch of the user settings ("bgm_flag", "se_flag", "voice_flag"): on unless 0 (on).
+  std::function<bool(const std::string& key)> soundSettingEnabled;
+  std::function<bool()> naviVoiceEnabled;      // true
+  // Volumes of the player's sound settings, 0 to 1 (0.2, 0.2, 0.45).
+  std::function<float()> bgmVolume;
+  std::function<float()> seVolume;
+  std::function<float()> voiceVolume;
+  // The quest-point full-recovery time of the cached user status, server format ("").
+  std::function<std::string()> questPointRecoveryTime;
+  // The BP full-recovery time (game time, seconds) from the server's answers (0).
+  std::function<long()> bpFullRecoveryTime;
+
+  // ---- Common popups: each answers a node for the caller to add to the running scene ----
+  std::function<CCNode*(const std::string& button, const std::string& message, const std::string& title)>
+      singleButtonPopup;  // null
+  std::function<CCNode*()> paymentProductListPopup;  // null
+  std::function<CCNode*(const std::string& title, const std::string& url)> webviewPopup;  // null
+  std::function<CCNode*(const std::string& title, const std::string& url, int sizeType)>
+      webviewPopupWithSizeType;  // null
+  // The card-detail popup of a card, with the value of the detail fill (null).
+  std::function<CCNode*(int cardId, int value)> cardDetailPopup;
+  // Closes a popup made above (removes it from its parent).
+  std::function<void(CCNode* popup)> closePopup;
+  // Hides the back button of an inner header part (nothing).
+  std::function<void(CCNode* innerHeader, bool hidden)> setHiddenBackButton;
+  // Whether a node is an inner header part (any node).
+  std::function<bool(CCNode* node)> isInnerHeader;
+  // Registers the loaders of "CCBScenePartsFooter", "CCBScenePartsHeader" and
+  // "CCBPartsInnerHeader" that web-view scene layouts hold (nothing).
+  std::function<void(CCNodeLoaderLibrary* library)> registerWebViewSceneLoaders;
+
+ private:
+  FeatureServices();
+};

@@ -1,0 +1,99 @@
+// @file Fuzz target of the server reply path: inflate, JSON, record decoders, row copies and result codes.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/WorkParameter.h"
+#include "Classes/network/ApiUtil.h"
+#include "Classes/network/CCHttpNetwork.h"
+#include "data/user/IUserCard.h"
+#include "data/user/IUserCardDictionary.h"
+#include "data/user/IUserCharacter.h"
+#include "data/user/IUserConsumeItem.h"
+#include "data/user/IUserGift.h"
+#include "data/user/IUserMoney.h"
+#include "data/user/IUserStatus.h"
+#include "engine/base/CCAutoreleasePool.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCJSONConverter.h"
+#include "engine/base/CCLog.h"
+#include "engine/platform/CCFileUtils.h"
+
+namespace {
+
+bool start() {
+  engine::LogRecorder::getInstance()->setEcho(false);
+  // Whatever the handling writes (the user defaults) goes to a folder of its own.
+  char folder[] = "/tmp/api_reply_fuzz_XXXXXX";
+  if (mkdtemp(folder)) CCFileUtils::sharedFileUtils()->setWritablePath(std::string(folder) + "/");
+  SceneManager::createInstance()->create();
+  SceneManager::getInstance()->setCurrentSceneId(1000);
+  return true;
+}
+
+// A nested record's dictionary, or the reply itself when there is none under the key.
+CCDictionary* nestedOr(CCDictionary* reply, const char* key) {
+  auto* nested = dynamic_cast<CCDictionary*>(reply->objectForKey(std::string(key)));
+  return nested ? nested : reply;
+}
+
+template <class Record, class Row>
+void decodeAndCopy(CCDictionary* reply, const char* key, void (*decode)(CCDictionary*, Record*),
+                   void (*copy)(Row*, const Record*)) {
+  Record record;
+  decode(nestedOr(reply, key), &record);
+  Row row;
+  copy(&row, &record);
+}
+
+void decodeEverything(CCDictionary* reply) {
+  using Work::WorkParameter;
+  Work::ApiCommonResponse common;
+  WorkParameter::getApiCommonResponseFromCCDictionary(reply, &common);
+  Work::APIRegistUser account;
+  WorkParameter::getAPIRegistUserFromCCDictionary(reply, &account);
+  Work::APIEntryGet entry;
+  WorkParameter::getAPIEntryGetParamFromCCDictionary(reply, &entry);
+
+  decodeAndCopy(reply, "userStatus", &WorkParameter::getUserStatusFromCCDictionary,
+                &WorkParameter::copyUserStatusParam);
+  decodeAndCopy(reply, "userMoney", &WorkParameter::getUserMoneyFromCCDictionary, &WorkParameter::copyUserMoneyParam);
+  decodeAndCopy(reply, "userCard", &WorkParameter::getUserCardFromCCDictionary, &WorkParameter::copyUserCardParam);
+  decodeAndCopy(reply, "userCardDictionary", &WorkParameter::getUserCardDictionaryFromCCDictionary,
+                &WorkParameter::copyUserCardDictionaryParam);
+  decodeAndCopy(reply, "userCharacter", &WorkParameter::getUserCharacterFromCCDictionary,
+                &WorkParameter::copyUserCharacterParam);
+  decodeAndCopy(reply, "userConsumeItem", &WorkParameter::getUserConsumeItemFromCCDictionary,
+                &WorkParameter::copyUserConsumeItemParam);
+  decodeAndCopy(reply, "userGift", &WorkParameter::getUserGiftFromCCDictionary, &WorkParameter::copyUserGiftParam);
+
+  // Every member through every primitive, whatever its kind.
+  for (unsigned int index = 0; index < reply->count(); ++index) {
+    CCObject* value = reply->elementAt(index)->getObject();
+    WorkParameter::getIntFromCCObject(value, nullptr);
+    WorkParameter::getBoolFromCCObject(value, nullptr);
+    WorkParameter::getFloatFromCCObject(value, nullptr);
+    WorkParameter::getStringFromCCObject(value, nullptr);
+  }
+
+  Network::ApiUtil::apiCommonErrorHandling(&common, true, false);
+  Network::ApiUtil::apiPaymentErrorHandling(&common);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool started = start();
+  (void)started;
+  // The reply text as the transport hands it over in the gzip-accepting mode.
+  const std::string text = Network::CCHttpNetwork::decodeReplyText(std::vector<char>(data, data + size));
+  if (CCDictionary* reply = CCJSONConverter::sharedConverter()->dictionaryFrom(text.c_str())) decodeEverything(reply);
+  CCAutoreleasePool::getInstance()->clear();
+  engine::LogRecorder::getInstance()->clear();
+  return 0;
+}
