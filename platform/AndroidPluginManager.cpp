@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/platform/CCFileUtils.h"
@@ -14,7 +15,6 @@
 #include "platform/FriendInviteLauncher.h"
 #include "platform/JavaBridgeJNI.h"
 #include "platform/RandomUuid.h"
-#include "Classes/core/Util.h"
 #include "platform/VersionNumber.h"
 
 namespace {
@@ -29,9 +29,7 @@ constexpr int kMasterResourceKind = 1;
 std::mutex s_addressMutex;
 std::string s_supportMailAddress = AndroidPluginManager::kDefaultSupportMailAddress;
 
-std::string userDefaultText(const char* key) {
-  return CCUserDefault::sharedUserDefault()->getStringForKey(key, "");
-}
+std::string userDefaultText(const char* key) { return CCUserDefault::sharedUserDefault()->getStringForKey(key, ""); }
 
 void addToRunningScene(CCNode* node) {
   CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
@@ -133,9 +131,9 @@ void AndroidPluginManager::checkAndUpdateDatabase() {
   if (userDefaultText(kVersionKey).empty()) {
     // First launch after install: fresh databases and no credentials of an earlier install.
     AssetsDBBetaForceCopyToStorage();
-    for (auto setter : { &AndroidPluginManager::setUuid, &AndroidPluginManager::setSignature,
-                         &AndroidPluginManager::setUserId, &AndroidPluginManager::setSessionId,
-                         &AndroidPluginManager::setExpireDate }) {
+    for (auto setter :
+         { &AndroidPluginManager::setUuid, &AndroidPluginManager::setSignature, &AndroidPluginManager::setUserId,
+           &AndroidPluginManager::setSessionId, &AndroidPluginManager::setExpireDate }) {
       (this->*setter)("");
     }
     defaults->setStringForKey(kVersionKey, appVersion);
@@ -208,9 +206,9 @@ void AndroidPluginManager::setSupportMailAddress(const std::string& address) {
 }
 
 std::string AndroidPluginManager::contactBody(int userId) const {
-  return "お問い合わせ内容(ご記入をお願いいたします)：\n\n\nユーザID：" + std::to_string(userId) +
-         "\nOSバージョン：" + getOSVersionJNI() + "\nアプリケーションバージョン：" +
-         FeatureServices::get().appVersionName() + "\n機種名：" + getModelNameJNI();
+  return "お問い合わせ内容(ご記入をお願いいたします)：\n\n\nユーザID：" + std::to_string(userId) + "\nOSバージョン：" +
+         getOSVersionJNI() + "\nアプリケーションバージョン：" + FeatureServices::get().appVersionName() + "\n機種名：" +
+         getModelNameJNI();
 }
 
 namespace {
@@ -229,8 +227,8 @@ void AndroidPluginManager::openContact(int userId, const char* const* files, int
   for (int i = 0; files && i < count; ++i) {
     if (files[i]) joined += std::string(files[i]) + ",";
   }
-  mailToWithAttachmentsJNI(supportMailAddress().c_str(), kContactSubject, contactBody(userId).c_str(),
-                           joined.c_str(), count);
+  mailToWithAttachmentsJNI(supportMailAddress().c_str(), kContactSubject, contactBody(userId).c_str(), joined.c_str(),
+                           count);
 }
 
 void AndroidPluginManager::postSNS(int type, const char* body) {

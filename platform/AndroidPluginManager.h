@@ -98,10 +98,10 @@ class AndroidPluginManager {
   static const char* getCredential(Credential& credential);
   std::string contactBody(int userId) const;
 
-  Credential m_uuid { "UUID", {} };
-  Credential m_signature { "Signature", {} };
-  Credential m_userId { "UserId", {} };
-  Credential m_sessionId { "SeesinId", {} };
-  Credential m_expireDate { "ExpireDate", {} };
-  bool m_speaker { false };
+  Credential m_uuid{ "UUID", {} };
+  Credential m_signature{ "Signature", {} };
+  Credential m_userId{ "UserId", {} };
+  Credential m_sessionId{ "SeesinId", {} };
+  Credential m_expireDate{ "ExpireDate", {} };
+  bool m_speaker{ false };
 };

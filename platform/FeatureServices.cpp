@@ -13,9 +13,7 @@ FeatureServices& FeatureServices::get() {
   return services;
 }
 
-FeatureServices::FeatureServices() {
-  reset();
-}
+FeatureServices::FeatureServices() { reset(); }
 
 void FeatureServices::reset() {
   apiDomain = [] { return std::string(Network::ApiInformation::sharedApiInformation()->getDomain()); };
@@ -26,8 +24,8 @@ void FeatureServices::reset() {
   gameHost = [] { return Network::ApiSettings::gameHost(); };
   setDefaultParams = [](CCDictionary* params) { Network::ApiUtil::setDefaultParams(params); };
   requestBodyForDownloadWebView = [](bool randomFlag) {
-    const char* body = Network::ApiRequestGenerator::sharedApiGenerator()->createRequestDictionaryForDownloadWebView(
-        randomFlag);
+    const char* body =
+        Network::ApiRequestGenerator::sharedApiGenerator()->createRequestDictionaryForDownloadWebView(randomFlag);
     return std::string(body ? body : "{}");
   };
   requestBodyForDefault = [] {

@@ -63,20 +63,19 @@ class FeatureServices {
   // none is held (nothing).
   std::function<void()> requestGachaResult;
   // Stores the card-select gacha of a page in the record (nothing).
-  std::function<void(int gachaId, int number, const std::string& text, int ticketCount, int itemId)>
-      setGachaCardSelect;
+  std::function<void(int gachaId, int number, const std::string& text, int ticketCount, int itemId)> setGachaCardSelect;
 
   // ---- Raids, guild battles, guilds ------------------------------------------------------
-  std::function<int()> raidEventId;            // -1
-  std::function<bool()> isRaidEventOpen;       // false
-  std::function<int()> gvgEventId;             // -1
+  std::function<int()> raidEventId;                                  // -1
+  std::function<bool()> isRaidEventOpen;                             // false
+  std::function<int()> gvgEventId;                                   // -1
   std::function<void(const std::string& text)> changeSceneGuildTop;  // nothing
   std::function<void(int area, int entry)> setGuildAreaEntryInfo;    // nothing
 
   // ---- The player's data -----------------------------------------------------------------
   // A sound switch of the user settings ("bgm_flag", "se_flag", "voice_flag"): on unless 0 (on).
   std::function<bool(const std::string& key)> soundSettingEnabled;
-  std::function<bool()> naviVoiceEnabled;      // true
+  std::function<bool()> naviVoiceEnabled;  // true
   // Volumes of the player's sound settings, 0 to 1 (0.2, 0.2, 0.45).
   std::function<float()> bgmVolume;
   std::function<float()> seVolume;
@@ -88,8 +87,8 @@ class FeatureServices {
 
   // ---- Common popups: each answers a node for the caller to add to the running scene ----
   std::function<CCNode*(const std::string& button, const std::string& message, const std::string& title)>
-      singleButtonPopup;  // null
-  std::function<CCNode*()> paymentProductListPopup;  // null
+      singleButtonPopup;                                                                  // null
+  std::function<CCNode*()> paymentProductListPopup;                                       // null
   std::function<CCNode*(const std::string& title, const std::string& url)> webviewPopup;  // null
   std::function<CCNode*(const std::string& title, const std::string& url, int sizeType)>
       webviewPopupWithSizeType;  // null

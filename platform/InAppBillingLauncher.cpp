@@ -9,8 +9,8 @@
 void InAppBillingLauncher::requestPurchase(const char* uuid, const char* storeProductId, int productId) {
   if (checkReflectionAPIExecuteJNI()) {
     CCScene* scene = RunningScene::scene();
-    CCNode* popup =
-        FeatureServices::get().singleButtonPopup("閉じる", "前回の課金処理を反映中なので暫くお待ちください。", "エラー");
+    CCNode* popup = FeatureServices::get().singleButtonPopup(
+        "閉じる", "前回の課金処理を反映中なので暫くお待ちください。", "エラー");
     if (scene && popup) scene->addChild(popup);
     return;
   }

@@ -29,5 +29,5 @@ class InAppPurchaseManager {
  private:
   InAppPurchaseManager() = default;
 
-  InAppPurchaseManagerDelegate* m_delegate { nullptr };
+  InAppPurchaseManagerDelegate* m_delegate{ nullptr };
 };

@@ -74,8 +74,7 @@ void cancelLocalNotificationAllJNI();
 void copyAssetsToNativeJNI(const char* name, bool force, const char* destination);
 void downloadWithUrlJNI(const char* url, const char* file);
 void mailToJNI(const char* link);
-void mailToWithAttachmentsJNI(const char* address, const char* subject, const char* body, const char* files,
-                              int count);
+void mailToWithAttachmentsJNI(const char* address, const char* subject, const char* body, const char* files, int count);
 void inviteIdCopyJNI(const char* text);
 void feedLineJNI(const char* link);
 void openStoreUrlJNI(const char* url);

@@ -67,7 +67,7 @@ class JavaCall {
   std::string takeString(jobject object);
 
   JniMethodInfo m_info;
-  jobject m_object { nullptr };
-  bool m_found { false };
+  jobject m_object{ nullptr };
+  bool m_found{ false };
   std::vector<jstring> m_strings;
 };

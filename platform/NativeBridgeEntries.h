@@ -4,7 +4,6 @@
 
 #include "engine/platform/jni/jni.h"
 
-
 extern "C" {
 
 // The API host text, twice under two names, and the receipt-check request's URL.
@@ -17,12 +16,13 @@ __attribute__((visibility("default"))) void downloadTimeOver(JNIEnv* env, jclass
 __attribute__((visibility("default"))) void downloadSuccess(JNIEnv* env, jclass clazz, jint number, jstring file);
 
 // Billing.
-__attribute__((visibility("default"))) void setAppPurchaseResult(JNIEnv* env, jclass clazz, jboolean success, jint recovery, jint code);
+__attribute__((visibility("default"))) void setAppPurchaseResult(JNIEnv* env, jclass clazz, jboolean success,
+                                                                 jint recovery, jint code);
 __attribute__((visibility("default"))) jstring getProductIdString(JNIEnv* env, jclass clazz, jint index);
 __attribute__((visibility("default"))) void paymentCompletion(JNIEnv* env, jclass clazz, jstring storeProductId);
-__attribute__((visibility("default"))) jstring getinitRequestParamObjectToBilling(JNIEnv* env, jclass clazz, jstring signature,
-                                                                 jstring signedData, jstring orderId,
-                                                                 jstring productId);
+__attribute__((visibility("default"))) jstring getinitRequestParamObjectToBilling(JNIEnv* env, jclass clazz,
+                                                                                  jstring signature, jstring signedData,
+                                                                                  jstring orderId, jstring productId);
 
 // The loading indicator and the push token.
 __attribute__((visibility("default"))) void loaderSceneAddChild(JNIEnv* env, jclass clazz);
@@ -40,4 +40,3 @@ __attribute__((visibility("default"))) void WebViewSceneLoadURLHandler(JNIEnv* e
 __attribute__((visibility("default"))) void callbackEndSoundHandler(JNIEnv* env, jclass clazz, jstring fileName);
 
 }  // extern "C"
-

@@ -37,16 +37,26 @@ void OSPluginManager::soundVibration(bool enable) { manager()->soundVibration(en
 void OSPluginManager::setSpeaker(bool speaker) { manager()->setSpeaker(speaker); }
 bool OSPluginManager::isSpeaker() { return manager()->isSpeaker(); }
 void OSPluginManager::setCommonIndicator(bool show, bool flag) { manager()->setCommonIndicator(show, flag); }
-void OSPluginManager::setIndicatorName(const char* name, int number, bool withImages) { manager()->setIndicatorName(name, number, withImages); }
-void OSPluginManager::setCrashlyticsUserInfo(const char* key, const char* value) { manager()->setCrashlyticsUserInfo(key, value); }
+void OSPluginManager::setIndicatorName(const char* name, int number, bool withImages) {
+  manager()->setIndicatorName(name, number, withImages);
+}
+void OSPluginManager::setCrashlyticsUserInfo(const char* key, const char* value) {
+  manager()->setCrashlyticsUserInfo(key, value);
+}
 void OSPluginManager::userReset() { manager()->cancelLocalNotificationAll(); }
-int OSPluginManager::addLocalNotificationSchedule(const char* text, const char* time, int type) { return manager()->addLocalNotificationSchedule(text, time, type); }
+int OSPluginManager::addLocalNotificationSchedule(const char* text, const char* time, int type) {
+  return manager()->addLocalNotificationSchedule(text, time, type);
+}
 void OSPluginManager::cancelLocalNotification(int id) { manager()->cancelLocalNotification(id); }
 void OSPluginManager::cancelLocalNotificationType(int type) { manager()->cancelLocalNotificationType(type); }
 void OSPluginManager::cancelLocalNotificationAll() { manager()->cancelLocalNotificationAll(); }
 void OSPluginManager::openUrlInBrowser(const char* url) { manager()->openUrlInBrowser(url); }
 void OSPluginManager::openContact(int userId) { manager()->openContact(userId); }
-void OSPluginManager::openContact(int userId, const char* const* files, int count) { manager()->openContact(userId, files, count); }
+void OSPluginManager::openContact(int userId, const char* const* files, int count) {
+  manager()->openContact(userId, files, count);
+}
 void OSPluginManager::postSNS(int type, const char* body) { manager()->postSNS(type, body); }
-void OSPluginManager::playOsBgm(const char* file, SoundManagerDelegate* delegate) { manager()->playOsBgm(file, delegate); }
+void OSPluginManager::playOsBgm(const char* file, SoundManagerDelegate* delegate) {
+  manager()->playOsBgm(file, delegate);
+}
 void OSPluginManager::releaseOsBgm() { manager()->releaseOsBgm(); }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr size_t kMessageSize = 256;
 // Read by store screens that show the text after a delay, so it is never freed or reused.
-char s_message[kMessageSize] {};
+char s_message[kMessageSize]{};
 
 constexpr const char* kFailed = "ゴールド購入に失敗しました。";
 constexpr const char* kCompleted = "ゴールド購入が完了しました。";

@@ -7,7 +7,7 @@
 struct PurchaseResult {
   enum class Outcome { Succeeded, Failed, HideIndicatorOnly };
 
-  Outcome outcome { Outcome::Failed };
+  Outcome outcome{ Outcome::Failed };
   std::string message;
 
   // `recovery` is non-zero for an unfinished purchase found again; `code` is the server's result.

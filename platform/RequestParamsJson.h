@@ -8,8 +8,7 @@ class RequestParamsJson {
  public:
   // The common request parameters with the four purchase texts, every value a JSON string
   // (the "os" number among them as its decimal text), in the parameters' order.
-  static std::string billing(const char* signature, const char* signedData, const char* orderId,
-                             const char* productId);
+  static std::string billing(const char* signature, const char* signedData, const char* orderId, const char* productId);
   // The common request parameters without "requestId", texts as strings and numbers as
   // numbers; in the scenes listed (the download scenes) also "randomFlg".
   static std::string page(std::initializer_list<int> randomFlagScenes);

@@ -4,9 +4,9 @@
 #include <string>
 
 struct VersionNumber {
-  long major { 0 };
-  long minor { 0 };
-  long patch { 0 };
+  long major{ 0 };
+  long minor{ 0 };
+  long patch{ 0 };
 
   // Splits at the first and the last "." and reads each part as a decimal number, stopping at
   // the first non-digit; parts that are missing or unreadable count as 0.

@@ -29,14 +29,14 @@ class BaseSceneWebView : public CCNode, public CCBMemberVariableAssigner, public
   CCNode* getWebViewContainer() const { return ccbWebViewContainer_; }
 
  protected:
-  ZYWebViewScene* webViewScene_ { nullptr };
+  ZYWebViewScene* webViewScene_{ nullptr };
   // The inner header part (CCBPartsInnerHeader) and the node that marks the web view's area.
-  CCNode* ccbPartsInnerHeader_ { nullptr };
-  CCNode* ccbWebViewContainer_ { nullptr };
+  CCNode* ccbPartsInnerHeader_{ nullptr };
+  CCNode* ccbWebViewContainer_{ nullptr };
 
  private:
   // The tall-screen layout is applied on the first entry only, so entering again keeps it.
-  bool m_tallLayoutApplied { false };
+  bool m_tallLayoutApplied{ false };
 
   static void replaceMember(CCNode*& member, CCNode* node);
 };

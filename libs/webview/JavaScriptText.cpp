@@ -35,12 +35,28 @@ std::string JavaScriptText::literal(const std::string& text) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (appendSeparator(text, i, out)) continue;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '<': case '>': case '&': case '%': case '\'': out += unicodeEscape(c); break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '<':
+      case '>':
+      case '&':
+      case '%':
+      case '\'':
+        out += unicodeEscape(c);
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           out += unicodeEscape(c);

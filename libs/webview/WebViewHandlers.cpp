@@ -1,8 +1,8 @@
 // @file The two web-view handlers.
-#include "libs/webview/ZYWebViewScene_Handler_Android.h"
-#include "libs/webview/ZYWebView_Handler_Android.h"
 #include "libs/webview/ZYWebViewDelegate.h"
 #include "libs/webview/ZYWebViewSceneDelegate.h"
+#include "libs/webview/ZYWebViewScene_Handler_Android.h"
+#include "libs/webview/ZYWebView_Handler_Android.h"
 
 namespace {
 

@@ -174,30 +174,77 @@ void WebViewUtil::sceneChangeManager(int sceneId, const std::vector<std::string>
 
 void WebViewUtil::popupViewManager(int id, const std::vector<std::string>& params) {
   switch (id) {
-    case 300: addToRunningScene(FeatureServices::get().paymentProductListPopup()); return;
-    case 500: cardDetailPopup(params); return;
-    case 600: helpPopup("特定商取引法", 335); return;
-    case 601: helpPopup("提供割合", 338); return;
-    case 602: helpPopup("注意事項", 336); return;
-    case 700: CCLogAssert("ギフトのポップアップは未実装です"); return;
-    case 1100: sizedPopup("ランキング", 362); return;
-    case 1110: sizedPopup("報酬", 363); return;
-    case 1120: sizedPopup("特効生徒", 364); return;
-    case 1130: sizedPopup("イベントの遊び方", 365); return;
-    case 1140: sizedPopup("特効生徒", 366); return;
-    case 1150: sizedPopup("アイテム効果", 367); return;
-    case 1160: helpPopup("ヘルプ", 368); return;
-    case 11000: sizedPopup("報酬", 373); return;
-    case 11001: sizedPopup("ランキング", 374); return;
-    case 11002: sizedPopup("遊び方", 375); return;
-    case 11003: sizedPopup("特効生徒", 376); return;
-    case 11004: sizedPopup("専用パーティとは\t", 377); return;
-    case 11005: helpPopup("ヘルプ", 378); return;
-    case 12000: sizedPopup("報酬", 381); return;
-    case 12001: sizedPopup("ランキング", 382); return;
-    case 12002: helpPopup("ヘルプ", 383); return;
-    case 12003: sizedPopup("遊び方", 384); return;
-    default: return;
+    case 300:
+      addToRunningScene(FeatureServices::get().paymentProductListPopup());
+      return;
+    case 500:
+      cardDetailPopup(params);
+      return;
+    case 600:
+      helpPopup("特定商取引法", 335);
+      return;
+    case 601:
+      helpPopup("提供割合", 338);
+      return;
+    case 602:
+      helpPopup("注意事項", 336);
+      return;
+    case 700:
+      CCLogAssert("ギフトのポップアップは未実装です");
+      return;
+    case 1100:
+      sizedPopup("ランキング", 362);
+      return;
+    case 1110:
+      sizedPopup("報酬", 363);
+      return;
+    case 1120:
+      sizedPopup("特効生徒", 364);
+      return;
+    case 1130:
+      sizedPopup("イベントの遊び方", 365);
+      return;
+    case 1140:
+      sizedPopup("特効生徒", 366);
+      return;
+    case 1150:
+      sizedPopup("アイテム効果", 367);
+      return;
+    case 1160:
+      helpPopup("ヘルプ", 368);
+      return;
+    case 11000:
+      sizedPopup("報酬", 373);
+      return;
+    case 11001:
+      sizedPopup("ランキング", 374);
+      return;
+    case 11002:
+      sizedPopup("遊び方", 375);
+      return;
+    case 11003:
+      sizedPopup("特効生徒", 376);
+      return;
+    case 11004:
+      sizedPopup("専用パーティとは\t", 377);
+      return;
+    case 11005:
+      helpPopup("ヘルプ", 378);
+      return;
+    case 12000:
+      sizedPopup("報酬", 381);
+      return;
+    case 12001:
+      sizedPopup("ランキング", 382);
+      return;
+    case 12002:
+      helpPopup("ヘルプ", 383);
+      return;
+    case 12003:
+      sizedPopup("遊び方", 384);
+      return;
+    default:
+      return;
   }
 }
 

@@ -39,9 +39,9 @@ class ZYWebView : public CCObject {
   bool hasCommandRights() const;
 
  private:
-  ZYWebViewDelegate* delegate { nullptr };
-  ZYWebViewDelegate* defaultDelegate { nullptr };
-  bool defaultDelegateReleased { false };
+  ZYWebViewDelegate* delegate{ nullptr };
+  ZYWebViewDelegate* defaultDelegate{ nullptr };
+  bool defaultDelegateReleased{ false };
   std::string m_pageUrl;
-  bool m_gameContent { false };
+  bool m_gameContent{ false };
 };

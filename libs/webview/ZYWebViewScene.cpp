@@ -58,6 +58,4 @@ void ZYWebViewScene::setPageUrl(const std::string& url) {
   m_gameContent = false;
 }
 
-bool ZYWebViewScene::hasCommandRights() const {
-  return m_gameContent || WebViewSecurity::isTrustedPage(m_pageUrl);
-}
+bool ZYWebViewScene::hasCommandRights() const { return m_gameContent || WebViewSecurity::isTrustedPage(m_pageUrl); }

@@ -34,7 +34,7 @@ class ZYWebViewScene : public CCObject {
   bool hasCommandRights() const;
 
  private:
-  ZYWebViewSceneDelegate* delegate { nullptr };
+  ZYWebViewSceneDelegate* delegate{ nullptr };
   std::string m_pageUrl;
-  bool m_gameContent { false };
+  bool m_gameContent{ false };
 };

@@ -91,7 +91,7 @@ void FakeJavaSide::setSecure(const std::string& key, const std::string& value) {
 }
 
 size_t FakeJavaSide::askedCount(const std::string& method) const {
-  return const_cast<testsupport::JavaCallRecorder&>(m_recorder).callsTo(method).size();
+  return m_recorder.callsTo(method).size();
 }
 
 // ---- the fixture ----

@@ -73,6 +73,14 @@ TEST_F(ResultCodeTest, CodeZeroIsAcceptedAndItsCommonPartTaken) {
   EXPECT_EQ(0, scenes()->getIndicatorCount()) << "shown for the send, hidden by the reply";
 }
 
+TEST_F(ResultCodeTest, AReplyWithoutItsTimeLeavesTheClockAlone) {
+  const long before = now();
+  answer("{\"status\":0}");
+  EXPECT_EQ(1, m_caller.entries);
+  EXPECT_LT(now() - before, 60) << "not moved back to the epoch";
+  EXPECT_GE(now(), before);
+}
+
 TEST_F(ResultCodeTest, AnUntrustedWebViewUrlIsNotTaken) {
   answer(okReply("\"resourceWebviewUrl\":\"http://evil.test/\""));
   EXPECT_EQ(1, m_caller.entries);

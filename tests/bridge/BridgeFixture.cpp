@@ -47,18 +47,18 @@ FakeJavaSide::FakeJavaSide(testsupport::JavaCallRecorder& recorder, const std::s
                           auto found = values.find(args.at(0).asString());
                           return found == values.end() ? JavaValue::null() : JavaValue(found->second);
                         });
-  recorder.onStaticCall(kBridge, "addLocalNotificationSchedule", "(Ljava/lang/String;Ljava/lang/String;I)I",
-                        [this](const std::vector<JavaValue>& args) {
-                          Notification notification { m_nextId++, args.at(0).asString(), args.at(1).asString(),
-                                                      args.at(2).asInt() };
-                          m_pending.push_back(notification);
-                          return JavaValue(static_cast<int32_t>(notification.id));
-                        });
+  recorder.onStaticCall(
+      kBridge, "addLocalNotificationSchedule", "(Ljava/lang/String;Ljava/lang/String;I)I",
+      [this](const std::vector<JavaValue>& args) {
+        Notification notification{ m_nextId++, args.at(0).asString(), args.at(1).asString(), args.at(2).asInt() };
+        m_pending.push_back(notification);
+        return JavaValue(static_cast<int32_t>(notification.id));
+      });
   recorder.onStaticCall(kBridge, "cancelLocalNotificationType", "(I)V", [this](const std::vector<JavaValue>& args) {
     const int type = args.at(0).asInt();
-    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
-                                   [type](const Notification& n) { return n.type == type; }),
-                    m_pending.end());
+    m_pending.erase(
+        std::remove_if(m_pending.begin(), m_pending.end(), [type](const Notification& n) { return n.type == type; }),
+        m_pending.end());
     return JavaValue();
   });
   recorder.onStaticCall(kBridge, "cancelLocalNotification", "(I)V", [this](const std::vector<JavaValue>& args) {

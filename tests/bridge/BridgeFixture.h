@@ -27,10 +27,10 @@ constexpr const char* kHelper = "org/engine/lib/EngineHelper";
 class FakeJavaSide {
  public:
   struct Notification {
-    int id { 0 };
+    int id{ 0 };
     std::string text;
     std::string time;
-    int type { 0 };
+    int type{ 0 };
   };
 
   FakeJavaSide(testsupport::JavaCallRecorder& recorder, const std::string& storeFolder, const std::string& assetsFolder,
@@ -49,7 +49,7 @@ class FakeJavaSide {
   std::string m_assets;
   std::string m_writable;
   std::vector<Notification> m_pending;
-  int m_nextId { 1 };
+  int m_nextId{ 1 };
 };
 
 // A fresh scene graph with a running scene, the scene tables and the scene manager, a fresh
@@ -69,10 +69,10 @@ class BridgeTest : public ::testing::Test {
   CCScene* scene() const { return m_scene; }
 
   std::unique_ptr<testsupport::ScopedFileSandbox> m_files;
-  testsupport::TempDir m_store { "bridge-store" };
+  testsupport::TempDir m_store{ "bridge-store" };
   std::unique_ptr<testsupport::JavaCallRecorder> m_java;
   std::unique_ptr<FakeJavaSide> m_javaSide;
-  CCScene* m_scene { nullptr };
+  CCScene* m_scene{ nullptr };
   std::vector<int> m_sceneChanges;
 };
 

@@ -1,8 +1,7 @@
 // @file The entry points the Java side calls: purchase results, request parameters, tokens,
 // products, downloads, and which of them wait for the frame.
-#include <gtest/gtest.h>
-
 #include <cjson/cJSON.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <string>
@@ -40,8 +39,8 @@ class RecordingPurchaseDelegate : public InAppPurchaseManagerDelegate {
 
   std::string kind;
   std::string message;
-  const char* pointer { nullptr };
-  int calls { 0 };
+  const char* pointer{ nullptr };
+  int calls{ 0 };
 
  private:
   void record(const char* what, const char* text) {
@@ -110,24 +109,28 @@ using Outcome = PurchaseResult::Outcome;
 INSTANTIATE_TEST_SUITE_P(
     EveryCase, PurchaseResultTest,
     ::testing::Values(
-        PurchaseCase { false, 0, 0, Outcome::Failed, kFailed }, PurchaseCase { false, 1, 0, Outcome::Failed, kFailed },
-        PurchaseCase { false, 0, 23202, Outcome::Failed, kFailed },
-        PurchaseCase { true, 0, 0, Outcome::Succeeded, "ゴールド購入が完了しました。" },
-        PurchaseCase { true, 1, 0, Outcome::Succeeded, "未処理の購入情報を正常に反映しました。" },
-        PurchaseCase { true, 2, 0, Outcome::Succeeded, "ゴールド購入が完了しました。" },
-        PurchaseCase { true, 0, 10000, Outcome::Failed, kRetry }, PurchaseCase { true, 0, 10001, Outcome::Failed, kRetry },
-        PurchaseCase { true, 0, 10003, Outcome::Failed, kRetry }, PurchaseCase { true, 0, 10004, Outcome::Failed, kRetry },
-        PurchaseCase { true, 0, 10099, Outcome::Failed, kRetry },
-        PurchaseCase { true, 1, 10003, Outcome::Failed, "未処理の購入情報の処理に失敗しました。" },
-        PurchaseCase { true, 0, 10002, Outcome::Failed, kRetry }, PurchaseCase { true, 0, 23201, Outcome::Failed, kRetry },
-        PurchaseCase { true, 3, 23201, Outcome::Failed,
-                       "未処理の購入情報の処理に失敗しました。\n申し訳ありませんが、ヘルプページからお問い合わせ下さい。" },
-        PurchaseCase { true, 0, 23202, Outcome::Failed, "ゴールド購入に失敗しました。\n不正なレシートです。" },
-        PurchaseCase { true, 1, 23202, Outcome::HideIndicatorOnly, "" },
-        PurchaseCase { true, 0, 23203, Outcome::Failed, "ゴールド購入に失敗しました。\n既に利用されたレシートです。" },
-        PurchaseCase { true, 1, 23203, Outcome::HideIndicatorOnly, "" },
-        PurchaseCase { true, 0, 9999, Outcome::Failed, kFailed },
-        PurchaseCase { true, 1, 9999, Outcome::HideIndicatorOnly, "" }));
+        PurchaseCase{ false, 0, 0, Outcome::Failed, kFailed }, PurchaseCase{ false, 1, 0, Outcome::Failed, kFailed },
+        PurchaseCase{ false, 0, 23202, Outcome::Failed, kFailed },
+        PurchaseCase{ true, 0, 0, Outcome::Succeeded, "ゴールド購入が完了しました。" },
+        PurchaseCase{ true, 1, 0, Outcome::Succeeded, "未処理の購入情報を正常に反映しました。" },
+        PurchaseCase{ true, 2, 0, Outcome::Succeeded, "ゴールド購入が完了しました。" },
+        PurchaseCase{ true, 0, 10000, Outcome::Failed, kRetry },
+        PurchaseCase{ true, 0, 10001, Outcome::Failed, kRetry },
+        PurchaseCase{ true, 0, 10003, Outcome::Failed, kRetry },
+        PurchaseCase{ true, 0, 10004, Outcome::Failed, kRetry },
+        PurchaseCase{ true, 0, 10099, Outcome::Failed, kRetry },
+        PurchaseCase{ true, 1, 10003, Outcome::Failed, "未処理の購入情報の処理に失敗しました。" },
+        PurchaseCase{ true, 0, 10002, Outcome::Failed, kRetry },
+        PurchaseCase{ true, 0, 23201, Outcome::Failed, kRetry },
+        PurchaseCase{
+            true, 3, 23201, Outcome::Failed,
+            "未処理の購入情報の処理に失敗しました。\n申し訳ありませんが、ヘルプページからお問い合わせ下さい。" },
+        PurchaseCase{ true, 0, 23202, Outcome::Failed, "ゴールド購入に失敗しました。\n不正なレシートです。" },
+        PurchaseCase{ true, 1, 23202, Outcome::HideIndicatorOnly, "" },
+        PurchaseCase{ true, 0, 23203, Outcome::Failed, "ゴールド購入に失敗しました。\n既に利用されたレシートです。" },
+        PurchaseCase{ true, 1, 23203, Outcome::HideIndicatorOnly, "" },
+        PurchaseCase{ true, 0, 9999, Outcome::Failed, kFailed },
+        PurchaseCase{ true, 1, 9999, Outcome::HideIndicatorOnly, "" }));
 
 class NativeEntryTest : public BridgeTest {};
 
@@ -150,8 +153,8 @@ TEST_F(NativeEntryTest, BillingParametersAreOneJsonObjectOfTextsInParameterOrder
   EXPECT_STREQ("gold_100", doc.get("productId")->valuestring);
   std::vector<std::string> keys;
   for (cJSON* item = doc.root->child; item; item = item->next) keys.push_back(item->string);
-  EXPECT_EQ((std::vector<std::string> { "appVersion", "userId", "sessionkey", "os", "requestId", "signature",
-                                        "signedData", "orderId", "productId" }),
+  EXPECT_EQ((std::vector<std::string>{ "appVersion", "userId", "sessionkey", "os", "requestId", "signature",
+                                       "signedData", "orderId", "productId" }),
             keys);
 }
 
@@ -190,7 +193,7 @@ TEST_F(NativeEntryTest, TokenAndHostTexts) {
 }
 
 TEST_F(NativeEntryTest, ProductIdsOutsideTheListGiveTheEmptyText) {
-  FeatureServices::get().storeProductIds = [] { return std::vector<std::string> { "gold_a", "gold_b" }; };
+  FeatureServices::get().storeProductIds = [] { return std::vector<std::string>{ "gold_a", "gold_b" }; };
   EXPECT_EQ("gold_b", fromJava(getProductIdString(env(), nullptr, 1)));
   EXPECT_EQ("", fromJava(getProductIdString(env(), nullptr, 2)));
   EXPECT_EQ("", fromJava(getProductIdString(env(), nullptr, -1)));
@@ -211,7 +214,7 @@ TEST_F(NativeEntryTest, DownloadSuccessRecordsTheFileOrTheFailure) {
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
 
   downloadSuccess(env(), nullptr, 4, env()->NewStringUTF("/dl/a.zip"));
-  EXPECT_EQ(std::vector<std::string> { "/dl/a.zip" }, data->getTextList());
+  EXPECT_EQ(std::vector<std::string>{ "/dl/a.zip" }, data->getTextList());
   EXPECT_FALSE(data->isCacheCleared());
   accept = false;
   downloadSuccess(env(), nullptr, 4, env()->NewStringUTF("/dl/a.zip"));
@@ -223,13 +226,13 @@ TEST_F(NativeEntryTest, DownloadSuccessRecordsTheFileOrTheFailure) {
 class TimeOverListener : public CCObject {
  public:
   void heard(CCObject*) { ++count; }
-  int count { 0 };
+  int count{ 0 };
 };
 
 TEST_F(NativeEntryTest, DownloadTimeOverPostsItsNotification) {
   TimeOverListener listener;
-  CCNotificationCenter::sharedNotificationCenter()->addObserver(
-      &listener, callfuncO_selector(&TimeOverListener::heard), "timeOverSave", nullptr);
+  CCNotificationCenter::sharedNotificationCenter()->addObserver(&listener, callfuncO_selector(&TimeOverListener::heard),
+                                                                "timeOverSave", nullptr);
   downloadTimeOver(env(), nullptr);
   CCNotificationCenter::sharedNotificationCenter()->removeObserver(&listener, "timeOverSave");
   EXPECT_EQ(1, listener.count);
@@ -257,10 +260,10 @@ TEST_F(NativeEntryTest, StateChangingEntriesWaitForTheFrameMutex) {
       },
       [data] { return data->getTokenText() == "t2"; }, true);
 
-  std::atomic<int> built { 0 };
+  std::atomic<int> built{ 0 };
   FeatureServices::get().setDefaultParams = [&built](CCDictionary*) { ++built; };
-  runWhileFrameLocked([] { getinitRequestParamObject(JniHelper::getEnv(), nullptr); },
-                      [&built] { return built == 1; }, true);
+  runWhileFrameLocked([] { getinitRequestParamObject(JniHelper::getEnv(), nullptr); }, [&built] { return built == 1; },
+                      true);
   runWhileFrameLocked(
       [] {
         JNIEnv* threadEnv = JniHelper::getEnv();
@@ -270,15 +273,36 @@ TEST_F(NativeEntryTest, StateChangingEntriesWaitForTheFrameMutex) {
       [&built] { return built == 2; }, true);
 }
 
+// Entries that touch the game's data or scenes beyond the six wait for the frame as well.
+TEST_F(NativeEntryTest, OtherEntriesThatTouchGameStateAlsoWait) {
+  using bridge_test::runWhileFrameLocked;
+  std::atomic<int> credited { 0 };
+  FeatureServices::get().setPaymentResult = [&credited](const std::string&) { ++credited; };
+  runWhileFrameLocked(
+      [] {
+        JNIEnv* threadEnv = JniHelper::getEnv();
+        paymentCompletion(threadEnv, nullptr, threadEnv->NewStringUTF("gold_a"));
+      },
+      [&credited] { return credited == 1; }, true);
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  FeatureServices::get().saveZipFileForAsync = [](int, const std::string&) { return true; };
+  runWhileFrameLocked(
+      [] {
+        JNIEnv* threadEnv = JniHelper::getEnv();
+        downloadSuccess(threadEnv, nullptr, 1, threadEnv->NewStringUTF("/dl/b.zip"));
+      },
+      [data] { return data->getTextList().size() == 1; }, true);
+}
+
 TEST_F(NativeEntryTest, ReadOnlyEntriesDoNotWaitForTheFrame) {
   using bridge_test::runWhileFrameLocked;
-  std::atomic<int> asked { 0 };
+  std::atomic<int> asked{ 0 };
   FeatureServices::get().apiDomain = [&asked] {
     ++asked;
     return std::string("https://h");
   };
-  runWhileFrameLocked([] { getConnectionEnvironment(JniHelper::getEnv(), nullptr); },
-                      [&asked] { return asked == 1; }, false);
+  runWhileFrameLocked([] { getConnectionEnvironment(JniHelper::getEnv(), nullptr); }, [&asked] { return asked == 1; },
+                      false);
   FeatureServices::get().storeProductIds = [&asked] {
     ++asked;
     return std::vector<std::string>();

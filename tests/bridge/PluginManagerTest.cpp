@@ -1,7 +1,6 @@
 // @file The platform manager: credentials in the secure store, device ids, the database copy at
 // start-up, mail and share forms, and the switches forwarded to the Java side.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
@@ -87,7 +86,8 @@ TEST_F(PluginManagerTest, AGetterReadsTheStoreAgainWhileItsValueIsEmpty) {
 
 TEST_F(PluginManagerTest, TheFallbackDeviceIdIsARandomUuidMadeOnce) {
   const std::string first = OSPluginManager::getAndroidId();
-  EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+  EXPECT_TRUE(
+      std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
       << first;
   EXPECT_EQ(first, OSPluginManager::getAndroidId());
   restart();
@@ -123,14 +123,13 @@ TEST_P(VersionCompareTest, NumbersCompareAsNumbers) {
       << GetParam().stored << " vs " << GetParam().given;
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, VersionCompareTest,
-                         ::testing::Values(VersionCase { "1.9.9", "3.6.1", true }, VersionCase { "3.6.1", "3.6.1", false },
-                                           VersionCase { "3.10.0", "3.6.1", false },
-                                           VersionCase { "3.6.0", "3.6.1", true }, VersionCase { "3.6.1", "", true },
-                                           VersionCase { "", "3.6.1", true }, VersionCase { "3", "3.6.1", true },
-                                           VersionCase { "4", "3.6.1", false },
-                                           VersionCase { "3.6.1-beta", "3.6.2", true },
-                                           VersionCase { "x.y.z", "0.0.1", true }));
+INSTANTIATE_TEST_SUITE_P(
+    Versions, VersionCompareTest,
+    ::testing::Values(VersionCase{ "1.9.9", "3.6.1", true }, VersionCase{ "3.6.1", "3.6.1", false },
+                      VersionCase{ "3.10.0", "3.6.1", false }, VersionCase{ "3.6.0", "3.6.1", true },
+                      VersionCase{ "3.6.1", "", true }, VersionCase{ "", "3.6.1", true },
+                      VersionCase{ "3", "3.6.1", true }, VersionCase{ "4", "3.6.1", false },
+                      VersionCase{ "3.6.1-beta", "3.6.2", true }, VersionCase{ "x.y.z", "0.0.1", true }));
 
 class DatabaseCopyTest : public PluginManagerTest {
  protected:
@@ -163,7 +162,7 @@ TEST_F(DatabaseCopyTest, FirstLaunchCopiesBothAndClearsCredentials) {
   OSPluginManager::setSessionId("left-from-an-old-install");
   AndroidPluginManager::sharedAndroidPluginManager()->resetCache();
   OSPluginManager::checkAndUpdateDatabase();
-  EXPECT_EQ((Copies { { "MasterDB.db", true }, { "other.db", true } }), copies());
+  EXPECT_EQ((Copies{ { "MasterDB.db", true }, { "other.db", true } }), copies());
   EXPECT_EQ("master-new", m_files->writable().read("MasterDB.db"));
   EXPECT_EQ("other-new", m_files->writable().read("other.db"));
   EXPECT_EQ("3.6.1", storedVersion());
@@ -176,8 +175,8 @@ TEST_F(DatabaseCopyTest, AnOlderStoredVersionForcesTheMasterDatabase) {
   haveOldFiles();
   CCUserDefault::sharedUserDefault()->setStringForKey("android_version", "1.9.9");
   OSPluginManager::checkAndUpdateDatabase();
-  EXPECT_EQ((Copies { { "MasterDB.db", true }, { "other.db", false } }), copies());
-  EXPECT_EQ((std::vector<std::pair<int, uint32_t>> { { 1, 4294967295u } }), m_versions);
+  EXPECT_EQ((Copies{ { "MasterDB.db", true }, { "other.db", false } }), copies());
+  EXPECT_EQ((std::vector<std::pair<int, uint32_t>>{ { 1, 4294967295u } }), m_versions);
   EXPECT_EQ("master-new", m_files->writable().read("MasterDB.db"));
   EXPECT_EQ("other-old", m_files->writable().read("other.db"));
   EXPECT_EQ("3.6.1", storedVersion());
@@ -190,7 +189,7 @@ TEST_F(DatabaseCopyTest, TheSameOrANewerStoredVersionOnlyRestoresMissingFiles) {
     std::remove(m_files->writable().file("other.db").c_str());
     CCUserDefault::sharedUserDefault()->setStringForKey("android_version", stored);
     OSPluginManager::checkAndUpdateDatabase();
-    EXPECT_EQ((Copies { { "MasterDB.db", false }, { "other.db", false } }), copies()) << stored;
+    EXPECT_EQ((Copies{ { "MasterDB.db", false }, { "other.db", false } }), copies()) << stored;
     EXPECT_EQ("master-old", m_files->writable().read("MasterDB.db"));
     EXPECT_EQ("other-new", m_files->writable().read("other.db"));
     EXPECT_EQ(stored, storedVersion());
@@ -216,9 +215,10 @@ TEST_F(PluginManagerTest, SupportMailEncodesSubjectAndBody) {
   EXPECT_EQ("ゼルヴォス　お問い合わせ", WebViewUtil::urlDecode(subject));
   const std::string text = link.substr(body + 6);
   EXPECT_EQ(std::string::npos, text.find_first_of("&?=# \n"));
-  EXPECT_EQ("お問い合わせ内容(ご記入をお願いいたします)：\n\n\nユーザID：42\nOSバージョン：14&x=1\n"
-            "アプリケーションバージョン：3.6.1\n機種名：Pixel #7",
-            WebViewUtil::urlDecode(text));
+  EXPECT_EQ(
+      "お問い合わせ内容(ご記入をお願いいたします)：\n\n\nユーザID：42\nOSバージョン：14&x=1\n"
+      "アプリケーションバージョン：3.6.1\n機種名：Pixel #7",
+      WebViewUtil::urlDecode(text));
 }
 
 TEST_F(PluginManagerTest, SupportMailWithFilesGoesToTheFiveArgumentForm) {
@@ -248,8 +248,8 @@ TEST_F(PluginManagerTest, ShareFormsByType) {
   OSPluginManager::postSNS(3, "助けて & go");
   OSPluginManager::postSNS(4, "a&b");
   OSPluginManager::postSNS(9, "x");
-  EXPECT_EQ((std::vector<std::pair<std::string, std::string>> { { "Twitter投稿画面", "https://h/344" },
-                                                              { "Facebook投稿画面", "https://h/345" } }),
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{ { "Twitter投稿画面", "https://h/344" },
+                                                               { "Facebook投稿画面", "https://h/345" } }),
             popups);
   auto lines = argumentsOf("feedLine");
   ASSERT_EQ(1u, lines.size());
@@ -297,7 +297,7 @@ TEST_F(PluginManagerTest, MissingJavaMethodsAreSkippedQuietlyOrLogged) {
 TEST_F(PluginManagerTest, PlayMoviePostsEndMovieAtOnce) {
   struct Listener : CCObject {
     void heard(CCObject*) { ++count; }
-    int count { 0 };
+    int count{ 0 };
   } listener;
   CCNotificationCenter::sharedNotificationCenter()->addObserver(&listener, callfuncO_selector(&Listener::heard),
                                                                 "endMovie", nullptr);

@@ -19,11 +19,11 @@
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/scene/CCNode.h"
 #include "engine/scene/CCScene.h"
+#include "middleware/sound/SoundSettings.h"
 #include "platform/FeatureServices.h"
 #include "platform/NativeBridgeEntries.h"
 #include "tests/bridge/BridgeFixture.h"
 #include "tests/support/FrameStepper.h"
-#include "middleware/sound/SoundSettings.h"
 #include "tests/support/SoundRecorder.h"
 
 namespace {
@@ -85,10 +85,10 @@ TEST_F(SoundTest, ADelayedEffectPlaysOnlyInTheSceneThatAskedForIt) {
   sound->playSeWithDelay("se_b.mp3", 0.5f);
   EXPECT_EQ(2u, sound->delayedSeCount());
   testsupport::advanceSeconds(0.2f);
-  EXPECT_EQ(std::vector<std::string> { "sound/se_a.mp3" }, effects());
+  EXPECT_EQ(std::vector<std::string>{ "sound/se_a.mp3" }, effects());
   setCurrentScene(2000);
   testsupport::advanceSeconds(0.5f);
-  EXPECT_EQ(std::vector<std::string> { "sound/se_a.mp3" }, effects());
+  EXPECT_EQ(std::vector<std::string>{ "sound/se_a.mp3" }, effects());
   EXPECT_EQ(0u, sound->delayedSeCount());
 }
 
@@ -116,7 +116,7 @@ TEST_F(SoundTest, MusicWithACallbackTellsItsEnd) {
   EXPECT_TRUE(log.files.empty());
   m_sound->fireBackgroundMusicEnded();
   testsupport::advanceSeconds(0.2f);
-  EXPECT_EQ(std::vector<std::string> { "bgm_jingle.mp3" }, log.files);
+  EXPECT_EQ(std::vector<std::string>{ "bgm_jingle.mp3" }, log.files);
 }
 
 TEST_F(SoundTest, StorySoundsGoThroughTheMediaPlayer) {
@@ -137,7 +137,7 @@ TEST_F(SoundTest, StorySoundsGoThroughTheMediaPlayer) {
   // The Java side reports the end through its entry point.
   JNIEnv* env = JniHelper::getEnv();
   callbackEndSoundHandler(env, nullptr, env->NewStringUTF("voice01.mp3"));
-  EXPECT_EQ(std::vector<std::string> { "voice01.mp3" }, log.files);
+  EXPECT_EQ(std::vector<std::string>{ "voice01.mp3" }, log.files);
   callbackEndSoundHandler(env, nullptr, env->NewStringUTF("voice01.mp3"));
   EXPECT_EQ(1u, log.files.size());
 }
@@ -160,7 +160,7 @@ TEST_F(SoundTest, VoicesAlternateBetweenTwoPlayersAndReportTheirEnd) {
   EXPECT_TRUE(log.voices.empty());
   m_sound->fireVoiceEnded(first);
   testsupport::advanceSeconds(0.2f);
-  EXPECT_EQ(std::vector<std::string> { "v1.hca" }, log.voices);
+  EXPECT_EQ(std::vector<std::string>{ "v1.hca" }, log.voices);
 }
 
 TEST_F(SoundTest, MusicLoopsWithoutEndAndTheKeyIsNeverLogged) {
@@ -216,19 +216,20 @@ TEST_P(SceneMusicTest, TheSceneTableChoosesTheMusic) {
 }
 
 using Action = SceneMusicManager::MusicAction;
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, SceneMusicTest,
-    ::testing::Values(MusicCase { 0, Action::Keep, "" }, MusicCase { 14010, Action::Keep, "" },
-                      MusicCase { 6006, Action::Pause, "" }, MusicCase { 2101, Action::Play, "bgm_theme_op.mp3" },
-                      MusicCase { 7000, Action::Play, "bgm_quest_magicalchance.mp3" },
-                      MusicCase { 7007, Action::Play, "bgm_quest_main.mp3" },
-                      MusicCase { 4000, Action::Play, "bgm_gacha.mp3" },
-                      MusicCase { 4003, Action::Play, "bgm_gacha_purchase_normal.mp3" },
-                      MusicCase { 13000, Action::Play, "bgm_produce01_top_event4.mp3" },
-                      MusicCase { 14004, Action::Play, "bgm_raid01_top_event3.mp3" },
-                      MusicCase { 14506, Action::Play, "bgm_rescue01_top_event3.mp3" },
-                      MusicCase { 16001, Action::Play, "" }, MusicCase { 30000, Action::Play, "bgm_minivoth_top.mp3" },
-                      MusicCase { 1000, Action::Play, "bgm_main.mp3" }));
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneMusicTest,
+                         ::testing::Values(MusicCase{ 0, Action::Keep, "" }, MusicCase{ 14010, Action::Keep, "" },
+                                           MusicCase{ 6006, Action::Pause, "" },
+                                           MusicCase{ 2101, Action::Play, "bgm_theme_op.mp3" },
+                                           MusicCase{ 7000, Action::Play, "bgm_quest_magicalchance.mp3" },
+                                           MusicCase{ 7007, Action::Play, "bgm_quest_main.mp3" },
+                                           MusicCase{ 4000, Action::Play, "bgm_gacha.mp3" },
+                                           MusicCase{ 4003, Action::Play, "bgm_gacha_purchase_normal.mp3" },
+                                           MusicCase{ 13000, Action::Play, "bgm_produce01_top_event4.mp3" },
+                                           MusicCase{ 14004, Action::Play, "bgm_raid01_top_event3.mp3" },
+                                           MusicCase{ 14506, Action::Play, "bgm_rescue01_top_event3.mp3" },
+                                           MusicCase{ 16001, Action::Play, "" },
+                                           MusicCase{ 30000, Action::Play, "bgm_minivoth_top.mp3" },
+                                           MusicCase{ 1000, Action::Play, "bgm_main.mp3" }));
 
 TEST_F(SoundTest, SceneMusicDependsOnTheRecordsAndEvents) {
   FeatureServices::get().questChapterType = [] { return 1; };
@@ -277,7 +278,7 @@ TEST_F(SoundTest, ThePlayEffectActionPlaysInItsTurnAndCopies) {
   testsupport::advanceSeconds(0.3f);
   EXPECT_TRUE(effects().empty());
   testsupport::advanceSeconds(0.3f);
-  EXPECT_EQ(std::vector<std::string> { "sound/se_step.mp3" }, effects());
+  EXPECT_EQ(std::vector<std::string>{ "sound/se_step.mp3" }, effects());
 
   CCPlaySE* action = CCPlaySE::create("se_x.mp3");
   auto* copy = static_cast<CCPlaySE*>(action->copy());

@@ -1,8 +1,7 @@
 // @file The command URLs of the game's web pages: the grammar, every command, and the pages that
 // may not send them.
-#include <gtest/gtest.h>
-
 #include <cjson/cJSON.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
 #include "engine/base/CCValue.h"
+#include "engine/platform/jni/JniHelper.h"
 #include "engine/scene/CCNode.h"
 #include "engine/scene/CCScene.h"
 #include "libs/webview/JavaScriptText.h"
@@ -21,7 +21,6 @@
 #include "libs/webview/ZYWebViewScene.h"
 #include "libs/webview/ZYWebViewSceneDelegate.h"
 #include "libs/webview/ZYWebView_Handler_Android.h"
-#include "engine/platform/jni/JniHelper.h"
 #include "platform/FeatureServices.h"
 #include "platform/NativeBridgeEntries.h"
 #include "tests/bridge/BridgeFixture.h"
@@ -56,16 +55,14 @@ TEST_P(UrlGrammarTest, ReadsSchemeCommandAndParameters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Urls, UrlGrammarTest,
-    ::testing::Values(GrammarCase { "", false, "", "", {} }, GrammarCase { "no-colon", false, "", "", {} },
-                      GrammarCase { "https://game/x/y", true, "https", "", {} },
-                      GrammarCase { "xhttpx:cmd/a", true, "xhttpx", "", {} },
-                      GrammarCase { "action:closePopup", true, "action", "closePopup", {} },
-                      GrammarCase { "action:playSE/se_ok", true, "action", "playSE", { "se_ok" } },
-                      GrammarCase { "action:cmd/a//b/", true, "action", "cmd", { "a", "", "b", "" } },
-                      GrammarCase { "action://x", true, "action", "", { "", "x" } },
-                      GrammarCase { "action:", true, "action", "", {} },
-                      GrammarCase { "action:showPopupUrl/2/T%41/x", true, "action", "showPopupUrl",
-                                    { "2", "T%41", "x" } }));
+    ::testing::Values(
+        GrammarCase{ "", false, "", "", {} }, GrammarCase{ "no-colon", false, "", "", {} },
+        GrammarCase{ "https://game/x/y", true, "https", "", {} }, GrammarCase{ "xhttpx:cmd/a", true, "xhttpx", "", {} },
+        GrammarCase{ "action:closePopup", true, "action", "closePopup", {} },
+        GrammarCase{ "action:playSE/se_ok", true, "action", "playSE", { "se_ok" } },
+        GrammarCase{ "action:cmd/a//b/", true, "action", "cmd", { "a", "", "b", "" } },
+        GrammarCase{ "action://x", true, "action", "", { "", "x" } }, GrammarCase{ "action:", true, "action", "", {} },
+        GrammarCase{ "action:showPopupUrl/2/T%41/x", true, "action", "showPopupUrl", { "2", "T%41", "x" } }));
 
 TEST(UrlDecodeTest, PlusPercentAndLeftovers) {
   EXPECT_EQ("a/b c%zz", WebViewUtil::urlDecode("a%2Fb+c%zz"));
@@ -95,8 +92,8 @@ class RecordingDelegate : public ZYWebViewDelegate {
   void showBlessing(const std::string& a, const std::string& b, const std::string& c) override {
     events.push_back("blessing " + a + " " + b + " " + c);
   }
-  void drawGacha(const std::string& p0, const std::string&, const std::string&, const std::string&,
-                 const std::string&, const std::string& p5) override {
+  void drawGacha(const std::string& p0, const std::string&, const std::string&, const std::string&, const std::string&,
+                 const std::string& p5) override {
     events.push_back("drawGacha " + p0 + " " + p5);
   }
   std::vector<std::string> events;
@@ -104,8 +101,8 @@ class RecordingDelegate : public ZYWebViewDelegate {
 
 class RecordingSceneDelegate : public ZYWebViewSceneDelegate {
  public:
-  void drawGacha(const std::string& p0, const std::string&, const std::string&, const std::string&,
-                 const std::string&, const std::string& p5) override {
+  void drawGacha(const std::string& p0, const std::string&, const std::string&, const std::string&, const std::string&,
+                 const std::string& p5) override {
     events.push_back("drawGacha " + p0 + " " + p5);
   }
   void hideSceneWebView() override { events.push_back("hide"); }
@@ -116,7 +113,7 @@ struct PopupRecord {
   std::string kind;
   std::string title;
   std::string url;
-  int size { 0 };
+  int size{ 0 };
 };
 
 class WebCommandTest : public BridgeTest {
@@ -156,7 +153,7 @@ class WebCommandTest : public BridgeTest {
     return texts;
   }
 
-  ZYWebView* m_view { nullptr };
+  ZYWebView* m_view{ nullptr };
   RecordingDelegate m_delegate;
   std::vector<PopupRecord> m_popups;
 };
@@ -169,7 +166,7 @@ TEST_F(WebCommandTest, AddressesLoadAndCommandsDoNot) {
   // Mail links go to the platform's mail form (there is no application object here).
   EXPECT_FALSE(open("mailto:someone@example.com"));
   EXPECT_FALSE(open("action:announceRead"));
-  EXPECT_EQ(std::vector<std::string> { "infoNewRead" }, m_delegate.events);
+  EXPECT_EQ(std::vector<std::string>{ "infoNewRead" }, m_delegate.events);
 }
 
 TEST_F(WebCommandTest, CommandsFromAPageOfAnotherHostAreIgnored) {
@@ -205,14 +202,14 @@ TEST_F(WebCommandTest, AForeignCommandThroughTheQueueIsIgnored) {
   m_view->updateURL("https://game.example/");
   WebViewLoadURLHandler(env, nullptr, env->NewStringUTF("action:announceRead"));
   testsupport::advanceFrames(1);
-  EXPECT_EQ(std::vector<std::string> { "infoNewRead" }, m_delegate.events);
+  EXPECT_EQ(std::vector<std::string>{ "infoNewRead" }, m_delegate.events);
 }
 
 TEST_F(WebCommandTest, PageTextsTheGameLoadsHaveCommandRights) {
   m_view->updateURL("https://elsewhere.example/");
   m_view->updateHTMLString("<html>raid</html>");
   EXPECT_FALSE(open("action:announceRead"));
-  EXPECT_EQ(std::vector<std::string> { "infoNewRead" }, m_delegate.events);
+  EXPECT_EQ(std::vector<std::string>{ "infoNewRead" }, m_delegate.events);
 }
 
 TEST_F(WebCommandTest, SoundCommands) {
@@ -234,7 +231,7 @@ TEST_F(WebCommandTest, AuthenticationAndPageMoves) {
   open("action:authFacebook");
   open("action:movePage/gacha/12");
   open("action:movePage/shop/1");
-  EXPECT_EQ((std::vector<std::string> { "facebook", "twitter", "authFailed", "movePage gacha 12" }), m_delegate.events);
+  EXPECT_EQ((std::vector<std::string>{ "facebook", "twitter", "authFailed", "movePage gacha 12" }), m_delegate.events);
   // drawGacha belongs to the scene web view's delegate only.
   open("action:drawGacha/1/2/3/4/5");
   EXPECT_EQ(4u, m_delegate.events.size());
@@ -256,7 +253,7 @@ TEST_F(WebCommandTest, PopupsByIdUseTheirTitlesAndAddresses) {
   EXPECT_EQ(2, m_popups[1].size);
   EXPECT_EQ("専用パーティとは\t", m_popups[2].title);
   EXPECT_EQ(1u, assertionsContaining("ギフトのポップアップは未実装です"));
-  EXPECT_EQ(std::vector<std::string> { "blessing a b c" }, m_delegate.events);
+  EXPECT_EQ(std::vector<std::string>{ "blessing a b c" }, m_delegate.events);
   // Sized popups carry the common tag, help popups do not.
   EXPECT_NE(nullptr, scene()->getChildByTag(kPopupCommonTag));
 }
@@ -294,7 +291,7 @@ TEST_F(WebCommandTest, TheBrowserOpensHttpsAddressesOnly) {
   open("action:browser/0/x/y");
   open("action:browser/2/x");
   open("action:browser/1");
-  EXPECT_EQ(std::vector<std::string> { "https://x/y" }, javaTexts("openStoreUrl"));
+  EXPECT_EQ(std::vector<std::string>{ "https://x/y" }, javaTexts("openStoreUrl"));
   EXPECT_EQ(3u, logsContaining("https addresses only"));
 }
 
@@ -325,9 +322,9 @@ TEST_F(WebCommandTest, SceneChangesPrepareTheirHandOverRecords) {
   open("action:changeScene/16009/3/4");
   open("action:changeScene/16009");
   open("action:changeScene/16009/3");
-  EXPECT_EQ((std::vector<std::pair<int, int>> { { 3, 4 }, { 0, 0 } }), entries);
+  EXPECT_EQ((std::vector<std::pair<int, int>>{ { 3, 4 }, { 0, 0 } }), entries);
   EXPECT_EQ(1u, assertionsContaining("パラメータの数が不正です。params.size() = 2"));
-  EXPECT_EQ((std::vector<int> { 150, 1003, 13001, 16009, 16009, 16009 }), sceneChanges());
+  EXPECT_EQ((std::vector<int>{ 150, 1003, 13001, 16009, 16009, 16009 }), sceneChanges());
 }
 
 TEST_F(WebCommandTest, PagesMayNotOpenScenesOutsideTheTablesOrDebugScenes) {
@@ -338,7 +335,7 @@ TEST_F(WebCommandTest, PagesMayNotOpenScenesOutsideTheTablesOrDebugScenes) {
   EXPECT_EQ(2u, logsContaining("which pages may not open"));
   WebViewSecurity::setAllowsDebugScenes(true);
   open("action:changeScene/90001");
-  EXPECT_EQ(std::vector<int> { 90001 }, sceneChanges());
+  EXPECT_EQ(std::vector<int>{ 90001 }, sceneChanges());
 }
 
 TEST_F(WebCommandTest, TokenAndGachaResult) {
@@ -348,7 +345,7 @@ TEST_F(WebCommandTest, TokenAndGachaResult) {
   FeatureServices::get().requestGachaResult = [&requested] { ++requested; };
   open("action:gachaResult");
   EXPECT_EQ(1, requested);
-  EXPECT_EQ(std::vector<int> { 4000 }, sceneChanges());
+  EXPECT_EQ(std::vector<int>{ 4000 }, sceneChanges());
 }
 
 TEST_F(WebCommandTest, RequestParametersAreHandedToThePageAsOneSafeScriptCall) {
@@ -423,7 +420,7 @@ TEST_F(WebCommandTest, TheSceneDelegateHidesItsViewForGachaAndPopups) {
   delegate.onShouldStartLoadURL(&view, "action:drawGacha/8/2/3/4/5/6");
   delegate.onShouldStartLoadURL(&view, "action:showPopupUrl/2/T/x");
   delegate.onShouldStartLoadURL(&view, "action:showPopup/601");
-  EXPECT_EQ((std::vector<std::string> { "drawGacha 7 0", "drawGacha 8 6", "hide", "hide" }), delegate.events);
+  EXPECT_EQ((std::vector<std::string>{ "drawGacha 7 0", "drawGacha 8 6", "hide", "hide" }), delegate.events);
   auto visibility = argumentsOf("setWebViwewVisibleScene");
   ASSERT_EQ(2u, visibility.size());
   EXPECT_FALSE(visibility.back()[0].asBool());

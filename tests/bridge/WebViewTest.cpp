@@ -40,7 +40,7 @@ class UrlLog : public ZYWebViewDelegate {
   void didFinishWebViewLoad() override { ++loads; }
   std::vector<std::string> urls;
   std::vector<ZYWebView*> views;
-  int loads { 0 };
+  int loads{ 0 };
 };
 
 class SceneUrlLog : public ZYWebViewSceneDelegate {
@@ -51,7 +51,7 @@ class SceneUrlLog : public ZYWebViewSceneDelegate {
   }
   void didFinishWebViewLoad() override { ++loads; }
   std::vector<std::string> urls;
-  int loads { 0 };
+  int loads{ 0 };
 };
 
 class WebViewTest : public BridgeTest {
@@ -84,8 +84,8 @@ TEST_F(WebViewTest, QueuedUrlsReachTheFirstHandleWithADelegateInPushOrder) {
   pushOverlay("https://a/1");
   pushOverlay("action:closePopup");
   testsupport::advanceFrames(1);
-  EXPECT_EQ((std::vector<std::string> { "https://a/1", "action:closePopup" }), firstLog.urls);
-  EXPECT_EQ((std::vector<ZYWebView*> { &first, &first }), firstLog.views);
+  EXPECT_EQ((std::vector<std::string>{ "https://a/1", "action:closePopup" }), firstLog.urls);
+  EXPECT_EQ((std::vector<ZYWebView*>{ &first, &first }), firstLog.views);
   EXPECT_TRUE(secondLog.urls.empty());
   EXPECT_EQ(0u, ZYWebView_Handler_Android::GetInstance()->queuedCount());
 }
@@ -199,6 +199,13 @@ class BaseSceneWebViewTest : public WebViewTest {
     container->setContentSize(CCSize(320, 300));
     HostScene* host = HostScene::make(header, container);
     scene()->addChild(host);
+    EXPECT_FLOAT_EQ(headerY, header->getPositionY());
+    EXPECT_FLOAT_EQ(containerHeight, container->getContentSize().height);
+    // Entering again keeps the layout.
+    host->retain();
+    host->removeFromParentAndCleanup(true);
+    scene()->addChild(host);
+    host->release();
     EXPECT_FLOAT_EQ(headerY, header->getPositionY());
     EXPECT_FLOAT_EQ(containerHeight, container->getContentSize().height);
     host->removeFromParentAndCleanup(true);

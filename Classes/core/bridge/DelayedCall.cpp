@@ -10,8 +10,8 @@
 void DelayedCall::after(float seconds, std::function<void()> function) {
   auto* call = new DelayedCall(std::move(function));
   // The scheduler holds the call while it is scheduled and lets it go after the one run.
-  CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(&DelayedCall::fire), call, 0.0f,
-                                                                 0, seconds, false);
+  CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(&DelayedCall::fire), call, 0.0f, 0,
+                                                                 seconds, false);
   call->release();
 }
 

@@ -22,7 +22,7 @@ class UuidGenerator {
  private:
   UuidGenerator() = default;
 
-  CCString* m_uuid { nullptr };
+  CCString* m_uuid{ nullptr };
 };
 
 }  // namespace information

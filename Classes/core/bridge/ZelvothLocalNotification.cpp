@@ -56,8 +56,8 @@ void ZelvothLocalNotification::setLocalNotificationBP() {
 void ZelvothLocalNotification::setLocalNotificationRP() {
   if (!switchOn("RPNoticeEnable") || !FeatureServices::get().isRaidEventOpen()) return;
   std::string recovery = CCUserDefault::sharedUserDefault()->getStringForKey("RPRecoverDate", "");
-  scheduleRecovery(ZelvothTime::getTimeFromAPIFormatJST(recovery.c_str()), "PUSH_MARGIN_RP",
-                   "ＲＰが全回復しました。", kTypeRP);
+  scheduleRecovery(ZelvothTime::getTimeFromAPIFormatJST(recovery.c_str()), "PUSH_MARGIN_RP", "ＲＰが全回復しました。",
+                   kTypeRP);
 }
 
 void ZelvothLocalNotification::setLocalNotification() {

@@ -38,7 +38,7 @@ bool CCMana::init() {
     criAtomEx_Initialize_ANDROID(&config, nullptr, 0);
   }
   criMana_SetUserAllocator(cri_alloc, cri_free, nullptr);
-  CriManaLibConfig library { 4, 0, CRI_MANA_VERSION };
+  CriManaLibConfig library{ 4, 0, CRI_MANA_VERSION };
   criMana_Initialize(&library, nullptr, 0);
   setDefaultShader();
   autorelease();

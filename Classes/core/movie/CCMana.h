@@ -43,9 +43,9 @@ class CCMana : public CCNode {
  private:
   CCMana() = default;
 
-  GLuint m_shaderRGB { 0 };
-  GLuint m_shaderAlpha { 0 };
-  bool m_initialized { false };
+  GLuint m_shaderRGB{ 0 };
+  GLuint m_shaderAlpha{ 0 };
+  bool m_initialized{ false };
   std::list<CCManaTexture*> m_textures;
 
   static CCMana* s_instance;

@@ -15,7 +15,8 @@ CCManaAnimator* CCManaAnimator::createWithFrameCache(CCManaFrameCache* cache, un
   const int step = first < last ? 1 : -1;
   animator->m_frames.reserve(count);
   for (unsigned int i = 0; i < count; ++i) {
-    animator->m_frames.push_back(cache->getFrame(static_cast<unsigned int>(static_cast<int>(first) + step * static_cast<int>(i))));
+    animator->m_frames.push_back(
+        cache->getFrame(static_cast<unsigned int>(static_cast<int>(first) + step * static_cast<int>(i))));
   }
   animator->m_interval = interval;
   animator->m_loop = loop ? 1 : 0;

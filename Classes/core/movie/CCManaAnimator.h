@@ -26,9 +26,9 @@ class CCManaAnimator : public CCObject {
  private:
   CCManaAnimator() = default;
 
-  CCManaFrameCache* m_cache { nullptr };
+  CCManaFrameCache* m_cache{ nullptr };
   std::vector<CriManaFrameInfo> m_frames;
-  float m_interval { 0.0f };
-  int m_loop { 0 };
-  int m_hasAlpha { 0 };
+  float m_interval{ 0.0f };
+  int m_loop{ 0 };
+  int m_hasAlpha{ 0 };
 };

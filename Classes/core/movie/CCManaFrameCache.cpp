@@ -33,7 +33,7 @@ CCManaFrameCache* CCManaFrameCache::create(const char* path, unsigned int count)
 
 void CCManaFrameCache::fill(unsigned int count) {
   CriManaPlayerHn player = m_record.player;
-  m_frames.assign(count, CriManaFrameInfo {});
+  m_frames.assign(count, CriManaFrameInfo{});
   criManaPlayer_Start(player);
   unsigned int kept = 0;
   unsigned int idleSteps = 0;
@@ -45,7 +45,7 @@ void CCManaFrameCache::fill(unsigned int count) {
     if (criManaPlayer_KeepFrame(player, &m_frames[kept])) {
       ++kept;
       idleSteps = 0;
-      CriManaMovieInfo info {};
+      CriManaMovieInfo info{};
       if (criManaPlayer_GetMovieInfo(player, &info) && info.total_frames > 0 && kept >= info.total_frames) break;
       continue;
     }

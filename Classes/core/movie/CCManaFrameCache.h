@@ -26,5 +26,5 @@ class CCManaFrameCache : public CCNode {
 
   std::vector<CriManaFrameInfo> m_frames;
   ManaPlayerRecord m_record;
-  unsigned int m_totalFrameCount { 0 };
+  unsigned int m_totalFrameCount{ 0 };
 };

@@ -60,7 +60,8 @@ CCManaSprite::~CCManaSprite() {
   // Only a flip-book's planes are the sprite's own; in texture mode they belong to the texture.
   if (m_mode == kModeAnimator) deleteOwnPlanes();
   CCMana* mana = CCMana::currentMana();
-  const bool defaultShader = mana && (m_shader == mana->getDefaultShaderRGB() || m_shader == mana->getDefaultShaderAlpha());
+  const bool defaultShader =
+      mana && (m_shader == mana->getDefaultShaderRGB() || m_shader == mana->getDefaultShaderAlpha());
   if (m_shader != 0 && !defaultShader) cri_shader_destroy(m_shader);
   CC_SAFE_RELEASE_NULL(m_animator);
   if (m_texture) {
@@ -201,8 +202,8 @@ bool CCManaSprite::getShaderVariableLocations(GLuint program) {
 void CCManaSprite::setMovieSize(const CCSize& size) {
   m_movieSize = size;
   setContentSize(CCSize(size.width * getScaleX(), size.height * getScaleY()));
-  m_textureSize = CCSize(static_cast<float>(cri_power_of_two(size.width)),
-                         static_cast<float>(cri_power_of_two(size.height)));
+  m_textureSize =
+      CCSize(static_cast<float>(cri_power_of_two(size.width)), static_cast<float>(cri_power_of_two(size.height)));
   cri_calc_vertices(m_vertices, m_movieSize, m_textureSize);
 }
 
@@ -217,8 +218,9 @@ void CCManaSprite::updateGeometry() {
   const float radians = -getRotation() * static_cast<float>(M_PI) / 180.0f;
   const float c = std::cos(radians);
   const float s = std::sin(radians);
-  const float corners[4][2] = { { -width / 2, -height / 2 }, { width / 2, -height / 2 },
-                                { -width / 2, height / 2 },  { width / 2, height / 2 } };
+  const float corners[4][2] = {
+    { -width / 2, -height / 2 }, { width / 2, -height / 2 }, { -width / 2, height / 2 }, { width / 2, height / 2 }
+  };
   const ccColor3B& color = getColor();
   for (int i = 0; i < 4; ++i) {
     const float x = centre.x + corners[i][0] * c - corners[i][1] * s;
@@ -279,8 +281,8 @@ void CCManaSprite::runAnimation(CCManaAnimator* animator) {
   m_movieSize = size;
   setContentSize(CCSize(size.width * getScaleX(), size.height * getScaleY()));
   if (m_alpha == 1) m_alpha = animator->hasAlpha() ? 1 : 0;
-  m_textureSize = CCSize(static_cast<float>(cri_power_of_two(size.width)),
-                         static_cast<float>(cri_power_of_two(size.height)));
+  m_textureSize =
+      CCSize(static_cast<float>(cri_power_of_two(size.width)), static_cast<float>(cri_power_of_two(size.height)));
   if (m_mode == kModeAnimator) deleteOwnPlanes();
   createOwnPlanes();
   cri_calc_vertices(m_vertices, m_movieSize, m_textureSize);
@@ -299,6 +301,7 @@ void CCManaSprite::animate(float dt) {
   if (m_animationTime > 2 * total) m_animationTime -= total;
   auto frame = static_cast<unsigned int>(m_animationTime / interval);
   if (frame >= count) frame = m_animator->isLoop() ? frame % count : 0;
+  m_animationFrame = frame;
   m_currentPlaneSet = 0;
   const CriManaFrameInfo& info = m_animator->getFrame(frame);
   const int planes = hasAlpha() ? 4 : 3;

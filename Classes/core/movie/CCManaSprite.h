@@ -58,6 +58,8 @@ class CCManaSprite : public CCSprite {
   const CCSize& getTextureSize() const { return m_textureSize; }
   int getMode() const { return m_mode; }
   float getAnimationTime() const { return m_animationTime; }
+  // The frame of the flip-book's run shown last (its index in the run).
+  unsigned int getAnimationFrame() const { return m_animationFrame; }
   int getCurrentPlaneSet() const { return m_currentPlaneSet; }
 
   // Movie size, content size (× scale), power-of-two texture size, texture coordinates.
@@ -77,14 +79,14 @@ class CCManaSprite : public CCSprite {
   CCManaSprite();
 
   struct Locations {
-    GLint position { -1 };
-    GLint texCoord { -1 };
-    GLint color { -1 };
-    GLint matrix { -1 };
-    GLint textureY { -1 };
-    GLint textureU { -1 };
-    GLint textureV { -1 };
-    GLint textureA { -1 };
+    GLint position{ -1 };
+    GLint texCoord{ -1 };
+    GLint color{ -1 };
+    GLint matrix{ -1 };
+    GLint textureY{ -1 };
+    GLint textureU{ -1 };
+    GLint textureV{ -1 };
+    GLint textureA{ -1 };
   };
 
   bool getShaderVariableLocations(GLuint program);
@@ -92,23 +94,24 @@ class CCManaSprite : public CCSprite {
   void deleteOwnPlanes();
   void drawWithGL();
 
-  CCManaTexture* m_texture { nullptr };
-  CCManaSpriteBatchNode* m_batchNode { nullptr };
-  CCManaAnimator* m_animator { nullptr };
-  float m_animationTime { 0.0f };
-  int m_mode { kModeNone };
+  CCManaTexture* m_texture{ nullptr };
+  CCManaSpriteBatchNode* m_batchNode{ nullptr };
+  CCManaAnimator* m_animator{ nullptr };
+  float m_animationTime{ 0.0f };
+  unsigned int m_animationFrame{ 0 };
+  int m_mode{ kModeNone };
   Locations m_locations;
   ManaVertex m_vertices[4];
   CCSize m_movieSize;
   CCSize m_textureSize;
-  int m_paused { 0 };
-  int m_alpha { 1 };
-  int m_additiveMode { 0 };
-  int m_drawable { 0 };
-  GLuint m_shader { 0 };
-  int m_currentPlaneSet { 0 };
-  GLfloat m_projection[16] {};
-  GLuint m_planes[4] { 0, 0, 0, 0 };
+  int m_paused{ 0 };
+  int m_alpha{ 1 };
+  int m_additiveMode{ 0 };
+  int m_drawable{ 0 };
+  GLuint m_shader{ 0 };
+  int m_currentPlaneSet{ 0 };
+  GLfloat m_projection[16]{};
+  GLuint m_planes[4]{ 0, 0, 0, 0 };
 
   friend class CCManaSpriteBatchNode;
 };

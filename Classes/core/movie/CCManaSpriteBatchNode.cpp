@@ -156,8 +156,8 @@ void CCManaSpriteBatchNode::setAlpha(int alpha) {
 
 void CCManaSpriteBatchNode::setMovieSize(const CCSize& size) {
   m_movieSize = size;
-  m_textureSize = CCSize(static_cast<float>(cri_power_of_two(size.width)),
-                         static_cast<float>(cri_power_of_two(size.height)));
+  m_textureSize =
+      CCSize(static_cast<float>(cri_power_of_two(size.width)), static_cast<float>(cri_power_of_two(size.height)));
 }
 
 // ---- Per frame ----------------------------------------------------------------------------

@@ -60,14 +60,14 @@ class CCManaSpriteBatchNode : public CCNode {
   CCManaSpriteBatchNode() = default;
 
   struct Locations {
-    GLint position { -1 };
-    GLint texCoord { -1 };
-    GLint color { -1 };
-    GLint matrix { -1 };
-    GLint textureY { -1 };
-    GLint textureU { -1 };
-    GLint textureV { -1 };
-    GLint textureA { -1 };
+    GLint position{ -1 };
+    GLint texCoord{ -1 };
+    GLint color{ -1 };
+    GLint matrix{ -1 };
+    GLint textureY{ -1 };
+    GLint textureU{ -1 };
+    GLint textureV{ -1 };
+    GLint textureA{ -1 };
   };
 
   static CCManaSpriteBatchNode* createEmpty();
@@ -76,22 +76,22 @@ class CCManaSpriteBatchNode : public CCNode {
   std::vector<CCManaSprite*> manaChildren();
   void fillBuffers();
 
-  CCManaTexture* m_texture { nullptr };
+  CCManaTexture* m_texture{ nullptr };
   Locations m_locations;
   // Staging blocks of the buffers, made once and dropped whenever the children change.
   std::vector<ManaVertex> m_vertexStaging;
   std::vector<GLuint> m_indexStaging;
   CCSize m_movieSize;
   CCSize m_textureSize;
-  int m_loop { 0 };
-  int m_alpha { 1 };
-  int m_additiveMode { 0 };
-  int m_texturesBuilt { 0 };
-  GLuint m_shader { 0 };
-  int m_currentPlaneSet { 0 };
-  GLuint m_vertexBuffer { 0 };
-  GLuint m_indexBuffer { 0 };
-  GLfloat m_projection[16] {};
-  GLuint m_planes[4] { 0, 0, 0, 0 };
-  unsigned int m_drawnSprites { 0 };
+  int m_loop{ 0 };
+  int m_alpha{ 1 };
+  int m_additiveMode{ 0 };
+  int m_texturesBuilt{ 0 };
+  GLuint m_shader{ 0 };
+  int m_currentPlaneSet{ 0 };
+  GLuint m_vertexBuffer{ 0 };
+  GLuint m_indexBuffer{ 0 };
+  GLfloat m_projection[16]{};
+  GLuint m_planes[4]{ 0, 0, 0, 0 };
+  unsigned int m_drawnSprites{ 0 };
 };

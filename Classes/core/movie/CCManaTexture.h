@@ -60,14 +60,14 @@ class CCManaTexture : public CCTexture2D {
   void buildPlanes();
   void deletePlanes();
 
-  GLuint m_planes[4] { 0, 0, 0, 0 };
+  GLuint m_planes[4]{ 0, 0, 0, 0 };
   ManaPlayerRecord m_record;
-  int m_ready { 0 };
+  int m_ready{ 0 };
   CCSize m_movieSize;
   CCSize m_textureSize;
-  int m_loop { 0 };
-  int m_seekPending { 0 };
-  int m_seekPosition { 0 };
-  int m_texturesBuilt { 0 };
-  int m_currentPlaneSet { 0 };
+  int m_loop{ 0 };
+  int m_seekPending{ 0 };
+  int m_seekPosition{ 0 };
+  int m_texturesBuilt{ 0 };
+  int m_currentPlaneSet{ 0 };
 };

@@ -59,8 +59,7 @@ const char* const kManaFragmentShaderAlpha =
 
 bool cri_gl_available() { return engine::GLContext::isAvailable(); }
 
-void cri_calc_ortho(GLfloat* m, GLfloat left, GLfloat right, GLfloat bottom, GLfloat top, GLfloat zNear,
-                    GLfloat zFar) {
+void cri_calc_ortho(GLfloat* m, GLfloat left, GLfloat right, GLfloat bottom, GLfloat top, GLfloat zNear, GLfloat zFar) {
   if (!m) return;
   for (int i = 0; i < 16; ++i) m[i] = 0.0f;
   m[0] = 2.0f / (right - left);

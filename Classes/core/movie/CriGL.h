@@ -11,14 +11,14 @@
 
 // One vertex of a movie quad: position and texture coordinate, then an RGBA colour; 20 bytes.
 struct ManaVertex {
-  GLfloat x { 0 };
-  GLfloat y { 0 };
-  GLfloat u { 0 };
-  GLfloat v { 0 };
-  GLubyte r { 255 };
-  GLubyte g { 255 };
-  GLubyte b { 255 };
-  GLubyte a { 255 };
+  GLfloat x{ 0 };
+  GLfloat y{ 0 };
+  GLfloat u{ 0 };
+  GLfloat v{ 0 };
+  GLubyte r{ 255 };
+  GLubyte g{ 255 };
+  GLubyte b{ 255 };
+  GLubyte a{ 255 };
 };
 static_assert(sizeof(ManaVertex) == 20, "movie vertices are 20 bytes");
 
@@ -26,8 +26,7 @@ static_assert(sizeof(ManaVertex) == 20, "movie vertices are 20 bytes");
 bool cri_gl_available();
 
 // An orthographic matrix, column-major.
-void cri_calc_ortho(GLfloat* m, GLfloat left, GLfloat right, GLfloat bottom, GLfloat top, GLfloat zNear,
-                    GLfloat zFar);
+void cri_calc_ortho(GLfloat* m, GLfloat left, GLfloat right, GLfloat bottom, GLfloat top, GLfloat zNear, GLfloat zFar);
 // Texture coordinates of the movie inside its power-of-two texture, and white opaque colours, for
 // the four corners in the order bottom-left, bottom-right, top-left, top-right.
 void cri_calc_vertices(ManaVertex* vertices, const CCSize& movieSize, const CCSize& textureSize);

@@ -5,13 +5,13 @@
 
 // Zero-filled before use; the frame number of the frame in hand starts at -1.
 struct ManaPlayerRecord {
-  CriManaPlayerHn player { nullptr };
-  CriSint32 lastStatus { 0 };
-  CriManaMovieInfo movieInfo {};
-  CriManaFrameInfo frameInfo {};
+  CriManaPlayerHn player{ nullptr };
+  CriSint32 lastStatus{ 0 };
+  CriManaMovieInfo movieInfo{};
+  CriManaFrameInfo frameInfo{};
   // The path the player reads, kept with the record.
-  char filePath[256] {};
-  CriSint32 hasAlpha { 0 };
+  char filePath[256]{};
+  CriSint32 hasAlpha{ 0 };
 
   void clear() {
     *this = ManaPlayerRecord();

@@ -12,7 +12,7 @@ constexpr int kMaxRadius = 248;
 constexpr int64_t kOne = 8192;
 constexpr int64_t kHalf = 4096;
 
-// Integer weights of the taps -r … r, each floor(8192 × weight / sum of weights).
+// Integer weights of the taps -r … r, each floor(8192 × weight / sum of weights), adding up to 8192.
 std::vector<int64_t> kernel(int radius) {
   std::vector<double> weights(static_cast<size_t>(2 * radius + 1), 1.0);
   if (radius > 0) {
@@ -26,7 +26,14 @@ std::vector<int64_t> kernel(int radius) {
   double sum = 0.0;
   for (double w : weights) sum += w;
   std::vector<int64_t> taps(weights.size());
-  for (size_t i = 0; i < weights.size(); ++i) taps[i] = static_cast<int64_t>(std::floor(kOne * weights[i] / sum));
+  int64_t total = 0;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    taps[i] = static_cast<int64_t>(std::floor(kOne * weights[i] / sum));
+    total += taps[i];
+  }
+  // What the flooring lost goes to the centre tap, so the weights add up to exactly one and a
+  // wide blur does not darken the picture.
+  taps[static_cast<size_t>(radius)] += kOne - total;
   return taps;
 }
 

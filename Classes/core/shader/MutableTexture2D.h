@@ -39,5 +39,5 @@ class MutableTexture2D : public CCTexture2D {
   bool hasBuffer() const;
 
   std::vector<unsigned char> m_pixels;
-  CCImage* m_image { nullptr };
+  CCImage* m_image{ nullptr };
 };

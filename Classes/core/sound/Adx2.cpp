@@ -17,18 +17,18 @@ namespace {
 constexpr uint32_t kKeyHigh = 0x2B9F41C7u;
 constexpr uint32_t kKeyLow = 0x6E0D58A3u;
 
-std::atomic<uint64_t> s_key { (static_cast<uint64_t>(kKeyHigh) << 32) | kKeyLow };
+std::atomic<uint64_t> s_key{ (static_cast<uint64_t>(kKeyHigh) << 32) | kKeyLow };
 
 struct Adx2State {
-  bool initialized { false };
-  CriAtomExVoicePoolHn voicePool { nullptr };
-  CriAtomExDecrypterHn decrypter { nullptr };
-  CriAtomDbasId dbas { CRIATOMDBAS_ILLEGAL_ID };
-  CriAtomExPlayerHn bgm { nullptr };
-  CriAtomExPlayerHn jingle { nullptr };
-  CriAtomExPlayerHn se { nullptr };
-  CriAtomExPlayerHn voice[2] { nullptr, nullptr };
-  int nextVoice { 0 };
+  bool initialized{ false };
+  CriAtomExVoicePoolHn voicePool{ nullptr };
+  CriAtomExDecrypterHn decrypter{ nullptr };
+  CriAtomDbasId dbas{ CRIATOMDBAS_ILLEGAL_ID };
+  CriAtomExPlayerHn bgm{ nullptr };
+  CriAtomExPlayerHn jingle{ nullptr };
+  CriAtomExPlayerHn se{ nullptr };
+  CriAtomExPlayerHn voice[2]{ nullptr, nullptr };
+  int nextVoice{ 0 };
 };
 
 Adx2State& state() {
@@ -86,7 +86,7 @@ void adx2_initialize() {
   criFs_EnableAssetsAccess_ANDROID(JniHelper::getJavaVM(), context);
   if (context) JniHelper::getEnv()->DeleteLocalRef(context);
 
-  CriAtomExDecrypterConfig decrypterConfig {};
+  CriAtomExDecrypterConfig decrypterConfig{};
   decrypterConfig.key = Adx2Settings::decryptionKey();
   decrypterConfig.authentication_file = nullptr;
   decrypterConfig.enable_atom_decryption = CRI_TRUE;

@@ -42,37 +42,37 @@ bool isChanceZoneQuest() {
 bool isGachaDiceResultPending() { return FeatureServices::get().gachaDiceResultPending(); }
 
 const std::map<int, const char*>& fixedMusic() {
-  static const std::map<int, const char*> table {
-      { 2003, SceneMusic::kTheme },
-      { 2101, SceneMusic::kTheme },
-      { 18002, SceneMusic::kTheme },
-      { 19002, SceneMusic::kPresentBgm },
-      { 7005, SceneMusic::kQuest },
-      { 7007, SceneMusic::kQuest },
-      { 7002, SceneMusic::kQuestOpening },
-      { 7008, SceneMusic::kQuestBoss },
-      { 4001, SceneMusic::kGacha },
-      { 4002, SceneMusic::kGacha },
-      { 10100, SceneMusic::kGacha },
-      { 4003, "bgm_gacha_purchase_normal.mp3" },
-      { 4004, SceneMusic::kGachaSugoroku },
-      { 4007, SceneMusic::kGachaOncemore },
-      { 6000, SceneMusic::kPvp },
-      { 6001, SceneMusic::kPvp },
-      { 6003, SceneMusic::kPvp },
-      { 6004, SceneMusic::kPvp },
-      { 15005, SceneMusic::kGvgBgm },
-      { 16008, SceneMusic::kGvgBgm },
-      { 24000, SceneMusic::kCasinoTopBgm },
-      { 24001, SceneMusic::kCasinoPlayBgm },
-      { 26000, SceneMusic::kDicegameTopBgm },
-      { 15000, SceneMusic::kWishTopBgm },
-      { 15004, SceneMusic::kWishTopBgm },
-      { 15001, "bgm_event_wish_quest.mp3" },
-      { 15002, "bgm_event_wish_create.mp3" },
-      { 15003, "bgm_event_wish_create.mp3" },
-      { 20000, SceneMusic::kVothAtBgm },
-      { 30000, "bgm_minivoth_top.mp3" },
+  static const std::map<int, const char*> table{
+    { 2003, SceneMusic::kTheme },
+    { 2101, SceneMusic::kTheme },
+    { 18002, SceneMusic::kTheme },
+    { 19002, SceneMusic::kPresentBgm },
+    { 7005, SceneMusic::kQuest },
+    { 7007, SceneMusic::kQuest },
+    { 7002, SceneMusic::kQuestOpening },
+    { 7008, SceneMusic::kQuestBoss },
+    { 4001, SceneMusic::kGacha },
+    { 4002, SceneMusic::kGacha },
+    { 10100, SceneMusic::kGacha },
+    { 4003, "bgm_gacha_purchase_normal.mp3" },
+    { 4004, SceneMusic::kGachaSugoroku },
+    { 4007, SceneMusic::kGachaOncemore },
+    { 6000, SceneMusic::kPvp },
+    { 6001, SceneMusic::kPvp },
+    { 6003, SceneMusic::kPvp },
+    { 6004, SceneMusic::kPvp },
+    { 15005, SceneMusic::kGvgBgm },
+    { 16008, SceneMusic::kGvgBgm },
+    { 24000, SceneMusic::kCasinoTopBgm },
+    { 24001, SceneMusic::kCasinoPlayBgm },
+    { 26000, SceneMusic::kDicegameTopBgm },
+    { 15000, SceneMusic::kWishTopBgm },
+    { 15004, SceneMusic::kWishTopBgm },
+    { 15001, "bgm_event_wish_quest.mp3" },
+    { 15002, "bgm_event_wish_create.mp3" },
+    { 15003, "bgm_event_wish_create.mp3" },
+    { 20000, SceneMusic::kVothAtBgm },
+    { 30000, "bgm_minivoth_top.mp3" },
   };
   return table;
 }
@@ -87,8 +87,8 @@ SceneMusicManager* SceneMusicManager::sharedSceneMusicManager() {
 SceneMusicManager::SceneMusicManager() { SoundManager::sharedSoundManager()->setBackGroundMusicVolume(0.7f); }
 
 SceneMusicChoice SceneMusicManager::musicForScene(int sceneId) {
-  if (isOneOf(sceneId, { 0, 1, 2, 102, 150, 4005, 4006, 5000, 5002, 6002, 6008, 6050, 13001, 14005, 14008, 14009,
-                         14010, 14011, 14505, 14511, 20001, 26003, 90014 })) {
+  if (isOneOf(sceneId, { 0,     1,     2,     102,   150,   4005,  4006,  5000,  5002,  6002,  6008, 6050,
+                         13001, 14005, 14008, 14009, 14010, 14011, 14505, 14511, 20001, 26003, 90014 })) {
     return { MusicAction::Keep, std::string() };
   }
   if (isOneOf(sceneId, { 6005, 6006, 6007 })) return { MusicAction::Pause, std::string() };
@@ -131,20 +131,20 @@ void SceneMusicManager::playSceneMusic(int sceneId) {
 }
 
 std::string SceneMusicManager::voiceForScene(int sceneId) {
-  static const std::map<int, const char*> table {
-      { 2000, SceneVoice::kEnhance },    { 2002, SceneVoice::kEnhanceResult },   { 2100, SceneVoice::kEvolution },
-      { 2102, SceneVoice::kEvolutionResult }, { 2200, SceneVoice::kDeck },       { 3000, SceneVoice::kAlbum },
-      { 4000, SceneVoice::kGacha },      { 5000, SceneVoice::kSchoolMap },       { 6000, SceneVoice::kPvp },
-      { 7005, SceneVoice::kQuest },      { 7007, SceneVoice::kQuest },           { 10000, SceneVoice::kChangeSetting },
+  static const std::map<int, const char*> table{
+    { 2000, SceneVoice::kEnhance },         { 2002, SceneVoice::kEnhanceResult }, { 2100, SceneVoice::kEvolution },
+    { 2102, SceneVoice::kEvolutionResult }, { 2200, SceneVoice::kDeck },          { 3000, SceneVoice::kAlbum },
+    { 4000, SceneVoice::kGacha },           { 5000, SceneVoice::kSchoolMap },     { 6000, SceneVoice::kPvp },
+    { 7005, SceneVoice::kQuest },           { 7007, SceneVoice::kQuest },         { 10000, SceneVoice::kChangeSetting },
   };
   auto found = table.find(sceneId);
   return found != table.end() ? found->second : std::string();
 }
 
 std::string SceneMusicManager::voiceForId(int voiceId) {
-  static const char* const kVoices[] { SceneVoice::k4Coma, SceneVoice::kNotice,  SceneVoice::kShop,
-                                       SceneVoice::kExchangeShop, SceneVoice::kGift, SceneVoice::kHelp,
-                                       SceneVoice::kMyData };
+  static const char* const kVoices[]{ SceneVoice::k4Coma,        SceneVoice::kNotice, SceneVoice::kShop,
+                                      SceneVoice::kExchangeShop, SceneVoice::kGift,   SceneVoice::kHelp,
+                                      SceneVoice::kMyData };
   if (voiceId < 0 || voiceId >= static_cast<int>(sizeof kVoices / sizeof kVoices[0])) return std::string();
   return kVoices[voiceId];
 }

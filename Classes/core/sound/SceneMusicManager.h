@@ -28,7 +28,7 @@ class SceneMusicManager {
   // What playSceneMusic does for a scene: the file to play, or none.
   enum class MusicAction { Play, Keep, Pause };
   struct SceneMusicChoice {
-    MusicAction action { MusicAction::Play };
+    MusicAction action{ MusicAction::Play };
     std::string file;
   };
   static SceneMusicChoice musicForScene(int sceneId);

@@ -72,8 +72,8 @@ class SoundManager : public CCObject {
 
   std::string m_playingBgm;
   std::string m_beforePlayingBgm;
-  bool m_paused { false };
-  CCArray* m_delayList { nullptr };
-  SoundManagerDelegate* m_delegate { nullptr };
+  bool m_paused{ false };
+  CCArray* m_delayList{ nullptr };
+  SoundManagerDelegate* m_delegate{ nullptr };
   std::string m_delegateFile;
 };

@@ -83,8 +83,8 @@ CriAtomExPlaybackId SoundManagerForAdx2::playVoiceWithDurationAdx2(const char* f
   return startVoiceWithCheck(file, false, duration, delegate);
 }
 
-CriAtomExPlaybackId SoundManagerForAdx2::playVoiceAndStopFlagWithDurationAdx2(
-    const char* file, float duration, SoundManagerForAdx2Delegate* delegate) {
+CriAtomExPlaybackId SoundManagerForAdx2::playVoiceAndStopFlagWithDurationAdx2(const char* file, float duration,
+                                                                              SoundManagerForAdx2Delegate* delegate) {
   return startVoiceWithCheck(file, true, duration, delegate);
 }
 

@@ -53,5 +53,5 @@ class SoundManagerForAdx2 : public CCObject {
                                           SoundManagerForAdx2Delegate* delegate);
 
   std::string m_delayVoiceName;
-  SoundManagerForAdx2Delegate* m_delegate { nullptr };
+  SoundManagerForAdx2Delegate* m_delegate{ nullptr };
 };
