@@ -5,6 +5,10 @@
 #include "Classes/network/ApiRequestGenerator.h"
 #include "Classes/network/ApiSettings.h"
 #include "Classes/network/ApiUtil.h"
+#include "data/local/OtherDataManager.h"
+#include "data/local/UserSettingData.h"
+#include "data/user/UserDataManager.h"
+#include "engine/base/CCString.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/scene/CCNode.h"
 
@@ -22,6 +26,7 @@ void FeatureServices::reset() {
     return std::string(url ? url : "");
   };
   gameHost = [] { return Network::ApiSettings::gameHost(); };
+  webViewBaseUrl = [] { return Network::ApiRequestGenerator::sharedApiGenerator()->getWebViewUrl(); };
   setDefaultParams = [](CCDictionary* params) { Network::ApiUtil::setDefaultParams(params); };
   requestBodyForDownloadWebView = [](bool randomFlag) {
     const char* body =
@@ -53,12 +58,18 @@ void FeatureServices::reset() {
   changeSceneGuildTop = [](const std::string&) {};
   setGuildAreaEntryInfo = [](int, int) {};
 
-  soundSettingEnabled = [](const std::string&) { return true; };
-  naviVoiceEnabled = [] { return true; };
-  bgmVolume = [] { return 0.2f; };
-  seVolume = [] { return 0.2f; };
-  voiceVolume = [] { return 0.45f; };
-  questPointRecoveryTime = [] { return std::string(); };
+  soundSettingEnabled = [](const std::string& key) {
+    const CCString* value = UserSettingData::getInstance()->getUserSettingDataForKey(key);
+    return !value || value->intValue() != 0;
+  };
+  naviVoiceEnabled = [] { return Data::OtherDataManager::sharedManager()->getOUserSettingData()->isNaviVoiceEnable(); };
+  bgmVolume = [] { return Data::OtherDataManager::sharedManager()->getOUserSettingData()->getBgmVolume(); };
+  seVolume = [] { return Data::OtherDataManager::sharedManager()->getOUserSettingData()->getSeVolume(); };
+  voiceVolume = [] { return Data::OtherDataManager::sharedManager()->getOUserSettingData()->getVoiceVolume(); };
+  questPointRecoveryTime = [] {
+    const IUserStatus* status = Data::UserDataManager::sharedManager()->getMyUserData()->getMyUserStatus();
+    return std::string(status ? status->maxVitalRecoveryTime : "");
+  };
   bpFullRecoveryTime = [] { return 0L; };
 
   singleButtonPopup = [](const std::string&, const std::string&, const std::string&) -> CCNode* { return nullptr; };

@@ -25,8 +25,10 @@ class FeatureServices {
   // The API host text and the full URL of a request kind (the server client's).
   std::function<std::string()> apiDomain;
   std::function<std::string(int apiType)> apiUrl;
-  // The game's own web host (the server client's setting).
+  // The game's own web host (the server client's setting), and the base address of the
+  // server's product pages that the server client accepted (on that host).
   std::function<std::string()> gameHost;
+  std::function<std::string()> webViewBaseUrl;
   // Fills the dictionary with the common request parameters (the server client's).
   std::function<void(CCDictionary* params)> setDefaultParams;
   // Request body texts (JSON) of the download web page and of the other pages (the server

@@ -25,12 +25,18 @@ std::string lower(std::string text) {
 
 }  // namespace
 
-std::string WebViewSecurity::trustedHost() {
+std::vector<std::string> WebViewSecurity::trustedHosts() {
   {
     std::lock_guard<std::mutex> lock(s_mutex);
-    if (!s_trustedHost.empty()) return s_trustedHost;
+    if (!s_trustedHost.empty()) return { s_trustedHost };
   }
-  return lower(FeatureServices::get().gameHost());
+  FeatureServices& services = FeatureServices::get();
+  std::vector<std::string> hosts;
+  for (const std::string& host :
+       { lower(services.gameHost()), hostOf(services.apiDomain()), hostOf(services.webViewBaseUrl()) }) {
+    if (!host.empty()) hosts.push_back(host);
+  }
+  return hosts;
 }
 
 void WebViewSecurity::setTrustedHost(const std::string& host) {
@@ -72,8 +78,10 @@ bool WebViewSecurity::isHttps(const std::string& url) { return lower(url.substr(
 
 bool WebViewSecurity::isTrustedPage(const std::string& url) {
   if (!isHttps(url)) return false;
-  std::string host = hostOf(url);
-  return !host.empty() && host == trustedHost();
+  const std::string host = hostOf(url);
+  if (host.empty()) return false;
+  const std::vector<std::string> hosts = trustedHosts();
+  return std::find(hosts.begin(), hosts.end(), host) != hosts.end();
 }
 
 bool WebViewSecurity::isSceneAllowed(int sceneId) {

@@ -131,6 +131,7 @@ void BridgeTest::SetUp() {
   testsupport::resetScene();
   m_scene = testsupport::startScene();
   FeatureServices::get().reset();
+  useNeutralPlayerData();
   WebViewSecurity::reset();
   AndroidPluginManager::sharedAndroidPluginManager()->resetCache();
   InAppPurchaseManager::sharedInAppPurchaseManager()->setDelegate(nullptr);
@@ -159,6 +160,16 @@ void BridgeTest::TearDown() {
   m_files.reset();
   engine::LogRecorder::getInstance()->clear();
   engine::LogRecorder::getInstance()->setEcho(true);
+}
+
+void useNeutralPlayerData() {
+  FeatureServices& services = FeatureServices::get();
+  services.soundSettingEnabled = [](const std::string&) { return true; };
+  services.naviVoiceEnabled = [] { return true; };
+  services.bgmVolume = [] { return 0.2f; };
+  services.seVolume = [] { return 0.2f; };
+  services.voiceVolume = [] { return 0.45f; };
+  services.questPointRecoveryTime = [] { return std::string(); };
 }
 
 void BridgeTest::setCurrentScene(int sceneId) { SceneManager::getInstance()->setCurrentSceneId(sceneId); }

@@ -76,6 +76,10 @@ class BridgeTest : public ::testing::Test {
   std::vector<int> m_sceneChanges;
 };
 
+// The player's sound settings all on, default volumes, no user status: the tests of this area do
+// not read the local databases unless they ask for it.
+void useNeutralPlayerData();
+
 // Runs `entry` on a second thread while this thread holds the director's frame mutex: the entry
 // must not finish (nor `done` become true) until the mutex is given back. With `expectBlocked`
 // false the entry must finish while the mutex is still held.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 #include <string>
 
 #include "Classes/SceneManager/SceneManager.h"
@@ -77,6 +78,10 @@ struct PurchaseCase {
   PurchaseResult::Outcome outcome;
   const char* message;
 };
+
+void PrintTo(const PurchaseCase& c, std::ostream* out) {
+  *out << "success " << c.success << ", recovery " << c.recovery << ", code " << c.code;
+}
 
 class PurchaseResultTest : public BridgeTest, public ::testing::WithParamInterface<PurchaseCase> {};
 
@@ -276,7 +281,7 @@ TEST_F(NativeEntryTest, StateChangingEntriesWaitForTheFrameMutex) {
 // Entries that touch the game's data or scenes beyond the six wait for the frame as well.
 TEST_F(NativeEntryTest, OtherEntriesThatTouchGameStateAlsoWait) {
   using bridge_test::runWhileFrameLocked;
-  std::atomic<int> credited { 0 };
+  std::atomic<int> credited{ 0 };
   FeatureServices::get().setPaymentResult = [&credited](const std::string&) { ++credited; };
   runWhileFrameLocked(
       [] {

@@ -5,9 +5,11 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/core/ZelvothTime.h"
+#include "Classes/core/bridge/AppIdle.h"
+#include "Classes/core/bridge/GrowthpushSupport_.h"
 #include "Classes/core/bridge/LogController.h"
-#include "Classes/core/bridge/PlatformServices.h"
 #include "Classes/core/bridge/UuidGenerator.h"
+#include "Classes/core/bridge/VibrationUtil.h"
 #include "Classes/core/bridge/ZelvothLocalNotification.h"
 #include "data/db/DatabaseSettings.h"
 #include "data/db/MasterDB.h"

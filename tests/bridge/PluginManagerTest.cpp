@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <sstream>
 
@@ -114,6 +115,8 @@ struct VersionCase {
   const char* given;
   bool older;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* out) { *out << '"' << c.stored << "\" vs \"" << c.given << '"'; }
 
 class VersionCompareTest : public PluginManagerTest, public ::testing::WithParamInterface<VersionCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "Classes/core/GameDataManager.h"
@@ -13,6 +14,8 @@
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/core/sound/SoundManagerDelegate.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
+#include "data/local/OtherDataManager.h"
+#include "data/local/UserSettingData.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
@@ -200,6 +203,8 @@ struct MusicCase {
   const char* file;
 };
 
+void PrintTo(const MusicCase& c, std::ostream* out) { *out << "scene " << c.scene; }
+
 class SceneMusicTest : public SoundTest, public ::testing::WithParamInterface<MusicCase> {};
 
 TEST_P(SceneMusicTest, TheSceneTableChoosesTheMusic) {
@@ -285,6 +290,23 @@ TEST_F(SoundTest, ThePlayEffectActionPlaysInItsTurnAndCopies) {
   EXPECT_EQ("se_x.mp3", copy->getFileName());
   copy->release();
   EXPECT_EQ("se_x.mp3", static_cast<CCPlaySE*>(action->reverse())->getFileName());
+}
+
+}  // namespace
+
+namespace {
+
+// The switches and the navigation voice come from the player's settings in the local database.
+TEST_F(SoundTest, TheSwitchesAreThePlayersSettings) {
+  FeatureServices::get().reset();
+  ASSERT_TRUE(UserSettingData::getInstance()->setUserSettingDataForKey("se_flag", "0"));
+  EXPECT_FALSE(FeatureServices::get().soundSettingEnabled("se_flag"));
+  EXPECT_TRUE(FeatureServices::get().soundSettingEnabled("bgm_flag"));
+  EXPECT_EQ(0u, SoundManager::sharedSoundManager()->playSe("se_ok.mp3", false));
+  EXPECT_TRUE(FeatureServices::get().naviVoiceEnabled());
+  EXPECT_FLOAT_EQ(0.45f, FeatureServices::get().voiceVolume());
+  UserSettingData::destroyInstance();
+  Data::OtherDataManager::destroyInstance();
 }
 
 }  // namespace

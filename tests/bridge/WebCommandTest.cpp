@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct GrammarCase {
   const char* command;
   std::vector<std::string> params;
 };
+
+void PrintTo(const GrammarCase& c, std::ostream* out) { *out << '"' << c.url << '"'; }
 
 class UrlGrammarTest : public ::testing::TestWithParam<GrammarCase> {};
 
@@ -425,6 +428,50 @@ TEST_F(WebCommandTest, TheSceneDelegateHidesItsViewForGachaAndPopups) {
   ASSERT_EQ(2u, visibility.size());
   EXPECT_FALSE(visibility.back()[0].asBool());
   EXPECT_EQ(2u, m_popups.size());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebCommandTest, WithoutTheSettingTheGamesOwnHostsAreTrustedExactly) {
+  WebViewSecurity::setTrustedHost("");
+  FeatureServices& services = FeatureServices::get();
+  services.gameHost = [] { return std::string("Zelvoth.example"); };
+  services.apiDomain = [] { return std::string("https://api.zelvoth.example"); };
+  services.webViewBaseUrl = [] { return std::string("https://web.zelvoth.example/product/"); };
+  EXPECT_EQ((std::vector<std::string>{ "zelvoth.example", "api.zelvoth.example", "web.zelvoth.example" }),
+            WebViewSecurity::trustedHosts());
+  for (const char* page : { "https://zelvoth.example/a", "https://api.zelvoth.example/assets/gacha.html",
+                            "https://web.zelvoth.example/product/notice" }) {
+    EXPECT_TRUE(WebViewSecurity::isTrustedPage(page)) << page;
+  }
+  for (const char* page : { "https://shop.zelvoth.example/", "https://zelvoth.example.evil.test/",
+                            "http://zelvoth.example/", "https://user@evil.test/", "javascript:alert(1)" }) {
+    EXPECT_FALSE(WebViewSecurity::isTrustedPage(page)) << page;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebCommandTest, ANetworkErrorClosesThePopupAndShowsTheErrorAfterAMoment) {
+  std::vector<std::string> errors;
+  FeatureServices::get().singleButtonPopup = [&errors](const std::string& button, const std::string& text,
+                                                       const std::string&) -> CCNode* {
+    errors.push_back(button + "|" + text);
+    return CCNode::create();
+  };
+  open("action:showPopup/1100");
+  ASSERT_NE(nullptr, scene()->getChildByTag(kPopupCommonTag));
+  webViewNetWorkError(JniHelper::getEnv(), nullptr);
+  EXPECT_EQ(nullptr, scene()->getChildByTag(kPopupCommonTag));
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_TRUE(errors.empty());
+  testsupport::advanceSeconds(0.2f);
+  EXPECT_EQ(std::vector<std::string>{ "閉じる|通信エラーが発生しました\n通信状態の良い場所で再度お試しください" },
+            errors);
 }
 
 }  // namespace

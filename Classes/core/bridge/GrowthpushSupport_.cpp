@@ -1,7 +1,6 @@
-// @file Small platform services.
-#include "Classes/core/bridge/PlatformServices.h"
+// @file Tags and events of the push service, handed to the Java side.
+#include "Classes/core/bridge/GrowthpushSupport_.h"
 
-#include "platform/JavaBridgeJNI.h"
 #include "platform/JavaCall.h"
 #include "platform/JavaClassNames.h"
 
@@ -22,10 +21,6 @@ void pushTwo(const char* method, const char* name, const char* value) {
 }
 
 }  // namespace
-
-void VibrationUtil::gachaVibration() { callVibrationJNI(100); }
-
-void AppIdle::setAppIdle(bool keep) { setKeepScreenFlagJNI(keep); }
 
 void GrowthpushSupport_::setTagGrowthpush(const char* name) { pushOne("setTagGrowthpush", name); }
 void GrowthpushSupport_::setTagGrowthpush(const char* name, const char* value) {
