@@ -1,6 +1,7 @@
 // @file The action bases: CCAction, CCFiniteTimeAction, and CCSpeed, which runs an action faster or slower.
 #pragma once
 
+#include "engine/base/Autoreleased.h"
 #include "engine/base/CCObject.h"
 
 class CCNode;
@@ -20,19 +21,6 @@ template <class T>
 T* copyTarget(CCZone* zone) {
   if (zone && zone->m_pCopyObject) return static_cast<T*>(zone->m_pCopyObject);
   return new T();
-}
-
-// Makes a T, runs `init` on it and hands it back autoreleased; null (and nothing leaked) when
-// init fails.
-template <class T, class Init>
-T* createAutoreleased(Init init) {
-  T* object = new T();
-  if (!init(object)) {
-    delete object;
-    return nullptr;
-  }
-  object->autorelease();
-  return object;
 }
 
 }  // namespace engine

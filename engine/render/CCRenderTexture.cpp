@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/render/CCImage.h"

@@ -2,6 +2,7 @@
 #include "engine/scene/CCClippingNode.h"
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Renderer.h"
 
 CCClippingNode::~CCClippingNode() {

@@ -2,6 +2,7 @@
 #include "engine/scene/CCDrawNode.h"
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/ccVertexTypes.h"
 
 CCDrawNode* CCDrawNode::create() {

@@ -2,6 +2,7 @@
 #include "engine/scene/CCLabelTTF.h"
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/render/CCImage.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/render/ContentScale.h"

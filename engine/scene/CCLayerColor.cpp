@@ -2,6 +2,7 @@
 #include "engine/scene/CCLayerColor.h"
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/CCDirector.h"
 
 CCLayerColor* CCLayerColor::create() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 
 CCLayerGradient* CCLayerGradient::create() {
   return engine::createAutoreleased<CCLayerGradient>([](CCLayerGradient* layer) { return layer->init(); });

@@ -2,6 +2,7 @@
 #include "engine/scene/CCMenu.h"
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/CCLog.h"
 #include "engine/input/CCTouch.h"
 #include "engine/input/CCTouchDispatcher.h"

@@ -2,6 +2,7 @@
 #include "engine/scene/CCMenuItem.h"
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 
 CCMenuItem* CCMenuItem::create() {
   return create(nullptr, nullptr);

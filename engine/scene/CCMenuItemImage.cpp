@@ -2,6 +2,7 @@
 #include "engine/scene/CCMenuItemImage.h"
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/CCSprite.h"
 
 namespace {

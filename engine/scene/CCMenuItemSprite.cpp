@@ -2,6 +2,7 @@
 #include "engine/scene/CCMenuItemSprite.h"
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 
 CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite) {
   return create(normalSprite, selectedSprite, disabledSprite, nullptr, nullptr);

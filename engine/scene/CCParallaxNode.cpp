@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/CCLog.h"
 
 CCParallaxNode* CCParallaxNode::create() {

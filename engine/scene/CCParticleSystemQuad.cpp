@@ -2,6 +2,7 @@
 #include "engine/scene/CCParticleSystemQuad.h"
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 
 CCParticleSystemQuad* CCParticleSystemQuad::create() {
   return engine::createAutoreleased<CCParticleSystemQuad>([](CCParticleSystemQuad* system) { return system->init(); });

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/CCSprite.h"
 
 namespace {

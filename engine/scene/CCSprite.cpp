@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/actions/CCAction.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/CCLog.h"
 #include "engine/render/CCSpriteFrame.h"
 #include "engine/render/CCSpriteFrameCache.h"
