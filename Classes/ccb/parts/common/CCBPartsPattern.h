@@ -1,0 +1,72 @@
+// @file The part pattern shared by every part class: member binding with its class check, the
+// create idiom, and the loader that makes a part for its class name.
+#pragma once
+
+#include <cstring>
+
+#include "engine/base/Autoreleased.h"
+#include "engine/scene/CCNode.h"
+
+class CCBReader;
+
+namespace Zorvik {
+namespace CCB {
+namespace Parts {
+
+// Logs the failed binding of a layout member: "<source> function:onAssignCCBMemberVariable
+// line:<line>" at error priority. Loading goes on with the member null.
+void reportMemberBindingError(const char* source, int line);
+
+// Binds a layout node to a part's member when it is a T: retained, a different previous value
+// released. A node of another class leaves the member null and logs the binding error. Always
+// answers true: the name was the part's.
+template <class T>
+bool bindMember(T*& member, CCNode* node, const char* source, int line = __builtin_LINE()) {
+  T* typed = dynamic_cast<T*>(node);
+  if (!typed) {
+    reportMemberBindingError(source, line);
+  }
+  if (typed != member) {
+    if (typed) typed->retain();
+    if (member) member->release();
+    member = typed;
+  }
+  return true;
+}
+
+// Releases a bound member (the destructor's half of bindMember).
+template <class T>
+void releaseMember(T*& member) {
+  if (!member) return;
+  member->release();
+  member = nullptr;
+}
+
+inline bool isMemberName(const char* name, const char* expected) {
+  return name && std::strcmp(name, expected) == 0;
+}
+
+// The create idiom of a part: construct, init(), then onLoadCCB(parent, reader), autoreleased;
+// null when init() fails.
+template <class Part>
+Part* createPart(CCNode* parent, CCBReader* reader) {
+  Part* part = engine::createAutoreleased<Part>([](Part* made) { return made->init(); });
+  if (part) part->onLoadCCB(parent, reader);
+  return part;
+}
+
+// The loader of a part: derives from the engine loader of the part's node kind and makes the
+// part through Part::create. `Derived` is the part's own ...BuilderLoader class.
+template <class Derived, class Part, class BaseLoader>
+class PartBuilderLoader : public BaseLoader {
+ public:
+  static Derived* loader() {
+    return engine::createAutoreleased<Derived>([](Derived*) { return true; });
+  }
+
+  CCNode* createCCNode(CCNode* parent, CCBReader* reader) override { return Part::create(parent, reader); }
+};
+
+}  // namespace Parts
+}  // namespace CCB
+}  // namespace Zorvik
