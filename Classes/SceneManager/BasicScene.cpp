@@ -7,6 +7,9 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/bridge/PlatformUtil.h"
+#include "Classes/core/movie/CCMana.h"
+#include "Classes/core/sound/SceneMusicManager.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"
@@ -20,6 +23,7 @@
 #include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLayerColor.h"
+#include "platform/OSPluginManager.h"
 
 namespace {
 
@@ -58,8 +62,7 @@ bool BasicScene::initWithSceneId(SceneConst::SceneId id) {
   setTag(id);
   scheduleUpdate();
   onSceneStartActionFinished();
-  // The platform's own header and footer bars are shown for normal layouts and hidden for
-  // tall ones here, once the platform manager exists.
+  showPlatformBars();
   return true;
 }
 
@@ -91,10 +94,25 @@ void BasicScene::loadLayout() {
   reader->release();
 }
 
+void BasicScene::showPlatformBars() {
+  OSPluginManager::setVisibleHeaderFooter(!SceneConst::getInstance()->getSceneEnable4inch(m_sceneId));
+}
+
+void BasicScene::addMovieManager() {
+  if (m_sceneId == 0 || m_sceneId == kSceneIdMovieDebug) return;
+  CCMana* mana = CCMana::sharedMana();
+  if (!mana->isInitialized()) {
+    // The manager lives for the process: the scenes come and go around it.
+    if (!mana->init()) return;
+    mana->retain();
+  }
+  if (mana->getParent()) mana->removeFromParent();
+  addChild(mana);
+}
+
 void BasicScene::onEnter() {
-  // The platform's header and footer bars follow the tall flag here once the platform manager
-  // exists, and every scene but 0 and 90014 takes the movie-sprite manager node as a child once
-  // the movie sprites exist.
+  showPlatformBars();
+  addMovieManager();
   CCScene::onEnter();
   CCLog("[%s] sceneId = %d", "onEnter", m_sceneId);
   if (m_useFade) changeSceneFadeInStart();
@@ -125,7 +143,7 @@ void BasicScene::onEnterTransitionDidFinish() {
   // Balances the two shows of SceneManager::changeScene.
   manager->hideLoadingIndicator();
   manager->hideLoadingIndicator();
-  // The scene's music starts here once the scene music table exists.
+  SceneMusicManager::sharedSceneMusicManager()->playSceneMusic(m_sceneId);
 }
 
 void BasicScene::onExit() {
@@ -143,13 +161,16 @@ void BasicScene::onExit() {
 
 void BasicScene::update(float dt) {
   if (m_purgeCountdown > 0 && --m_purgeCountdown == 0) purgeUnusedCaches();
-  // The movie middleware runs one step here once the movie sprites exist.
+  if (CCMana* mana = CCMana::currentMana()) {
+    if (mana->isInitialized()) mana->execute();
+  }
   CCScene::update(dt);
   m_elapsed += dt;
   if (m_elapsed >= 1.0f) {
-    // The device's free and resident memory go to the director here once the platform
-    // utilities can read them.
     m_elapsed = 0;
+    CCDirector* director = CCDirector::sharedDirector();
+    director->setFreeMemorySize(PlatformUtil::getFreeMemorySize());
+    director->setResidentMemorySize(PlatformUtil::getResidentMemorySize());
   }
   if (!m_endActionFinished) return;
   if (m_waitFrames <= 0) {

@@ -21,6 +21,8 @@ class BasicScene : public CCScene {
   static constexpr int kHeaderFooterZOrder = 100;
   static constexpr int kFooterMarkerZOrder = 50;
   static constexpr SceneConst::SceneId kMaxSceneId = 99998;
+  // The movie debug scene plays its movies without the shared movie manager.
+  static constexpr SceneConst::SceneId kSceneIdMovieDebug = 90014;
 
   static BasicScene* create(SceneConst::SceneId id);
 
@@ -50,6 +52,10 @@ class BasicScene : public CCScene {
  private:
   void loadLayout();
   void placeHeaderAndFooter();
+  // The platform's own header and footer bars: shown for normal layouts, hidden for tall ones.
+  void showPlatformBars();
+  // Every scene but 0 and the movie debug scene holds the movie manager node.
+  void addMovieManager();
 
   SceneConst::SceneId m_sceneId { 0 };
   SceneConst::SceneId m_nextSceneId { SceneConst::kSceneIdNone };

@@ -1,7 +1,7 @@
 // @file The last ten scene ids asked for, and their crash-reporter keys.
 #include "Classes/SceneManager/SceneHistory.h"
 
-#include "engine/base/CCLog.h"
+#include "platform/OSPluginManager.h"
 
 SceneHistory::Reporter& SceneHistory::reporter() {
   static Reporter s_reporter;
@@ -16,7 +16,7 @@ void SceneHistory::report(const std::string& key, long value) {
     current(key, value);
     return;
   }
-  CCLog("crash key %s = %ld", key.c_str(), value);
+  OSPluginManager::setCrashlyticsIntValue(static_cast<int>(value), key.c_str());
 }
 
 void SceneHistory::push(int32_t id) {

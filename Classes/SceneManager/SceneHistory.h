@@ -8,14 +8,14 @@
 #include <string>
 
 // Keeps the ids handed to scene changes, oldest first, and reports them as the integer keys
-// "sceneId0" (newest) to "sceneId9". Keys go to the reporter function; until the platform's
-// crash reporter is connected there, each key is written as a log line.
+// "sceneId0" (newest) to "sceneId9". Keys go to the platform's crash reporter, or to the
+// reporter function a test puts in its place.
 class SceneHistory {
  public:
   static constexpr size_t kCapacity = 10;
   using Reporter = std::function<void(const std::string& key, long value)>;
 
-  // Replaces the reporter; an empty function restores the log line.
+  // Replaces the reporter; an empty function restores the platform's crash reporter.
   static void setReporter(Reporter reporter);
   // Sets one integer key of the crash reporter.
   static void report(const std::string& key, long value);

@@ -8,10 +8,12 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothContactLog.h"
 #include "data/work/CommonDataWork.h"
+#include "data/work/ProduceEventDataWork.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
+#include "platform/OSPluginManager.h"
 
 namespace {
 
@@ -78,9 +80,18 @@ bool SceneManager::changeScene(SceneId id, bool fade) {
   return changeSceneNoIntercept(id, fade);
 }
 
-void SceneManager::changeLoading(SceneId /*id*/) {
-  // The platform indicator is named here once the platform manager exists: after the current
-  // produce event's loading animation for scene 13001, the default one for every other scene.
+void SceneManager::changeLoading(SceneId id) {
+  // The produce event's screens show the event's own loading animation.
+  if (id == kSceneIdProduceEvent) {
+    Data::ProduceEventData held;
+    MProduceEvent event;
+    Data::GameDataManager::sharedManager()->getProduceEventGameData(&held);
+    if (Data::ProduceEventDataWork().getMProduceEvent(&event, held.produceEventId)) {
+      OSPluginManager::setIndicatorName(event.loadingAnimationFileSuffix, event.loadingAnimationImgCount, true);
+      return;
+    }
+  }
+  OSPluginManager::setIndicatorName(nullptr, 0, true);
 }
 
 bool SceneManager::changeSceneIntercept(SceneId id) {
@@ -131,10 +142,10 @@ CCDictionary* SceneManager::getSceneParam() {
   return copy;
 }
 
-void SceneManager::showLoadingIndicator(bool /*show*/, bool /*touchable*/) {
+void SceneManager::showLoadingIndicator(bool show, bool flag) {
   if (m_indicatorCount == 0) {
-    // The platform indicator shows here once the platform manager exists, and a touch guard
-    // (tag 5678) joins the running scene once the common parts exist.
+    OSPluginManager::setCommonIndicator(show, flag);
+    // A touch guard (tag 5678) joins the running scene here once the common parts exist.
   }
   ++m_indicatorCount;
 }
@@ -142,14 +153,14 @@ void SceneManager::showLoadingIndicator(bool /*show*/, bool /*touchable*/) {
 void SceneManager::hideLoadingIndicator() {
   const int before = m_indicatorCount--;
   if (before > 1) return;
-  // The platform indicator hides here once the platform manager exists.
+  OSPluginManager::setCommonIndicator(false, false);
   CCScene* running = CCDirector::sharedDirector()->getRunningScene();
   if (running && running->getChildByTag(kTagTouchGuard)) running->removeChildByTag(kTagTouchGuard);
   m_indicatorCount = 0;
 }
 
 void SceneManager::hideLoadingIndicatorForced() {
-  // The platform's touch switch is turned back on here once the platform manager exists.
+  OSPluginManager::setTouchEnable(true);
   do {
     hideLoadingIndicator();
   } while (m_indicatorCount > 0);

@@ -33,6 +33,8 @@ class SceneManager {
   static constexpr int kTagTouchGuard = 5678;
   static constexpr int kTagRelayScene = 456456456;
   static constexpr float kFadeTime = 0.15f;
+  // The produce event's screen, which loads with the event's own animation.
+  static constexpr SceneId kSceneIdProduceEvent = 13001;
 
   // The instance made at start-up by createInstance(); reaching it before logs an assertion.
   static SceneManager* getInstance();

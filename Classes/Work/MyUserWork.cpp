@@ -7,6 +7,7 @@
 #include "Classes/Work/ReplyReader.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/core/ZelvothTime.h"
+#include "Classes/core/bridge/FoxPlugin.h"
 #include "Classes/network/ApiConnect.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/network/ApiRequestGenerator.h"
@@ -40,12 +41,10 @@ Network::ApiRequestGenerator* generator() { return Network::ApiRequestGenerator:
 bool isEmpty(const char* text) { return !text || text[0] == '\0'; }
 
 // Once per installation, the first registration is reported to the advertising measurement.
-void reportRegistrationOnce(int /*userId*/) {
+void reportRegistrationOnce(int userId) {
   CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
   if (defaults->getBoolForKey(kRegistrationReportedKey, false)) return;
-  // The advertising measurement plug-in is reached here as
-  // FoxPlugin::sendLtv(kRegistrationReportPoint, user id as decimal text) once it exists.
-  (void)kRegistrationReportPoint;
+  FoxPlugin::sendLtv(kRegistrationReportPoint, std::to_string(userId).c_str());
   defaults->setBoolForKey(kRegistrationReportedKey, true);
   defaults->flush();
 }

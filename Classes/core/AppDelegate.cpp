@@ -3,13 +3,18 @@
 
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/core/MemoryDebug.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/SplashScene.h"
+#include "Classes/core/bridge/GrowthpushSupport_.h"
+#include "Classes/core/bridge/ZelvothLocalNotification.h"
+#include "Classes/core/shader/Shader.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCEGLView.h"
 #include "middleware/sound/SimpleAudioEngine.h"
+#include "platform/OSPluginManager.h"
 
 const std::vector<std::string>& AppDelegate::fixedResourceFolders() {
   static const std::vector<std::string> s_folders = {
@@ -54,13 +59,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 60);
   adjustScreen();
-  // The memory monitor starts and the custom shaders are registered here once the debug tools
-  // and the shader set exist.
+  MemoryDebug* memory = MemoryDebug::sharedMemoryDebug();
+  memory->create();
+  memory->start();
+  memory->reportTolog();
+  Shader::addAllShaders();
   SceneConst::createInstance()->create();
   SceneManager::createInstance()->create();
   director->runWithScene(Zorvik::SplashScene::scene());
-  // The pending recovery notifications (kinds 4, 5, 6) are cancelled here once the local
-  // notifications exist.
+  ZelvothLocalNotification::cancelLocalNotification();
   return true;
 }
 
@@ -72,23 +79,24 @@ void AppDelegate::adjustScreen() {
   view->setDesignResolutionSize(ScreenConst::kDesignWidth, designHeight, kResolutionShowAll);
   const std::vector<std::string> order = resourceSearchOrder();
   CCDirector::sharedDirector()->setContentScaleFactor(resourceHeight / designHeight);
-  // The push-analytics tag "development" = "0" is set here once the push bridge exists.
+  GrowthpushSupport_::setTagGrowthpush("development", "0");
   CCFileUtils::sharedFileUtils()->setSearchResolutionsOrder(order);
-  // The platform manager puts the local database files into the writable folder here (copying
-  // them from the app's assets on the first launch and after an update) once it exists.
+  // The local database must be in place before any table is read.
+  OSPluginManager::checkAndUpdateDatabase();
 }
 
 void AppDelegate::applicationDidEnterBackground() {
   CCNotificationCenter::sharedNotificationCenter()->postNotification(kDidEnterBackgroundNotification);
   CCDirector::sharedDirector()->stopAnimation();
   SimpleAudioEngine::sharedEngine()->pauseBackgroundMusic();
-  // The recovery notifications (quest points, BP, RP) are cancelled and scheduled again here
-  // once the local notifications exist.
+  // Cancelling first keeps one pending reminder of each kind however often this runs.
+  ZelvothLocalNotification::cancelLocalNotification();
+  ZelvothLocalNotification::setLocalNotification();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
   CCDirector::sharedDirector()->startAnimation();
   SimpleAudioEngine::sharedEngine()->resumeBackgroundMusic();
   CCNotificationCenter::sharedNotificationCenter()->postNotification(kWillEnterForegroundNotification);
-  // The recovery notifications are cancelled here once the local notifications exist.
+  ZelvothLocalNotification::cancelLocalNotification();
 }

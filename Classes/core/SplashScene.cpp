@@ -4,7 +4,10 @@
 #include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/bridge/FoxPlugin.h"
+#include "engine/base/CCLog.h"
 #include "engine/platform/CCUserDefault.h"
+#include "platform/OSPluginManager.h"
 
 namespace Zorvik {
 
@@ -33,15 +36,21 @@ bool SplashScene::init() {
 
 void SplashScene::onEnter() {
   CCLayer::onEnter();
-  // The advertising conversion (URL scheme "zelvoth://") and the tracker's session are sent
-  // here once the tracker's bridge exists.
+  CCLog("FoxPlugin::sendConversion");
+  FoxPlugin::sendConversion("zelvoth://");
+  FoxPlugin::sendStartSession();
 }
 
 void SplashScene::onEnterTransitionDidFinish() {
   CCLayer::onEnterTransitionDidFinish();
-  // A launch from a push notification waits 1.0 s here once the platform manager can tell it.
+  if (OSPluginManager::isStartupPush()) {
+    scheduleOnce(schedule_selector(&SplashScene::delayedMoveScene), kStartupPushDelay);
+    return;
+  }
   checkAndMoveScene();
 }
+
+void SplashScene::delayedMoveScene(float /*dt*/) { checkAndMoveScene(); }
 
 void SplashScene::onExit() { CCLayer::onExit(); }
 

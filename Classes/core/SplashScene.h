@@ -25,6 +25,11 @@ class SplashScene : public CCLayer {
   void onExit() override;
   // The drama on the first launch, the title on every later one.
   void checkAndMoveScene();
+
+ private:
+  // A launch from a push notification moves on this long after the splash has appeared.
+  static constexpr float kStartupPushDelay = 1.0f;
+  void delayedMoveScene(float dt);
 };
 
 }  // namespace Zorvik

@@ -7,6 +7,7 @@
 #include "Classes/core/ZelvothTime.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
+#include "platform/OSPluginManager.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ ZelvothContactLog::UserIdSource& ZelvothContactLog::userIdSource() {
 
 void ZelvothContactLog::setUserIdSource(UserIdSource source) { userIdSource() = std::move(source); }
 
+std::string ZelvothContactLog::storedUserId() {
+  const char* stored = OSPluginManager::getUserId();
+  return stored ? stored : "";
+}
+
 ZelvothContactLog::ZelvothContactLog() {
   std::error_code error;
   std::filesystem::create_directories(folderPath(), error);
@@ -73,7 +79,7 @@ std::string ZelvothContactLog::folderPath() {
 }
 
 std::string ZelvothContactLog::todayFileName() const {
-  std::string userId = userIdSource() ? userIdSource()() : std::string();
+  std::string userId = userIdSource() ? userIdSource()() : storedUserId();
   // The id becomes part of a path: anything but digits is refused.
   if (!userId.empty() && !isDigitsOnly(userId)) {
     CCLogError("ZelvothContactLog: the user id is not a number; the log file goes without it");

@@ -31,7 +31,7 @@ class ZelvothContactLog {
   // Made on first use; making it prunes the folder to the newest files.
   static ZelvothContactLog* getInstance();
   static void releaseInstance();
-  // Where the user id comes from; until the platform's credentials are connected there is none.
+  // Where the user id comes from; without one, the platform's stored credentials.
   static void setUserIdSource(UserIdSource source);
 
   void logWrite(const std::string& text);
@@ -58,6 +58,7 @@ class ZelvothContactLog {
 
   void pruneOldFiles();
   static UserIdSource& userIdSource();
+  static std::string storedUserId();
 
   static ZelvothContactLog* m_instancePtr;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Classes/core/AppDelegate.h"
+#include "Classes/core/movie/CCMana.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/render/CCShaderCache.h"
@@ -27,7 +28,10 @@ void reloadGLState() {
   ccGLInvalidateStateCache();
   CCShaderCache::sharedShaderCache()->reloadDefaultShaders();
   CCTextureCache::reloadAllTextures();
-  // The movie sprites reload their shaders and textures here once they exist.
+  if (CCMana* mana = CCMana::currentMana()) {
+    mana->reloadDefaultShaders();
+    mana->reloadAllManaTextures();
+  }
   CCNotificationCenter::sharedNotificationCenter()->postNotification(kComeToForeground);
 }
 

@@ -140,6 +140,7 @@ TEST_F(MyUserWorkTest, RegistrationStoresTheCredentialsOnlyInTheSecureStore) {
   // Registration runs on the title, where the gate asks for no session.
   setScene(2);
   clearCredentials();
+  m_java.recorder().onStatic("org/zelvoth/app/ZelvothBridge", "sendLtv", "(ILjava/lang/String;)V");
   EXPECT_TRUE(Work::MyUserWork::needRegistUser());
   m_server.setReply(pathOf(kRegist), LoopbackReply::gzip(okReply(
       "\"userId\":9001,\"signature\":\"SIG-SECRET-123\",\"sessionId\":\"SESSION-SECRET-456\","
@@ -156,6 +157,10 @@ TEST_F(MyUserWorkTest, RegistrationStoresTheCredentialsOnlyInTheSecureStore) {
   EXPECT_EQ("TOKEN-SECRET-000", Data::GameDataManager::sharedManager()->getTokenText());
   EXPECT_FALSE(Work::MyUserWork::needRegistUser());
   EXPECT_TRUE(CCUserDefault::sharedUserDefault()->getBoolForKey("3419", false)) << "reported once per installation";
+  const std::vector<testsupport::JavaCall> reports = m_java.recorder().callsTo("sendLtv");
+  ASSERT_EQ(1u, reports.size());
+  EXPECT_EQ(3419, reports[0].arguments.at(0).asInt());
+  EXPECT_EQ("9001", reports[0].arguments.at(1).asString());
 
   for (const char* secret : { "SIG-SECRET-123", "SESSION-SECRET-456", "UUID-SECRET-789", "TOKEN-SECRET-000" }) {
     SCOPED_TRACE(secret);

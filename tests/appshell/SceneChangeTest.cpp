@@ -8,6 +8,8 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothContactLog.h"
+#include "data/master/MDataManager.h"
+#include "data/master/produceevent/MProduceEventData.h"
 #include "data/work/CommonDataWork.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLayerColor.h"
 #include "tests/appshell/AppShellTest.h"
+#include "tests/support/JavaCallRecorder.h"
 #include "tests/support/LayoutBuilder.h"
 
 namespace appshelltest {
@@ -95,6 +98,32 @@ TEST_F(SceneChangeTest, TheIndicatorCountsShowsAndHides) {
   EXPECT_EQ(2, manager()->getIndicatorCount());
   frames(1);
   EXPECT_EQ(0, manager()->getIndicatorCount());
+}
+
+TEST_F(SceneChangeTest, TheProduceEventScreenLoadsWithTheEventsOwnAnimation) {
+  testsupport::JavaCallRecorder java;
+  java.onStatic("org/zelvoth/app/ZelvothBridge", "setIndicatorName", "(Ljava/lang/String;ILjava/lang/String;)V");
+  runBasicScene(1000);
+  MProduceEvent event;
+  event.eventId = 7;
+  event.loadingAnimationImgCount = 12;
+  std::strcpy(event.loadingAnimationFileSuffix, "produce07");
+  Data::MDataManager::sharedManager()->getMProduceEventData()->setMProduceEvent(event);
+  data()->setProduceEventId(7);
+
+  manager()->changeScene(SceneManager::kSceneIdProduceEvent, false);
+  data()->setProduceEventId(8);  // an event without a row: the default indicator
+  manager()->changeScene(SceneManager::kSceneIdProduceEvent, false);
+  manager()->changeScene(2, false);
+  const std::vector<testsupport::JavaCall> calls = java.callsTo("setIndicatorName");
+  ASSERT_EQ(3u, calls.size());
+  EXPECT_EQ("produce07", calls[0].arguments.at(0).asString());
+  EXPECT_EQ(12, calls[0].arguments.at(1).asInt());
+  EXPECT_EQ(m_files.writablePath() + "image/", calls[0].arguments.at(2).asString());
+  for (size_t i = 1; i < calls.size(); ++i) {
+    EXPECT_TRUE(calls[i].arguments.at(0).isNull());
+    EXPECT_EQ(0, calls[i].arguments.at(1).asInt());
+  }
 }
 
 TEST_F(SceneChangeTest, AChangeWithoutFadeSwapsTheSceneOnTheNextFrame) {

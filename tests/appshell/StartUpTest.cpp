@@ -3,6 +3,7 @@
 #include "Classes/core/AppDelegate.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/main.h"
+#include "Classes/core/movie/CCMana.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/platform/CCUserDefault.h"
@@ -12,6 +13,8 @@
 #include "engine/scene/NativeEntry.h"
 #include "tests/appshell/AppShellTest.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/JavaCallRecorder.h"
+#include "tests/support/MovieRecorder.h"
 #include "tests/support/SoundRecorder.h"
 
 namespace appshelltest {
@@ -154,6 +157,65 @@ TEST_F(StartUpTest, BackgroundStopsTheFramesAndForegroundStartsThem) {
   center->removeAllObservers(foreground);
   background->release();
   foreground->release();
+}
+
+TEST_F(StartUpTest, LaunchReachesThePlatformInItsOrder) {
+  testsupport::JavaCallRecorder java;
+  const char* bridge = "org/zelvoth/app/ZelvothBridge";
+  java.onStatic(bridge, "setTagGrowthpush", "(Ljava/lang/String;Ljava/lang/String;)V");
+  java.onStatic(bridge, "copyAssetsToNative", "(Ljava/lang/String;ZLjava/lang/String;)V");
+  java.onStatic(bridge, "cancelLocalNotificationType", "(I)V");
+  java.onStatic(bridge, "sendConversion", "(Ljava/lang/String;)V");
+  java.onStatic(bridge, "sendStartSession", "()V");
+  java.onStatic(bridge, "setCommonIndicator", "(ZZ)V");
+  launch(640, 1136);
+  frames(2);
+
+  std::vector<std::string> order;
+  for (const testsupport::JavaCall& call : java.calls()) {
+    if (order.empty() || order.back() != call.method) order.push_back(call.method);
+  }
+  // The push tag and the database come with the screen set-up, the splash's indicator with the
+  // first scene, the reminders are cancelled once the splash runs, the tracker hears of the launch.
+  const std::vector<std::string> expected = { "setTagGrowthpush", "copyAssetsToNative", "setCommonIndicator",
+                                              "cancelLocalNotificationType", "sendConversion", "sendStartSession",
+                                              "setCommonIndicator" };
+  ASSERT_GE(order.size(), expected.size());
+  EXPECT_EQ(expected, std::vector<std::string>(order.begin(), order.begin() + expected.size()));
+  EXPECT_EQ("0", java.callsTo("setTagGrowthpush").at(0).arguments.at(0).asString());
+  EXPECT_EQ("development", java.callsTo("setTagGrowthpush").at(0).arguments.at(1).asString());
+  std::vector<int> cancelled;
+  for (const testsupport::JavaCall& call : java.callsTo("cancelLocalNotificationType")) {
+    cancelled.push_back(call.arguments.at(0).asInt());
+  }
+  EXPECT_EQ((std::vector<int> { 4, 5, 6 }), cancelled);
+  EXPECT_EQ("zelvoth://", java.callsTo("sendConversion").at(0).arguments.at(0).asString());
+  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("FoxPlugin::sendConversion"));
+}
+
+TEST_F(StartUpTest, ScenesAfterTheSplashHoldTheMovieManagerStartedOnce) {
+  testsupport::MovieRecorder movies;
+  launch(640, 1136);
+  frames(1);
+  CCScene* splash = CCDirector::sharedDirector()->getRunningScene();
+  ASSERT_NE(nullptr, splash);
+  EXPECT_EQ(nullptr, CCMana::currentMana() ? CCMana::currentMana()->getParent() : nullptr);
+
+  frames(1);
+  CCMana* mana = CCMana::currentMana();
+  ASSERT_NE(nullptr, mana);
+  EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), mana->getParent());
+  // The next scene takes the same manager over; the middleware starts once (the manager lives
+  // for the process, so an earlier test may have started it already).
+  const size_t starts = movies.calls().count("criMana_Initialize");
+  EXPECT_LE(starts, 1u);
+  SceneManager::getInstance()->changeScene(2, false);
+  frames(4);
+  ASSERT_EQ(2, runningTag());
+  EXPECT_EQ(mana, CCMana::currentMana());
+  EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), mana->getParent());
+  EXPECT_EQ(starts, movies.calls().count("criMana_Initialize"));
+  EXPECT_TRUE(mana->isInitialized());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/core/AppDelegate.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/core/bridge/AppIdle.h"
 #include "Classes/core/bridge/GrowthpushSupport_.h"
@@ -121,16 +122,21 @@ TEST_F(NotificationTest, WithPushOffNothingIsScheduled) {
   EXPECT_TRUE(m_java->callsTo("addLocalNotificationSchedule").empty());
 }
 
-TEST_F(NotificationTest, GoingToTheBackgroundTwiceLeavesOneOfEachKind) {
+TEST_F(NotificationTest, GoingToTheBackgroundTwiceLeavesOneOfEachKindAndComingBackCancelsThem) {
   ZelvothLocalNotification::setLocalNotificationTalk("メッセージ", "2020/01/02 10:00");
-  for (int i = 0; i < 2; ++i) {
-    // What the app does when it goes to the background.
-    ZelvothLocalNotification::cancelLocalNotification();
-    ZelvothLocalNotification::setLocalNotification();
-  }
+  AppDelegate app;
+  app.applicationDidEnterBackground();
+  app.applicationDidEnterBackground();
   EXPECT_EQ(1, m_javaSide->pendingOfType(Type::kTypeQuestPoint));
   EXPECT_EQ(1, m_javaSide->pendingOfType(Type::kTypeBP));
   EXPECT_EQ(1, m_javaSide->pendingOfType(Type::kTypeRP));
+  EXPECT_EQ(1, m_javaSide->pendingOfType(Type::kTypeTalk));
+
+  // Back in the game the reminders are pointless; other notifications stay.
+  app.applicationWillEnterForeground();
+  EXPECT_EQ(0, m_javaSide->pendingOfType(Type::kTypeQuestPoint));
+  EXPECT_EQ(0, m_javaSide->pendingOfType(Type::kTypeBP));
+  EXPECT_EQ(0, m_javaSide->pendingOfType(Type::kTypeRP));
   EXPECT_EQ(1, m_javaSide->pendingOfType(Type::kTypeTalk));
   ZelvothLocalNotification::cancelAllLocalNotification();
   EXPECT_TRUE(m_javaSide->pending().empty());
