@@ -245,6 +245,7 @@ std::string getSecureStringJNI(const char* key) {
 std::string getUUIDJNI() { return helperGetText("getUUID"); }
 std::string getModelNameJNI() { return helperGetText("getDeviceModel"); }
 std::string getOSVersionJNI() { return helperGetText("getOSVersion"); }
+std::string getCurrentLanguageJNI() { return helperGetText("getCurrentLanguage"); }
 
 float getGMTOffSetJNI() {
   JavaCall call(kJavaHelperClass, "getGMTOffSet", "()F");

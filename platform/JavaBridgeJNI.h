@@ -90,6 +90,8 @@ std::string getSecureStringJNI(const char* key);
 std::string getUUIDJNI();
 std::string getModelNameJNI();
 std::string getOSVersionJNI();
+// The engine helper's current language code.
+std::string getCurrentLanguageJNI();
 // Hours from UTC; 0 when missing.
 float getGMTOffSetJNI();
 void callVibrationJNI(int millis);

@@ -13,8 +13,6 @@
 #include "engine/base/CCString.h"
 #include "engine/base/CCValue.h"
 #include "platform/JavaBridgeJNI.h"
-#include "platform/JavaCall.h"
-#include "platform/JavaClassNames.h"
 #include "platform/OSPluginManager.h"
 
 namespace Network {
@@ -44,12 +42,6 @@ struct DeviceFacts {
 DeviceFacts& deviceFacts() {
   static DeviceFacts facts;
   return facts;
-}
-
-// The platform's current language code, from the engine helper's method of the Java side.
-std::string currentLanguageOfPlatform() {
-  JavaCall call(kJavaHelperClass, "getCurrentLanguage", "()Ljava/lang/String;");
-  return call.callString();
 }
 
 const std::string& cached(DeviceFact& fact, void (*refill)()) {
@@ -96,7 +88,7 @@ const std::string& ApiUtil::getCurrentLanguage() { return cached(deviceFacts().l
 void ApiUtil::setUserAgent() { deviceFacts().userAgent.fill(getUserAgentJNI()); }
 void ApiUtil::setDevice() { deviceFacts().modelName.fill(getModelNameJNI()); }
 void ApiUtil::setOsVersion() { deviceFacts().osVersion.fill(getOSVersionJNI()); }
-void ApiUtil::setLanguage() { deviceFacts().language.fill(currentLanguageOfPlatform()); }
+void ApiUtil::setLanguage() { deviceFacts().language.fill(getCurrentLanguageJNI()); }
 
 void ApiUtil::clearDeviceCache() { deviceFacts() = DeviceFacts(); }
 
