@@ -33,6 +33,11 @@ bool PlistDocument::parse(const std::string& bytes, std::string& error) {
   if (plist_is_binary(bytes.data(), length)) {
     plist_from_bin(bytes.data(), length, &m_root);
   } else {
+    // A NUL byte is never valid XML, and libplist aborts the process on a text holding one.
+    if (bytes.find('\0') != std::string::npos) {
+      error = "property list text holds a NUL byte";
+      return false;
+    }
     plist_from_xml(bytes.data(), length, &m_root);
   }
   if (!m_root) {

@@ -237,7 +237,9 @@ TEST_F(SpriteFrameTest, BadSheetsAddNothingWithOneLoggedError) {
   m_dir.write("noframes.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><string>b</string></dict></plist>");
   m_dir.write("format9.plist", sheetXml(kFormat2Frames, metadata(9, "sheet.png")));
   m_dir.write("notexture.plist", sheetXml(kFormat2Frames, metadata(2, "absent.png")));
-  for (const char* sheet : {"missing.plist", "garbage.plist", "noframes.plist", "format9.plist", "notexture.plist"}) {
+  m_dir.write("nul.plist", std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>\0</dict></plist>", 64));
+  for (const char* sheet : {"missing.plist", "garbage.plist", "noframes.plist", "format9.plist", "notexture.plist",
+                            "nul.plist"}) {
     SCOPED_TRACE(sheet);
     engine::LogRecorder::getInstance()->clear();
     cache()->addSpriteFramesWithFile(sheet);
