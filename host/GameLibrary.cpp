@@ -14,15 +14,11 @@ namespace {
 using JniOnLoad = jint (*)(JavaVM*, void*);
 using NativeInit = void (*)(int, int);
 using BridgeEntry = void (*)(JNIEnv*, jclass);
-using StringSetter = void (*)(const std::string&);
+using TextSetter = void (*)(const char*);
 
-// The server client's settings, by their C++ names (GCC and Clang mangling of
-// Network::ApiSettings::setApiDomain / setCaBundlePath taking a const std::string&). The game
-// library has no C entry for them, and they are desktop settings the phone build fixes.
-constexpr const char* kSetApiDomain =
-    "_ZN7Network11ApiSettings12setApiDomainERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE";
-constexpr const char* kSetCaBundlePath =
-    "_ZN7Network11ApiSettings15setCaBundlePathERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE";
+// The server client's settings: desktop settings that the phone build fixes.
+constexpr const char* kSetApiDomain = "gameSetApiDomain";
+constexpr const char* kSetCaBundlePath = "gameSetCaBundlePath";
 
 }  // namespace
 
@@ -62,16 +58,16 @@ bool GameLibrary::callBridgeEntry(const std::string& method) {
 }
 
 bool GameLibrary::setServer(const std::string& apiDomain) {
-  auto setter = reinterpret_cast<StringSetter>(symbol(kSetApiDomain));
+  auto setter = reinterpret_cast<TextSetter>(symbol(kSetApiDomain));
   if (!setter) return false;
-  setter(apiDomain);
+  setter(apiDomain.c_str());
   return true;
 }
 
 bool GameLibrary::setCaBundle(const std::string& path) {
-  auto setter = reinterpret_cast<StringSetter>(symbol(kSetCaBundlePath));
+  auto setter = reinterpret_cast<TextSetter>(symbol(kSetCaBundlePath));
   if (!setter) return false;
-  setter(path);
+  setter(path.c_str());
   return true;
 }
 

@@ -115,3 +115,11 @@ void ApiSettings::resetToDefaults() {
 }
 
 }  // namespace Network
+
+extern "C" {
+
+void gameSetApiDomain(const char* domain) { Network::ApiSettings::setApiDomain(domain ? domain : ""); }
+
+void gameSetCaBundlePath(const char* path) { Network::ApiSettings::setCaBundlePath(path ? path : ""); }
+
+}

@@ -39,3 +39,10 @@ class ApiSettings {
 };
 
 }  // namespace Network
+
+// C entries for the desktop host, which loads the library at run time and points it at another
+// server; a null text is taken as empty.
+extern "C" {
+__attribute__((visibility("default"))) void gameSetApiDomain(const char* domain);
+__attribute__((visibility("default"))) void gameSetCaBundlePath(const char* path);
+}
