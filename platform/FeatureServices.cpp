@@ -1,6 +1,8 @@
 // @file Defaults of the feature operations the platform bridge calls.
 #include "platform/FeatureServices.h"
 
+#include "Classes/ccb/common/ContentViewCommon.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/network/ApiRequestGenerator.h"
 #include "Classes/network/ApiSettings.h"
@@ -80,7 +82,11 @@ void FeatureServices::reset() {
   closePopup = [](CCNode* popup) {
     if (popup) popup->removeFromParentAndCleanup(true);
   };
-  setHiddenBackButton = [](CCNode*, bool) {};
-  isInnerHeader = [](CCNode* node) { return node != nullptr; };
-  registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};
+  setHiddenBackButton = [](CCNode* node, bool hidden) {
+    if (auto* header = dynamic_cast<CCBPartsInnerHeader*>(node)) header->setHiddenBackButton(hidden);
+  };
+  isInnerHeader = [](CCNode* node) { return dynamic_cast<CCBPartsInnerHeader*>(node) != nullptr; };
+  registerWebViewSceneLoaders = [](CCNodeLoaderLibrary* library) {
+    Zorvik::CCB::ContentView::registerSceneLoaders(library);
+  };
 }

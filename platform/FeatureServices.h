@@ -98,12 +98,12 @@ class FeatureServices {
   std::function<CCNode*(int cardId, int value)> cardDetailPopup;
   // Closes a popup made above (removes it from its parent).
   std::function<void(CCNode* popup)> closePopup;
-  // Hides the back button of an inner header part (nothing).
+  // Hides the back button of an inner header part (nothing for another node).
   std::function<void(CCNode* innerHeader, bool hidden)> setHiddenBackButton;
-  // Whether a node is an inner header part (any node).
+  // Whether a node is an inner header part.
   std::function<bool(CCNode* node)> isInnerHeader;
   // Registers the loaders of "CCBScenePartsFooter", "CCBScenePartsHeader" and
-  // "CCBPartsInnerHeader" that web-view scene layouts hold (nothing).
+  // "CCBPartsInnerHeader" that web-view scene layouts hold.
   std::function<void(CCNodeLoaderLibrary* library)> registerWebViewSceneLoaders;
 
  private:

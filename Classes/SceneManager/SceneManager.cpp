@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/SceneManager/BasicScene.h"
+#include "Classes/ccb/parts/common/CCBPartsTouchGuard.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothContactLog.h"
 #include "data/work/CommonDataWork.h"
@@ -145,7 +146,10 @@ CCDictionary* SceneManager::getSceneParam() {
 void SceneManager::showLoadingIndicator(bool show, bool flag) {
   if (m_indicatorCount == 0) {
     OSPluginManager::setCommonIndicator(show, flag);
-    // A touch guard (tag 5678) joins the running scene here once the common parts exist.
+    // No touch reaches the screen while it waits.
+    CCScene* running = CCDirector::sharedDirector()->getRunningScene();
+    CCBPartsTouchGuard* guard = running ? CCBPartsTouchGuard::create() : nullptr;
+    if (guard) running->addChild(guard, 0, kTagTouchGuard);
   }
   ++m_indicatorCount;
 }

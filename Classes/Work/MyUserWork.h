@@ -1,6 +1,7 @@
 // @file The work object of the player's own account: its session calls and its recovering points.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,22 @@ class MyUserWork : public Network::ApiConnectCallback {
   long getMaxVitalRecoveryDateTime();
   // The time the PvP points are full (game seconds); 0 while none is known.
   long getPvpMaxRecoveryDateTime();
+  // Where that time comes from until the user data keeps it (the home page's answer brings
+  // it); none answers 0.
+  using PvpMaxRecoveryTimeSource = std::function<long()>;
+  static void setPvpMaxRecoveryTimeSource(PvpMaxRecoveryTimeSource source);
+
+  // ---- the player's status from the cached user rows and the level table ----
+  int getLevel();
+  int getFreeGold();
+  int getPaidGold();
+  int getCoin();
+  // The experience of the current level's row: what reaching it took in all.
+  int getNowLevelExpTotal();
+  // The experience gained within the current level (at least 0).
+  int getNowExp();
+  // The experience from the current level to the next; 0 at the top level.
+  int getNextLevelExp();
 
   // The computations themselves, on given values.
   static int computeQuestPoint(long now, long fullTime, int maxPoints, int interval, RecoveryPointData* out);

@@ -1,10 +1,13 @@
 // @file The player's recovering points and beginner period, from the stored status, clock and configuration.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/core/ZelvothTime.h"
+#include "data/master/MDataManager.h"
 #include "data/master/common/MConfigKey.h"
+#include "data/master/user/MUserData.h"
 #include "data/user/UserDataManager.h"
 #include "data/work/CommonDataWork.h"
 
@@ -17,6 +20,17 @@ constexpr long kSecondsPerHour = 3600;
 long now() { return ZelvothTime::sharedTime()->getNowTimeJST(); }
 
 Data::MyUserData* myUserData() { return Data::UserDataManager::sharedManager()->getMyUserData(); }
+
+// The level table's row of a level; null for none (and for levels below 0).
+const MUserLevel* levelRow(int level) {
+  if (level < 0) return nullptr;
+  return Data::MDataManager::sharedManager()->getMUserData()->getMUserLevel(static_cast<unsigned int>(level));
+}
+
+MyUserWork::PvpMaxRecoveryTimeSource& pvpMaxRecoveryTimeSource() {
+  static MyUserWork::PvpMaxRecoveryTimeSource source;
+  return source;
+}
 
 // A recovery interval that is not set, 0 (or nonsense below it) counts one point per second.
 int intervalOrDefault(int interval) { return interval > 0 ? interval : MyUserWork::kQuestPointDefaultInterval; }
@@ -34,8 +48,31 @@ long MyUserWork::getMaxVitalRecoveryDateTime() {
 long MyUserWork::getPvpMaxRecoveryDateTime() {
   // The home page's answer brings the time the PvP points are full ("pvpBpMaxRecoveryTime");
   // it is read here from the game-data manager once that keeps it. Until then the points
-  // count as full.
-  return 0;
+  // count as full unless a source is set.
+  return pvpMaxRecoveryTimeSource() ? pvpMaxRecoveryTimeSource()() : 0;
+}
+
+void MyUserWork::setPvpMaxRecoveryTimeSource(PvpMaxRecoveryTimeSource source) {
+  pvpMaxRecoveryTimeSource() = std::move(source);
+}
+
+int MyUserWork::getLevel() { return myUserData()->getMyUserStatus()->level; }
+int MyUserWork::getFreeGold() { return myUserData()->getMyUserMoney()->freeGold; }
+int MyUserWork::getPaidGold() { return myUserData()->getMyUserMoney()->paidGold; }
+int MyUserWork::getCoin() { return myUserData()->getMyUserMoney()->coin; }
+
+int MyUserWork::getNowLevelExpTotal() {
+  const MUserLevel* row = levelRow(getLevel());
+  return row ? row->exp : 0;
+}
+
+int MyUserWork::getNowExp() {
+  return std::max(0, myUserData()->getMyUserStatus()->exp - getNowLevelExpTotal());
+}
+
+int MyUserWork::getNextLevelExp() {
+  const MUserLevel* next = levelRow(getLevel() + 1);
+  return next ? std::max(0, next->exp - getNowLevelExpTotal()) : 0;
 }
 
 int MyUserWork::computeQuestPoint(long nowTime, long fullTime, int maxPoints, int interval, RecoveryPointData* out) {

@@ -86,6 +86,9 @@ class GameDataManager {
   void setShopGameDataWithId(int shopType) { shopType_ = shopType; }
   bool isFromGachaResult() const { return isFromGachaResult_; }
   void setFromGachaResult(bool flag) { isFromGachaResult_ = flag; }
+  // Whether a gold sale of the paid-currency store runs (the home page's answer tells).
+  bool isGoldSale() const { return isGoldSale_; }
+  void setGoldSale(bool flag) { isGoldSale_ = flag; }
   int getPopupShowCount() const { return popupShowCount_; }
   void setPopupShowCount(int count) { popupShowCount_ = count; }
   int getPendingSceneId() const { return pendingSceneId_; }
@@ -317,6 +320,7 @@ class GameDataManager {
   int myDataUserId_ { 0 };
   int shopType_ { 0 };
   bool isFromGachaResult_ { false };
+  bool isGoldSale_ { false };
   int popupShowCount_ { 0 };
   int pendingSceneId_ { 0 };
   int moveStoryChapterNo_ { -1 };

@@ -5,12 +5,14 @@
 #include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/common/CCBPartsTouchGuard.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothContactLog.h"
 #include "data/master/MDataManager.h"
 #include "data/master/produceevent/MProduceEventData.h"
 #include "data/work/CommonDataWork.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
 #include "engine/event/CCNotificationCenter.h"
@@ -83,8 +85,18 @@ TEST_F(SceneChangeTest, TheHistoryKeepsTheLastTenIdsForTheCrashReporter) {
 TEST_F(SceneChangeTest, TheIndicatorCountsShowsAndHides) {
   runBasicScene(1000);
   for (int i = 0; i < 3; ++i) manager()->showLoadingIndicator(true, false);
+  // One guard holds the touches off the screen while the indicator shows.
+  CCNode* guard = runningBasicScene()->getChildByTag(SceneManager::kTagTouchGuard);
+  EXPECT_NE(nullptr, dynamic_cast<CCBPartsTouchGuard*>(guard));
+  CCArray* children = runningBasicScene()->getChildren();
+  int guards = 0;
+  for (unsigned int i = 0; children && i < children->count(); ++i) {
+    guards += dynamic_cast<CCBPartsTouchGuard*>(children->objectAtIndex(i)) ? 1 : 0;
+  }
+  EXPECT_EQ(1, guards);
   manager()->hideLoadingIndicator();
   EXPECT_EQ(2, manager()->getIndicatorCount());
+  EXPECT_EQ(guard, runningBasicScene()->getChildByTag(SceneManager::kTagTouchGuard));
   manager()->hideLoadingIndicatorForced();
   EXPECT_EQ(0, manager()->getIndicatorCount());
   EXPECT_EQ(nullptr, runningBasicScene()->getChildByTag(SceneManager::kTagTouchGuard));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCEGLView.h"
@@ -193,7 +194,7 @@ class BaseSceneWebViewTest : public WebViewTest {
  protected:
   void checkLayout(CCSize frame, float headerY, float containerHeight) {
     CCEGLView::sharedOpenGLView()->setFrameSize(frame.width, frame.height);
-    CCNode* header = CCNode::create();
+    CCNode* header = CCBPartsInnerHeader::create(nullptr, nullptr);
     header->setPositionY(400);
     CCNode* container = CCNode::create();
     container->setContentSize(CCSize(320, 300));

@@ -71,4 +71,13 @@ std::vector<engine::SoundMiddleware::PlaybackInfo> SoundRecorder::playbacks() co
   return engine::SoundMiddleware::getInstance()->playbacks();
 }
 
+std::vector<std::string> SoundRecorder::effectFileNames() const {
+  std::vector<std::string> files;
+  for (const engine::MediaCall& call : m_audio.named("playEffect")) {
+    const std::string path = call.args.empty() ? std::string() : call.args[0];
+    files.push_back(path.substr(path.find_last_of('/') + 1));
+  }
+  return files;
+}
+
 }  // namespace testsupport

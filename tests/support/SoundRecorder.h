@@ -44,6 +44,8 @@ class SoundRecorder {
   void fireEffectEnded(unsigned int effectId);
 
   std::vector<engine::SoundMiddleware::PlaybackInfo> playbacks() const;
+  // The sound effects played so far, by file name (the folder left off), in order.
+  std::vector<std::string> effectFileNames() const;
 
  private:
   static void resetAll();

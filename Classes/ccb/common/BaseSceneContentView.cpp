@@ -1,0 +1,60 @@
+// @file The content view of a feature screen: an inner header above a plain content node.
+#include "Classes/ccb/common/BaseSceneContentView.h"
+
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/common/ContentViewCommon.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "engine/layout/CCBReader.h"
+
+namespace ContentView = Zorvik::CCB::ContentView;
+using Zorvik::CCB::Parts::bindMember;
+using Zorvik::CCB::Parts::isMemberName;
+using Zorvik::CCB::Parts::releaseMember;
+
+namespace {
+const char* const kSource = "jni/../../Classes/ccb/common/BaseSceneContentView";
+constexpr int kHomeSceneId = 1000;
+}  // namespace
+
+BaseSceneContentView* BaseSceneContentView::create(CCNode* parent, CCBReader* reader) {
+  return Zorvik::CCB::Parts::createPart<BaseSceneContentView>(parent, reader);
+}
+
+BaseSceneContentView::~BaseSceneContentView() {
+  if (ccbPartsInnerHeader_ && ccbPartsInnerHeader_->getDelegate() == this) ccbPartsInnerHeader_->setDelegate(nullptr);
+  releaseMember(ccbPartsInnerHeader_);
+  releaseMember(ccbNodeContent_);
+}
+
+bool BaseSceneContentView::init() { return CCNode::init(); }
+
+void BaseSceneContentView::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
+  if (reader) ContentView::registerSceneLoaders(reader->getCCNodeLoaderLibrary());
+}
+
+bool BaseSceneContentView::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+  if (target != this) return true;
+  if (isMemberName(name, "ccbPartsInnerHeader_")) return bindMember(ccbPartsInnerHeader_, node, kSource);
+  if (isMemberName(name, "ccbNodeContent_")) return bindMember(ccbNodeContent_, node, kSource);
+  return true;
+}
+
+void BaseSceneContentView::onEnter() {
+  CCNode::onEnter();
+  if (ContentView::isTallScreen()) {
+    ContentView::raiseForTallScreen(ccbPartsInnerHeader_);
+    if (ccbNodeContent_) {
+      const CCSize size = ccbNodeContent_->getContentSize();
+      ccbNodeContent_->setContentSize(CCSize(size.width, size.height + 2 * ContentView::kTallScreenShift));
+      ccbNodeContent_->setPositionY(ccbNodeContent_->getPositionY() - ContentView::kTallScreenShift);
+    }
+  }
+  if (ccbPartsInnerHeader_) ccbPartsInnerHeader_->setDelegate(this);
+}
+
+void BaseSceneContentView::backButtonClicked(CCObject* /*sender*/) {
+  SceneManager* manager = SceneManager::getInstance();
+  if (!manager) return;
+  const int previous = manager->getPreviousSceneId();
+  manager->changeScene(ContentView::hasPreviousScene(previous) ? previous : kHomeSceneId, false);
+}

@@ -1,0 +1,36 @@
+// @file Button backgrounds made from image files: the scale-9 sprites over a whole picture that
+// the button rows use.
+#include "Classes/ccb/parts/button/CCBPartsButtonImages.h"
+
+#include <string>
+
+#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+
+#include "engine/render/CCSpriteFrame.h"
+#include "engine/render/CCTexture2D.h"
+#include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCScale9Sprite.h"
+
+namespace Zorvik {
+namespace CCB {
+namespace Parts {
+
+CCScale9Sprite* createWholeTextureSprite(const char* fileName) {
+  CCTexture2D* texture = lookUpTexture(fileName);
+  if (!texture) texture = CCTexture2D::placeholder();
+  const CCSize size = texture->getContentSize();
+  return CCScale9Sprite::createWithSpriteFrame(
+      CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, size.width, size.height)));
+}
+
+void setNamedButtonImage(CCControlButton* button, const char* name) {
+  if (!button || !name) return;
+  const std::string base(name);
+  button->setBackgroundSpriteForState(createWholeTextureSprite((base + ".png").c_str()), CCControlStateNormal);
+  button->setBackgroundSpriteForState(createWholeTextureSprite((base + "_hover.png").c_str()),
+                                      CCControlStateHighlighted);
+}
+
+}  // namespace Parts
+}  // namespace CCB
+}  // namespace Zorvik

@@ -1,0 +1,73 @@
+// @file A single tap button on a layer, with its image (tag 100) and image ring (tag 200).
+#include "Classes/ccb/parts/button/CCBPartsButtonTap.h"
+
+#include "Classes/ccb/parts/button/CCBPartsButtonTapDelegate.h"
+#include "engine/base/CCArray.h"
+#include "engine/layout/CCBAnimationManager.h"
+#include "engine/layout/CCBReader.h"
+#include "engine/scene/CCSprite.h"
+#include "engine/ui/CCControlButton.h"
+
+using namespace Zorvik::CCB::Parts;
+
+namespace {
+
+const char* const kSource = "Classes/ccb/parts/button/CCBPartsButtonTap";
+
+}  // namespace
+
+CCBPartsButtonTap* CCBPartsButtonTap::create(CCNode* parent, CCBReader* reader) {
+  return createPart<CCBPartsButtonTap>(parent, reader);
+}
+
+CCBPartsButtonTap::~CCBPartsButtonTap() {
+  releaseMember(m_tapButton);
+}
+
+bool CCBPartsButtonTap::init() {
+  return CCLayer::init();
+}
+
+void CCBPartsButtonTap::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
+  if (!reader) return;
+  m_animationManager = reader->getAnimationManager();
+  if (m_animationManager) m_animationManager->setDelegate(this);
+}
+
+SEL_MenuHandler CCBPartsButtonTap::onResolveCCBCCMenuItemSelector(CCObject* /*target*/, const char* /*name*/) {
+  return nullptr;
+}
+
+SEL_CCControlHandler CCBPartsButtonTap::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+  if (target != this) return nullptr;
+  if (isMemberName(name, "pressedTap:")) return cccontrol_selector(&CCBPartsButtonTap::pressedTap);
+  return nullptr;
+}
+
+bool CCBPartsButtonTap::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+  if (target != this) return false;
+  if (isMemberName(name, "ccbTapButton")) return bindMember(m_tapButton, node, kSource);
+  return false;
+}
+
+void CCBPartsButtonTap::completedAnimationSequenceNamed(const char* /*name*/) {}
+
+void CCBPartsButtonTap::setTouchPriority(int priority) {
+  CCArray* children = getChildren();
+  if (!children) return;
+  for (unsigned int i = 0; i < children->count(); ++i) {
+    if (auto* button = dynamic_cast<CCControlButton*>(children->objectAtIndex(i))) button->setTouchPriority(priority);
+  }
+}
+
+CCSprite* CCBPartsButtonTap::getButtonImage() {
+  return dynamic_cast<CCSprite*>(getChildByTag(kTagButtonImage));
+}
+
+CCSprite* CCBPartsButtonTap::getButtonImageRing() {
+  return dynamic_cast<CCSprite*>(getChildByTag(kTagButtonImageRing));
+}
+
+void CCBPartsButtonTap::pressedTap(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  if (m_tapFlag && m_delegate) m_delegate->pressedButtonTap();
+}

@@ -1,0 +1,91 @@
+// @file The bar of three tabs; the current tab's button is disabled.
+#include "Classes/ccb/parts/common/CCBPartsThreeTabs.h"
+
+#include "Classes/ccb/parts/common/CCBPartsThreeTabsDelegate.h"
+#include "Classes/core/sound/SoundManager.h"
+#include "engine/layout/CCBAnimationManager.h"
+#include "engine/layout/CCBReader.h"
+#include "engine/ui/CCControlButton.h"
+
+using namespace Zorvik::CCB::Parts;
+
+namespace {
+
+const char* const kSource = "Classes/ccb/parts/common/CCBPartsThreeTabs";
+const char* const kTabSound = "se_1005.mp3";
+const char* const kMemberNames[CCBPartsThreeTabs::kTabCount] = { "ccbButtonTab01_", "ccbButtonTab02_",
+                                                                  "ccbButtonTab03_" };
+
+}  // namespace
+
+CCBPartsThreeTabs* CCBPartsThreeTabs::create(CCNode* parent, CCBReader* reader) {
+  return createPart<CCBPartsThreeTabs>(parent, reader);
+}
+
+CCBPartsThreeTabs::~CCBPartsThreeTabs() {
+  for (CCControlButton*& tab : m_tabs) releaseMember(tab);
+}
+
+bool CCBPartsThreeTabs::init() {
+  return CCNode::init();
+}
+
+void CCBPartsThreeTabs::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
+  if (!reader) return;
+  m_animationManager = reader->getAnimationManager();
+  if (m_animationManager) m_animationManager->setDelegate(this);
+}
+
+SEL_MenuHandler CCBPartsThreeTabs::onResolveCCBCCMenuItemSelector(CCObject* /*target*/, const char* /*name*/) {
+  return nullptr;
+}
+
+SEL_CCControlHandler CCBPartsThreeTabs::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+  if (target != this) return nullptr;
+  if (isMemberName(name, "tabButtonClicked:")) return cccontrol_selector(&CCBPartsThreeTabs::tabButtonClicked);
+  return nullptr;
+}
+
+bool CCBPartsThreeTabs::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+  if (target != this) return true;
+  for (int i = 0; i < kTabCount; ++i) {
+    if (isMemberName(name, kMemberNames[i])) return bindMember(m_tabs[i], node, kSource);
+  }
+  return true;
+}
+
+void CCBPartsThreeTabs::completedAnimationSequenceNamed(const char* /*name*/) {}
+
+CCControlButton* CCBPartsThreeTabs::getTabButton(int tab) const {
+  int index = tab - kTabFirst;
+  if (index < 0 || index >= kTabCount) return nullptr;
+  return m_tabs[index];
+}
+
+void CCBPartsThreeTabs::tabButtonClicked(CCObject* sender, CCControlEvent /*event*/) {
+  SoundManager::sharedSoundManager()->playSe(kTabSound, false);
+  auto* node = dynamic_cast<CCNode*>(sender);
+  if (!node) return;
+  m_currentTab = node->getTag();
+  if (m_delegate) m_delegate->tabClicked(static_cast<ETabType>(m_currentTab));
+}
+
+void CCBPartsThreeTabs::setCurrentTab(int tab) {
+  for (CCControlButton* button : m_tabs) {
+    if (button) button->setEnabled(true);
+  }
+  if (CCControlButton* current = getTabButton(tab)) current->setEnabled(false);
+}
+
+void CCBPartsThreeTabs::setButtonTitle(const char* first, const char* second, const char* third) {
+  const char* titles[kTabCount] = { first, second, third };
+  for (int i = 0; i < kTabCount; ++i) {
+    if (m_tabs[i]) m_tabs[i]->setTitleForState(titles[i], CCControlStateNormal);
+  }
+}
+
+void CCBPartsThreeTabs::setPriority(int priority) {
+  for (CCControlButton* button : m_tabs) {
+    if (button) button->setTouchPriority(priority);
+  }
+}

@@ -1,0 +1,34 @@
+// @file Fixture of the header and gauge tests: sandboxed files, a running scene, quiet logs, layout files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/LayoutBuilder.h"
+#include "tests/support/ScopedFileSandbox.h"
+
+class CCNode;
+class CCNodeLoader;
+
+namespace headertest {
+
+// Every test starts with an empty log (not echoed), layout files in a fresh bundle folder and
+// a running scene; parts are added to that scene so that their actions run.
+class PartsFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes `<name>.ccbi` into the bundle.
+  void write(const std::string& name, const testsupport::LayoutBuilder& layout);
+  // Reads the layout of `name` with `loader` registered under that name (as screens read
+  // parts) and adds the root to the running scene; null when the read fails.
+  CCNode* load(const char* name, CCNodeLoader* loader);
+  // Binding error lines logged so far.
+  static size_t bindingErrors();
+
+  testsupport::ScopedFileSandbox m_files;
+};
+
+}  // namespace headertest
