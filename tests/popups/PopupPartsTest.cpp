@@ -215,17 +215,17 @@ TEST_F(PopupPartsTest, OnEnteringTheButtonDarkensItsSelectedImageAndTakesThePopu
 }
 
 TEST_F(PopupPartsTest, AnImageButtonHidesItsTitleAndANewTextureRebuildsTheOverlay) {
-  writeImage("btn_special.png", 80, 30);
+  writeImage("btn_picture.png", 80, 30);
   CCBPartsPopupButton* button = readButton(true);
   ASSERT_NE(nullptr, button);
-  button->setTextureButton("btn_special.png");
+  button->setTextureButton("btn_picture.png");
   CCNode* picture = button->getButtonImage()->getChildByTag(CCBPartsPopupButton::kTextureButtonTag);
   ASSERT_NE(nullptr, picture);
   EXPECT_EQ(CCPoint(60, 21), picture->getPosition());
   EXPECT_FALSE(button->getButtonLabel()->isVisible());
   EXPECT_FALSE(button->getButtonLabel2()->isVisible());
 
-  CCSprite* source = CCSprite::create("btn_special.png");
+  CCSprite* source = CCSprite::create("btn_picture.png");
   button->setButtonTexture(source->getTexture());
   auto* selected = dynamic_cast<CCSprite*>(button->getButtonImage()->getSelectedImage());
   ASSERT_NE(nullptr, selected);
