@@ -4,6 +4,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "Classes/core/ScreenConst.h"
 #include "engine/layout/CCBReader.h"
 
 namespace ContentView = Zorvik::CCB::ContentView;
@@ -41,12 +42,12 @@ bool BaseSceneContentView::onAssignCCBMemberVariable(CCObject* target, const cha
 
 void BaseSceneContentView::onEnter() {
   CCNode::onEnter();
-  if (ContentView::isTallScreen()) {
+  if (ScreenConst::isTallScreen()) {
     ContentView::raiseForTallScreen(ccbPartsInnerHeader_);
     if (ccbNodeContent_) {
       const CCSize size = ccbNodeContent_->getContentSize();
-      ccbNodeContent_->setContentSize(CCSize(size.width, size.height + 2 * ContentView::kTallScreenShift));
-      ccbNodeContent_->setPositionY(ccbNodeContent_->getPositionY() - ContentView::kTallScreenShift);
+      ccbNodeContent_->setContentSize(CCSize(size.width, size.height + 2 * ScreenConst::kTallScreenShift));
+      ccbNodeContent_->setPositionY(ccbNodeContent_->getPositionY() - ScreenConst::kTallScreenShift);
     }
   }
   if (ccbPartsInnerHeader_) ccbPartsInnerHeader_->setDelegate(this);

@@ -4,6 +4,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "Classes/core/ScreenConst.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/ui/CCScrollView.h"
 
@@ -41,12 +42,12 @@ bool BaseSceneScrollView::onAssignCCBMemberVariable(CCObject* target, const char
 
 void BaseSceneScrollView::onEnter() {
   CCNode::onEnter();
-  if (ContentView::isTallScreen()) {
+  if (ScreenConst::isTallScreen()) {
     ContentView::raiseForTallScreen(ccbPartsInnerHeader_);
     if (ccbScrollView_) {
       const CCSize size = ccbScrollView_->getViewSize();
-      ccbScrollView_->setViewSize(CCSize(size.width, size.height + 2 * ContentView::kTallScreenShift));
-      ccbScrollView_->setPositionY(ccbScrollView_->getPositionY() - ContentView::kTallScreenShift);
+      ccbScrollView_->setViewSize(CCSize(size.width, size.height + 2 * ScreenConst::kTallScreenShift));
+      ccbScrollView_->setPositionY(ccbScrollView_->getPositionY() - ScreenConst::kTallScreenShift);
     }
   }
   if (ccbPartsInnerHeader_) ccbPartsInnerHeader_->setDelegate(this);

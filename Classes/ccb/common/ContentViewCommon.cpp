@@ -4,6 +4,7 @@
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/common/CCBScenePartsFooter.h"
 #include "Classes/ccb/parts/common/CCBScenePartsHeader.h"
+#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/core/ScreenConst.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 
@@ -18,13 +19,13 @@ void registerSceneLoaders(CCNodeLoaderLibrary* library) {
   library->registerCCNodeLoader("CCBPartsInnerHeader", CCBPartsInnerHeaderBuilderLoader::loader());
 }
 
-bool isTallScreen() { return ScreenConst::isTallScreen(); }
-
 void raiseForTallScreen(CCNode* node) {
-  if (node) node->setPositionY(node->getPositionY() + kTallScreenShift);
+  if (node) node->setPositionY(node->getPositionY() + ScreenConst::kTallScreenShift);
 }
 
-bool hasPreviousScene(int previousSceneId) { return previousSceneId != 0 && previousSceneId != -1; }
+bool hasPreviousScene(int previousSceneId) {
+  return previousSceneId != 0 && previousSceneId != SceneConst::kSceneIdNone;
+}
 
 }  // namespace ContentView
 }  // namespace CCB

@@ -2,7 +2,6 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonTap.h"
 
 #include "Classes/ccb/parts/button/CCBPartsButtonTapDelegate.h"
-#include "engine/base/CCArray.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/scene/CCSprite.h"
@@ -52,13 +51,7 @@ bool CCBPartsButtonTap::onAssignCCBMemberVariable(CCObject* target, const char* 
 
 void CCBPartsButtonTap::completedAnimationSequenceNamed(const char* /*name*/) {}
 
-void CCBPartsButtonTap::setTouchPriority(int priority) {
-  CCArray* children = getChildren();
-  if (!children) return;
-  for (unsigned int i = 0; i < children->count(); ++i) {
-    if (auto* button = dynamic_cast<CCControlButton*>(children->objectAtIndex(i))) button->setTouchPriority(priority);
-  }
-}
+void CCBPartsButtonTap::setTouchPriority(int priority) { Zorvik::CCB::Parts::setChildButtonsTouchPriority(this, priority); }
 
 CCSprite* CCBPartsButtonTap::getButtonImage() {
   return dynamic_cast<CCSprite*>(getChildByTag(kTagButtonImage));

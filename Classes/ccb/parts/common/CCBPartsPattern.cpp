@@ -1,7 +1,9 @@
 // @file The part pattern's binding error line.
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 
+#include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
+#include "engine/ui/CCControlButton.h"
 
 namespace Zorvik {
 namespace CCB {
@@ -9,6 +11,14 @@ namespace Parts {
 
 void reportMemberBindingError(const char* source, int line) {
   CCLogError("%s function:%s line:%d", source, "onAssignCCBMemberVariable", line);
+}
+
+void setChildButtonsTouchPriority(CCNode* parent, int priority) {
+  CCArray* children = parent ? parent->getChildren() : nullptr;
+  if (!children) return;
+  for (CCObject* child : *children) {
+    if (auto* button = dynamic_cast<CCControlButton*>(child)) button->setTouchPriority(priority);
+  }
 }
 
 }  // namespace Parts

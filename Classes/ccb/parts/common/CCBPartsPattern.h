@@ -34,6 +34,9 @@ bool bindMember(T*& member, CCNode* node, const char* source, int line = __built
   return true;
 }
 
+// Gives every control button among the direct children of `parent` this touch priority.
+void setChildButtonsTouchPriority(CCNode* parent, int priority);
+
 // Releases a bound member (the destructor's half of bindMember).
 template <class T>
 void releaseMember(T*& member) {

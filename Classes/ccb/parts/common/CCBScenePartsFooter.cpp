@@ -8,6 +8,7 @@
 #include "Classes/core/sound/SceneMusicManager.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "data/work/CommonDataWork.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCDirector.h"
@@ -118,12 +119,7 @@ void CCBScenePartsFooter::setTouchPriority(int priority) {
   CCLayer::setTouchPriority(priority);
   CCArray* children = getChildren();
   if (!children || children->count() == 0) return;
-  auto* first = dynamic_cast<CCNode*>(children->objectAtIndex(0));
-  CCArray* buttons = first ? first->getChildren() : nullptr;
-  if (!buttons) return;
-  for (CCObject* child : *buttons) {
-    if (auto* button = dynamic_cast<CCControlButton*>(child)) button->setTouchPriority(priority);
-  }
+  setChildButtonsTouchPriority(dynamic_cast<CCNode*>(children->objectAtIndex(0)), priority);
 }
 
 void CCBScenePartsFooter::setTouchEnable(bool enable, EFooterBtnType type) {

@@ -11,7 +11,6 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/LibString.h"
 #include "Classes/core/Util.h"
-#include "engine/base/CCArray.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -155,12 +154,7 @@ void CCBScenePartsHeader::showShadow(bool show) { showNode(m_ccbSpriteShadow, sh
 
 void CCBScenePartsHeader::setTouchPriority(int priority) {
   CCLayer::setTouchPriority(priority);
-  CCArray* children = getChildren();
-  if (!children) return;
-  CCObject* child = nullptr;
-  CCARRAY_FOREACH(children, child) {
-    if (auto* button = dynamic_cast<CCControlButton*>(child)) button->setTouchPriority(priority);
-  }
+  setChildButtonsTouchPriority(this, priority);
 }
 
 void CCBScenePartsHeader::updateQuestPoint() {
