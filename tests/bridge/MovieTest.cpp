@@ -291,4 +291,27 @@ TEST_F(MovieDrawTest, ASpriteDrawsItsMovieInTheGLContext) {
   EXPECT_EQ(GL_NO_ERROR, glGetError());
 }
 
+TEST_F(MovieDrawTest, ABatchNodeDrawsOnlyItsVisibleSprites) {
+  CCEGLView* view = CCEGLView::sharedOpenGLView();
+  view->setFrameSize(64, 64);
+  view->setDesignResolutionSize(64, 64, kResolutionShowAll);
+  CCManaSpriteBatchNode* batch = CCManaSpriteBatchNode::create(movieFile("pair.usm", movie(32, 32, 60)).c_str());
+  CCManaSprite* shown = CCManaSprite::create();
+  CCManaSprite* hidden = CCManaSprite::create();
+  shown->setPosition(CCPoint(16, 16));
+  hidden->setPosition(CCPoint(48, 48));
+  hidden->setVisible(false);
+  batch->addManaSprite(shown);
+  batch->addManaSprite(hidden);
+  scene()->addChild(batch);
+  stepUntil([batch] { return batch->areTexturesBuilt(); });
+  step(2);
+  ASSERT_EQ(1u, batch->getDrawnSpriteCount());
+  std::vector<unsigned char> drawn = engine::GLContext::readPixels(16, 16, 1, 1);
+  ASSERT_EQ(4u, drawn.size());
+  EXPECT_GT(drawn[0], 10);
+  EXPECT_EQ(0, engine::GLContext::readPixels(48, 48, 1, 1)[0]);
+  EXPECT_EQ(GL_NO_ERROR, glGetError());
+}
+
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
-#include "engine/render/ccGLStateCache.h"
 #include "engine/scene/CCDirector.h"
 #include "middleware/sound/CriAtomEx.h"
 
@@ -20,8 +19,6 @@ namespace {
 constexpr const char* kComeToForeground = "event_come_to_foreground";
 constexpr const char* kComeToBackground = "event_come_to_background";
 constexpr int kStatusNothing = 7;
-
-GLenum unitOf(int plane) { return static_cast<GLenum>(GL_TEXTURE0 + plane); }
 
 }  // namespace
 
@@ -187,16 +184,7 @@ void CCManaSprite::setShader(GLuint program) {
 }
 
 bool CCManaSprite::getShaderVariableLocations(GLuint program) {
-  if (program == 0 || !cri_gl_available()) return false;
-  m_locations.position = glGetAttribLocation(program, "a_Position");
-  m_locations.texCoord = glGetAttribLocation(program, "a_TexCoord");
-  m_locations.color = glGetAttribLocation(program, "a_Color");
-  m_locations.matrix = glGetUniformLocation(program, "u_ModelViewProjMatrix");
-  m_locations.textureY = glGetUniformLocation(program, "texture_y");
-  m_locations.textureU = glGetUniformLocation(program, "texture_u");
-  m_locations.textureV = glGetUniformLocation(program, "texture_v");
-  m_locations.textureA = glGetUniformLocation(program, "texture_a");
-  return true;
+  return cri_shader_locations(program, &m_locations);
 }
 
 void CCManaSprite::setMovieSize(const CCSize& size) {
@@ -249,10 +237,10 @@ void CCManaSprite::setBatchNode(CCManaSpriteBatchNode* node) {
 void CCManaSprite::createOwnPlanes() {
   const auto width = static_cast<GLsizei>(m_textureSize.width);
   const auto height = static_cast<GLsizei>(m_textureSize.height);
-  cri_create_texture(&m_planes[0], unitOf(0), width, height);
-  cri_create_texture(&m_planes[1], unitOf(1), width / 2, height / 2);
-  cri_create_texture(&m_planes[2], unitOf(2), width / 2, height / 2);
-  if (hasAlpha()) cri_create_texture(&m_planes[3], unitOf(3), width, height);
+  cri_create_texture(&m_planes[0], cri_texture_unit(0), width, height);
+  cri_create_texture(&m_planes[1], cri_texture_unit(1), width / 2, height / 2);
+  cri_create_texture(&m_planes[2], cri_texture_unit(2), width / 2, height / 2);
+  if (hasAlpha()) cri_create_texture(&m_planes[3], cri_texture_unit(3), width, height);
   if (cri_gl_available()) glBindTexture(GL_TEXTURE_2D, 0);
 }
 
@@ -306,7 +294,7 @@ void CCManaSprite::animate(float dt) {
   const CriManaFrameInfo& info = m_animator->getFrame(frame);
   const int planes = hasAlpha() ? 4 : 3;
   for (int plane = 0; plane < planes; ++plane) {
-    cri_upload_texture(m_planes[plane], unitOf(plane), &info.image_info[plane]);
+    cri_upload_texture(m_planes[plane], cri_texture_unit(plane), &info.image_info[plane]);
   }
 }
 
@@ -338,11 +326,7 @@ void CCManaSprite::draw() {
 }
 
 void CCManaSprite::drawWithGL() {
-  GLint savedTexture = 0;
-  GLint savedProgram = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &savedTexture);
-  glGetIntegerv(GL_CURRENT_PROGRAM, &savedProgram);
-
+  const ManaSavedGLState saved = cri_save_gl_state();
   GLuint program = m_shader;
   if (program == 0) {
     CCMana* mana = CCMana::sharedMana();
@@ -362,38 +346,11 @@ void CCManaSprite::drawWithGL() {
       if (m_texture->getTextureA()) texturePlanes[3] = *m_texture->getTextureA();
       planes = texturePlanes;
     }
-    const GLint samplers[4] = { m_locations.textureY, m_locations.textureU, m_locations.textureV,
-                                m_locations.textureA };
-    const int count = hasAlpha() ? 4 : 3;
-    for (int plane = 0; plane < count; ++plane) {
-      cri_draw_texture(planes[plane + m_currentPlaneSet], unitOf(plane), samplers[plane], plane);
-    }
+    cri_draw_planes(planes + m_currentPlaneSet, hasAlpha() ? 4 : 3, m_locations);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLint attributes[3] = { m_locations.position, m_locations.texCoord, m_locations.color };
-    for (GLint attribute : attributes) {
-      if (attribute >= 0) glEnableVertexAttribArray(static_cast<GLuint>(attribute));
-    }
-    glUniformMatrix4fv(m_locations.matrix, 1, GL_FALSE, m_projection);
-    const auto* base = reinterpret_cast<const GLubyte*>(m_vertices);
-    const GLsizei stride = sizeof(ManaVertex);
-    if (m_locations.position >= 0) {
-      glVertexAttribPointer(static_cast<GLuint>(m_locations.position), 2, GL_FLOAT, GL_FALSE, stride, base);
-    }
-    if (m_locations.texCoord >= 0) {
-      glVertexAttribPointer(static_cast<GLuint>(m_locations.texCoord), 2, GL_FLOAT, GL_FALSE, stride, base + 8);
-    }
-    if (m_locations.color >= 0) {
-      glVertexAttribPointer(static_cast<GLuint>(m_locations.color), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + 16);
-    }
+    cri_bind_vertices(m_locations, m_projection, reinterpret_cast<const GLubyte*>(m_vertices));
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    for (GLint attribute : attributes) {
-      if (attribute >= 0) glDisableVertexAttribArray(static_cast<GLuint>(attribute));
-    }
+    cri_unbind_vertices(m_locations);
   }
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(savedTexture));
-  glUseProgram(static_cast<GLuint>(savedProgram));
-  // The engine's state cache does not know what was set here.
-  ccGLInvalidateStateCache();
+  cri_restore_gl_state(saved);
 }

@@ -78,17 +78,6 @@ class CCManaSprite : public CCSprite {
  private:
   CCManaSprite();
 
-  struct Locations {
-    GLint position{ -1 };
-    GLint texCoord{ -1 };
-    GLint color{ -1 };
-    GLint matrix{ -1 };
-    GLint textureY{ -1 };
-    GLint textureU{ -1 };
-    GLint textureV{ -1 };
-    GLint textureA{ -1 };
-  };
-
   bool getShaderVariableLocations(GLuint program);
   void createOwnPlanes();
   void deleteOwnPlanes();
@@ -100,7 +89,7 @@ class CCManaSprite : public CCSprite {
   float m_animationTime{ 0.0f };
   unsigned int m_animationFrame{ 0 };
   int m_mode{ kModeNone };
-  Locations m_locations;
+  ManaShaderLocations m_locations;
   ManaVertex m_vertices[4];
   CCSize m_movieSize;
   CCSize m_textureSize;

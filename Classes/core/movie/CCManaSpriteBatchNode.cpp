@@ -6,13 +6,10 @@
 #include "Classes/core/movie/CCManaTexture.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
-#include "engine/render/ccGLStateCache.h"
 
 namespace {
 
 constexpr int kStatusNothing = 7;
-
-GLenum unitOf(int plane) { return static_cast<GLenum>(GL_TEXTURE0 + plane); }
 
 }  // namespace
 
@@ -20,7 +17,7 @@ CCManaSpriteBatchNode* CCManaSpriteBatchNode::createEmpty() {
   auto* node = new CCManaSpriteBatchNode();
   node->CCNode::init();
   node->m_shader = CCMana::sharedMana()->getDefaultShaderAlpha();
-  node->fetchLocations(node->m_shader);
+  cri_shader_locations(node->m_shader, &node->m_locations);
   cri_calc_ortho(node->m_projection, 0, 1, 1, 0, -1, 1);
   if (cri_gl_available()) {
     glGenBuffers(1, &node->m_vertexBuffer);
@@ -127,21 +124,9 @@ void CCManaSpriteBatchNode::setLoop(bool loop) {
 
 // ---- Shaders and sizes ------------------------------------------------------------------------
 
-void CCManaSpriteBatchNode::fetchLocations(GLuint program) {
-  if (program == 0 || !cri_gl_available()) return;
-  m_locations.position = glGetAttribLocation(program, "a_Position");
-  m_locations.texCoord = glGetAttribLocation(program, "a_TexCoord");
-  m_locations.color = glGetAttribLocation(program, "a_Color");
-  m_locations.matrix = glGetUniformLocation(program, "u_ModelViewProjMatrix");
-  m_locations.textureY = glGetUniformLocation(program, "texture_y");
-  m_locations.textureU = glGetUniformLocation(program, "texture_u");
-  m_locations.textureV = glGetUniformLocation(program, "texture_v");
-  m_locations.textureA = glGetUniformLocation(program, "texture_a");
-}
-
 void CCManaSpriteBatchNode::setShader(GLuint program) {
   m_shader = program;
-  fetchLocations(program);
+  cri_shader_locations(program, &m_locations);
 }
 
 void CCManaSpriteBatchNode::setAlpha(int alpha) {
@@ -222,10 +207,7 @@ void CCManaSpriteBatchNode::fillBuffers() {
 
 void CCManaSpriteBatchNode::draw() {
   if (!m_texturesBuilt || getChildrenCount() == 0 || !cri_gl_available() || m_shader == 0) return;
-  GLint savedTexture = 0;
-  GLint savedProgram = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &savedTexture);
-  glGetIntegerv(GL_CURRENT_PROGRAM, &savedProgram);
+  const ManaSavedGLState saved = cri_save_gl_state();
   glUseProgram(m_shader);
   if (m_alpha && m_additiveMode) {
     glEnable(GL_BLEND);
@@ -240,40 +222,14 @@ void CCManaSpriteBatchNode::draw() {
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ZERO);
   }
-  const GLint samplers[4] = { m_locations.textureY, m_locations.textureU, m_locations.textureV, m_locations.textureA };
-  const int planes = m_alpha ? 4 : 3;
-  for (int plane = 0; plane < planes; ++plane) {
-    cri_draw_texture(m_planes[plane + m_currentPlaneSet], unitOf(plane), samplers[plane], plane);
-  }
-  glUniformMatrix4fv(m_locations.matrix, 1, GL_FALSE, m_projection);
+  cri_draw_planes(m_planes + m_currentPlaneSet, m_alpha ? 4 : 3, m_locations);
   glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-  const GLint attributes[3] = { m_locations.position, m_locations.texCoord, m_locations.color };
-  for (GLint attribute : attributes) {
-    if (attribute >= 0) glEnableVertexAttribArray(static_cast<GLuint>(attribute));
-  }
-  const GLsizei stride = sizeof(ManaVertex);
-  if (m_locations.position >= 0) {
-    glVertexAttribPointer(static_cast<GLuint>(m_locations.position), 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(0));
-  }
-  if (m_locations.texCoord >= 0) {
-    glVertexAttribPointer(static_cast<GLuint>(m_locations.texCoord), 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(8));
-  }
-  if (m_locations.color >= 0) {
-    glVertexAttribPointer(static_cast<GLuint>(m_locations.color), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(16));
-  }
+  // With the buffers bound, the vertex "pointer" is an offset into the vertex buffer.
+  cri_bind_vertices(m_locations, m_projection, nullptr);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_drawnSprites * 6), GL_UNSIGNED_INT, nullptr);
-  for (GLint attribute : attributes) {
-    if (attribute >= 0) glDisableVertexAttribArray(static_cast<GLuint>(attribute));
-  }
+  cri_unbind_vertices(m_locations);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(savedTexture));
-  glUseProgram(static_cast<GLuint>(savedProgram));
-  ccGLInvalidateStateCache();
+  cri_restore_gl_state(saved);
 }

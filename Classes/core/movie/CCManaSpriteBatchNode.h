@@ -59,25 +59,13 @@ class CCManaSpriteBatchNode : public CCNode {
  private:
   CCManaSpriteBatchNode() = default;
 
-  struct Locations {
-    GLint position{ -1 };
-    GLint texCoord{ -1 };
-    GLint color{ -1 };
-    GLint matrix{ -1 };
-    GLint textureY{ -1 };
-    GLint textureU{ -1 };
-    GLint textureV{ -1 };
-    GLint textureA{ -1 };
-  };
-
   static CCManaSpriteBatchNode* createEmpty();
-  void fetchLocations(GLuint program);
   void freeStaging();
   std::vector<CCManaSprite*> manaChildren();
   void fillBuffers();
 
   CCManaTexture* m_texture{ nullptr };
-  Locations m_locations;
+  ManaShaderLocations m_locations;
   // Staging blocks of the buffers, made once and dropped whenever the children change.
   std::vector<ManaVertex> m_vertexStaging;
   std::vector<GLuint> m_indexStaging;

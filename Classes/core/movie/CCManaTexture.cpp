@@ -8,8 +8,6 @@ namespace {
 
 enum Plane { kY = 0, kU = 1, kV = 2, kA = 3 };
 
-GLenum unitOf(int plane) { return static_cast<GLenum>(GL_TEXTURE0 + plane); }
-
 }  // namespace
 
 CCManaTexture* CCManaTexture::create() { return new CCManaTexture(); }
@@ -115,10 +113,10 @@ bool CCManaTexture::updateManaTexture() {
 void CCManaTexture::buildPlanes() {
   const auto width = static_cast<GLsizei>(m_textureSize.width);
   const auto height = static_cast<GLsizei>(m_textureSize.height);
-  cri_create_texture(&m_planes[kY], unitOf(kY), width, height);
-  cri_create_texture(&m_planes[kU], unitOf(kU), width / 2, height / 2);
-  cri_create_texture(&m_planes[kV], unitOf(kV), width / 2, height / 2);
-  if (hasAlpha()) cri_create_texture(&m_planes[kA], unitOf(kA), width, height);
+  cri_create_texture(&m_planes[kY], cri_texture_unit(kY), width, height);
+  cri_create_texture(&m_planes[kU], cri_texture_unit(kU), width / 2, height / 2);
+  cri_create_texture(&m_planes[kV], cri_texture_unit(kV), width / 2, height / 2);
+  if (hasAlpha()) cri_create_texture(&m_planes[kA], cri_texture_unit(kA), width, height);
   if (cri_gl_available()) glBindTexture(GL_TEXTURE_2D, 0);
 }
 
@@ -157,7 +155,7 @@ bool CCManaTexture::updateTextureFromPlayer() {
   m_currentPlaneSet = 0;
   const int planes = hasAlpha() ? 4 : 3;
   for (int plane = 0; plane < planes; ++plane) {
-    cri_upload_texture(m_planes[plane + m_currentPlaneSet], unitOf(plane), &frame.image_info[plane]);
+    cri_upload_texture(m_planes[plane + m_currentPlaneSet], cri_texture_unit(plane), &frame.image_info[plane]);
   }
   criManaPlayer_DiscardFrame(player, &frame);
   return true;

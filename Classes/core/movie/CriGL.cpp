@@ -1,6 +1,7 @@
 // @file GL helpers of the movie sprites and the movie middleware's hooks.
 #include "Classes/core/movie/CriGL.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/ccGLStateCache.h"
 
 const char* const kManaVertexShader =
     "attribute vec4 a_Position;\n"
@@ -129,6 +131,73 @@ void cri_delete_texture(GLuint* name) {
   if (!name || *name == 0) return;
   if (cri_gl_available()) glDeleteTextures(1, name);
   *name = 0;
+}
+
+GLenum cri_texture_unit(int plane) { return static_cast<GLenum>(GL_TEXTURE0 + plane); }
+
+bool cri_shader_locations(GLuint program, ManaShaderLocations* locations) {
+  if (program == 0 || !cri_gl_available()) return false;
+  locations->position = glGetAttribLocation(program, "a_Position");
+  locations->texCoord = glGetAttribLocation(program, "a_TexCoord");
+  locations->color = glGetAttribLocation(program, "a_Color");
+  locations->matrix = glGetUniformLocation(program, "u_ModelViewProjMatrix");
+  locations->textureY = glGetUniformLocation(program, "texture_y");
+  locations->textureU = glGetUniformLocation(program, "texture_u");
+  locations->textureV = glGetUniformLocation(program, "texture_v");
+  locations->textureA = glGetUniformLocation(program, "texture_a");
+  return true;
+}
+
+void cri_draw_planes(const GLuint* planes, int count, const ManaShaderLocations& locations) {
+  const GLint samplers[4] = { locations.textureY, locations.textureU, locations.textureV, locations.textureA };
+  for (int plane = 0; plane < count && plane < 4; ++plane) {
+    cri_draw_texture(planes[plane], cri_texture_unit(plane), samplers[plane], plane);
+  }
+}
+
+namespace {
+
+// `base` may be null (an offset into the bound buffer), so the offset is added as a number.
+void setAttribute(GLint location, GLint size, GLenum type, GLboolean normalized, const GLubyte* base,
+                  std::uintptr_t offset) {
+  if (location < 0) return;
+  const auto* pointer = reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) + offset);
+  glEnableVertexAttribArray(static_cast<GLuint>(location));
+  glVertexAttribPointer(static_cast<GLuint>(location), size, type, normalized, sizeof(ManaVertex), pointer);
+}
+
+}  // namespace
+
+void cri_bind_vertices(const ManaShaderLocations& locations, const GLfloat* matrix, const GLubyte* base) {
+  if (!cri_gl_available()) return;
+  glUniformMatrix4fv(locations.matrix, 1, GL_FALSE, matrix);
+  setAttribute(locations.position, 2, GL_FLOAT, GL_FALSE, base, 0);
+  setAttribute(locations.texCoord, 2, GL_FLOAT, GL_FALSE, base, 8);
+  setAttribute(locations.color, 4, GL_UNSIGNED_BYTE, GL_TRUE, base, 16);
+}
+
+void cri_unbind_vertices(const ManaShaderLocations& locations) {
+  if (!cri_gl_available()) return;
+  for (GLint location : { locations.position, locations.texCoord, locations.color }) {
+    if (location >= 0) glDisableVertexAttribArray(static_cast<GLuint>(location));
+  }
+}
+
+ManaSavedGLState cri_save_gl_state() {
+  ManaSavedGLState state;
+  if (!cri_gl_available()) return state;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.texture);
+  glGetIntegerv(GL_CURRENT_PROGRAM, &state.program);
+  return state;
+}
+
+void cri_restore_gl_state(const ManaSavedGLState& state) {
+  if (!cri_gl_available()) return;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.texture));
+  glUseProgram(static_cast<GLuint>(state.program));
+  ccGLInvalidateStateCache();
 }
 
 namespace {

@@ -22,6 +22,25 @@ struct ManaVertex {
 };
 static_assert(sizeof(ManaVertex) == 20, "movie vertices are 20 bytes");
 
+// Where a movie program reads its vertices, its matrix and its four texture planes; -1 where the
+// program has no such variable.
+struct ManaShaderLocations {
+  GLint position{ -1 };
+  GLint texCoord{ -1 };
+  GLint color{ -1 };
+  GLint matrix{ -1 };
+  GLint textureY{ -1 };
+  GLint textureU{ -1 };
+  GLint textureV{ -1 };
+  GLint textureA{ -1 };
+};
+
+// The texture and program bound before a movie draws.
+struct ManaSavedGLState {
+  GLint texture{ 0 };
+  GLint program{ 0 };
+};
+
 // Every GL helper does nothing while no GL context is current.
 bool cri_gl_available();
 
@@ -41,6 +60,22 @@ void cri_upload_texture(GLuint name, GLenum unit, const CriManaImageBufferInfo* 
 // Binds the texture on its unit and points the sampler at it.
 void cri_draw_texture(GLuint name, GLenum unit, GLint location, GLint index);
 void cri_delete_texture(GLuint* name);
+// The texture unit of a plane: Y, U, V and A on units 0 to 3.
+GLenum cri_texture_unit(int plane);
+
+// Looks up the program's variables; false, leaving the locations as they were, for program 0 or
+// without GL.
+bool cri_shader_locations(GLuint program, ManaShaderLocations* locations);
+// Binds the first `count` planes (Y, U, V, A) on their units and points the samplers at them.
+void cri_draw_planes(const GLuint* planes, int count, const ManaShaderLocations& locations);
+// Sets the matrix and points the vertex attributes at interleaved vertices from `base`: a client
+// pointer, or an offset into the bound array buffer.
+void cri_bind_vertices(const ManaShaderLocations& locations, const GLfloat* matrix, const GLubyte* base);
+void cri_unbind_vertices(const ManaShaderLocations& locations);
+ManaSavedGLState cri_save_gl_state();
+// Rebinds the saved texture and program with premultiplied blending on, and tells the engine's
+// state cache, which does not know what the movie set.
+void cri_restore_gl_state(const ManaSavedGLState& state);
 
 // Compiles and links a program; failures are not detected (0 without GL).
 GLuint cri_shader_create(const char* vertexText, const char* fragmentText);
