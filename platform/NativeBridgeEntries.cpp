@@ -36,7 +36,6 @@ std::string text(JNIEnv* env, jstring string) {
 jstring javaString(JNIEnv* env, const std::string& value) { return env ? env->NewStringUTF(value.c_str()) : nullptr; }
 
 constexpr int kReceiptCheckApi = 150;
-constexpr int kDownloadWebViewScene = 350;
 
 }  // namespace
 
@@ -114,7 +113,7 @@ jstring getinitRequestParamObjectToBilling(JNIEnv* env, jclass /*clazz*/, jstrin
 
 jstring getinitRequestParamObject(JNIEnv* env, jclass /*clazz*/) {
   FrameLock lock(frameMutex());
-  return javaString(env, RequestParamsJson::page({ kDownloadWebViewScene }));
+  return javaString(env, RequestParamsJson::page({ SceneConst::kSceneIdDownloadWebView }));
 }
 
 void webViewNetWorkError(JNIEnv* /*env*/, jclass /*clazz*/) {
@@ -125,7 +124,7 @@ void webViewNetWorkError(JNIEnv* /*env*/, jclass /*clazz*/) {
 void didFinishWebViewSceneLoad(JNIEnv* /*env*/, jclass /*clazz*/) {
   FrameLock lock(frameMutex());
   // The download web-view scene waits for its page by itself.
-  if (RunningScene::id() == kDownloadWebViewScene) return;
+  if (RunningScene::id() == SceneConst::kSceneIdDownloadWebView) return;
   ZYWebViewScene_Handler_Android::GetInstance()->didFinishWebViewLoad();
 }
 

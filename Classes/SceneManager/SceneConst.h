@@ -32,6 +32,15 @@ class SceneConst {
   };
 
   static constexpr SceneId kSceneIdNone = -1;
+  // Scenes that game code goes to, or tests for, by id.
+  static constexpr SceneId kSceneIdTitle = 2;
+  static constexpr SceneId kSceneIdDownloading = 300;
+  static constexpr SceneId kSceneIdDownloadWebView = 350;
+  static constexpr SceneId kSceneIdMypage = 1000;
+  static constexpr SceneId kSceneIdGachaTop = 4000;
+  // The debug scenes, first and last.
+  static constexpr SceneId kSceneIdFirstDebug = 90000;
+  static constexpr SceneId kSceneIdLastDebug = 90018;
 
   // The instance made at start-up by createInstance(); reaching it before logs an assertion.
   static SceneConst* getInstance();

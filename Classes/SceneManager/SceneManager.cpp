@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr SceneConst::SceneId kTitleSceneId = 2;
 constexpr const char* kDataMismatchMessage = "データの取得に失敗しました。\nお手数ですが、リソース修復をお願いいたします。";
 constexpr const char* kDataMismatchRetryMessage = "データの取得に失敗しました。\n再取得のため、タイトルに戻ります。";
 constexpr const char* kCloseButtonText = "閉じる";
@@ -219,7 +218,7 @@ void SceneManager::changeSceneForDataMisMatch() {
     Data::GameDataManager::sharedManager()->m_titleDataMismatch = true;
     message = kDataMismatchRetryMessage;
   }
-  changeSceneForError(message, kTitleSceneId);
+  changeSceneForError(message, SceneConst::kSceneIdTitle);
 }
 
 void SceneManager::changeSceneForApiRetryError(const std::string& message, SceneId id, int apiType) {
@@ -233,12 +232,12 @@ void SceneManager::changeSceneForForceUpdate(const std::string& message, const s
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   data->setForceUpdate(true);
   data->setForceUpdateText(message, url);
-  changeSceneDirect(kTitleSceneId, false);
+  changeSceneDirect(SceneConst::kSceneIdTitle, false);
 }
 
 void SceneManager::changeSceneForMaintenance() {
   Data::GameDataManager::sharedManager()->setMaintenance(true);
-  changeSceneDirect(kTitleSceneId, false);
+  changeSceneDirect(SceneConst::kSceneIdTitle, false);
 }
 
 void SceneManager::pressedPopupNeutralButton(CCNode* /*popup*/) { changeScene(m_errorNextSceneId, false); }

@@ -27,7 +27,6 @@ using Network::ApiInformation;
 
 constexpr int kMaxRetries = 5;
 constexpr int kResultAccepted = 23902;
-constexpr int kTitleScene = 2;
 constexpr int kSessionRenewSeconds = 300;
 constexpr int kVersionStatusDefault = 1;
 constexpr int kRegistrationReportPoint = 3419;
@@ -90,7 +89,8 @@ void MyUserWork::setUserBehaveCallback(MyUserWorkCallBack* target, SEL_MyUserWor
 void MyUserWork::ApiRequestAuth() {
   m_lastApiType = ApiInformation::API_AUTH_USER;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kAuthRetryMessage, kTitleScene, m_lastApiType);
+    SceneManager::getInstance()->changeSceneForApiRetryError(kAuthRetryMessage, SceneConst::kSceneIdTitle,
+                                                             m_lastApiType);
     return;
   }
   request(m_lastApiType,
@@ -101,7 +101,7 @@ void MyUserWork::ApiRequestAuth() {
 void MyUserWork::ApiRequestRegistUser() {
   m_lastApiType = ApiInformation::API_REGIST_USER;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, kTitleScene, m_lastApiType);
+    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
     return;
   }
   request(m_lastApiType, generator()->createRequestDictionaryForRegist(),
@@ -111,7 +111,7 @@ void MyUserWork::ApiRequestRegistUser() {
 void MyUserWork::ApiRequestVersion() {
   m_lastApiType = ApiInformation::API_VERSION_STATUS;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, kTitleScene, m_lastApiType);
+    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
     return;
   }
   request(m_lastApiType, generator()->createRequestDictionaryForVersion(),
@@ -121,7 +121,7 @@ void MyUserWork::ApiRequestVersion() {
 void MyUserWork::ApiRequestUserCheck() {
   m_lastApiType = ApiInformation::API_ENTRY_GET;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, kTitleScene, m_lastApiType);
+    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
     return;
   }
   request(m_lastApiType, generator()->createRequestDictionaryForDefault(),
@@ -135,7 +135,7 @@ void MyUserWork::ApiRequestUserBehave(CCArray* dataList) {
   m_behaveList = dataList;
   m_lastApiType = ApiInformation::API_ACTION_BEHAVE;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, kTitleScene, m_lastApiType);
+    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
     return;
   }
   request(m_lastApiType, generator()->createRequestDictionaryForUserBehave(m_behaveList),

@@ -56,9 +56,9 @@ void SplashScene::onExit() { CCLayer::onExit(); }
 
 void SplashScene::checkAndMoveScene() {
   CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
-  int next = kTitleSceneId;
+  int next = SceneConst::kSceneIdTitle;
   if (!defaults->getBoolForKey(kDramaFlagKey, false)) {
-    Data::GameDataManager::sharedManager()->setDramaNextSceneId(kTitleSceneId);
+    Data::GameDataManager::sharedManager()->setDramaNextSceneId(SceneConst::kSceneIdTitle);
     defaults->setBoolForKey(kDramaFlagKey, true);
     defaults->setBoolForKey(kPlayDramaFlagKey, true);
     next = kDramaSceneId;

@@ -13,7 +13,6 @@ class SplashScene : public CCLayer {
   static constexpr const char* kDramaFlagKey = "dramaflg";
   static constexpr const char* kPlayDramaFlagKey = "playDramaflg";
   static constexpr int kDramaSceneId = 1;
-  static constexpr int kTitleSceneId = 2;
 
   // A base scene for scene 0 with the splash layer in it.
   static CCScene* scene();

@@ -17,8 +17,6 @@ namespace Network {
 
 namespace {
 
-constexpr SceneConst::SceneId kTitleScene = 2;
-constexpr SceneConst::SceneId kHomeScene = 1000;
 constexpr int kVersionUnderReview = 2;
 constexpr int kVersionUpdateRequired = 4;
 
@@ -70,27 +68,29 @@ bool ApiUtil::handleErrorCode(const Work::ApiCommonResponse* response) {
       scenes()->changeSceneForMaintenance();
       return true;
     case kResultFeatureStopped:
-      scenes()->changeSceneForError(orDefault(response->errorMessage, kFeatureStoppedMessage), kHomeScene,
-                                    orDefault(response->errorTitle, ""));
+      scenes()->changeSceneForError(orDefault(response->errorMessage, kFeatureStoppedMessage),
+                                    SceneConst::kSceneIdMypage, orDefault(response->errorTitle, ""));
       return true;
     case kResultServerError:
     case kResultSystemError: {
       char message[160];
       std::snprintf(message, sizeof(message), kServerErrorFormat, response->status);
-      scenes()->changeSceneForError(message, kTitleScene);
+      scenes()->changeSceneForError(message, SceneConst::kSceneIdTitle);
       return true;
     }
     case kResultSessionInvalid:
       // The user id and signature stay, so the next start authorises again instead of registering.
       OSPluginManager::setSessionId("");
       OSPluginManager::setExpireDate("");
-      scenes()->changeSceneForError(kSessionInvalidMessage, kTitleScene);
+      scenes()->changeSceneForError(kSessionInvalidMessage, SceneConst::kSceneIdTitle);
       return true;
     case kResultAccountStopped:
-      scenes()->changeSceneForError(orDefault(response->errorMessage, kAccountStoppedMessage), kTitleScene);
+      scenes()->changeSceneForError(orDefault(response->errorMessage, kAccountStoppedMessage),
+                                    SceneConst::kSceneIdTitle);
       return true;
     case kResultFeatureSuspended:
-      scenes()->changeSceneForError(orDefault(response->errorMessage, kFeatureSuspendedMessage), kHomeScene,
+      scenes()->changeSceneForError(orDefault(response->errorMessage, kFeatureSuspendedMessage),
+                                    SceneConst::kSceneIdMypage,
                                     orDefault(response->errorTitle, kFeatureSuspendedTitle));
       return true;
     default:

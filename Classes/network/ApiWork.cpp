@@ -38,7 +38,7 @@ ApiWork::~ApiWork() = default;
 
 bool ApiWork::needAuthUpdate() const {
   const int scene = runningSceneId();
-  if (scene < kFirstCheckedScene || scene >= kFirstDebugScene || scene == kUncheckedScene) return false;
+  if (scene < kFirstCheckedScene || scene >= SceneConst::kSceneIdFirstDebug || scene == kUncheckedScene) return false;
   if (m_skipAuth) return false;
   return Work::MyUserWork::needAuthorize();
 }

@@ -59,7 +59,6 @@ class ApiWork : public Data::DataUpdateManagerDelegate, public Work::MyUserWorkC
   // The scene ids the gate treats apart.
   static constexpr int kFirstCheckedScene = 351;
   static constexpr int kUncheckedScene = 4002;
-  static constexpr int kFirstDebugScene = 90000;
 
  private:
   // Starts the master and resource download when the versions say so; false when none runs.

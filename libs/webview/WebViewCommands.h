@@ -95,7 +95,7 @@ bool onShouldStartLoadURL(Delegate& delegate, View* view, const std::string& url
     if (!params.empty()) Data::GameDataManager::sharedManager()->setTokenText(p0);
   } else if (command == "gachaResult") {
     FeatureServices::get().requestGachaResult();
-    SceneManager::getInstance()->changeScene(4000, false);
+    SceneManager::getInstance()->changeScene(SceneConst::kSceneIdGachaTop, false);
   } else if (command == "browser") {
     // Only https addresses are opened in the device's browser.
     if (p0 != "1" || params.size() < 2) {

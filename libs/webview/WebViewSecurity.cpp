@@ -14,8 +14,6 @@ std::mutex s_mutex;
 std::string s_trustedHost;
 bool s_allowsDebugScenes = false;
 
-constexpr int kFirstDebugScene = 90000;
-constexpr int kLastDebugScene = 90018;
 
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -85,7 +83,8 @@ bool WebViewSecurity::isTrustedPage(const std::string& url) {
 }
 
 bool WebViewSecurity::isSceneAllowed(int sceneId) {
-  if (sceneId >= kFirstDebugScene && sceneId <= kLastDebugScene && !allowsDebugScenes()) return false;
+  const bool debugScene = sceneId >= SceneConst::kSceneIdFirstDebug && sceneId <= SceneConst::kSceneIdLastDebug;
+  if (debugScene && !allowsDebugScenes()) return false;
   SceneConst* tables = SceneConst::getInstance();
   return tables && tables->getCcbName(sceneId) != nullptr;
 }

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kDownloadScene = 300;
-constexpr int kDownloadWebViewScene = 350;
 
 void addToRunningScene(CCNode* node, int tag = -1) {
   CCScene* scene = RunningScene::scene();
@@ -93,9 +91,10 @@ bool WebViewUtil::getURLParams(const std::string& url, std::string& scheme, std:
 
 std::string WebViewUtil::initRequestParams() {
   FeatureServices& services = FeatureServices::get();
-  std::string params = RequestParamsJson::page({ kDownloadScene, kDownloadWebViewScene });
+  std::string params =
+      RequestParamsJson::page({ SceneConst::kSceneIdDownloading, SceneConst::kSceneIdDownloadWebView });
   const int sceneId = RunningScene::id();
-  std::string body = (sceneId == kDownloadScene || sceneId == kDownloadWebViewScene)
+  std::string body = (sceneId == SceneConst::kSceneIdDownloading || sceneId == SceneConst::kSceneIdDownloadWebView)
                          ? services.requestBodyForDownloadWebView(RequestParamsJson::randomFlag())
                          : services.requestBodyForDefault();
   return "initRequestParamsCallback(" + JavaScriptText::literal(services.apiDomain()) + "," +

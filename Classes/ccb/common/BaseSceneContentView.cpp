@@ -14,7 +14,6 @@ using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 const char* const kSource = "jni/../../Classes/ccb/common/BaseSceneContentView";
-constexpr int kHomeSceneId = 1000;
 }  // namespace
 
 BaseSceneContentView* BaseSceneContentView::create(CCNode* parent, CCBReader* reader) {
@@ -57,5 +56,5 @@ void BaseSceneContentView::backButtonClicked(CCObject* /*sender*/) {
   SceneManager* manager = SceneManager::getInstance();
   if (!manager) return;
   const int previous = manager->getPreviousSceneId();
-  manager->changeScene(ContentView::hasPreviousScene(previous) ? previous : kHomeSceneId, false);
+  manager->changeScene(ContentView::hasPreviousScene(previous) ? previous : SceneConst::kSceneIdMypage, false);
 }

@@ -25,8 +25,6 @@ namespace {
 const char* const kSource = "jni/../../Classes/ccb/parts/common/CCBScenePartsFooter";
 const char* const kGoldSaleImage = "ui_menu_info_sale_001.png";
 constexpr float kBadgeDelay = 0.1f;
-constexpr int kHomeSceneId = 1000;
-constexpr int kGachaSceneId = 4000;
 constexpr int kSchoolMapSceneId = 5000;
 constexpr float kGachaVoiceDelay = 1.0f;
 // Campaigns shown on the footer: the change-target types 1 and 2.
@@ -261,8 +259,9 @@ void CCBScenePartsFooter::guardAndOpenGacha() {
     guard->setTag(kTagTouchGuard);
     running->addChild(guard);
   }
-  if (SceneManager* manager = SceneManager::getInstance()) manager->changeScene(kGachaSceneId, false);
-  SceneMusicManager::sharedSceneMusicManager()->playSceneVoiceFromSceneId(kGachaSceneId, kGachaVoiceDelay);
+  if (SceneManager* manager = SceneManager::getInstance()) manager->changeScene(SceneConst::kSceneIdGachaTop, false);
+  SceneMusicManager* music = SceneMusicManager::sharedSceneMusicManager();
+  music->playSceneVoiceFromSceneId(SceneConst::kSceneIdGachaTop, kGachaVoiceDelay);
 }
 
 void CCBScenePartsFooter::footerBtnClicked(CCObject* sender, CCControlEvent /*event*/) {
@@ -277,7 +276,7 @@ void CCBScenePartsFooter::footerBtnClicked(CCObject* sender, CCControlEvent /*ev
   SceneManager* manager = SceneManager::getInstance();
   switch (tag) {
     case FOOTER_BTN_TYPE_MYPAGE:
-      if (manager) manager->changeScene(kHomeSceneId, false);
+      if (manager) manager->changeScene(SceneConst::kSceneIdMypage, false);
       break;
     case FOOTER_BTN_TYPE_SCHOOL:
       if (manager) manager->changeScene(kSchoolMapSceneId, false);
