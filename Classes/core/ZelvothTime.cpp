@@ -47,29 +47,33 @@ std::vector<std::string> split(const std::string& text, char separator) {
   return parts;
 }
 
-std::string formatted(size_t capacity, const char* format, ...) __attribute__((format(printf, 2, 3)));
-std::string formatted(size_t capacity, const char* format, ...) {
-  std::vector<char> buffer(capacity, '\0');
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
-  va_end(arguments);
-  return buffer.data();
-}
-
-// Caller-supplied formats are fixed texts of the game; they are passed through as given.
+// The formats are the game's own fixed texts, some of them handed in by callers.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-std::string withCallerFormat(size_t capacity, const char* format, ...) {
-  if (!format) return std::string();
+std::string vformatted(size_t capacity, const char* format, va_list arguments) {
   std::vector<char> buffer(capacity, '\0');
-  va_list arguments;
-  va_start(arguments, format);
   std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
-  va_end(arguments);
   return buffer.data();
 }
 #pragma GCC diagnostic pop
+
+std::string formatted(size_t capacity, const char* format, ...) __attribute__((format(printf, 2, 3)));
+std::string formatted(size_t capacity, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string text = vformatted(capacity, format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+std::string withCallerFormat(size_t capacity, const char* format, ...) {
+  if (!format) return std::string();
+  va_list arguments;
+  va_start(arguments, format);
+  std::string text = vformatted(capacity, format, arguments);
+  va_end(arguments);
+  return text;
+}
 
 constexpr size_t kTextCapacity = 64;
 constexpr size_t kCallerFormatCapacity = 32;

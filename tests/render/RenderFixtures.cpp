@@ -2,7 +2,6 @@
 #include "render/RenderFixtures.h"
 
 #include <jpeglib.h>
-#include <png.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "engine/render/CCShaderCache.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/ContentScale.h"
 #include "engine/render/MatrixStack.h"
 
@@ -40,19 +40,9 @@ void TempDir::write(const std::string& name, const std::string& bytes) const {
 
 void writePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba,
               bool withAlpha) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::vector<unsigned char> pixels;
-  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
-    pixels.insert(pixels.end(), rgba.begin() + static_cast<long>(i), rgba.begin() + static_cast<long>(i) + 3);
-    if (withAlpha) pixels.push_back(rgba[i + 3]);
-  }
-  png_image image;
-  std::memset(&image, 0, sizeof(image));
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-  ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) << image.message;
+  ASSERT_EQ(rgba.size(), static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  std::string error;
+  ASSERT_TRUE(engine::ImageCodec::writePNG(path, rgba.data(), width, height, withAlpha, error)) << error;
 }
 
 void writeJpeg(const std::string& path, int width, int height, const std::vector<unsigned char>& rgb, int quality) {
