@@ -43,6 +43,23 @@ bool numberValue(CCObject* value, int& number) {
   return true;
 }
 
+// Adds the dictionary's text and number values to the object: numbers as JSON numbers, or as texts.
+void addValues(cJSON* object, CCDictionary* params, bool numbersAsText) {
+  CCDictElement* element = nullptr;
+  CCDICT_FOREACH(params, element) {
+    int number = 0;
+    if (auto* text = dynamic_cast<CCString*>(element->getObject())) {
+      cJSON_AddStringToObject(object, element->getStrKey(), text->getCString());
+    } else if (!numberValue(element->getObject(), number)) {
+      continue;
+    } else if (numbersAsText) {
+      cJSON_AddStringToObject(object, element->getStrKey(), std::to_string(number).c_str());
+    } else {
+      cJSON_AddNumberToObject(object, element->getStrKey(), number);
+    }
+  }
+}
+
 engine::RetainPtr<CCDictionary> defaultParams() {
   engine::RetainPtr<CCDictionary> params(CCDictionary::create());
   FeatureServices::get().setDefaultParams(params.get());
@@ -60,15 +77,7 @@ std::string RequestParamsJson::billing(const char* signature, const char* signed
   params->setObject(CCString::create(productId ? productId : ""), "productId");
 
   JsonPtr object(cJSON_CreateObject(), cJSON_Delete);
-  CCDictElement* element = nullptr;
-  CCDICT_FOREACH(params.get(), element) {
-    int number = 0;
-    if (auto* text = dynamic_cast<CCString*>(element->getObject())) {
-      cJSON_AddStringToObject(object.get(), element->getStrKey(), text->getCString());
-    } else if (numberValue(element->getObject(), number)) {
-      cJSON_AddStringToObject(object.get(), element->getStrKey(), std::to_string(number).c_str());
-    }
-  }
+  addValues(object.get(), params.get(), true);
   return print(object.get());
 }
 
@@ -79,15 +88,7 @@ std::string RequestParamsJson::page(std::initializer_list<int> randomFlagScenes)
   if (params->keyType() == CCDictionary::KeyType::Int) {
     CCLogAssert("Should not call this function for integer dictionary");
   } else {
-    CCDictElement* element = nullptr;
-    CCDICT_FOREACH(params.get(), element) {
-      int number = 0;
-      if (auto* text = dynamic_cast<CCString*>(element->getObject())) {
-        cJSON_AddStringToObject(object.get(), element->getStrKey(), text->getCString());
-      } else if (numberValue(element->getObject(), number)) {
-        cJSON_AddNumberToObject(object.get(), element->getStrKey(), number);
-      }
-    }
+    addValues(object.get(), params.get(), false);
   }
   const int sceneId = RunningScene::id();
   for (int scene : randomFlagScenes) {
