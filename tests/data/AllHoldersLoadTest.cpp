@@ -3,7 +3,7 @@
 
 #include "data/master/MDataManager.h"
 #include "tests/data/AllHoldersTables.h"
-#include "tests/data/MasterTestSupport.h"
+#include "tests/data/MasterRowLists.h"
 
 namespace {
 
@@ -11,14 +11,12 @@ using AllHoldersLoadTest = datatest::MasterTableTest;
 
 TEST_F(AllHoldersLoadTest, EveryHolderReadsEveryTableWithoutAnAssertion) {
   const size_t rows = 2;
-  datatest::fillTablesOfPartA(static_cast<int>(rows));
-  datatest::fillTablesOfPartB(static_cast<int>(rows));
-  datatest::fillTablesOfPartC(static_cast<int>(rows));
+  datatest::fillEveryMasterTable(static_cast<int>(rows));
   Data::MDataManager* manager = Data::MDataManager::sharedManager();
   manager->loadMasterData();
-  datatest::expectRowsOfPartA(rows);
-  datatest::expectRowsOfPartB(rows);
-  datatest::expectRowsOfPartC(rows);
+  datatest::expectHolderRowsA(rows);
+  datatest::expectHolderRowsB(rows);
+  datatest::expectHolderRowsC(rows);
 
   // The diagnostics walk makes every holder again.
   manager->clearMasterData();

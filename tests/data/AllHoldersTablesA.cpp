@@ -1,4 +1,4 @@
-// @file The tables of the holders of the common, event, user, character, voice, card, item, coupon, gift, board, guild, guild-battle, gacha and deck tables: filled with a few rows, then read back through the holders.
+// @file The tables of the holders of the common, event, user, character, voice, card, item, coupon, gift, board, guild, guild-battle, gacha and deck tables: the rows each reads after a load.
 #include "tests/data/AllHoldersTables.h"
 
 #include <vector>
@@ -10,116 +10,7 @@
 
 namespace datatest {
 
-namespace {
-
-template <class... Rows>
-struct RowList {};
-
-template <class... Rows>
-void fillAll(RowList<Rows...>, int rows) {
-  (fillMasterTable(Data::MasterRowLayout<Rows>::get(), rows), ...);
-}
-
-template <class Row>
-void expectRows(const std::vector<Row*>& list, size_t rows, const char* getter) {
-  EXPECT_EQ(rows, list.size()) << getter;
-}
-
-}  // namespace
-
-void fillTablesOfPartA(int rows) {
-  fillAll(RowList<
-      MBanner,
-      MMessage,
-      MMaintenance,
-      MCommonTimeRange,
-      MNgWord,
-      MConfig,
-      MPromotion,
-      MCalculationApply,
-      MEffectCorrectGroup,
-      MEffectCorrect,
-      MEvent,
-      MFever,
-      MEventCharacter,
-      MEventStory,
-      MEventItem,
-      MEventAreaDetail,
-      MEventArea,
-      MEventGrade,
-      MUserLevel,
-      MBadge,
-      MTargetAge,
-      MCharacter,
-      MCharacterParameter,
-      MCharacterStandImage,
-      MCharacterFace,
-      MCharacterThumbnail,
-      MCharacterAnimation,
-      MCharacterCooperationSkill,
-      MCharacterEpisodeNovel,
-      MCollaborationCharacter,
-      MCollaboration,
-      MCostumeBoxReward,
-      MCostumeBox,
-      MBackgroundImage,
-      MVoice,
-      MVoiceCondition,
-      MCard,
-      MCardEvolution,
-      MCardRarity,
-      MCardFeature,
-      MCardEpisodeNovel,
-      MCardRarityBelovedPointCost,
-      MCardEevee,
-      MCardBattleSkill,
-      MCardBattleSkillInvocationRateLevel,
-      MCardBattleSkillEffect,
-      MCardBattleSkillEffectLevel,
-      MCardBattleSkillEffectAnimation,
-      MCardPowerupDifferentRarityPoint,
-      MCardPowerupResultRate,
-      MCooperationSkill,
-      MCardCooperationSkill,
-      MCardBelovedBonus,
-      MCardDictionaryReward,
-      MCardBelovedReward,
-      MCardSupportSkill,
-      MSuperCooperationSkillAnimation,
-      MSuperCooperationSkill,
-      MCharacterSuperCooperationSkill,
-      MSuperCooperationSkillAnimationOdds,
-      MSuperCooperationSkillSerif,
-      MConsumeItem,
-      MConsumeItemEffect,
-      MConsumeItemCondition,
-      MConsumeItemBelovedEffect,
-      MCampaignReward,
-      MCampaignRewardDetail,
-      MCouponCampaign,
-      MInviteCampaignReward,
-      MCouponCode,
-      MInviteCampaign,
-      MGiftCompensation,
-      MBbsTemplatePhrase,
-      MGuildRole,
-      MGvgEvent,
-      MGvgOracle,
-      MGvgOpeningNovel,
-      MGvgSpecialCard,
-      MGachaChanceupBackgroundSceneTypeOdds,
-      MGachaChanceupCharacter,
-      MGachaChanceupResurrectionTypeOdds,
-      MGachaChanceupSpecialCharacterOdds,
-      MGachaChanceupCharacterAttackTypeOdds,
-      MGachaChanceupEnemyTypeOdds,
-      MGachaChanceupBossRarityTypeOdds,
-      MGachaSpecialAnimation,
-      MGachaSpecialAnimationDetail,
-      MDeckLine> {}, rows);
-}
-
-void expectRowsOfPartA(size_t rows) {
+void expectHolderRowsA(size_t rows) {
   Data::MDataManager* manager = Data::MDataManager::sharedManager();
   Data::MCommonData* common = manager->getMCommonData();
   expectRows(common->getMBannerListAll(), rows, "MCommonData::getMBannerListAll");

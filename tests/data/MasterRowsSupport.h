@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/MasterTable.h"
@@ -35,6 +36,22 @@ inline void fillMasterTable(const Data::TableLayout& layout, int rows) {
     }
     insertMasterRow(layout.table(), values);
   }
+}
+
+// A list of row types, walked with a fold over its parameters.
+template <class... Rows>
+struct RowList {};
+
+// Fills the table of every row of the list with `rows` rows.
+template <class... Rows>
+void fillAll(RowList<Rows...>, int rows) {
+  (fillMasterTable(Data::MasterRowLayout<Rows>::get(), rows), ...);
+}
+
+// A holder's list getter gave `rows` rows.
+template <class Row>
+void expectRows(const std::vector<Row*>& list, size_t rows, const char* getter) {
+  EXPECT_EQ(rows, list.size()) << getter;
 }
 
 class MasterRowsTest : public MasterTableTest {
@@ -70,6 +87,11 @@ class MasterRowsTest : public MasterTableTest {
     Data::MasterTable<Row, Layout> table;
     const auto rows = table.listAll();
     checkRoundTrip(layout, rows.size(), rows.empty() ? nullptr : rows[0], sizeof(Row));
+  }
+
+  template <class... Rows>
+  void roundTripAll(RowList<Rows...>) {
+    (roundTrip<Rows>(), ...);
   }
 
   // The checks of `roundTrip`, kept out of the template.
