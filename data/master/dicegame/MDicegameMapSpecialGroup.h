@@ -1,4 +1,4 @@
-// @file Master row MDicegameMapSpecialGroup of the dice-game master tables, and its table layout.
+// @file Master row of the dice-game map groups that an event opens for a period, and its table layout.
 #pragma once
 
 #include "data/master/TableLayout.h"

@@ -1,4 +1,4 @@
-// @file Master row MDicegameSpecialCard of the dice-game master tables, and its table layout.
+// @file Master row of the cards that give an effect in an event's dice game, and its table layout.
 #pragma once
 
 #include "data/master/TableLayout.h"

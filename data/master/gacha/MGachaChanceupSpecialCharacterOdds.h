@@ -1,4 +1,4 @@
-// @file Master row MGachaChanceupSpecialCharacterOdds of the gacha presentation master tables, and its table layout.
+// @file Master row of the rates of a rate-up gacha's featured characters by rarity, and its table layout.
 #pragma once
 
 #include "data/master/TableLayout.h"

@@ -1,4 +1,4 @@
-// @file Master row MGachaSpecialAnimation of the gacha presentation master tables, and its table layout.
+// @file Master row of the gacha's rare draw animations, the chance of each group by type, and its table layout.
 #pragma once
 
 #include "data/master/TableLayout.h"

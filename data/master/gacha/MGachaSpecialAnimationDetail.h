@@ -1,4 +1,4 @@
-// @file Master row MGachaSpecialAnimationDetail of the gacha presentation master tables, and its table layout.
+// @file Master row of the animations in a rare draw animation group, rated by rarity, and its table layout.
 #pragma once
 
 #include "data/master/TableLayout.h"
