@@ -31,6 +31,7 @@
 #include "platform/AndroidPluginManager.h"
 #include "platform/JavaClassNames.h"
 #include "platform/OSPluginManager.h"
+#include "tests/support/DataSingletons.h"
 #include "tests/support/FrameStepper.h"
 
 namespace apitest {
@@ -40,11 +41,7 @@ namespace {
 using engine::JavaValue;
 
 void dropDataSingletons() {
-  Data::UserDataManager::destroyInstance();
-  Data::OtherDataManager::destroyInstance();
-  Data::MDataManager::destroyInstance();
-  Data::MasterDB::destroyInstance();
-  Data::GameDataManager::destroyInstance();
+  testsupport::destroyDataSingletons();
 }
 
 constexpr const char* kGetText = "()Ljava/lang/String;";

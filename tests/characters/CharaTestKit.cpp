@@ -21,6 +21,7 @@
 #include "engine/scene/CCScene.h"
 #include "platform/AndroidPluginManager.h"
 #include "platform/OSPluginManager.h"
+#include "tests/support/DataSingletons.h"
 #include "tests/support/LayoutBuilder.h"
 
 namespace charatest {
@@ -78,12 +79,7 @@ void CharaTest::TearDown() {
   CCSpriteFrameCache::purgeSharedSpriteFrameCache();
   CCTextureCache::purgeSharedTextureCache();
   SceneManager::destroyInstance();
-  Data::UserDataManager::destroyInstance();
-  Data::OtherDataManager::destroyInstance();
-  UserSettingData::destroyInstance();
-  Data::MDataManager::destroyInstance();
-  Data::GameDataManager::destroyInstance();
-  Data::MasterDB::destroyInstance();
+  testsupport::destroyDataSingletons();
   ZelvothTime::destroyInstance();
   Data::DatabaseSettings::resetToDefaults();
   m_files.reset();

@@ -29,6 +29,7 @@
 #include "engine/ui/CCControlButton.h"
 #include "tests/header/GaugeLayouts.h"
 #include "tests/header/PartsFixture.h"
+#include "tests/support/DataSingletons.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SceneTest.h"
@@ -123,10 +124,7 @@ class ScenePartsHeaderTest : public PartsFixture {
   void TearDown() override {
     testsupport::resetScene();
     Work::MyUserWork::setPvpMaxRecoveryTimeSource(nullptr);
-    Data::UserDataManager::destroyInstance();
-    Data::MDataManager::destroyInstance();
-    Data::GameDataManager::destroyInstance();
-    Data::MasterDB::destroyInstance();
+    testsupport::destroyDataSingletons();
     SceneManager::destroyInstance();
     SceneConst::destroyInstance();
     SceneKeepData::destroyInstance();

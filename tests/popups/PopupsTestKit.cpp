@@ -13,6 +13,7 @@
 #include "engine/render/CCTextureCache.h"
 #include "engine/ui/CCControlTypes.h"
 #include "platform/FeatureServices.h"
+#include "tests/support/DataSingletons.h"
 #include "tests/support/SceneTest.h"
 
 namespace popupstest {
@@ -166,10 +167,7 @@ void PopupsTest::TearDown() {
   SoundManager::sharedSoundManager()->resetForTests();
   m_sound.reset();
   FeatureServices::get().reset();
-  Data::UserDataManager::destroyInstance();
-  Data::MDataManager::destroyInstance();
-  Data::GameDataManager::destroyInstance();
-  Data::MasterDB::destroyInstance();
+  testsupport::destroyDataSingletons();
   Data::DatabaseSettings::resetToDefaults();
   engine::LogRecorder::getInstance()->clear();
   engine::LogRecorder::getInstance()->setEcho(true);

@@ -19,6 +19,7 @@
 #include "engine/base/CCLog.h"
 #include "platform/AndroidPluginManager.h"
 #include "platform/OSPluginManager.h"
+#include "tests/support/DataSingletons.h"
 
 namespace userdatatest {
 
@@ -37,17 +38,8 @@ void UserDataTest::SetUp() {
   masterExec("PRAGMA synchronous = OFF");
 }
 
-void UserDataTest::dropSingletons() {
-  Data::UserDataManager::destroyInstance();
-  Data::OtherDataManager::destroyInstance();
-  UserSettingData::destroyInstance();
-  Data::MDataManager::destroyInstance();
-  Data::GameDataManager::destroyInstance();
-  Data::MasterDB::destroyInstance();
-}
-
 void UserDataTest::TearDown() {
-  dropSingletons();
+  testsupport::destroyDataSingletons();
   ZelvothTime::destroyInstance();
   OSPluginManager::setUserId("");
   AndroidPluginManager::sharedAndroidPluginManager()->resetCache();
@@ -82,7 +74,7 @@ void UserDataTest::insertMaster(const std::string& table, const Data::STRMAP& va
 Data::STRMAPList UserDataTest::otherRows(const std::string& query) { return Data::OtherDB::getListFromQueryString(query); }
 
 void UserDataTest::restart() {
-  dropSingletons();
+  testsupport::destroyDataSingletons();
   ZelvothTime::sharedTime()->setNowTimeServer(ZelvothTime::sharedTime()->getNowTimeJST());
 }
 

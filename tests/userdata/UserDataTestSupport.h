@@ -58,8 +58,6 @@ class UserDataTest : public ::testing::Test {
   static size_t assertionsContaining(const std::string& text);
 
  private:
-  static void dropSingletons();
-
   std::string m_folder;
   std::unique_ptr<testsupport::ManualClock> m_clock;
 };
