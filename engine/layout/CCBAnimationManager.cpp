@@ -43,18 +43,16 @@ constexpr float kShortestSequence = 0.0001f;
 CCBAnimationManager::CCBAnimationManager()
     : m_pSequences(newArray()),
       m_pDocumentOutletNames(newArray()),
-      m_pDocumentOutletNodes(newArray()),
-      m_pDocumentCallbackNames(newArray()),
-      m_pDocumentCallbackNodes(newArray()) {}
+      m_pDocumentCallbackNames(newArray()) {}
 
 CCBAnimationManager::~CCBAnimationManager() {
-  for (auto& entry : m_nodes) releaseNode(entry);
+  for (auto& entry : m_nodes) releaseHeldNode(entry);
   m_nodes.clear();
+  for (auto& held : m_documentOutletNodes) releaseHeldNode(held);
+  for (auto& held : m_documentCallbackNodes) releaseHeldNode(held);
   CC_SAFE_RELEASE(m_pSequences);
   CC_SAFE_RELEASE(m_pDocumentOutletNames);
-  CC_SAFE_RELEASE(m_pDocumentOutletNodes);
   CC_SAFE_RELEASE(m_pDocumentCallbackNames);
-  CC_SAFE_RELEASE(m_pDocumentCallbackNodes);
 }
 
 CCBAnimationManager* CCBAnimationManager::create() {
@@ -119,16 +117,28 @@ CCBAnimationManager::NodeAnimations& CCBAnimationManager::nodeEntry(CCNode* node
   if (NodeAnimations* existing = findNode(node)) return *existing;
   m_nodes.emplace_back();
   NodeAnimations& entry = m_nodes.back();
-  entry.node = node;
-  // The root owns this manager through its user object, so holding the root would be a cycle.
-  entry.retained = node != m_pRootNode;
-  if (entry.retained) node->retain();
+  static_cast<HeldNode&>(entry) = holdNode(node);
   return entry;
 }
 
-void CCBAnimationManager::releaseNode(NodeAnimations& entry) {
-  if (entry.retained && entry.node) entry.node->release();
-  entry.retained = false;
+CCBAnimationManager::HeldNode CCBAnimationManager::holdNode(CCNode* node) const {
+  HeldNode held;
+  held.node = node;
+  // The root owns this manager through its user object, so holding the root would be a cycle.
+  held.retained = node != m_pRootNode;
+  if (held.retained) node->retain();
+  return held;
+}
+
+void CCBAnimationManager::releaseHeldNode(HeldNode& held) {
+  if (held.retained && held.node) held.node->release();
+  held.retained = false;
+}
+
+CCArray* CCBAnimationManager::documentNodes(const std::vector<HeldNode>& nodes) {
+  CCArray* array = CCArray::create();
+  for (const auto& held : nodes) array->addObject(held.node);
+  return array;
 }
 
 void CCBAnimationManager::addNodeAnimation(CCNode* node, int sequenceId, CCBSequenceProperty* property) {
@@ -179,7 +189,7 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* fromNode, CCNode* toNod
   NodeAnimations* from = findNode(fromNode);
   if (!from) return;
   NodeAnimations moved = std::move(*from);
-  releaseNode(moved);
+  releaseHeldNode(moved);
   m_nodes.erase(m_nodes.begin() + (from - m_nodes.data()));
   NodeAnimations& to = nodeEntry(toNode);
   for (auto& sequence : moved.sequences) {
@@ -196,7 +206,7 @@ void CCBAnimationManager::addDocumentOutletName(const std::string& name) {
 }
 
 void CCBAnimationManager::addDocumentOutletNode(CCNode* node) {
-  if (node) m_pDocumentOutletNodes->addObject(node);
+  if (node) m_documentOutletNodes.push_back(holdNode(node));
 }
 
 void CCBAnimationManager::addDocumentCallbackName(const std::string& name) {
@@ -204,7 +214,7 @@ void CCBAnimationManager::addDocumentCallbackName(const std::string& name) {
 }
 
 void CCBAnimationManager::addDocumentCallbackNode(CCNode* node) {
-  if (node) m_pDocumentCallbackNodes->addObject(node);
+  if (node) m_documentCallbackNodes.push_back(holdNode(node));
 }
 
 void CCBAnimationManager::addDocumentCallbackControlEvents(unsigned int events) {

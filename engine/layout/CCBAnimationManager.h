@@ -99,9 +99,10 @@ class CCBAnimationManager : public CCObject {
   void addDocumentCallbackNode(CCNode* node);
   void addDocumentCallbackControlEvents(unsigned int events);
   CCArray* getDocumentOutletNames() const { return m_pDocumentOutletNames; }
-  CCArray* getDocumentOutletNodes() const { return m_pDocumentOutletNodes; }
+  // The outlet and callback nodes in the order added, as a new autoreleased array each call.
+  CCArray* getDocumentOutletNodes() const { return documentNodes(m_documentOutletNodes); }
   CCArray* getDocumentCallbackNames() const { return m_pDocumentCallbackNames; }
-  CCArray* getDocumentCallbackNodes() const { return m_pDocumentCallbackNodes; }
+  CCArray* getDocumentCallbackNodes() const { return documentNodes(m_documentCallbackNodes); }
   const std::vector<unsigned int>& getDocumentCallbackControlEvents() const { return m_documentCallbackControlEvents; }
   // The timeline callbacks of the document as "target:name" (for example "1:onCallback1").
   void addKeyframeCallback(const std::string& key) { m_keyframeCallbacks.push_back(key); }
@@ -111,10 +112,16 @@ class CCBAnimationManager : public CCObject {
   void setJSControlled(bool jsControlled) { m_bJSControlled = jsControlled; }
 
  private:
-  struct NodeAnimations {
+  // A node this manager refers to: held unless it is the root, which owns the manager.
+  struct HeldNode {
     CCNode* node { nullptr };
-    // Every node but the document root is held (the root holds this manager).
     bool retained { false };
+  };
+  HeldNode holdNode(CCNode* node) const;
+  static void releaseHeldNode(HeldNode& held);
+  static CCArray* documentNodes(const std::vector<HeldNode>& nodes);
+
+  struct NodeAnimations : HeldNode {
     // Sequence id to the properties it animates, in file order.
     std::map<int, std::vector<engine::RetainPtr<CCBSequenceProperty>>> sequences;
     std::vector<std::pair<std::string, engine::RetainPtr<CCObject>>> baseValues;
@@ -123,7 +130,6 @@ class CCBAnimationManager : public CCObject {
   NodeAnimations* findNode(CCNode* node);
   const NodeAnimations* findNode(CCNode* node) const;
   NodeAnimations& nodeEntry(CCNode* node);
-  static void releaseNode(NodeAnimations& entry);
 
   void runNodeAnimations(NodeAnimations& entry, int sequenceId, float tweenDuration);
   void runProperty(CCNode* node, CCBSequenceProperty* property, float tweenDuration);
@@ -152,9 +158,9 @@ class CCBAnimationManager : public CCObject {
   bool m_bJSControlled { false };
   std::string m_documentControllerName;
   CCArray* m_pDocumentOutletNames { nullptr };
-  CCArray* m_pDocumentOutletNodes { nullptr };
+  std::vector<HeldNode> m_documentOutletNodes;
   CCArray* m_pDocumentCallbackNames { nullptr };
-  CCArray* m_pDocumentCallbackNodes { nullptr };
+  std::vector<HeldNode> m_documentCallbackNodes;
   std::vector<unsigned int> m_documentCallbackControlEvents;
   std::vector<std::string> m_keyframeCallbacks;
   std::map<std::string, engine::RetainPtr<CCCallFunc>> m_keyframeCallFuncs;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
@@ -344,6 +345,29 @@ TEST_F(CCBReaderTest, ScriptingDocumentsCollectNamesInsteadOfBinding) {
   EXPECT_EQ(manager->getKeyframeCallbacks(), (std::vector<std::string> { "1:onTime" }));
   EXPECT_EQ(manager->getRunningSequenceName(), nullptr) << "a scripting document is not auto-played";
   reader->release();
+}
+
+TEST_F(CCBReaderTest, AScriptingRootThatIsItsOwnOutletAndCallbackIsFreedWithItsLastRelease) {
+  LayoutNode root("CCControlButton");
+  root.member("rootOutlet", kCCBTargetTypeDocumentRoot)
+      .propBlockCCControl("ccControl", "onPress", kCCBTargetTypeDocumentRoot, 32);
+  LayoutBuilder builder;
+  builder.scripting(true).root(root);
+  auto bytes = builder.bytes();
+  auto* reader = new CCBReader(CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary());
+  CCNode* node = reader->readNodeGraphFromData(bytes.data(), bytes.size(), nullptr, CCSize(320, 480));
+  ASSERT_NE(node, nullptr);
+  node->retain();
+  reader->release();
+  CCAutoreleasePool::getInstance()->clear();
+  auto* manager = static_cast<CCBAnimationManager*>(node->getUserObject());
+  ASSERT_EQ(manager->getDocumentOutletNodes()->count(), 1u);
+  EXPECT_EQ(manager->getDocumentOutletNodes()->objectAtIndex(0), node);
+  ASSERT_EQ(manager->getDocumentCallbackNodes()->count(), 1u);
+  EXPECT_EQ(manager->getDocumentCallbackNodes()->objectAtIndex(0), node);
+  CCAutoreleasePool::getInstance()->clear();
+  EXPECT_EQ(node->retainCount(), 1u) << "the manager, which the root holds, does not hold the root";
+  node->release();
 }
 
 // ---- files and sub-files ----
