@@ -123,6 +123,7 @@ void webViewNetWorkError(JNIEnv* /*env*/, jclass /*clazz*/) {
 
 void didFinishWebViewSceneLoad(JNIEnv* /*env*/, jclass /*clazz*/) {
   FrameLock lock(frameMutex());
+  ZYWebViewScene_Handler_Android::GetInstance()->pageLoadFinished();
   // The download web-view scene waits for its page by itself.
   if (RunningScene::id() == SceneConst::kSceneIdDownloadWebView) return;
   ZYWebViewScene_Handler_Android::GetInstance()->didFinishWebViewLoad();

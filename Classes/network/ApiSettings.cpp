@@ -1,6 +1,8 @@
 // @file Settings of the server client.
 #include "Classes/network/ApiSettings.h"
 
+#include "Classes/network/WebAddress.h"
+
 #include <strings.h>
 
 #include <mutex>
@@ -77,24 +79,13 @@ void ApiSettings::setGameHost(const std::string& host) {
 }
 
 bool ApiSettings::isTrustedWebViewUrl(const std::string& url) {
-  static const std::string kScheme = "https://";
-  if (url.size() <= kScheme.size() || strncasecmp(url.c_str(), kScheme.c_str(), kScheme.size()) != 0) return false;
-  const size_t hostStart = kScheme.size();
-  const size_t authorityEnd = url.find_first_of("/?#", hostStart);
-  const std::string authority =
-      url.substr(hostStart, authorityEnd == std::string::npos ? std::string::npos : authorityEnd - hostStart);
-  // A user part ("https://game.host@elsewhere/") would make the real host the one after it.
-  if (authority.empty() || authority.find('@') != std::string::npos || authority.find('\\') != std::string::npos) {
-    return false;
-  }
-  const size_t colon = authority.find(':');
-  const std::string host = authority.substr(0, colon);
-  if (colon != std::string::npos) {
-    const std::string port = authority.substr(colon + 1);
-    if (port.empty() || port.find_first_not_of("0123456789") != std::string::npos) return false;
-  }
+  WebAddress address;
+  if (!WebAddress::parse(url, address) || address.scheme != "https") return false;
+  // A user part ("https://game.host@elsewhere/") reads too easily as the host.
+  if (address.hasUserInfo) return false;
   const std::string trusted = gameHost();
-  if (host.empty() || trusted.empty()) return false;
+  if (trusted.empty()) return false;
+  const std::string& host = address.host;
   if (host.size() == trusted.size()) return strcasecmp(host.c_str(), trusted.c_str()) == 0;
   return endsWithIgnoringCase(host, "." + trusted);
 }

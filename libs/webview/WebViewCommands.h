@@ -34,8 +34,9 @@ bool onShouldStartLoadURL(Delegate& delegate, View* view, const std::string& url
     return false;
   }
   if (scheme != "action") {
-    // The page moves on to another address: its command rights follow the new page.
-    if (view && (scheme == "http" || scheme == "https")) view->setPageUrl(url);
+    // The page moves on to another address: its command rights follow the new page once it
+    // has loaded.
+    if (view && (scheme == "http" || scheme == "https")) view->navigationRequested(url);
     return true;
   }
   if (!view || !view->hasCommandRights()) {

@@ -39,6 +39,11 @@ ZYWebViewScene_Handler_Android::ZYWebViewScene_Handler_Android() {
                          this);
 }
 
+void ZYWebViewScene_Handler_Android::pageLoadFinished() {
+  ZYWebViewScene* view = shownView();
+  if (view) view->loadFinished();
+}
+
 void ZYWebViewScene_Handler_Android::didFinishWebViewLoad() {
   ZYWebViewScene* view = firstWithDelegate();
   if (view) view->getDelegate()->didFinishWebViewLoad();

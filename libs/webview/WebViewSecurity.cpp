@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "Classes/SceneManager/SceneConst.h"
+#include "Classes/network/WebAddress.h"
 #include "platform/FeatureServices.h"
 
 namespace {
@@ -58,21 +59,12 @@ void WebViewSecurity::reset() {
   s_allowsDebugScenes = false;
 }
 
-std::string WebViewSecurity::hostOf(const std::string& url) {
-  size_t scheme = url.find("://");
-  if (scheme == std::string::npos) return std::string();
-  size_t start = scheme + 3;
-  size_t end = url.find_first_of("/?#", start);
-  std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  // A user part ("user@host") is not the host.
-  size_t at = authority.rfind('@');
-  if (at != std::string::npos) authority.erase(0, at + 1);
-  size_t colon = authority.find(':');
-  if (colon != std::string::npos) authority.erase(colon);
-  return lower(authority);
-}
+std::string WebViewSecurity::hostOf(const std::string& url) { return Network::WebAddress::hostOf(url); }
 
-bool WebViewSecurity::isHttps(const std::string& url) { return lower(url.substr(0, 8)) == "https://"; }
+bool WebViewSecurity::isHttps(const std::string& url) {
+  Network::WebAddress address;
+  return Network::WebAddress::parse(url, address) && address.scheme == "https";
+}
 
 bool WebViewSecurity::isTrustedPage(const std::string& url) {
   if (!isHttps(url)) return false;

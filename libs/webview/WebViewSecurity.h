@@ -20,7 +20,8 @@ class WebViewSecurity {
   // Back to the defaults (tests).
   static void reset();
 
-  // The host of an address ("https://Host:443/p" gives "host"); "" when it has none.
+  // The host of an address as a browser reads it ("https://Host:443/p" gives "host", a backslash
+  // ends the host); "" when it cannot be read.
   static std::string hostOf(const std::string& url);
   static bool isHttps(const std::string& url);
   // An https address on a trusted host.

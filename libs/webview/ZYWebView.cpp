@@ -2,7 +2,6 @@
 #include "libs/webview/ZYWebView.h"
 
 #include "engine/scene/CCDirector.h"
-#include "libs/webview/WebViewSecurity.h"
 #include "libs/webview/ZYWebViewDelegate.h"
 #include "libs/webview/ZYWebView_Handler_Android.h"
 #include "platform/JavaBridgeJNI.h"
@@ -36,7 +35,8 @@ void ZYWebView::showWebView(const char* url, float x, float y, float width, floa
 }
 
 void ZYWebView::updateURL(const char* url) {
-  setPageUrl(url ? url : "");
+  m_page.loadAddress(url ? url : "");
+  ZYWebView_Handler_Android::GetInstance()->setShownView(this);
   updateURLJNI(url);
 }
 
@@ -45,8 +45,8 @@ void ZYWebView::showHTMLString(const char* text, float /*x*/, float /*y*/, float
 }
 
 void ZYWebView::updateHTMLString(const char* text) {
-  m_pageUrl.clear();
-  m_gameContent = true;
+  m_page.loadGameText();
+  ZYWebView_Handler_Android::GetInstance()->setShownView(this);
   updateURLJNI(text);
 }
 
@@ -68,9 +68,3 @@ void ZYWebView::setDelegate(ZYWebViewDelegate* newDelegate) {
   delegate = newDelegate;
 }
 
-void ZYWebView::setPageUrl(const std::string& url) {
-  m_pageUrl = url;
-  m_gameContent = false;
-}
-
-bool ZYWebView::hasCommandRights() const { return m_gameContent || WebViewSecurity::isTrustedPage(m_pageUrl); }

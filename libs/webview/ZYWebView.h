@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/CCObject.h"
+#include "libs/webview/WebViewPage.h"
 
 class ZYWebViewDelegate;
 
@@ -32,16 +33,17 @@ class ZYWebView : public CCObject {
   ZYWebViewDelegate* getDelegate() const { return delegate; }
   bool isDefaultDelegateReleased() const { return defaultDelegateReleased; }
 
-  // The page on show, which decides whether its command URLs are taken: the address loaded last
-  // (by the game or by the page's own navigation), or "" for a text the game loaded.
-  const std::string& getPageUrl() const { return m_pageUrl; }
-  void setPageUrl(const std::string& url);
-  bool hasCommandRights() const;
+  // The page on show, which decides whether its command URLs are taken (see WebViewPage).
+  const WebViewPage& page() const { return m_page; }
+  const std::string& getPageUrl() const { return m_page.shownUrl(); }
+  // The page asks to go to another address; it is shown once it has loaded.
+  void navigationRequested(const std::string& url) { m_page.navigationRequested(url); }
+  void loadFinished() { m_page.loadFinished(); }
+  bool hasCommandRights() const { return m_page.hasCommandRights(); }
 
  private:
   ZYWebViewDelegate* delegate{ nullptr };
   ZYWebViewDelegate* defaultDelegate{ nullptr };
   bool defaultDelegateReleased{ false };
-  std::string m_pageUrl;
-  bool m_gameContent{ false };
+  WebViewPage m_page;
 };

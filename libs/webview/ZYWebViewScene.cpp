@@ -2,7 +2,6 @@
 #include "libs/webview/ZYWebViewScene.h"
 
 #include "engine/scene/CCDirector.h"
-#include "libs/webview/WebViewSecurity.h"
 #include "libs/webview/ZYWebViewScene_Handler_Android.h"
 #include "platform/JavaBridgeJNI.h"
 
@@ -27,7 +26,8 @@ void ZYWebViewScene::showWebView(const char* url, float x, float y, float width,
 }
 
 void ZYWebViewScene::updateURL(const char* url) {
-  setPageUrl(url ? url : "");
+  m_page.loadAddress(url ? url : "");
+  ZYWebViewScene_Handler_Android::GetInstance()->setShownView(this);
   updateURLSceneJNI(url);
 }
 
@@ -38,8 +38,8 @@ void ZYWebViewScene::showHTMLString(const char* text, float x, float y, float wi
 }
 
 void ZYWebViewScene::updateHTMLString(const char* text) {
-  m_pageUrl.clear();
-  m_gameContent = true;
+  m_page.loadGameText();
+  ZYWebViewScene_Handler_Android::GetInstance()->setShownView(this);
   updateURLSceneJNI(text);
 }
 
@@ -53,9 +53,3 @@ void ZYWebViewScene::removeWebView() { removeWebViewSceneJNI(); }
 void ZYWebViewScene::setVisible(bool visible) { setWebViwewVisibleSceneJNI(visible); }
 void ZYWebViewScene::setAllVisible(bool visible) { setWebViwewVisibleSceneJNI(visible); }
 
-void ZYWebViewScene::setPageUrl(const std::string& url) {
-  m_pageUrl = url;
-  m_gameContent = false;
-}
-
-bool ZYWebViewScene::hasCommandRights() const { return m_gameContent || WebViewSecurity::isTrustedPage(m_pageUrl); }

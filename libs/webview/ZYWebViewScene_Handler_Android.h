@@ -10,7 +10,10 @@ class ZYWebViewScene_Handler_Android : public WebViewHandler<ZYWebViewScene_Hand
   static ZYWebViewScene_Handler_Android* GetInstance();
 
   void ZYWebViewScene_Handler_AndroidCallbacks(float dt) { drainQueue(dt); }
-  // The Java side reports that the page has loaded: the first handle with a delegate is told.
+  // The Java side reports that the page has loaded: the handle on show now shows the address
+  // its page navigated to.
+  void pageLoadFinished();
+  // The first handle with a delegate is told that the page has loaded.
   void didFinishWebViewLoad();
 
  private:

@@ -208,6 +208,78 @@ TEST_F(WebCommandTest, AForeignCommandThroughTheQueueIsIgnored) {
   EXPECT_EQ(std::vector<std::string>{ "infoNewRead" }, m_delegate.events);
 }
 
+// Addresses are read as a browser reads them: a backslash ends the host, so the page below is on
+// evil.test however the text after it looks.
+TEST_F(WebCommandTest, AHostHiddenBehindABackslashIsTheOneBeforeIt) {
+  EXPECT_EQ("evil.test", WebViewSecurity::hostOf("https://evil.test\\@game.example/"));
+  EXPECT_EQ("game.example", WebViewSecurity::hostOf("https://game.example\\@evil.test/"));
+  EXPECT_EQ("game.example", WebViewSecurity::hostOf("https://game%2Eexample/"));
+  m_view->updateURL("https://evil.test\\@game.example/");
+  EXPECT_FALSE(open("action:announceRead"));
+  EXPECT_TRUE(m_delegate.events.empty());
+}
+
+// A page that asks to go to the game's host keeps the rights of the page still shown until the
+// new page has loaded; the overlay's Java side reports no finished loads, so it never gains them.
+TEST_F(WebCommandTest, RightsFollowTheLoadedPageNotTheAddressAskedFor) {
+  m_view->updateURL("https://evil.example/");
+  EXPECT_TRUE(open("https://game.example/page"));
+  EXPECT_FALSE(open("action:announceRead"));
+  EXPECT_TRUE(m_delegate.events.empty());
+
+  m_java->onStatic(kBridge, "displayWebViewScene", "(IIII)V");
+  m_java->onStatic(kBridge, "updateURLScene", "(Ljava/lang/String;)V");
+  ZYWebViewScene view;
+  RecordingSceneDelegate delegate;
+  view.setDelegate(&delegate);
+  view.showWebView("https://evil.example/", 0, 0, 320, 400);
+  EXPECT_TRUE(delegate.onShouldStartLoadURL(&view, "https://game.example/gacha"));
+  EXPECT_FALSE(delegate.onShouldStartLoadURL(&view, "action:showPopup/601"));
+  EXPECT_TRUE(m_popups.empty());
+  // Once the game's page has loaded, it has the rights.
+  didFinishWebViewSceneLoad(JniHelper::getEnv(), nullptr);
+  EXPECT_EQ("https://game.example/gacha", view.getPageUrl());
+  delegate.onShouldStartLoadURL(&view, "action:showPopup/601");
+  EXPECT_EQ(1u, m_popups.size());
+  // A game page on its way out loses them at once, and the outside page keeps none.
+  EXPECT_TRUE(delegate.onShouldStartLoadURL(&view, "https://evil.example/next"));
+  delegate.onShouldStartLoadURL(&view, "action:showPopup/601");
+  didFinishWebViewSceneLoad(JniHelper::getEnv(), nullptr);
+  delegate.onShouldStartLoadURL(&view, "action:showPopup/601");
+  EXPECT_EQ(1u, m_popups.size());
+}
+
+// Two overlay handles: the Java side shows the one the game loaded last, so a URL it reports is
+// that one's and is judged by its page, not by the first handle's.
+TEST_F(WebCommandTest, QueuedCommandsAreJudgedByTheViewTheyCameFrom) {
+  ZYWebView_Handler_Android::GetInstance()->startCallbacks();
+  testsupport::advanceFrames(1);
+  ZYWebView outside;
+  RecordingDelegate outsideDelegate;
+  outside.setDelegate(&outsideDelegate);
+  outside.showWebView("https://evil.example/", 0, 0, 300, 300);
+  JNIEnv* env = JniHelper::getEnv();
+  WebViewLoadURLHandler(env, nullptr, env->NewStringUTF("action:announceRead"));
+  testsupport::advanceFrames(1);
+  EXPECT_TRUE(m_delegate.events.empty());
+  EXPECT_TRUE(outsideDelegate.events.empty());
+  // The game's page on show again: its command is taken.
+  m_view->updateURL("https://game.example/notice");
+  WebViewLoadURLHandler(env, nullptr, env->NewStringUTF("action:announceRead"));
+  testsupport::advanceFrames(1);
+  EXPECT_EQ(std::vector<std::string>{ "infoNewRead" }, m_delegate.events);
+  // A URL queued for a handle that is gone before the frame reaches nobody.
+  {
+    ZYWebView shortLived;
+    RecordingDelegate shortDelegate;
+    shortLived.setDelegate(&shortDelegate);
+    shortLived.showWebView("https://game.example/x", 0, 0, 10, 10);
+    WebViewLoadURLHandler(env, nullptr, env->NewStringUTF("action:announceRead"));
+  }
+  testsupport::advanceFrames(1);
+  EXPECT_EQ(std::vector<std::string>{ "infoNewRead" }, m_delegate.events);
+}
+
 TEST_F(WebCommandTest, PageTextsTheGameLoadsHaveCommandRights) {
   m_view->updateURL("https://elsewhere.example/");
   m_view->updateHTMLString("<html>raid</html>");
