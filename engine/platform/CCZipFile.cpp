@@ -43,6 +43,30 @@ bool isInside(const fs::path& path, const fs::path& folder) {
   return true;
 }
 
+// Walks `relative` below `root` one folder at a time: a folder that exists must resolve inside
+// the root (links are followed only to check that), one that does not is made there. `made` is
+// the resolved innermost folder. False, with nothing made past the bad component, when a
+// component leads out of the root, is not a folder, or cannot be made.
+bool makeFoldersInside(const fs::path& root, const fs::path& relative, fs::path& made) {
+  fs::path current = root;
+  for (const fs::path& component : relative) {
+    if (component.empty() || component == ".") continue;
+    const fs::path next = current / component;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(next, error);
+    if (!error && fs::exists(status)) {
+      const fs::path resolved = fs::canonical(next, error);
+      if (error || !isInside(resolved, root) || !fs::is_directory(resolved, error)) return false;
+      current = resolved;
+      continue;
+    }
+    if (!fs::create_directory(next, error) || error) return false;
+    current = next;
+  }
+  made = current;
+  return true;
+}
+
 }  // namespace
 
 CCZipFile::CCZipFile(const std::string& path) : m_path(path) {
@@ -171,21 +195,23 @@ bool CCZipFile::extractTo(const std::string& folder) {
 }
 
 bool CCZipFile::extractEntry(const Entry& entry, const std::string& folder) {
-  const fs::path target = fs::path(folder) / entry.name;
-  const fs::path parent = entry.isDirectory ? target : target.parent_path();
-  if (!CCFileUtils::createDirectories(parent.string())) {
-    CCLog("CCZipFile: folder \"%s\" cannot be created", parent.string().c_str());
-    return false;
-  }
-  // A link already in the folder could still lead a safe name elsewhere.
   std::error_code error;
   const fs::path root = fs::canonical(folder, error);
-  const fs::path resolvedParent = fs::canonical(parent, error);
-  if (error || !isInside(resolvedParent, root)) {
+  if (error) {
+    CCLog("CCZipFile: folder \"%s\" cannot be read", folder.c_str());
+    return false;
+  }
+  const fs::path relative = fs::path(entry.name).lexically_normal();
+  const fs::path relativeParent = entry.isDirectory ? relative : relative.parent_path();
+  fs::path parent;
+  // Each folder on the way is checked before the next is made: a link already in the folder
+  // could lead a safe name elsewhere, and nothing may be created where it points.
+  if (!makeFoldersInside(root, relativeParent, parent)) {
     CCLog("CCZipFile: entry \"%s\" of \"%s\" refused: it leads outside the target folder", entry.name.c_str(),
           m_path.c_str());
     return false;
   }
+  const fs::path target = parent / relative.filename();
   if (entry.isDirectory) return true;
   std::string bytes;
   if (!readEntry(entry.name, bytes)) return false;

@@ -191,4 +191,20 @@ TEST_F(ZipFileTest, LinkInTheTargetFolderIsNotFollowedOutside) {
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("leads outside the target folder"));
 }
 
+// A folder below a link is never made where the link points, for a file or a folder entry; the
+// folders before the link still come inside the target.
+TEST_F(ZipFileTest, NoFolderIsMadeBeyondALinkInTheTargetFolder) {
+  TempDir outside { "game-zip-outside" };
+  fs::create_directories(m_folder.file("target"));
+  fs::create_directory_symlink(outside.path(), m_folder.file("target/lnk"));
+  for (const char* name : { "lnk/newdir/f", "lnk/newdir/deeper/" }) {
+    SCOPED_TRACE(name);
+    CCZipFile zip(writeZip(m_folder.file("nested.zip"), { { "inside/ok.txt", "fine" }, { name, "evil" } }));
+    EXPECT_FALSE(zip.extractTo(m_folder.file("target/")));
+    EXPECT_FALSE(fs::exists(outside.file("newdir")));
+    EXPECT_TRUE(fs::is_empty(outside.path()));
+    EXPECT_TRUE(fs::exists(m_folder.file("target/inside/ok.txt")));
+  }
+}
+
 }  // namespace
