@@ -12,9 +12,23 @@ namespace {
 
 // Sums of float advances land a hair above whole pixels; this keeps them from rounding up.
 constexpr float kPixelEpsilon = 1e-3f;
+// Sizes that layouts and server texts give are taken within these bounds: a label is never
+// more than a texture's side, whatever number came in, and no size reaches an integer it
+// cannot fit.
+constexpr float kMaxFontSize = 1024.f;
+constexpr float kMaxBoxSide = 8192.f;
+constexpr int kMaxPixels = 8192;
+
+// The value within [0, high]; anything not a number counts as 0.
+float within(float value, float high) {
+  if (!(value > 0)) return 0.f;
+  return std::min(value, high);
+}
 
 int wholePixels(float pixels) {
-  return pixels <= 0 ? 0 : static_cast<int>(std::ceil(pixels - kPixelEpsilon));
+  if (!(pixels > 0)) return 0;
+  if (pixels >= static_cast<float>(kMaxPixels)) return kMaxPixels;
+  return static_cast<int>(std::ceil(pixels - kPixelEpsilon));
 }
 
 float alignmentFactor(CCTextAlignment alignment) {
@@ -214,10 +228,10 @@ TextLayout::TextLayout(const std::string& text, const std::string& fontFile, flo
                        const CCSize& dimensions, CCTextAlignment hAlignment,
                        CCVerticalTextAlignment vAlignment, float scale)
     : m_face(FontFace::forFile(fontFile)),
-      m_fontSize(std::max(fontSize, 0.f)),
-      m_scale(scale > 0 ? scale : 1.f) {
-  float boxWidth = std::max(dimensions.width, 0.f);
-  float boxHeight = std::max(dimensions.height, 0.f);
+      m_fontSize(within(fontSize, kMaxFontSize)),
+      m_scale(scale > 0 && scale <= 16.f ? scale : 1.f) {
+  float boxWidth = within(dimensions.width, kMaxBoxSide);
+  float boxHeight = within(dimensions.height, kMaxBoxSide);
 
   m_ascender = m_face ? m_face->ascender(m_fontSize) : m_fontSize * 0.8f;
   float descender = m_face ? m_face->descender(m_fontSize) : m_fontSize * 0.2f;
@@ -234,7 +248,8 @@ TextLayout::TextLayout(const std::string& text, const std::string& fontFile, flo
   float longest = 0;
   for (const BrokenLine& line : broken) longest = std::max(longest, line.width);
   m_pixelsWide = wholePixels((boxWidth > 0 ? boxWidth : longest) * m_scale);
-  m_pixelsHigh = boxHeight > 0 ? wholePixels(boxHeight * m_scale) : linePixels * static_cast<int>(broken.size());
+  m_pixelsHigh = boxHeight > 0 ? wholePixels(boxHeight * m_scale)
+                                : wholePixels(static_cast<float>(linePixels) * static_cast<float>(broken.size()));
   m_size = CCSize(static_cast<float>(m_pixelsWide) / m_scale, static_cast<float>(m_pixelsHigh) / m_scale);
 
   float textHeight = m_lineHeight * static_cast<float>(broken.size());

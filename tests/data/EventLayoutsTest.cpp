@@ -1,10 +1,10 @@
-// @file Every row layout of the dice-game, election, produce-event, wish and casino tables: each column fills its own field, and the keys name real fields.
+// @file The first half of every row layout of the dice-game, election, produce-event, wish and casino tables: each column fills its own field, and the keys name real fields.
 #include "tests/data/MasterRowLists.h"
 
 namespace {
 
 using EventLayoutsTest = datatest::MasterRowsTest;
 
-TEST_F(EventLayoutsTest, EveryColumnFillsItsOwnField) { roundTripAll(datatest::EventRows {}); }
+TEST_F(EventLayoutsTest, EveryColumnFillsItsOwnField) { roundTripAll(datatest::EventRowsFirst {}); }
 
 }  // namespace

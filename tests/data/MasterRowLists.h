@@ -7,8 +7,17 @@
 
 namespace datatest {
 
+// One row list of the rows of two.
+template <class First, class Second>
+struct JoinedRows;
+template <class... A, class... B>
+struct JoinedRows<RowList<A...>, RowList<B...>> {
+  using type = RowList<A..., B...>;
+};
+
 // The rows of the common, event, user, character, voice, card, item, coupon, gift, board, guild, guild-battle, gacha and deck tables.
-using CommonRows = RowList<
+// In two halves, so that no one test file instantiates every layout of the list.
+using CommonRowsFirst = RowList<
     MBanner,
     MMessage,
     MMaintenance,
@@ -52,7 +61,8 @@ using CommonRows = RowList<
     MConsumeItem,
     MConsumeItemEffect,
     MConsumeItemCondition,
-    MConsumeItemBelovedEffect,
+    MConsumeItemBelovedEffect>;
+using CommonRowsSecond = RowList<
     MUserLevel,
     MBadge,
     MTargetAge,
@@ -97,9 +107,11 @@ using CommonRows = RowList<
     MCostumeBox,
     MBackgroundImage,
     MBbsTemplatePhrase>;
+using CommonRows = JoinedRows<CommonRowsFirst, CommonRowsSecond>::type;
 
 // The rows of the dice-game, election, produce-event, wish and casino tables.
-using EventRows = RowList<
+// In two halves, so that no one test file instantiates every layout of the list.
+using EventRowsFirst = RowList<
     MDicegameEvent,
     MDicegameMapGroup,
     MDicegameMapSpecialGroup,
@@ -144,7 +156,8 @@ using EventRows = RowList<
     MProduceCommunication,
     MProduceEvent,
     MProduceRankingRankReward,
-    MProduceSuccessTypeSerif,
+    MProduceSuccessTypeSerif>;
+using EventRowsSecond = RowList<
     MProduceVoice,
     MWishSpecialEncountPvp,
     MWishSpecialEventJudge,
@@ -189,9 +202,11 @@ using EventRows = RowList<
     MCasinoDoubleup,
     MCasino,
     MCasinoSerif>;
+using EventRows = JoinedRows<EventRowsFirst, EventRowsSecond>::type;
 
 // The rows of the mini-room, PvP, quest, raid, shop, SNS, stamp-card, story and talk tables.
-using FeatureRows = RowList<
+// In two halves, so that no one test file instantiates every layout of the list.
+using FeatureRowsFirst = RowList<
     MMinivothGimmickCategory,
     MMinivothCharacterItemGimmick,
     MMinivothGimmick,
@@ -237,7 +252,8 @@ using FeatureRows = RowList<
     MSeasonPvpRankingReward,
     MSeasonPvp,
     MQuestReward,
-    MQuestCardVariety,
+    MQuestCardVariety>;
+using FeatureRowsSecond = RowList<
     MQuestArea,
     MQuestBoss,
     MQuestChapterBurst,
@@ -284,9 +300,11 @@ using FeatureRows = RowList<
     MTalk,
     MTalkRoomGroup,
     MTalkRoomGroupMember>;
+using FeatureRows = JoinedRows<FeatureRowsFirst, FeatureRowsSecond>::type;
 
 // The rows of the school tables.
-using SchoolRows = RowList<
+// In two halves, so that no one test file instantiates every layout of the list.
+using SchoolRowsFirst = RowList<
     MMap,
     MArea,
     MPlace,
@@ -303,7 +321,8 @@ using SchoolRows = RowList<
     MCharacterMissionClearCondition,
     MCharacterMissionOccurrenceCondition,
     MCharacterMissionWeather,
-    MEventMission,
+    MEventMission>;
+using SchoolRowsSecond = RowList<
     MEventMissionClearCondition,
     MEventMissionOccurrenceCondition,
     MMissionConditionType,
@@ -320,6 +339,7 @@ using SchoolRows = RowList<
     MAppointmentClearAnimation,
     MDailyNovel,
     MRookieDailyNovel>;
+using SchoolRows = JoinedRows<SchoolRowsFirst, SchoolRowsSecond>::type;
 
 // Fills the table of every row of the four lists with `rows` rows.
 inline void fillEveryMasterTable(int rows) {

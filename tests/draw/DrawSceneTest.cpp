@@ -3,6 +3,8 @@
 
 #include "draw/DrawFixture.h"
 #include "engine/base/CCLog.h"
+#include "engine/layout/CCBReader.h"
+#include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCClippingNode.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCLayerColor.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCScale9Sprite.h"
+#include "tests/support/LayoutBuilder.h"
 
 namespace drawtest {
 
@@ -123,6 +126,30 @@ TEST_F(DrawSceneTest, JapaneseLabelHasTextPixelsInsideItsBoxOnly) {
     strayed += !isColour(framePixel(left - 3, y), kBlue) + !isColour(framePixel(right + 3, y), kBlue);
   }
   EXPECT_EQ(strayed, 0);
+}
+
+// Font sizes far beyond any screen, as a damaged layout may give them, are read and drawn within
+// a texture's bounds; no size reaches an integer it cannot fit.
+TEST_F(DrawSceneTest, LabelsWithHugeFontSizesReadAndDrawWithinBounds) {
+  using testsupport::LayoutNode;
+  LayoutNode root("CCNode");
+  for (float size : { 3.48e9f, 6.17e16f, -1e30f }) {
+    root.child(LayoutNode("CCLabelTTF").propText("string", "あa").propFloatScale("fontSize", size, 0));
+  }
+  auto bytes = testsupport::LayoutBuilder().root(root).bytes();
+  auto* reader = new CCBReader(CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary());
+  CCNode* node = reader->readNodeGraphFromData(bytes.data(), bytes.size(), nullptr, CCSize(320, 480));
+  reader->release();
+  ASSERT_NE(node, nullptr);
+  scene()->addChild(node);
+  drawFrame();
+  ASSERT_EQ(3u, node->getChildrenCount());
+  for (unsigned int i = 0; i < node->getChildrenCount(); ++i) {
+    auto* label = static_cast<CCLabelTTF*>(node->getChildren()->objectAtIndex(i));
+    EXPECT_LE(label->getContentSize().width, 8192.f);
+    EXPECT_LE(label->getContentSize().height, 8192.f);
+  }
+  EXPECT_EQ(0.f, static_cast<CCLabelTTF*>(node->getChildren()->objectAtIndex(2))->getContentSize().width);
 }
 
 TEST_F(DrawSceneTest, ScaleNineSpriteStretchesItsCentreAndKeepsItsBorders) {

@@ -23,6 +23,7 @@ CCBDocument parseOrFail(const std::vector<unsigned char>& bytes) {
 }
 
 TEST(CCBDocumentParser, EverySampleDecodesCompletelyAndWritesBackByteForByte) {
+  SKIP_WITHOUT_SAMPLE_LAYOUTS();
   auto names = layouttest::sampleNames();
   ASSERT_EQ(names.size(), 12u);
   for (const auto& name : names) {
@@ -37,6 +38,7 @@ TEST(CCBDocumentParser, EverySampleDecodesCompletelyAndWritesBackByteForByte) {
 }
 
 TEST(CCBDocumentParser, WorkedExampleDecodesAsDocumented) {
+  SKIP_WITHOUT_SAMPLE_LAYOUTS();
   CCBDocument doc = parseOrFail(layouttest::readFile(layouttest::samplePath("TestAnimationsSub.ccbi")));
   ASSERT_EQ(doc.strings.size(), 16u);
   EXPECT_EQ(doc.strings[0], "");
@@ -259,6 +261,7 @@ TEST(CCBDocumentParser, HostileCountsAndNestingFailWithoutExhaustingMemoryOrStac
 }
 
 TEST(CCBDocumentPrinter, PrintsTheTreeWithDecodedValuesAndSequences) {
+  SKIP_WITHOUT_SAMPLE_LAYOUTS();
   CCBDocument doc = parseOrFail(layouttest::readFile(layouttest::samplePath("TestTimelineCallback.ccbi")));
   std::string text = engine::CCBDocumentPrinter::print(doc);
   EXPECT_NE(text.find("[0] \"Default Timeline\" 4 s, chained 0"), std::string::npos) << text;

@@ -8,9 +8,18 @@
 
 namespace layouttest {
 
+std::string samplesFolder() { return std::string(GAME_SHARED_FIXTURES) + "/ccbi"; }
+
+bool samplesPresent() {
+  DIR* dir = opendir(samplesFolder().c_str());
+  if (!dir) return false;
+  closedir(dir);
+  return true;
+}
+
 std::vector<std::string> sampleNames() {
   std::vector<std::string> names;
-  std::string folder = std::string(GAME_SHARED_FIXTURES) + "/ccbi";
+  const std::string folder = samplesFolder();
   DIR* dir = opendir(folder.c_str());
   if (!dir) return names;
   while (dirent* entry = readdir(dir)) {
@@ -23,7 +32,7 @@ std::vector<std::string> sampleNames() {
 }
 
 std::string samplePath(const std::string& name) {
-  return std::string(GAME_SHARED_FIXTURES) + "/ccbi/" + name;
+  return samplesFolder() + "/" + name;
 }
 
 std::vector<unsigned char> readFile(const std::string& path) {

@@ -78,6 +78,7 @@ class SampleLayoutTest : public testsupport::QuietSceneTest {
  protected:
   void SetUp() override {
     QuietSceneTest::SetUp();
+    SKIP_WITHOUT_SAMPLE_LAYOUTS();
     // The samples refer to each other as "ccb/ccb/<name>.ccb".
     for (const auto& name : layouttest::sampleNames()) {
       auto bytes = layouttest::readFile(layouttest::samplePath(name));

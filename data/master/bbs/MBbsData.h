@@ -11,15 +11,15 @@ namespace Data {
 // The one table `MBbsTemplatePhrase`; no set operation.
 class MBbsData {
  public:
-  MBbsData() = default;
-  virtual ~MBbsData() = default;
+  MBbsData();
+  virtual ~MBbsData();
   MBbsData(const MBbsData&) = delete;
   MBbsData& operator=(const MBbsData&) = delete;
 
-  void loadMBbsTemplatePhrase() { m_mBbsTemplatePhrase.load(); }
-  void loadCheckMBbsTemplatePhrase() { m_mBbsTemplatePhrase.loadCheck(); }
-  std::vector<MBbsTemplatePhrase*> getMBbsTemplatePhraseListAll() { return m_mBbsTemplatePhrase.listAll(); }
-  void clearMBbsTemplatePhrase() { m_mBbsTemplatePhrase.clear(); }
+  void loadMBbsTemplatePhrase();
+  void loadCheckMBbsTemplatePhrase();
+  std::vector<MBbsTemplatePhrase*> getMBbsTemplatePhraseListAll();
+  void clearMBbsTemplatePhrase();
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -35,107 +35,107 @@ namespace Data {
 // Loads all twenty-five tables at once, once per holder (a loaded flag); no set operations.
 class MCardData {
  public:
-  MCardData() = default;
-  virtual ~MCardData() = default;
+  MCardData();
+  virtual ~MCardData();
   MCardData(const MCardData&) = delete;
   MCardData& operator=(const MCardData&) = delete;
 
-  void loadMCard() { m_mCard.load(); }
-  std::vector<MCard*> getMCardListAll() { return m_mCard.listAll(); }
-  void clearMCard() { m_mCard.clear(); }
+  void loadMCard();
+  std::vector<MCard*> getMCardListAll();
+  void clearMCard();
 
-  void loadMCardEvolution() { m_mCardEvolution.load(); }
-  std::vector<MCardEvolution*> getMCardEvolutionListAll() { return m_mCardEvolution.listAll(); }
-  void clearMCardEvolution() { m_mCardEvolution.clear(); }
+  void loadMCardEvolution();
+  std::vector<MCardEvolution*> getMCardEvolutionListAll();
+  void clearMCardEvolution();
 
-  void loadMCardRarity() { m_mCardRarity.load(); }
-  std::vector<MCardRarity*> getMCardRarityListAll() { return m_mCardRarity.listAll(); }
-  void clearMCardRarity() { m_mCardRarity.clear(); }
+  void loadMCardRarity();
+  std::vector<MCardRarity*> getMCardRarityListAll();
+  void clearMCardRarity();
 
-  void loadMCardFeature() { m_mCardFeature.load(); }
-  std::vector<MCardFeature*> getMCardFeatureListAll() { return m_mCardFeature.listAll(); }
-  void clearMCardFeature() { m_mCardFeature.clear(); }
+  void loadMCardFeature();
+  std::vector<MCardFeature*> getMCardFeatureListAll();
+  void clearMCardFeature();
 
-  void loadMCardEpisodeNovel() { m_mCardEpisodeNovel.load(); }
-  std::vector<MCardEpisodeNovel*> getMCardEpisodeNovelListAll() { return m_mCardEpisodeNovel.listAll(); }
-  void clearMCardEpisodeNovel() { m_mCardEpisodeNovel.clear(); }
+  void loadMCardEpisodeNovel();
+  std::vector<MCardEpisodeNovel*> getMCardEpisodeNovelListAll();
+  void clearMCardEpisodeNovel();
 
-  void loadMCardRarityBelovedPointCost() { m_mCardRarityBelovedPointCost.load(); }
-  std::vector<MCardRarityBelovedPointCost*> getMCardRarityBelovedPointCostListAll() { return m_mCardRarityBelovedPointCost.listAll(); }
-  void clearMCardRarityBelovedPointCost() { m_mCardRarityBelovedPointCost.clear(); }
+  void loadMCardRarityBelovedPointCost();
+  std::vector<MCardRarityBelovedPointCost*> getMCardRarityBelovedPointCostListAll();
+  void clearMCardRarityBelovedPointCost();
 
-  void loadMCardEevee() { m_mCardEevee.load(); }
-  std::vector<MCardEevee*> getMCardEeveeListAll() { return m_mCardEevee.listAll(); }
-  void clearMCardEevee() { m_mCardEevee.clear(); }
+  void loadMCardEevee();
+  std::vector<MCardEevee*> getMCardEeveeListAll();
+  void clearMCardEevee();
 
-  void loadMCardBattleSkill() { m_mCardBattleSkill.load(); }
-  std::vector<MCardBattleSkill*> getMCardBattleSkillListAll() { return m_mCardBattleSkill.listAll(); }
-  void clearMCardBattleSkill() { m_mCardBattleSkill.clear(); }
+  void loadMCardBattleSkill();
+  std::vector<MCardBattleSkill*> getMCardBattleSkillListAll();
+  void clearMCardBattleSkill();
 
-  void loadMCardBattleSkillInvocationRateLevel() { m_mCardBattleSkillInvocationRateLevel.load(); }
-  std::vector<MCardBattleSkillInvocationRateLevel*> getMCardBattleSkillInvocationRateLevelListAll() { return m_mCardBattleSkillInvocationRateLevel.listAll(); }
-  void clearMCardBattleSkillInvocationRateLevel() { m_mCardBattleSkillInvocationRateLevel.clear(); }
+  void loadMCardBattleSkillInvocationRateLevel();
+  std::vector<MCardBattleSkillInvocationRateLevel*> getMCardBattleSkillInvocationRateLevelListAll();
+  void clearMCardBattleSkillInvocationRateLevel();
 
-  void loadMCardBattleSkillEffect() { m_mCardBattleSkillEffect.load(); }
-  std::vector<MCardBattleSkillEffect*> getMCardBattleSkillEffectListAll() { return m_mCardBattleSkillEffect.listAll(); }
-  void clearMCardBattleSkillEffect() { m_mCardBattleSkillEffect.clear(); }
+  void loadMCardBattleSkillEffect();
+  std::vector<MCardBattleSkillEffect*> getMCardBattleSkillEffectListAll();
+  void clearMCardBattleSkillEffect();
 
-  void loadMCardBattleSkillEffectLevel() { m_mCardBattleSkillEffectLevel.load(); }
-  std::vector<MCardBattleSkillEffectLevel*> getMCardBattleSkillEffectLevelListAll() { return m_mCardBattleSkillEffectLevel.listAll(); }
-  void clearMCardBattleSkillEffectLevel() { m_mCardBattleSkillEffectLevel.clear(); }
+  void loadMCardBattleSkillEffectLevel();
+  std::vector<MCardBattleSkillEffectLevel*> getMCardBattleSkillEffectLevelListAll();
+  void clearMCardBattleSkillEffectLevel();
 
-  void loadMCardBattleSkillEffectAnimation() { m_mCardBattleSkillEffectAnimation.load(); }
-  std::vector<MCardBattleSkillEffectAnimation*> getMCardBattleSkillEffectAnimationListAll() { return m_mCardBattleSkillEffectAnimation.listAll(); }
-  void clearMCardBattleSkillEffectAnimation() { m_mCardBattleSkillEffectAnimation.clear(); }
+  void loadMCardBattleSkillEffectAnimation();
+  std::vector<MCardBattleSkillEffectAnimation*> getMCardBattleSkillEffectAnimationListAll();
+  void clearMCardBattleSkillEffectAnimation();
 
-  void loadMCardPowerupDifferentRarityPoint() { m_mCardPowerupDifferentRarityPoint.load(); }
-  std::vector<MCardPowerupDifferentRarityPoint*> getMCardPowerupDifferentRarityPointListAll() { return m_mCardPowerupDifferentRarityPoint.listAll(); }
-  void clearMCardPowerupDifferentRarityPoint() { m_mCardPowerupDifferentRarityPoint.clear(); }
+  void loadMCardPowerupDifferentRarityPoint();
+  std::vector<MCardPowerupDifferentRarityPoint*> getMCardPowerupDifferentRarityPointListAll();
+  void clearMCardPowerupDifferentRarityPoint();
 
-  void loadMCardPowerupResultRate() { m_mCardPowerupResultRate.load(); }
-  std::vector<MCardPowerupResultRate*> getMCardPowerupResultRateListAll() { return m_mCardPowerupResultRate.listAll(); }
-  void clearMCardPowerupResultRate() { m_mCardPowerupResultRate.clear(); }
+  void loadMCardPowerupResultRate();
+  std::vector<MCardPowerupResultRate*> getMCardPowerupResultRateListAll();
+  void clearMCardPowerupResultRate();
 
-  void loadMCooperationSkill() { m_mCooperationSkill.load(); }
-  std::vector<MCooperationSkill*> getMCooperationSkillListAll() { return m_mCooperationSkill.listAll(); }
-  void clearMCooperationSkill() { m_mCooperationSkill.clear(); }
+  void loadMCooperationSkill();
+  std::vector<MCooperationSkill*> getMCooperationSkillListAll();
+  void clearMCooperationSkill();
 
-  void loadMCardCooperationSkill() { m_mCardCooperationSkill.load(); }
-  std::vector<MCardCooperationSkill*> getMCardCooperationSkillListAll() { return m_mCardCooperationSkill.listAll(); }
-  void clearMCardCooperationSkill() { m_mCardCooperationSkill.clear(); }
+  void loadMCardCooperationSkill();
+  std::vector<MCardCooperationSkill*> getMCardCooperationSkillListAll();
+  void clearMCardCooperationSkill();
 
-  void loadMCardBelovedBonus() { m_mCardBelovedBonus.load(); }
-  std::vector<MCardBelovedBonus*> getMCardBelovedBonusListAll() { return m_mCardBelovedBonus.listAll(); }
+  void loadMCardBelovedBonus();
+  std::vector<MCardBelovedBonus*> getMCardBelovedBonusListAll();
 
-  void loadMCardDictionaryReward() { m_mCardDictionaryReward.load(); }
-  std::vector<MCardDictionaryReward*> getMCardDictionaryRewardListAll() { return m_mCardDictionaryReward.listAll(); }
+  void loadMCardDictionaryReward();
+  std::vector<MCardDictionaryReward*> getMCardDictionaryRewardListAll();
 
-  void loadMCardBelovedReward() { m_mCardBelovedReward.load(); }
-  std::vector<MCardBelovedReward*> getMCardBelovedRewardListAll() { return m_mCardBelovedReward.listAll(); }
+  void loadMCardBelovedReward();
+  std::vector<MCardBelovedReward*> getMCardBelovedRewardListAll();
 
-  void loadMCardSupportSkill() { m_mCardSupportSkill.load(); }
-  std::vector<MCardSupportSkill*> getMCardSupportSkillListAll() { return m_mCardSupportSkill.listAll(); }
-  void clearMCardSupportSkill() { m_mCardSupportSkill.clear(); }
+  void loadMCardSupportSkill();
+  std::vector<MCardSupportSkill*> getMCardSupportSkillListAll();
+  void clearMCardSupportSkill();
 
-  void loadMSuperCooperationSkillAnimation() { m_mSuperCooperationSkillAnimation.load(); }
-  void loadCheckMSuperCooperationSkillAnimation() { m_mSuperCooperationSkillAnimation.loadCheck(); }
-  std::vector<MSuperCooperationSkillAnimation*> getMSuperCooperationSkillAnimationListAll() { return m_mSuperCooperationSkillAnimation.listAll(); }
+  void loadMSuperCooperationSkillAnimation();
+  void loadCheckMSuperCooperationSkillAnimation();
+  std::vector<MSuperCooperationSkillAnimation*> getMSuperCooperationSkillAnimationListAll();
 
-  void loadMSuperCooperationSkill() { m_mSuperCooperationSkill.load(); }
-  void loadCheckMSuperCooperationSkill() { m_mSuperCooperationSkill.loadCheck(); }
-  std::vector<MSuperCooperationSkill*> getMSuperCooperationSkillListAll() { return m_mSuperCooperationSkill.listAll(); }
+  void loadMSuperCooperationSkill();
+  void loadCheckMSuperCooperationSkill();
+  std::vector<MSuperCooperationSkill*> getMSuperCooperationSkillListAll();
 
-  void loadMCharacterSuperCooperationSkill() { m_mCharacterSuperCooperationSkill.load(); }
-  void loadCheckMCharacterSuperCooperationSkill() { m_mCharacterSuperCooperationSkill.loadCheck(); }
-  std::vector<MCharacterSuperCooperationSkill*> getMCharacterSuperCooperationSkillListAll() { return m_mCharacterSuperCooperationSkill.listAll(); }
+  void loadMCharacterSuperCooperationSkill();
+  void loadCheckMCharacterSuperCooperationSkill();
+  std::vector<MCharacterSuperCooperationSkill*> getMCharacterSuperCooperationSkillListAll();
 
-  void loadMSuperCooperationSkillAnimationOdds() { m_mSuperCooperationSkillAnimationOdds.load(); }
-  void loadCheckMSuperCooperationSkillAnimationOdds() { m_mSuperCooperationSkillAnimationOdds.loadCheck(); }
-  std::vector<MSuperCooperationSkillAnimationOdds*> getMSuperCooperationSkillAnimationOddsListAll() { return m_mSuperCooperationSkillAnimationOdds.listAll(); }
+  void loadMSuperCooperationSkillAnimationOdds();
+  void loadCheckMSuperCooperationSkillAnimationOdds();
+  std::vector<MSuperCooperationSkillAnimationOdds*> getMSuperCooperationSkillAnimationOddsListAll();
 
-  void loadMSuperCooperationSkillSerif() { m_mSuperCooperationSkillSerif.load(); }
-  void loadCheckMSuperCooperationSkillSerif() { m_mSuperCooperationSkillSerif.loadCheck(); }
-  std::vector<MSuperCooperationSkillSerif*> getMSuperCooperationSkillSerifListAll() { return m_mSuperCooperationSkillSerif.listAll(); }
+  void loadMSuperCooperationSkillSerif();
+  void loadCheckMSuperCooperationSkillSerif();
+  std::vector<MSuperCooperationSkillSerif*> getMSuperCooperationSkillSerifListAll();
 
   // Deletes every row of every table; the holder counts as not loaded.
   void clearMasterData();

@@ -23,64 +23,64 @@ class MCasinoData {
  public:
   // Loads every table at once.
   MCasinoData() { loadMasterData(); }
-  virtual ~MCasinoData() = default;
+  virtual ~MCasinoData();
   MCasinoData(const MCasinoData&) = delete;
   MCasinoData& operator=(const MCasinoData&) = delete;
 
-  void loadMCasinoFeverTable() { m_mCasinoFeverTable.load(); }
-  void loadCheckMCasinoFeverTable() { m_mCasinoFeverTable.loadCheck(); }
-  std::vector<MCasinoFeverTable*> getMCasinoFeverTableListAll() { return m_mCasinoFeverTable.listAll(); }
-  void setMCasinoFeverTable(const MCasinoFeverTable& row) { m_mCasinoFeverTable.set(row); }
+  void loadMCasinoFeverTable();
+  void loadCheckMCasinoFeverTable();
+  std::vector<MCasinoFeverTable*> getMCasinoFeverTableListAll();
+  void setMCasinoFeverTable(const MCasinoFeverTable& row);
 
-  void loadMPoker() { m_mPoker.load(); }
-  void loadCheckMPoker() { m_mPoker.loadCheck(); }
-  std::vector<MPoker*> getMPokerListAll() { return m_mPoker.listAll(); }
-  void setMPoker(const MPoker& row) { m_mPoker.set(row); }
+  void loadMPoker();
+  void loadCheckMPoker();
+  std::vector<MPoker*> getMPokerListAll();
+  void setMPoker(const MPoker& row);
 
-  void loadMPokerHandCorrect() { m_mPokerHandCorrect.load(); }
-  void loadCheckMPokerHandCorrect() { m_mPokerHandCorrect.loadCheck(); }
-  std::vector<MPokerHandCorrect*> getMPokerHandCorrectListAll() { return m_mPokerHandCorrect.listAll(); }
-  void setMPokerHandCorrect(const MPokerHandCorrect& row) { m_mPokerHandCorrect.set(row); }
+  void loadMPokerHandCorrect();
+  void loadCheckMPokerHandCorrect();
+  std::vector<MPokerHandCorrect*> getMPokerHandCorrectListAll();
+  void setMPokerHandCorrect(const MPokerHandCorrect& row);
 
-  void loadMCasinoTable() { m_mCasinoTable.load(); }
-  void loadCheckMCasinoTable() { m_mCasinoTable.loadCheck(); }
-  std::vector<MCasinoTable*> getMCasinoTableListAll() { return m_mCasinoTable.listAll(); }
-  void setMCasinoTable(const MCasinoTable& row) { m_mCasinoTable.set(row); }
+  void loadMCasinoTable();
+  void loadCheckMCasinoTable();
+  std::vector<MCasinoTable*> getMCasinoTableListAll();
+  void setMCasinoTable(const MCasinoTable& row);
 
-  void loadMCasinoFever() { m_mCasinoFever.load(); }
-  void loadCheckMCasinoFever() { m_mCasinoFever.loadCheck(); }
-  std::vector<MCasinoFever*> getMCasinoFeverListAll() { return m_mCasinoFever.listAll(); }
-  void setMCasinoFever(const MCasinoFever& row) { m_mCasinoFever.set(row); }
+  void loadMCasinoFever();
+  void loadCheckMCasinoFever();
+  std::vector<MCasinoFever*> getMCasinoFeverListAll();
+  void setMCasinoFever(const MCasinoFever& row);
 
-  void loadMCasinoDoubleupRate() { m_mCasinoDoubleupRate.load(); }
-  void loadCheckMCasinoDoubleupRate() { m_mCasinoDoubleupRate.loadCheck(); }
-  std::vector<MCasinoDoubleupRate*> getMCasinoDoubleupRateListAll() { return m_mCasinoDoubleupRate.listAll(); }
-  void setMCasinoDoubleupRate(const MCasinoDoubleupRate& row) { m_mCasinoDoubleupRate.set(row); }
+  void loadMCasinoDoubleupRate();
+  void loadCheckMCasinoDoubleupRate();
+  std::vector<MCasinoDoubleupRate*> getMCasinoDoubleupRateListAll();
+  void setMCasinoDoubleupRate(const MCasinoDoubleupRate& row);
 
-  void loadMCasinoGame() { m_mCasinoGame.load(); }
-  void loadCheckMCasinoGame() { m_mCasinoGame.loadCheck(); }
-  std::vector<MCasinoGame*> getMCasinoGameListAll() { return m_mCasinoGame.listAll(); }
-  void setMCasinoGame(const MCasinoGame& row) { m_mCasinoGame.set(row); }
+  void loadMCasinoGame();
+  void loadCheckMCasinoGame();
+  std::vector<MCasinoGame*> getMCasinoGameListAll();
+  void setMCasinoGame(const MCasinoGame& row);
 
-  void loadMPokerHandOdds() { m_mPokerHandOdds.load(); }
-  void loadCheckMPokerHandOdds() { m_mPokerHandOdds.loadCheck(); }
-  std::vector<MPokerHandOdds*> getMPokerHandOddsListAll() { return m_mPokerHandOdds.listAll(); }
-  void setMPokerHandOdds(const MPokerHandOdds& row) { m_mPokerHandOdds.set(row); }
+  void loadMPokerHandOdds();
+  void loadCheckMPokerHandOdds();
+  std::vector<MPokerHandOdds*> getMPokerHandOddsListAll();
+  void setMPokerHandOdds(const MPokerHandOdds& row);
 
-  void loadMCasinoDoubleup() { m_mCasinoDoubleup.load(); }
-  void loadCheckMCasinoDoubleup() { m_mCasinoDoubleup.loadCheck(); }
-  std::vector<MCasinoDoubleup*> getMCasinoDoubleupListAll() { return m_mCasinoDoubleup.listAll(); }
-  void setMCasinoDoubleup(const MCasinoDoubleup& row) { m_mCasinoDoubleup.set(row); }
+  void loadMCasinoDoubleup();
+  void loadCheckMCasinoDoubleup();
+  std::vector<MCasinoDoubleup*> getMCasinoDoubleupListAll();
+  void setMCasinoDoubleup(const MCasinoDoubleup& row);
 
-  void loadMCasino() { m_mCasino.load(); }
-  void loadCheckMCasino() { m_mCasino.loadCheck(); }
-  std::vector<MCasino*> getMCasinoListAll() { return m_mCasino.listAll(); }
-  void setMCasino(const MCasino& row) { m_mCasino.set(row); }
+  void loadMCasino();
+  void loadCheckMCasino();
+  std::vector<MCasino*> getMCasinoListAll();
+  void setMCasino(const MCasino& row);
 
-  void loadMCasinoSerif() { m_mCasinoSerif.load(); }
-  void loadCheckMCasinoSerif() { m_mCasinoSerif.loadCheck(); }
-  std::vector<MCasinoSerif*> getMCasinoSerifListAll() { return m_mCasinoSerif.listAll(); }
-  void setMCasinoSerif(const MCasinoSerif& row) { m_mCasinoSerif.set(row); }
+  void loadMCasinoSerif();
+  void loadCheckMCasinoSerif();
+  std::vector<MCasinoSerif*> getMCasinoSerifListAll();
+  void setMCasinoSerif(const MCasinoSerif& row);
 
   // Deletes every row of every table.
   void clearMasterData();

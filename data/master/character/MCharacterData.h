@@ -23,74 +23,74 @@ namespace Data {
 // Thirteen tables; `MCharacterCooperationSkill` is read ordered by skill, then character. No set operations.
 class MCharacterData {
  public:
-  MCharacterData() = default;
-  virtual ~MCharacterData() = default;
+  MCharacterData();
+  virtual ~MCharacterData();
   MCharacterData(const MCharacterData&) = delete;
   MCharacterData& operator=(const MCharacterData&) = delete;
 
-  void loadMCharacter() { m_mCharacter.load(); }
-  void loadCheckMCharacter() { m_mCharacter.loadCheck(); }
-  std::vector<MCharacter*> getMCharacterListAll() { return m_mCharacter.listAll(); }
-  void clearMCharacter() { m_mCharacter.clear(); }
+  void loadMCharacter();
+  void loadCheckMCharacter();
+  std::vector<MCharacter*> getMCharacterListAll();
+  void clearMCharacter();
 
-  void loadMCharacterParameter() { m_mCharacterParameter.load(); }
-  void loadCheckMCharacterParameter() { m_mCharacterParameter.loadCheck(); }
-  std::vector<MCharacterParameter*> getMCharacterParameterListAll() { return m_mCharacterParameter.listAll(); }
-  void clearMCharacterParameter() { m_mCharacterParameter.clear(); }
+  void loadMCharacterParameter();
+  void loadCheckMCharacterParameter();
+  std::vector<MCharacterParameter*> getMCharacterParameterListAll();
+  void clearMCharacterParameter();
 
-  void loadMCharacterStandImage() { m_mCharacterStandImage.load(); }
-  void loadCheckMCharacterStandImage() { m_mCharacterStandImage.loadCheck(); }
-  std::vector<MCharacterStandImage*> getMCharacterStandImageListAll() { return m_mCharacterStandImage.listAll(); }
-  void clearMCharacterStandImage() { m_mCharacterStandImage.clear(); }
+  void loadMCharacterStandImage();
+  void loadCheckMCharacterStandImage();
+  std::vector<MCharacterStandImage*> getMCharacterStandImageListAll();
+  void clearMCharacterStandImage();
 
-  void loadMCharacterFace() { m_mCharacterFace.load(); }
-  void loadCheckMCharacterFace() { m_mCharacterFace.loadCheck(); }
-  std::vector<MCharacterFace*> getMCharacterFaceListAll() { return m_mCharacterFace.listAll(); }
-  void clearMCharacterFace() { m_mCharacterFace.clear(); }
+  void loadMCharacterFace();
+  void loadCheckMCharacterFace();
+  std::vector<MCharacterFace*> getMCharacterFaceListAll();
+  void clearMCharacterFace();
 
-  void loadMCharacterThumbnail() { m_mCharacterThumbnail.load(); }
-  void loadCheckMCharacterThumbnail() { m_mCharacterThumbnail.loadCheck(); }
-  std::vector<MCharacterThumbnail*> getMCharacterThumbnailListAll() { return m_mCharacterThumbnail.listAll(); }
-  void clearMCharacterThumbnail() { m_mCharacterThumbnail.clear(); }
+  void loadMCharacterThumbnail();
+  void loadCheckMCharacterThumbnail();
+  std::vector<MCharacterThumbnail*> getMCharacterThumbnailListAll();
+  void clearMCharacterThumbnail();
 
-  void loadMCharacterAnimation() { m_mCharacterAnimation.load(); }
-  void loadCheckMCharacterAnimation() { m_mCharacterAnimation.loadCheck(); }
-  std::vector<MCharacterAnimation*> getMCharacterAnimationListAll() { return m_mCharacterAnimation.listAll(); }
-  void clearMCharacterAnimation() { m_mCharacterAnimation.clear(); }
+  void loadMCharacterAnimation();
+  void loadCheckMCharacterAnimation();
+  std::vector<MCharacterAnimation*> getMCharacterAnimationListAll();
+  void clearMCharacterAnimation();
 
-  void loadMCharacterCooperationSkill() { m_mCharacterCooperationSkill.load(); }
-  void loadCheckMCharacterCooperationSkill() { m_mCharacterCooperationSkill.loadCheck(); }
-  std::vector<MCharacterCooperationSkill*> getMCharacterCooperationSkillListAll() { return m_mCharacterCooperationSkill.listAll(); }
-  void clearMCharacterCooperationSkill() { m_mCharacterCooperationSkill.clear(); }
+  void loadMCharacterCooperationSkill();
+  void loadCheckMCharacterCooperationSkill();
+  std::vector<MCharacterCooperationSkill*> getMCharacterCooperationSkillListAll();
+  void clearMCharacterCooperationSkill();
 
-  void loadMCharacterEpisodeNovel() { m_mCharacterEpisodeNovel.load(); }
-  void loadCheckMCharacterEpisodeNovel() { m_mCharacterEpisodeNovel.loadCheck(); }
-  std::vector<MCharacterEpisodeNovel*> getMCharacterEpisodeNovelListAll() { return m_mCharacterEpisodeNovel.listAll(); }
+  void loadMCharacterEpisodeNovel();
+  void loadCheckMCharacterEpisodeNovel();
+  std::vector<MCharacterEpisodeNovel*> getMCharacterEpisodeNovelListAll();
 
-  void loadMCollaborationCharacter() { m_mCollaborationCharacter.load(); }
-  void loadCheckMCollaborationCharacter() { m_mCollaborationCharacter.loadCheck(); }
-  std::vector<MCollaborationCharacter*> getMCollaborationCharacterListAll() { return m_mCollaborationCharacter.listAll(); }
-  void clearMCollaborationCharacter() { m_mCollaborationCharacter.clear(); }
+  void loadMCollaborationCharacter();
+  void loadCheckMCollaborationCharacter();
+  std::vector<MCollaborationCharacter*> getMCollaborationCharacterListAll();
+  void clearMCollaborationCharacter();
 
-  void loadMCollaboration() { m_mCollaboration.load(); }
-  void loadCheckMCollaboration() { m_mCollaboration.loadCheck(); }
-  std::vector<MCollaboration*> getMCollaborationListAll() { return m_mCollaboration.listAll(); }
-  void clearMCollaboration() { m_mCollaboration.clear(); }
+  void loadMCollaboration();
+  void loadCheckMCollaboration();
+  std::vector<MCollaboration*> getMCollaborationListAll();
+  void clearMCollaboration();
 
-  void loadMCostumeBoxReward() { m_mCostumeBoxReward.load(); }
-  void loadCheckMCostumeBoxReward() { m_mCostumeBoxReward.loadCheck(); }
-  std::vector<MCostumeBoxReward*> getMCostumeBoxRewardListAll() { return m_mCostumeBoxReward.listAll(); }
-  void clearMCostumeBoxReward() { m_mCostumeBoxReward.clear(); }
+  void loadMCostumeBoxReward();
+  void loadCheckMCostumeBoxReward();
+  std::vector<MCostumeBoxReward*> getMCostumeBoxRewardListAll();
+  void clearMCostumeBoxReward();
 
-  void loadMCostumeBox() { m_mCostumeBox.load(); }
-  void loadCheckMCostumeBox() { m_mCostumeBox.loadCheck(); }
-  std::vector<MCostumeBox*> getMCostumeBoxListAll() { return m_mCostumeBox.listAll(); }
-  void clearMCostumeBox() { m_mCostumeBox.clear(); }
+  void loadMCostumeBox();
+  void loadCheckMCostumeBox();
+  std::vector<MCostumeBox*> getMCostumeBoxListAll();
+  void clearMCostumeBox();
 
-  void loadMBackgroundImage() { m_mBackgroundImage.load(); }
-  void loadCheckMBackgroundImage() { m_mBackgroundImage.loadCheck(); }
-  std::vector<MBackgroundImage*> getMBackgroundImageListAll() { return m_mBackgroundImage.listAll(); }
-  void clearMBackgroundImage() { m_mBackgroundImage.clear(); }
+  void loadMBackgroundImage();
+  void loadCheckMBackgroundImage();
+  std::vector<MBackgroundImage*> getMBackgroundImageListAll();
+  void clearMBackgroundImage();
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -20,68 +20,68 @@ namespace Data {
 // The master tables that no single feature owns. `MConfig` is read through CommonDataWork.
 class MCommonData {
  public:
-  MCommonData() = default;
-  virtual ~MCommonData() = default;
+  MCommonData();
+  virtual ~MCommonData();
   MCommonData(const MCommonData&) = delete;
   MCommonData& operator=(const MCommonData&) = delete;
 
-  void loadMBanner() { m_mBanner.load(); }
-  void loadCheckMBanner() { m_mBanner.loadCheck(); }
-  std::vector<MBanner*> getMBannerListAll() { return m_mBanner.listAll(); }
-  void setMBanner(const MBanner& row) { m_mBanner.set(row); }
-  void clearMBanner() { m_mBanner.clear(); }
+  void loadMBanner();
+  void loadCheckMBanner();
+  std::vector<MBanner*> getMBannerListAll();
+  void setMBanner(const MBanner& row);
+  void clearMBanner();
 
-  void loadMMessage() { m_mMessage.load(); }
-  void loadCheckMMessage() { m_mMessage.loadCheck(); }
-  std::vector<MMessage*> getMMessageListAll() { return m_mMessage.listAll(); }
-  void setMMessage(const MMessage& row) { m_mMessage.set(row); }
-  void clearMMessage() { m_mMessage.clear(); }
+  void loadMMessage();
+  void loadCheckMMessage();
+  std::vector<MMessage*> getMMessageListAll();
+  void setMMessage(const MMessage& row);
+  void clearMMessage();
 
-  void loadMMaintenance() { m_mMaintenance.load(); }
-  void loadCheckMMaintenance() { m_mMaintenance.loadCheck(); }
-  std::vector<MMaintenance*> getMMaintenanceListAll() { return m_mMaintenance.listAll(); }
-  void setMMaintenance(const MMaintenance& row) { m_mMaintenance.set(row); }
-  void clearMMaintenance() { m_mMaintenance.clear(); }
+  void loadMMaintenance();
+  void loadCheckMMaintenance();
+  std::vector<MMaintenance*> getMMaintenanceListAll();
+  void setMMaintenance(const MMaintenance& row);
+  void clearMMaintenance();
 
-  void loadMCommonTimeRange() { m_mCommonTimeRange.load(); }
-  void loadCheckMCommonTimeRange() { m_mCommonTimeRange.loadCheck(); }
-  std::vector<MCommonTimeRange*> getMCommonTimeRangeListAll() { return m_mCommonTimeRange.listAll(); }
-  void setMCommonTimeRange(const MCommonTimeRange& row) { m_mCommonTimeRange.set(row); }
-  void clearMCommonTimeRange() { m_mCommonTimeRange.clear(); }
+  void loadMCommonTimeRange();
+  void loadCheckMCommonTimeRange();
+  std::vector<MCommonTimeRange*> getMCommonTimeRangeListAll();
+  void setMCommonTimeRange(const MCommonTimeRange& row);
+  void clearMCommonTimeRange();
 
-  void loadMNgWord() { m_mNgWord.load(); }
-  void loadCheckMNgWord() { m_mNgWord.loadCheck(); }
-  std::vector<MNgWord*> getMNgWordListAll() { return m_mNgWord.listAll(); }
-  void setMNgWord(const MNgWord& row) { m_mNgWord.set(row); }
-  void clearMNgWord() { m_mNgWord.clear(); }
+  void loadMNgWord();
+  void loadCheckMNgWord();
+  std::vector<MNgWord*> getMNgWordListAll();
+  void setMNgWord(const MNgWord& row);
+  void clearMNgWord();
 
-  void loadMConfig() { m_mConfig.load(); }
-  void loadCheckMConfig() { m_mConfig.loadCheck(); }
-  std::vector<MConfig*> getMConfigListAll() { return m_mConfig.listAll(); }
-  void setMConfig(const MConfig& row) { m_mConfig.set(row); }
-  void clearMConfig() { m_mConfig.clear(); }
+  void loadMConfig();
+  void loadCheckMConfig();
+  std::vector<MConfig*> getMConfigListAll();
+  void setMConfig(const MConfig& row);
+  void clearMConfig();
 
-  void loadMPromotion() { m_mPromotion.load(); }
-  void loadCheckMPromotion() { m_mPromotion.loadCheck(); }
-  std::vector<MPromotion*> getMPromotionListAll() { return m_mPromotion.listAll(); }
-  void setMPromotion(const MPromotion& row) { m_mPromotion.set(row); }
-  void clearMPromotion() { m_mPromotion.clear(); }
+  void loadMPromotion();
+  void loadCheckMPromotion();
+  std::vector<MPromotion*> getMPromotionListAll();
+  void setMPromotion(const MPromotion& row);
+  void clearMPromotion();
 
-  void loadMCalculationApply() { m_mCalculationApply.load(); }
-  void loadCheckMCalculationApply() { m_mCalculationApply.loadCheck(); }
-  std::vector<MCalculationApply*> getMCalculationApplyListAll() { return m_mCalculationApply.listAll(); }
-  void setMCalculationApply(const MCalculationApply& row) { m_mCalculationApply.set(row); }
-  void clearMCalculationApply() { m_mCalculationApply.clear(); }
+  void loadMCalculationApply();
+  void loadCheckMCalculationApply();
+  std::vector<MCalculationApply*> getMCalculationApplyListAll();
+  void setMCalculationApply(const MCalculationApply& row);
+  void clearMCalculationApply();
 
-  void loadMEffectCorrectGroup() { m_mEffectCorrectGroup.load(); }
-  void loadCheckMEffectCorrectGroup() { m_mEffectCorrectGroup.loadCheck(); }
-  std::vector<MEffectCorrectGroup*> getMEffectCorrectGroupListAll() { return m_mEffectCorrectGroup.listAll(); }
-  void clearMEffectCorrectGroup() { m_mEffectCorrectGroup.clear(); }
+  void loadMEffectCorrectGroup();
+  void loadCheckMEffectCorrectGroup();
+  std::vector<MEffectCorrectGroup*> getMEffectCorrectGroupListAll();
+  void clearMEffectCorrectGroup();
 
-  void loadMEffectCorrect() { m_mEffectCorrect.load(); }
-  void loadCheckMEffectCorrect() { m_mEffectCorrect.loadCheck(); }
-  std::vector<MEffectCorrect*> getMEffectCorrectListAll() { return m_mEffectCorrect.listAll(); }
-  void clearMEffectCorrect() { m_mEffectCorrect.clear(); }
+  void loadMEffectCorrect();
+  void loadCheckMEffectCorrect();
+  std::vector<MEffectCorrect*> getMEffectCorrectListAll();
+  void clearMEffectCorrect();
 
   // Deletes every row of every table.
   void clearMasterData();

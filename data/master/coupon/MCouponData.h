@@ -16,40 +16,40 @@ namespace Data {
 // Coupon and invitation master tables; no set operations.
 class MCouponData {
  public:
-  MCouponData() = default;
-  virtual ~MCouponData() = default;
+  MCouponData();
+  virtual ~MCouponData();
   MCouponData(const MCouponData&) = delete;
   MCouponData& operator=(const MCouponData&) = delete;
 
-  void loadMCampaignReward() { m_mCampaignReward.load(); }
-  void loadCheckMCampaignReward() { m_mCampaignReward.loadCheck(); }
-  std::vector<MCampaignReward*> getMCampaignRewardListAll() { return m_mCampaignReward.listAll(); }
-  void clearMCampaignReward() { m_mCampaignReward.clear(); }
+  void loadMCampaignReward();
+  void loadCheckMCampaignReward();
+  std::vector<MCampaignReward*> getMCampaignRewardListAll();
+  void clearMCampaignReward();
 
-  void loadMCampaignRewardDetail() { m_mCampaignRewardDetail.load(); }
-  void loadCheckMCampaignRewardDetail() { m_mCampaignRewardDetail.loadCheck(); }
-  std::vector<MCampaignRewardDetail*> getMCampaignRewardDetailListAll() { return m_mCampaignRewardDetail.listAll(); }
-  void clearMCampaignRewardDetail() { m_mCampaignRewardDetail.clear(); }
+  void loadMCampaignRewardDetail();
+  void loadCheckMCampaignRewardDetail();
+  std::vector<MCampaignRewardDetail*> getMCampaignRewardDetailListAll();
+  void clearMCampaignRewardDetail();
 
-  void loadMCouponCampaign() { m_mCouponCampaign.load(); }
-  void loadCheckMCouponCampaign() { m_mCouponCampaign.loadCheck(); }
-  std::vector<MCouponCampaign*> getMCouponCampaignListAll() { return m_mCouponCampaign.listAll(); }
-  void clearMCouponCampaign() { m_mCouponCampaign.clear(); }
+  void loadMCouponCampaign();
+  void loadCheckMCouponCampaign();
+  std::vector<MCouponCampaign*> getMCouponCampaignListAll();
+  void clearMCouponCampaign();
 
-  void loadMInviteCampaignReward() { m_mInviteCampaignReward.load(); }
-  void loadCheckMInviteCampaignReward() { m_mInviteCampaignReward.loadCheck(); }
-  std::vector<MInviteCampaignReward*> getMInviteCampaignRewardListAll() { return m_mInviteCampaignReward.listAll(); }
-  void clearMInviteCampaignReward() { m_mInviteCampaignReward.clear(); }
+  void loadMInviteCampaignReward();
+  void loadCheckMInviteCampaignReward();
+  std::vector<MInviteCampaignReward*> getMInviteCampaignRewardListAll();
+  void clearMInviteCampaignReward();
 
-  void loadMCouponCode() { m_mCouponCode.load(); }
-  void loadCheckMCouponCode() { m_mCouponCode.loadCheck(); }
-  std::vector<MCouponCode*> getMCouponCodeListAll() { return m_mCouponCode.listAll(); }
-  void clearMCouponCode() { m_mCouponCode.clear(); }
+  void loadMCouponCode();
+  void loadCheckMCouponCode();
+  std::vector<MCouponCode*> getMCouponCodeListAll();
+  void clearMCouponCode();
 
-  void loadMInviteCampaign() { m_mInviteCampaign.load(); }
-  void loadCheckMInviteCampaign() { m_mInviteCampaign.loadCheck(); }
-  std::vector<MInviteCampaign*> getMInviteCampaignListAll() { return m_mInviteCampaign.listAll(); }
-  void clearMInviteCampaign() { m_mInviteCampaign.clear(); }
+  void loadMInviteCampaign();
+  void loadCheckMInviteCampaign();
+  std::vector<MInviteCampaign*> getMInviteCampaignListAll();
+  void clearMInviteCampaign();
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -3,6 +3,9 @@
 
 namespace Data {
 
+MDeckData::MDeckData() = default;
+MDeckData::~MDeckData() = default;
+
 std::vector<MDeckLine*> MDeckData::getMDeckLineListAll() {
   if (!m_loaded || m_mDeckLine.empty()) loadMasterData(true);
   return m_mDeckLine.pointers();
@@ -19,5 +22,8 @@ void MDeckData::loadMasterData(bool force) {
   loadMDeckLine();
   m_loaded = true;
 }
+
+void MDeckData::loadMDeckLine() { m_mDeckLine.load(); }
+void MDeckData::clearMDeckLine() { m_mDeckLine.clear(); }
 
 }  // namespace Data

@@ -11,13 +11,13 @@ namespace Data {
 // A stand-alone holder (the master-data manager does not keep it) with a loaded flag.
 class MDeckData {
  public:
-  MDeckData() = default;
-  virtual ~MDeckData() = default;
+  MDeckData();
+  virtual ~MDeckData();
   MDeckData(const MDeckData&) = delete;
   MDeckData& operator=(const MDeckData&) = delete;
 
-  void loadMDeckLine() { m_mDeckLine.load(); }
-  void clearMDeckLine() { m_mDeckLine.clear(); }
+  void loadMDeckLine();
+  void clearMDeckLine();
   // Loads when not loaded yet or when the list is empty.
   std::vector<MDeckLine*> getMDeckLineListAll();
 

@@ -33,98 +33,98 @@ namespace Data {
 // a set runs that same check first, so a set on a table never read does not hide its rows.
 class MDicegameData {
  public:
-  MDicegameData() = default;
-  virtual ~MDicegameData() = default;
+  MDicegameData();
+  virtual ~MDicegameData();
   MDicegameData(const MDicegameData&) = delete;
   MDicegameData& operator=(const MDicegameData&) = delete;
 
-  void loadMRaiseCardPoint() { m_mRaiseCardPoint.load(); }
-  std::vector<MRaiseCardPoint*> getMRaiseCardPointListAll() { return m_mRaiseCardPoint.listAll(); }
-  void setMRaiseCardPoint(const MRaiseCardPoint& row) { m_mRaiseCardPoint.set(row); }
+  void loadMRaiseCardPoint();
+  std::vector<MRaiseCardPoint*> getMRaiseCardPointListAll();
+  void setMRaiseCardPoint(const MRaiseCardPoint& row);
 
-  void loadMRaiseCardSkill() { m_mRaiseCardSkill.load(); }
-  std::vector<MRaiseCardSkill*> getMRaiseCardSkillListAll() { return m_mRaiseCardSkill.listAll(); }
-  void setMRaiseCardSkill(const MRaiseCardSkill& row) { m_mRaiseCardSkill.set(row); }
+  void loadMRaiseCardSkill();
+  std::vector<MRaiseCardSkill*> getMRaiseCardSkillListAll();
+  void setMRaiseCardSkill(const MRaiseCardSkill& row);
 
-  void loadMRaiseLevel() { m_mRaiseLevel.load(); }
-  std::vector<MRaiseLevel*> getMRaiseLevelListAll() { return m_mRaiseLevel.listAll(); }
-  void setMRaiseLevel(const MRaiseLevel& row) { m_mRaiseLevel.set(row); }
+  void loadMRaiseLevel();
+  std::vector<MRaiseLevel*> getMRaiseLevelListAll();
+  void setMRaiseLevel(const MRaiseLevel& row);
 
-  void loadMRaiseLevelDistributionCount() { m_mRaiseLevelDistributionCount.load(); }
-  std::vector<MRaiseLevelDistributionCount*> getMRaiseLevelDistributionCountListAll() { return m_mRaiseLevelDistributionCount.listAll(); }
-  void setMRaiseLevelDistributionCount(const MRaiseLevelDistributionCount& row) { m_mRaiseLevelDistributionCount.set(row); }
+  void loadMRaiseLevelDistributionCount();
+  std::vector<MRaiseLevelDistributionCount*> getMRaiseLevelDistributionCountListAll();
+  void setMRaiseLevelDistributionCount(const MRaiseLevelDistributionCount& row);
 
-  void loadMRaiseCard() { m_mRaiseCard.load(); }
-  std::vector<MRaiseCard*> getMRaiseCardListAll() { return m_mRaiseCard.listAll(); }
-  void setMRaiseCard(const MRaiseCard& row) { m_mRaiseCard.set(row); }
+  void loadMRaiseCard();
+  std::vector<MRaiseCard*> getMRaiseCardListAll();
+  void setMRaiseCard(const MRaiseCard& row);
 
-  void loadMDicegameChallenge() { m_mDicegameChallenge.load(); }
-  std::vector<MDicegameChallenge*> getMDicegameChallengeListAll() { return m_mDicegameChallenge.listAll(); }
-  void setMDicegameChallenge(const MDicegameChallenge& row) { m_mDicegameChallenge.set(row); }
+  void loadMDicegameChallenge();
+  std::vector<MDicegameChallenge*> getMDicegameChallengeListAll();
+  void setMDicegameChallenge(const MDicegameChallenge& row);
 
-  void loadMDicegameCharacterNovel() { m_mDicegameCharacterNovel.load(); }
-  std::vector<MDicegameCharacterNovel*> getMDicegameCharacterNovelListAll() { return m_mDicegameCharacterNovel.listAll(); }
-  void setMDicegameCharacterNovel(const MDicegameCharacterNovel& row) { m_mDicegameCharacterNovel.set(row); }
+  void loadMDicegameCharacterNovel();
+  std::vector<MDicegameCharacterNovel*> getMDicegameCharacterNovelListAll();
+  void setMDicegameCharacterNovel(const MDicegameCharacterNovel& row);
 
-  void loadMDicegameDice() { m_mDicegameDice.load(); }
-  std::vector<MDicegameDice*> getMDicegameDiceListAll() { return m_mDicegameDice.listAll(); }
-  void setMDicegameDice(const MDicegameDice& row) { m_mDicegameDice.set(row); }
+  void loadMDicegameDice();
+  std::vector<MDicegameDice*> getMDicegameDiceListAll();
+  void setMDicegameDice(const MDicegameDice& row);
 
-  void loadMDicegameNovelChallenge() { m_mDicegameNovelChallenge.load(); }
-  std::vector<MDicegameNovelChallenge*> getMDicegameNovelChallengeListAll() { return m_mDicegameNovelChallenge.listAll(); }
-  void setMDicegameNovelChallenge(const MDicegameNovelChallenge& row) { m_mDicegameNovelChallenge.set(row); }
+  void loadMDicegameNovelChallenge();
+  std::vector<MDicegameNovelChallenge*> getMDicegameNovelChallengeListAll();
+  void setMDicegameNovelChallenge(const MDicegameNovelChallenge& row);
 
-  void loadMDicegameEvent() { m_mDicegameEvent.load(); }
-  std::vector<MDicegameEvent*> getMDicegameEventListAll() { return m_mDicegameEvent.listAll(); }
-  void setMDicegameEvent(const MDicegameEvent& row) { m_mDicegameEvent.set(row); }
+  void loadMDicegameEvent();
+  std::vector<MDicegameEvent*> getMDicegameEventListAll();
+  void setMDicegameEvent(const MDicegameEvent& row);
 
-  void loadMDicegameNovel() { m_mDicegameNovel.load(); }
-  std::vector<MDicegameNovel*> getMDicegameNovelListAll() { return m_mDicegameNovel.listAll(); }
-  void setMDicegameNovel(const MDicegameNovel& row) { m_mDicegameNovel.set(row); }
+  void loadMDicegameNovel();
+  std::vector<MDicegameNovel*> getMDicegameNovelListAll();
+  void setMDicegameNovel(const MDicegameNovel& row);
 
-  void loadMDicegameMapDecoration() { m_mDicegameMapDecoration.load(); }
-  std::vector<MDicegameMapDecoration*> getMDicegameMapDecorationListAll() { return m_mDicegameMapDecoration.listAll(); }
-  void setMDicegameMapDecoration(const MDicegameMapDecoration& row) { m_mDicegameMapDecoration.set(row); }
+  void loadMDicegameMapDecoration();
+  std::vector<MDicegameMapDecoration*> getMDicegameMapDecorationListAll();
+  void setMDicegameMapDecoration(const MDicegameMapDecoration& row);
 
-  void loadMDicegameClearMapReward() { m_mDicegameClearMapReward.load(); }
-  std::vector<MDicegameClearMapReward*> getMDicegameClearMapRewardListAll() { return m_mDicegameClearMapReward.listAll(); }
-  void setMDicegameClearMapReward(const MDicegameClearMapReward& row) { m_mDicegameClearMapReward.set(row); }
+  void loadMDicegameClearMapReward();
+  std::vector<MDicegameClearMapReward*> getMDicegameClearMapRewardListAll();
+  void setMDicegameClearMapReward(const MDicegameClearMapReward& row);
 
-  void loadMDicegameNovelChoice() { m_mDicegameNovelChoice.load(); }
-  std::vector<MDicegameNovelChoice*> getMDicegameNovelChoiceListAll() { return m_mDicegameNovelChoice.listAll(); }
-  void setMDicegameNovelChoice(const MDicegameNovelChoice& row) { m_mDicegameNovelChoice.set(row); }
+  void loadMDicegameNovelChoice();
+  std::vector<MDicegameNovelChoice*> getMDicegameNovelChoiceListAll();
+  void setMDicegameNovelChoice(const MDicegameNovelChoice& row);
 
-  void loadMDicegameMap() { m_mDicegameMap.load(); }
-  std::vector<MDicegameMap*> getMDicegameMapListAll() { return m_mDicegameMap.listAll(); }
-  void setMDicegameMap(const MDicegameMap& row) { m_mDicegameMap.set(row); }
+  void loadMDicegameMap();
+  std::vector<MDicegameMap*> getMDicegameMapListAll();
+  void setMDicegameMap(const MDicegameMap& row);
 
-  void loadMDicegameMapSpecialGroup() { m_mDicegameMapSpecialGroup.load(); }
-  std::vector<MDicegameMapSpecialGroup*> getMDicegameMapSpecialGroupListAll() { return m_mDicegameMapSpecialGroup.listAll(); }
-  void setMDicegameMapSpecialGroup(const MDicegameMapSpecialGroup& row) { m_mDicegameMapSpecialGroup.set(row); }
+  void loadMDicegameMapSpecialGroup();
+  std::vector<MDicegameMapSpecialGroup*> getMDicegameMapSpecialGroupListAll();
+  void setMDicegameMapSpecialGroup(const MDicegameMapSpecialGroup& row);
 
-  void loadMDicegameMapGroup() { m_mDicegameMapGroup.load(); }
-  std::vector<MDicegameMapGroup*> getMDicegameMapGroupListAll() { return m_mDicegameMapGroup.listAll(); }
-  void setMDicegameMapGroup(const MDicegameMapGroup& row) { m_mDicegameMapGroup.set(row); }
+  void loadMDicegameMapGroup();
+  std::vector<MDicegameMapGroup*> getMDicegameMapGroupListAll();
+  void setMDicegameMapGroup(const MDicegameMapGroup& row);
 
-  void loadMDicegameMass() { m_mDicegameMass.load(); }
-  std::vector<MDicegameMass*> getMDicegameMassListAll() { return m_mDicegameMass.listAll(); }
-  void setMDicegameMass(const MDicegameMass& row) { m_mDicegameMass.set(row); }
+  void loadMDicegameMass();
+  std::vector<MDicegameMass*> getMDicegameMassListAll();
+  void setMDicegameMass(const MDicegameMass& row);
 
-  void loadMDicegameSpecialCard() { m_mDicegameSpecialCard.load(); }
-  std::vector<MDicegameSpecialCard*> getMDicegameSpecialCardListAll() { return m_mDicegameSpecialCard.listAll(); }
-  void setMDicegameSpecialCard(const MDicegameSpecialCard& row) { m_mDicegameSpecialCard.set(row); }
+  void loadMDicegameSpecialCard();
+  std::vector<MDicegameSpecialCard*> getMDicegameSpecialCardListAll();
+  void setMDicegameSpecialCard(const MDicegameSpecialCard& row);
 
-  void loadMDicegameVoice() { m_mDicegameVoice.load(); }
-  std::vector<MDicegameVoice*> getMDicegameVoiceListAll() { return m_mDicegameVoice.listAll(); }
-  void setMDicegameVoice(const MDicegameVoice& row) { m_mDicegameVoice.set(row); }
+  void loadMDicegameVoice();
+  std::vector<MDicegameVoice*> getMDicegameVoiceListAll();
+  void setMDicegameVoice(const MDicegameVoice& row);
 
-  void loadMDicegameNovelChallengeAnimation() { m_mDicegameNovelChallengeAnimation.load(); }
-  std::vector<MDicegameNovelChallengeAnimation*> getMDicegameNovelChallengeAnimationListAll() { return m_mDicegameNovelChallengeAnimation.listAll(); }
-  void setMDicegameNovelChallengeAnimation(const MDicegameNovelChallengeAnimation& row) { m_mDicegameNovelChallengeAnimation.set(row); }
+  void loadMDicegameNovelChallengeAnimation();
+  std::vector<MDicegameNovelChallengeAnimation*> getMDicegameNovelChallengeAnimationListAll();
+  void setMDicegameNovelChallengeAnimation(const MDicegameNovelChallengeAnimation& row);
 
-  void loadMDicegameNovelChoiceAnimation() { m_mDicegameNovelChoiceAnimation.load(); }
-  std::vector<MDicegameNovelChoiceAnimation*> getMDicegameNovelChoiceAnimationListAll() { return m_mDicegameNovelChoiceAnimation.listAll(); }
-  void setMDicegameNovelChoiceAnimation(const MDicegameNovelChoiceAnimation& row) { m_mDicegameNovelChoiceAnimation.set(row); }
+  void loadMDicegameNovelChoiceAnimation();
+  std::vector<MDicegameNovelChoiceAnimation*> getMDicegameNovelChoiceAnimationListAll();
+  void setMDicegameNovelChoiceAnimation(const MDicegameNovelChoiceAnimation& row);
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -3,6 +3,9 @@
 
 namespace Data {
 
+MElectionData::MElectionData() = default;
+MElectionData::~MElectionData() = default;
+
 void MElectionData::clearMasterData() {
   m_mElectionEvent.clear();
   m_mElectionVotingSerif.clear();
@@ -15,5 +18,18 @@ void MElectionData::loadMasterData() {
   m_mElectionVotingSerif.load();
   m_mElectionDailyRankingPrefigure.load();
 }
+
+void MElectionData::loadMElectionEvent() { m_mElectionEvent.load(); }
+void MElectionData::loadCheckMElectionEvent() { m_mElectionEvent.loadCheck(); }
+std::vector<MElectionEvent*> MElectionData::getMElectionEventListAll() { return m_mElectionEvent.listAll(); }
+void MElectionData::setMElectionEvent(const MElectionEvent& row) { m_mElectionEvent.set(row); }
+void MElectionData::loadMElectionVotingSerif() { m_mElectionVotingSerif.load(); }
+void MElectionData::loadCheckMElectionVotingSerif() { m_mElectionVotingSerif.loadCheck(); }
+std::vector<MElectionVotingSerif*> MElectionData::getMElectionVotingSerifListAll() { return m_mElectionVotingSerif.listAll(); }
+void MElectionData::setMElectionVotingSerif(const MElectionVotingSerif& row) { m_mElectionVotingSerif.set(row); }
+void MElectionData::loadMElectionDailyRankingPrefigure() { m_mElectionDailyRankingPrefigure.load(); }
+void MElectionData::loadCheckMElectionDailyRankingPrefigure() { m_mElectionDailyRankingPrefigure.loadCheck(); }
+std::vector<MElectionDailyRankingPrefigure*> MElectionData::getMElectionDailyRankingPrefigureListAll() { return m_mElectionDailyRankingPrefigure.listAll(); }
+void MElectionData::setMElectionDailyRankingPrefigure(const MElectionDailyRankingPrefigure& row) { m_mElectionDailyRankingPrefigure.set(row); }
 
 }  // namespace Data

@@ -13,25 +13,25 @@ namespace Data {
 // The character election tables.
 class MElectionData {
  public:
-  MElectionData() = default;
-  virtual ~MElectionData() = default;
+  MElectionData();
+  virtual ~MElectionData();
   MElectionData(const MElectionData&) = delete;
   MElectionData& operator=(const MElectionData&) = delete;
 
-  void loadMElectionEvent() { m_mElectionEvent.load(); }
-  void loadCheckMElectionEvent() { m_mElectionEvent.loadCheck(); }
-  std::vector<MElectionEvent*> getMElectionEventListAll() { return m_mElectionEvent.listAll(); }
-  void setMElectionEvent(const MElectionEvent& row) { m_mElectionEvent.set(row); }
+  void loadMElectionEvent();
+  void loadCheckMElectionEvent();
+  std::vector<MElectionEvent*> getMElectionEventListAll();
+  void setMElectionEvent(const MElectionEvent& row);
 
-  void loadMElectionVotingSerif() { m_mElectionVotingSerif.load(); }
-  void loadCheckMElectionVotingSerif() { m_mElectionVotingSerif.loadCheck(); }
-  std::vector<MElectionVotingSerif*> getMElectionVotingSerifListAll() { return m_mElectionVotingSerif.listAll(); }
-  void setMElectionVotingSerif(const MElectionVotingSerif& row) { m_mElectionVotingSerif.set(row); }
+  void loadMElectionVotingSerif();
+  void loadCheckMElectionVotingSerif();
+  std::vector<MElectionVotingSerif*> getMElectionVotingSerifListAll();
+  void setMElectionVotingSerif(const MElectionVotingSerif& row);
 
-  void loadMElectionDailyRankingPrefigure() { m_mElectionDailyRankingPrefigure.load(); }
-  void loadCheckMElectionDailyRankingPrefigure() { m_mElectionDailyRankingPrefigure.loadCheck(); }
-  std::vector<MElectionDailyRankingPrefigure*> getMElectionDailyRankingPrefigureListAll() { return m_mElectionDailyRankingPrefigure.listAll(); }
-  void setMElectionDailyRankingPrefigure(const MElectionDailyRankingPrefigure& row) { m_mElectionDailyRankingPrefigure.set(row); }
+  void loadMElectionDailyRankingPrefigure();
+  void loadCheckMElectionDailyRankingPrefigure();
+  std::vector<MElectionDailyRankingPrefigure*> getMElectionDailyRankingPrefigureListAll();
+  void setMElectionDailyRankingPrefigure(const MElectionDailyRankingPrefigure& row);
 
   // Deletes every row of every table.
   void clearMasterData();

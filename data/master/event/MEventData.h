@@ -18,58 +18,58 @@ namespace Data {
 // Events, fever periods, event characters, stories, items, areas, area details and grades.
 class MEventData {
  public:
-  MEventData() = default;
-  virtual ~MEventData() = default;
+  MEventData();
+  virtual ~MEventData();
   MEventData(const MEventData&) = delete;
   MEventData& operator=(const MEventData&) = delete;
 
-  void loadMEvent() { m_mEvent.load(); }
-  void loadCheckMEvent() { m_mEvent.loadCheck(); }
-  std::vector<MEvent*> getMEventListAll() { return m_mEvent.listAll(); }
-  void setMEvent(const MEvent& row) { m_mEvent.set(row); }
-  void clearMEvent() { m_mEvent.clear(); }
+  void loadMEvent();
+  void loadCheckMEvent();
+  std::vector<MEvent*> getMEventListAll();
+  void setMEvent(const MEvent& row);
+  void clearMEvent();
 
-  void loadMFever() { m_mFever.load(); }
-  void loadCheckMFever() { m_mFever.loadCheck(); }
-  std::vector<MFever*> getMFeverListAll() { return m_mFever.listAll(); }
-  void setMFever(const MFever& row) { m_mFever.set(row); }
-  void clearMFever() { m_mFever.clear(); }
+  void loadMFever();
+  void loadCheckMFever();
+  std::vector<MFever*> getMFeverListAll();
+  void setMFever(const MFever& row);
+  void clearMFever();
 
-  void loadMEventCharacter() { m_mEventCharacter.load(); }
-  void loadCheckMEventCharacter() { m_mEventCharacter.loadCheck(); }
-  std::vector<MEventCharacter*> getMEventCharacterListAll() { return m_mEventCharacter.listAll(); }
-  void setMEventCharacter(const MEventCharacter& row) { m_mEventCharacter.set(row); }
-  void clearMEventCharacter() { m_mEventCharacter.clear(); }
+  void loadMEventCharacter();
+  void loadCheckMEventCharacter();
+  std::vector<MEventCharacter*> getMEventCharacterListAll();
+  void setMEventCharacter(const MEventCharacter& row);
+  void clearMEventCharacter();
 
-  void loadMEventStory() { m_mEventStory.load(); }
-  void loadCheckMEventStory() { m_mEventStory.loadCheck(); }
-  std::vector<MEventStory*> getMEventStoryListAll() { return m_mEventStory.listAll(); }
-  void setMEventStory(const MEventStory& row) { m_mEventStory.set(row); }
-  void clearMEventStory() { m_mEventStory.clear(); }
+  void loadMEventStory();
+  void loadCheckMEventStory();
+  std::vector<MEventStory*> getMEventStoryListAll();
+  void setMEventStory(const MEventStory& row);
+  void clearMEventStory();
 
-  void loadMEventItem() { m_mEventItem.load(); }
-  void loadCheckMEventItem() { m_mEventItem.loadCheck(); }
-  std::vector<MEventItem*> getMEventItemListAll() { return m_mEventItem.listAll(); }
-  void setMEventItem(const MEventItem& row) { m_mEventItem.set(row); }
-  void clearMEventItem() { m_mEventItem.clear(); }
+  void loadMEventItem();
+  void loadCheckMEventItem();
+  std::vector<MEventItem*> getMEventItemListAll();
+  void setMEventItem(const MEventItem& row);
+  void clearMEventItem();
 
-  void loadMEventAreaDetail() { m_mEventAreaDetail.load(); }
-  void loadCheckMEventAreaDetail() { m_mEventAreaDetail.loadCheck(); }
-  std::vector<MEventAreaDetail*> getMEventAreaDetailListAll() { return m_mEventAreaDetail.listAll(); }
-  void setMEventAreaDetail(const MEventAreaDetail& row) { m_mEventAreaDetail.set(row); }
-  void clearMEventAreaDetail() { m_mEventAreaDetail.clear(); }
+  void loadMEventAreaDetail();
+  void loadCheckMEventAreaDetail();
+  std::vector<MEventAreaDetail*> getMEventAreaDetailListAll();
+  void setMEventAreaDetail(const MEventAreaDetail& row);
+  void clearMEventAreaDetail();
 
-  void loadMEventArea() { m_mEventArea.load(); }
-  void loadCheckMEventArea() { m_mEventArea.loadCheck(); }
-  std::vector<MEventArea*> getMEventAreaListAll() { return m_mEventArea.listAll(); }
-  void setMEventArea(const MEventArea& row) { m_mEventArea.set(row); }
-  void clearMEventArea() { m_mEventArea.clear(); }
+  void loadMEventArea();
+  void loadCheckMEventArea();
+  std::vector<MEventArea*> getMEventAreaListAll();
+  void setMEventArea(const MEventArea& row);
+  void clearMEventArea();
 
-  void loadMEventGrade() { m_mEventGrade.load(); }
-  void loadCheckMEventGrade() { m_mEventGrade.loadCheck(); }
-  std::vector<MEventGrade*> getMEventGradeListAll() { return m_mEventGrade.listAll(); }
-  void setMEventGrade(const MEventGrade& row) { m_mEventGrade.set(row); }
-  void clearMEventGrade() { m_mEventGrade.clear(); }
+  void loadMEventGrade();
+  void loadCheckMEventGrade();
+  std::vector<MEventGrade*> getMEventGradeListAll();
+  void setMEventGrade(const MEventGrade& row);
+  void clearMEventGrade();
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -19,64 +19,64 @@ namespace Data {
 // Chance-up characters, the weighted odds of the chance-up scene elements, and the special draw animations. A plain class: the manager deletes it directly.
 class MGachaData {
  public:
-  MGachaData() = default;
-  ~MGachaData() = default;  // not virtual: the manager deletes the holder directly
+  MGachaData();
+  ~MGachaData();  // not virtual: the manager deletes the holder directly
   MGachaData(const MGachaData&) = delete;
   MGachaData& operator=(const MGachaData&) = delete;
 
-  void loadMGachaChanceupBackgroundSceneTypeOdds() { m_mGachaChanceupBackgroundSceneTypeOdds.load(); }
-  void loadCheckMGachaChanceupBackgroundSceneTypeOdds() { m_mGachaChanceupBackgroundSceneTypeOdds.loadCheck(); }
-  std::vector<MGachaChanceupBackgroundSceneTypeOdds*> getMGachaChanceupBackgroundSceneTypeOddsListAll() { return m_mGachaChanceupBackgroundSceneTypeOdds.listAll(); }
-  void setMGachaChanceupBackgroundSceneTypeOdds(const MGachaChanceupBackgroundSceneTypeOdds& row) { m_mGachaChanceupBackgroundSceneTypeOdds.set(row); }
-  void clearMGachaChanceupBackgroundSceneTypeOdds() { m_mGachaChanceupBackgroundSceneTypeOdds.clear(); }
+  void loadMGachaChanceupBackgroundSceneTypeOdds();
+  void loadCheckMGachaChanceupBackgroundSceneTypeOdds();
+  std::vector<MGachaChanceupBackgroundSceneTypeOdds*> getMGachaChanceupBackgroundSceneTypeOddsListAll();
+  void setMGachaChanceupBackgroundSceneTypeOdds(const MGachaChanceupBackgroundSceneTypeOdds& row);
+  void clearMGachaChanceupBackgroundSceneTypeOdds();
 
-  void loadMGachaChanceupCharacter() { m_mGachaChanceupCharacter.load(); }
-  void loadCheckMGachaChanceupCharacter() { m_mGachaChanceupCharacter.loadCheck(); }
-  std::vector<MGachaChanceupCharacter*> getMGachaChanceupCharacterListAll() { return m_mGachaChanceupCharacter.listAll(); }
-  void setMGachaChanceupCharacter(const MGachaChanceupCharacter& row) { m_mGachaChanceupCharacter.set(row); }
-  void clearMGachaChanceupCharacter() { m_mGachaChanceupCharacter.clear(); }
+  void loadMGachaChanceupCharacter();
+  void loadCheckMGachaChanceupCharacter();
+  std::vector<MGachaChanceupCharacter*> getMGachaChanceupCharacterListAll();
+  void setMGachaChanceupCharacter(const MGachaChanceupCharacter& row);
+  void clearMGachaChanceupCharacter();
 
-  void loadMGachaChanceupResurrectionTypeOdds() { m_mGachaChanceupResurrectionTypeOdds.load(); }
-  void loadCheckMGachaChanceupResurrectionTypeOdds() { m_mGachaChanceupResurrectionTypeOdds.loadCheck(); }
-  std::vector<MGachaChanceupResurrectionTypeOdds*> getMGachaChanceupResurrectionTypeOddsListAll() { return m_mGachaChanceupResurrectionTypeOdds.listAll(); }
-  void setMGachaChanceupResurrectionTypeOdds(const MGachaChanceupResurrectionTypeOdds& row) { m_mGachaChanceupResurrectionTypeOdds.set(row); }
-  void clearMGachaChanceupResurrectionTypeOdds() { m_mGachaChanceupResurrectionTypeOdds.clear(); }
+  void loadMGachaChanceupResurrectionTypeOdds();
+  void loadCheckMGachaChanceupResurrectionTypeOdds();
+  std::vector<MGachaChanceupResurrectionTypeOdds*> getMGachaChanceupResurrectionTypeOddsListAll();
+  void setMGachaChanceupResurrectionTypeOdds(const MGachaChanceupResurrectionTypeOdds& row);
+  void clearMGachaChanceupResurrectionTypeOdds();
 
-  void loadMGachaChanceupSpecialCharacterOdds() { m_mGachaChanceupSpecialCharacterOdds.load(); }
-  void loadCheckMGachaChanceupSpecialCharacterOdds() { m_mGachaChanceupSpecialCharacterOdds.loadCheck(); }
-  std::vector<MGachaChanceupSpecialCharacterOdds*> getMGachaChanceupSpecialCharacterOddsListAll() { return m_mGachaChanceupSpecialCharacterOdds.listAll(); }
-  void setMGachaChanceupSpecialCharacterOdds(const MGachaChanceupSpecialCharacterOdds& row) { m_mGachaChanceupSpecialCharacterOdds.set(row); }
-  void clearMGachaChanceupSpecialCharacterOdds() { m_mGachaChanceupSpecialCharacterOdds.clear(); }
+  void loadMGachaChanceupSpecialCharacterOdds();
+  void loadCheckMGachaChanceupSpecialCharacterOdds();
+  std::vector<MGachaChanceupSpecialCharacterOdds*> getMGachaChanceupSpecialCharacterOddsListAll();
+  void setMGachaChanceupSpecialCharacterOdds(const MGachaChanceupSpecialCharacterOdds& row);
+  void clearMGachaChanceupSpecialCharacterOdds();
 
-  void loadMGachaChanceupCharacterAttackTypeOdds() { m_mGachaChanceupCharacterAttackTypeOdds.load(); }
-  void loadCheckMGachaChanceupCharacterAttackTypeOdds() { m_mGachaChanceupCharacterAttackTypeOdds.loadCheck(); }
-  std::vector<MGachaChanceupCharacterAttackTypeOdds*> getMGachaChanceupCharacterAttackTypeOddsListAll() { return m_mGachaChanceupCharacterAttackTypeOdds.listAll(); }
-  void setMGachaChanceupCharacterAttackTypeOdds(const MGachaChanceupCharacterAttackTypeOdds& row) { m_mGachaChanceupCharacterAttackTypeOdds.set(row); }
-  void clearMGachaChanceupCharacterAttackTypeOdds() { m_mGachaChanceupCharacterAttackTypeOdds.clear(); }
+  void loadMGachaChanceupCharacterAttackTypeOdds();
+  void loadCheckMGachaChanceupCharacterAttackTypeOdds();
+  std::vector<MGachaChanceupCharacterAttackTypeOdds*> getMGachaChanceupCharacterAttackTypeOddsListAll();
+  void setMGachaChanceupCharacterAttackTypeOdds(const MGachaChanceupCharacterAttackTypeOdds& row);
+  void clearMGachaChanceupCharacterAttackTypeOdds();
 
-  void loadMGachaChanceupEnemyTypeOdds() { m_mGachaChanceupEnemyTypeOdds.load(); }
-  void loadCheckMGachaChanceupEnemyTypeOdds() { m_mGachaChanceupEnemyTypeOdds.loadCheck(); }
-  std::vector<MGachaChanceupEnemyTypeOdds*> getMGachaChanceupEnemyTypeOddsListAll() { return m_mGachaChanceupEnemyTypeOdds.listAll(); }
-  void setMGachaChanceupEnemyTypeOdds(const MGachaChanceupEnemyTypeOdds& row) { m_mGachaChanceupEnemyTypeOdds.set(row); }
-  void clearMGachaChanceupEnemyTypeOdds() { m_mGachaChanceupEnemyTypeOdds.clear(); }
+  void loadMGachaChanceupEnemyTypeOdds();
+  void loadCheckMGachaChanceupEnemyTypeOdds();
+  std::vector<MGachaChanceupEnemyTypeOdds*> getMGachaChanceupEnemyTypeOddsListAll();
+  void setMGachaChanceupEnemyTypeOdds(const MGachaChanceupEnemyTypeOdds& row);
+  void clearMGachaChanceupEnemyTypeOdds();
 
-  void loadMGachaChanceupBossRarityTypeOdds() { m_mGachaChanceupBossRarityTypeOdds.load(); }
-  void loadCheckMGachaChanceupBossRarityTypeOdds() { m_mGachaChanceupBossRarityTypeOdds.loadCheck(); }
-  std::vector<MGachaChanceupBossRarityTypeOdds*> getMGachaChanceupBossRarityTypeOddsListAll() { return m_mGachaChanceupBossRarityTypeOdds.listAll(); }
-  void setMGachaChanceupBossRarityTypeOdds(const MGachaChanceupBossRarityTypeOdds& row) { m_mGachaChanceupBossRarityTypeOdds.set(row); }
-  void clearMGachaChanceupBossRarityTypeOdds() { m_mGachaChanceupBossRarityTypeOdds.clear(); }
+  void loadMGachaChanceupBossRarityTypeOdds();
+  void loadCheckMGachaChanceupBossRarityTypeOdds();
+  std::vector<MGachaChanceupBossRarityTypeOdds*> getMGachaChanceupBossRarityTypeOddsListAll();
+  void setMGachaChanceupBossRarityTypeOdds(const MGachaChanceupBossRarityTypeOdds& row);
+  void clearMGachaChanceupBossRarityTypeOdds();
 
-  void loadMGachaSpecialAnimation() { m_mGachaSpecialAnimation.load(); }
-  void loadCheckMGachaSpecialAnimation() { m_mGachaSpecialAnimation.loadCheck(); }
-  std::vector<MGachaSpecialAnimation*> getMGachaSpecialAnimationListAll() { return m_mGachaSpecialAnimation.listAll(); }
-  void setMGachaSpecialAnimation(const MGachaSpecialAnimation& row) { m_mGachaSpecialAnimation.set(row); }
-  void clearMGachaSpecialAnimation() { m_mGachaSpecialAnimation.clear(); }
+  void loadMGachaSpecialAnimation();
+  void loadCheckMGachaSpecialAnimation();
+  std::vector<MGachaSpecialAnimation*> getMGachaSpecialAnimationListAll();
+  void setMGachaSpecialAnimation(const MGachaSpecialAnimation& row);
+  void clearMGachaSpecialAnimation();
 
-  void loadMGachaSpecialAnimationDetail() { m_mGachaSpecialAnimationDetail.load(); }
-  void loadCheckMGachaSpecialAnimationDetail() { m_mGachaSpecialAnimationDetail.loadCheck(); }
-  std::vector<MGachaSpecialAnimationDetail*> getMGachaSpecialAnimationDetailListAll() { return m_mGachaSpecialAnimationDetail.listAll(); }
-  void setMGachaSpecialAnimationDetail(const MGachaSpecialAnimationDetail& row) { m_mGachaSpecialAnimationDetail.set(row); }
-  void clearMGachaSpecialAnimationDetail() { m_mGachaSpecialAnimationDetail.clear(); }
+  void loadMGachaSpecialAnimationDetail();
+  void loadCheckMGachaSpecialAnimationDetail();
+  std::vector<MGachaSpecialAnimationDetail*> getMGachaSpecialAnimationDetailListAll();
+  void setMGachaSpecialAnimationDetail(const MGachaSpecialAnimationDetail& row);
+  void clearMGachaSpecialAnimationDetail();
 
   // Deletes every row of every table.
   void clearALL();

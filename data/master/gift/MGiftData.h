@@ -11,15 +11,15 @@ namespace Data {
 // The one table `MGiftCompensation`; no set operation.
 class MGiftData {
  public:
-  MGiftData() = default;
-  virtual ~MGiftData() = default;
+  MGiftData();
+  virtual ~MGiftData();
   MGiftData(const MGiftData&) = delete;
   MGiftData& operator=(const MGiftData&) = delete;
 
-  void loadMGiftCompensation() { m_mGiftCompensation.load(); }
-  void loadCheckMGiftCompensation() { m_mGiftCompensation.loadCheck(); }
-  std::vector<MGiftCompensation*> getMGiftCompensationListAll() { return m_mGiftCompensation.listAll(); }
-  void clearMGiftCompensation() { m_mGiftCompensation.clear(); }
+  void loadMGiftCompensation();
+  void loadCheckMGiftCompensation();
+  std::vector<MGiftCompensation*> getMGiftCompensationListAll();
+  void clearMGiftCompensation();
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -3,6 +3,9 @@
 
 namespace Data {
 
+MGoldStoreData::MGoldStoreData() = default;
+MGoldStoreData::~MGoldStoreData() = default;
+
 void MGoldStoreData::clearMasterData() {
   clearMIosStoreProduct();
   m_saleInfoList.clear();
@@ -12,5 +15,9 @@ void MGoldStoreData::loadMasterData() {
   clearMasterData();
   loadMIosStoreProduct();
 }
+
+std::vector<MIosStoreProduct*> MGoldStoreData::getMIosStoreProductListAll() { return m_mIosStoreProduct.pointers(); }
+void MGoldStoreData::setMIosStoreProduct(const MIosStoreProduct& product) { m_mIosStoreProduct.put(product); }
+void MGoldStoreData::clearMIosStoreProduct() { m_mIosStoreProduct.clear(); }
 
 }  // namespace Data

@@ -14,17 +14,17 @@ namespace Data {
 // store-list answer.
 class MGoldStoreData {
  public:
-  MGoldStoreData() = default;
-  virtual ~MGoldStoreData() = default;
+  MGoldStoreData();
+  virtual ~MGoldStoreData();
   MGoldStoreData(const MGoldStoreData&) = delete;
   MGoldStoreData& operator=(const MGoldStoreData&) = delete;
 
   // There is no table to read.
   void loadMIosStoreProduct() {}
-  std::vector<MIosStoreProduct*> getMIosStoreProductListAll() { return m_mIosStoreProduct.pointers(); }
+  std::vector<MIosStoreProduct*> getMIosStoreProductListAll();
   // Replaces the first product with the same `productId`, else appends; no load check.
-  void setMIosStoreProduct(const MIosStoreProduct& product) { m_mIosStoreProduct.put(product); }
-  void clearMIosStoreProduct() { m_mIosStoreProduct.clear(); }
+  void setMIosStoreProduct(const MIosStoreProduct& product);
+  void clearMIosStoreProduct();
 
   void setAGoldStoreSaleInfoList(const std::vector<Work::AGoldStoreSaleInfo>& sales) { m_saleInfoList = sales; }
   std::vector<Work::AGoldStoreSaleInfo> getAGoldStoreSaleInfoList() const { return m_saleInfoList; }

@@ -11,16 +11,16 @@ namespace Data {
 // The one table `MGuildRole`.
 class MGuildData {
  public:
-  MGuildData() = default;
-  virtual ~MGuildData() = default;
+  MGuildData();
+  virtual ~MGuildData();
   MGuildData(const MGuildData&) = delete;
   MGuildData& operator=(const MGuildData&) = delete;
 
-  void loadMGuildRole() { m_mGuildRole.load(); }
-  void loadCheckMGuildRole() { m_mGuildRole.loadCheck(); }
-  std::vector<MGuildRole*> getMGuildRoleListAll() { return m_mGuildRole.listAll(); }
-  void setMGuildRole(const MGuildRole& row) { m_mGuildRole.set(row); }
-  void clearMGuild() { m_mGuildRole.clear(); }
+  void loadMGuildRole();
+  void loadCheckMGuildRole();
+  std::vector<MGuildRole*> getMGuildRoleListAll();
+  void setMGuildRole(const MGuildRole& row);
+  void clearMGuild();
 
   // Deletes every row of every table.
   void clearMasterData();

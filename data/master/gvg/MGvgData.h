@@ -16,25 +16,25 @@ class MGvgData {
  public:
   // Loads every table at once.
   MGvgData() { loadMasterData(); }
-  virtual ~MGvgData() = default;
+  virtual ~MGvgData();
   MGvgData(const MGvgData&) = delete;
   MGvgData& operator=(const MGvgData&) = delete;
 
-  void loadMGvgEvent() { m_mGvgEvent.load(); }
-  void loadCheckMGvgEvent() { m_mGvgEvent.loadCheck(); }
-  std::vector<MGvgEvent*> getMGvgEventListAll() { return m_mGvgEvent.listAll(); }
+  void loadMGvgEvent();
+  void loadCheckMGvgEvent();
+  std::vector<MGvgEvent*> getMGvgEventListAll();
 
-  void loadMGvgOracle() { m_mGvgOracle.load(); }
-  void loadCheckMGvgOracle() { m_mGvgOracle.loadCheck(); }
-  std::vector<MGvgOracle*> getMGvgOracleListAll() { return m_mGvgOracle.listAll(); }
+  void loadMGvgOracle();
+  void loadCheckMGvgOracle();
+  std::vector<MGvgOracle*> getMGvgOracleListAll();
 
-  void loadMGvgOpeningNovel() { m_mGvgOpeningNovel.load(); }
-  void loadCheckMGvgOpeningNovel() { m_mGvgOpeningNovel.loadCheck(); }
-  std::vector<MGvgOpeningNovel*> getMGvgOpeningNovelListAll() { return m_mGvgOpeningNovel.listAll(); }
+  void loadMGvgOpeningNovel();
+  void loadCheckMGvgOpeningNovel();
+  std::vector<MGvgOpeningNovel*> getMGvgOpeningNovelListAll();
 
-  void loadMGvgSpecialCard() { m_mGvgSpecialCard.load(); }
-  void loadCheckMGvgSpecialCard() { m_mGvgSpecialCard.loadCheck(); }
-  std::vector<MGvgSpecialCard*> getMGvgSpecialCardListAll() { return m_mGvgSpecialCard.listAll(); }
+  void loadMGvgSpecialCard();
+  void loadCheckMGvgSpecialCard();
+  std::vector<MGvgSpecialCard*> getMGvgSpecialCardListAll();
 
   // Deletes every row of every table.
   void clearMasterData();

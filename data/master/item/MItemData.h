@@ -14,30 +14,30 @@ namespace Data {
 // Tables named with a small letter ("mConsumeItem"); getters end in `List`; no set operations.
 class MItemData {
  public:
-  MItemData() = default;
-  virtual ~MItemData() = default;
+  MItemData();
+  virtual ~MItemData();
   MItemData(const MItemData&) = delete;
   MItemData& operator=(const MItemData&) = delete;
 
-  void loadMConsumeItem() { m_mConsumeItem.load(); }
-  void loadCheckMConsumeItem() { m_mConsumeItem.loadCheck(); }
-  std::vector<MConsumeItem*> getMConsumeItemList() { return m_mConsumeItem.listAll(); }
-  void clearMConsumeItem() { m_mConsumeItem.clear(); }
+  void loadMConsumeItem();
+  void loadCheckMConsumeItem();
+  std::vector<MConsumeItem*> getMConsumeItemList();
+  void clearMConsumeItem();
 
-  void loadMConsumeItemEffect() { m_mConsumeItemEffect.load(); }
-  void loadCheckMConsumeItemEffect() { m_mConsumeItemEffect.loadCheck(); }
-  std::vector<MConsumeItemEffect*> getMConsumeItemEffectList() { return m_mConsumeItemEffect.listAll(); }
-  void clearMConsumeItemEffect() { m_mConsumeItemEffect.clear(); }
+  void loadMConsumeItemEffect();
+  void loadCheckMConsumeItemEffect();
+  std::vector<MConsumeItemEffect*> getMConsumeItemEffectList();
+  void clearMConsumeItemEffect();
 
-  void loadMConsumeItemCondition() { m_mConsumeItemCondition.load(); }
-  void loadCheckMConsumeItemCondition() { m_mConsumeItemCondition.loadCheck(); }
-  std::vector<MConsumeItemCondition*> getMConsumeItemConditionList() { return m_mConsumeItemCondition.listAll(); }
-  void clearMConsumeItemCondition() { m_mConsumeItemCondition.clear(); }
+  void loadMConsumeItemCondition();
+  void loadCheckMConsumeItemCondition();
+  std::vector<MConsumeItemCondition*> getMConsumeItemConditionList();
+  void clearMConsumeItemCondition();
 
-  void loadMConsumeItemBelovedEffect() { m_mConsumeItemBelovedEffect.load(); }
-  void loadCheckMConsumeItemBelovedEffect() { m_mConsumeItemBelovedEffect.loadCheck(); }
-  std::vector<MConsumeItemBelovedEffect*> getMConsumeItemBelovedEffectList() { return m_mConsumeItemBelovedEffect.listAll(); }
-  void clearMConsumeItemBelovedEffect() { m_mConsumeItemBelovedEffect.clear(); }
+  void loadMConsumeItemBelovedEffect();
+  void loadCheckMConsumeItemBelovedEffect();
+  std::vector<MConsumeItemBelovedEffect*> getMConsumeItemBelovedEffectList();
+  void clearMConsumeItemBelovedEffect();
 
   // Deletes every row of every table.
   void clearMasterData();

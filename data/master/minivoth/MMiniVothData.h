@@ -39,154 +39,154 @@ namespace Data {
 // The mini-room tables; no per-table clear. Its clear is `clearAll`.
 class MMiniVothData {
  public:
-  MMiniVothData() = default;
-  virtual ~MMiniVothData() = default;
+  MMiniVothData();
+  virtual ~MMiniVothData();
   MMiniVothData(const MMiniVothData&) = delete;
   MMiniVothData& operator=(const MMiniVothData&) = delete;
 
-  void loadMMinivothGimmickCategory() { m_mMinivothGimmickCategory.load(); }
-  void loadCheckMMinivothGimmickCategory() { m_mMinivothGimmickCategory.loadCheck(); }
-  std::vector<MMinivothGimmickCategory*> getMMinivothGimmickCategoryListAll() { return m_mMinivothGimmickCategory.listAll(); }
-  void setMMinivothGimmickCategory(const MMinivothGimmickCategory& row) { m_mMinivothGimmickCategory.set(row); }
+  void loadMMinivothGimmickCategory();
+  void loadCheckMMinivothGimmickCategory();
+  std::vector<MMinivothGimmickCategory*> getMMinivothGimmickCategoryListAll();
+  void setMMinivothGimmickCategory(const MMinivothGimmickCategory& row);
 
-  void loadMMinivothCharacterItemGimmick() { m_mMinivothCharacterItemGimmick.load(); }
-  void loadCheckMMinivothCharacterItemGimmick() { m_mMinivothCharacterItemGimmick.loadCheck(); }
-  std::vector<MMinivothCharacterItemGimmick*> getMMinivothCharacterItemGimmickListAll() { return m_mMinivothCharacterItemGimmick.listAll(); }
-  void setMMinivothCharacterItemGimmick(const MMinivothCharacterItemGimmick& row) { m_mMinivothCharacterItemGimmick.set(row); }
+  void loadMMinivothCharacterItemGimmick();
+  void loadCheckMMinivothCharacterItemGimmick();
+  std::vector<MMinivothCharacterItemGimmick*> getMMinivothCharacterItemGimmickListAll();
+  void setMMinivothCharacterItemGimmick(const MMinivothCharacterItemGimmick& row);
 
-  void loadMMinivothGimmick() { m_mMinivothGimmick.load(); }
-  void loadCheckMMinivothGimmick() { m_mMinivothGimmick.loadCheck(); }
-  std::vector<MMinivothGimmick*> getMMinivothGimmickListAll() { return m_mMinivothGimmick.listAll(); }
-  void setMMinivothGimmick(const MMinivothGimmick& row) { m_mMinivothGimmick.set(row); }
+  void loadMMinivothGimmick();
+  void loadCheckMMinivothGimmick();
+  std::vector<MMinivothGimmick*> getMMinivothGimmickListAll();
+  void setMMinivothGimmick(const MMinivothGimmick& row);
 
-  void loadMMinivothCharacterGimmick() { m_mMinivothCharacterGimmick.load(); }
-  void loadCheckMMinivothCharacterGimmick() { m_mMinivothCharacterGimmick.loadCheck(); }
-  std::vector<MMinivothCharacterGimmick*> getMMinivothCharacterGimmickListAll() { return m_mMinivothCharacterGimmick.listAll(); }
-  void setMMinivothCharacterGimmick(const MMinivothCharacterGimmick& row) { m_mMinivothCharacterGimmick.set(row); }
+  void loadMMinivothCharacterGimmick();
+  void loadCheckMMinivothCharacterGimmick();
+  std::vector<MMinivothCharacterGimmick*> getMMinivothCharacterGimmickListAll();
+  void setMMinivothCharacterGimmick(const MMinivothCharacterGimmick& row);
 
-  void loadMMinivothCharacterSpecialCommunication() { m_mMinivothCharacterSpecialCommunication.load(); }
-  void loadCheckMMinivothCharacterSpecialCommunication() { m_mMinivothCharacterSpecialCommunication.loadCheck(); }
-  std::vector<MMinivothCharacterSpecialCommunication*> getMMinivothCharacterSpecialCommunicationListAll() { return m_mMinivothCharacterSpecialCommunication.listAll(); }
-  void setMMinivothCharacterSpecialCommunication(const MMinivothCharacterSpecialCommunication& row) { m_mMinivothCharacterSpecialCommunication.set(row); }
+  void loadMMinivothCharacterSpecialCommunication();
+  void loadCheckMMinivothCharacterSpecialCommunication();
+  std::vector<MMinivothCharacterSpecialCommunication*> getMMinivothCharacterSpecialCommunicationListAll();
+  void setMMinivothCharacterSpecialCommunication(const MMinivothCharacterSpecialCommunication& row);
 
-  void loadMMinivothCharacterLevel() { m_mMinivothCharacterLevel.load(); }
-  void loadCheckMMinivothCharacterLevel() { m_mMinivothCharacterLevel.loadCheck(); }
-  std::vector<MMinivothCharacterLevel*> getMMinivothCharacterLevelListAll() { return m_mMinivothCharacterLevel.listAll(); }
-  void setMMinivothCharacterLevel(const MMinivothCharacterLevel& row) { m_mMinivothCharacterLevel.set(row); }
+  void loadMMinivothCharacterLevel();
+  void loadCheckMMinivothCharacterLevel();
+  std::vector<MMinivothCharacterLevel*> getMMinivothCharacterLevelListAll();
+  void setMMinivothCharacterLevel(const MMinivothCharacterLevel& row);
 
-  void loadMMinivothItemGimmick() { m_mMinivothItemGimmick.load(); }
-  void loadCheckMMinivothItemGimmick() { m_mMinivothItemGimmick.loadCheck(); }
-  std::vector<MMinivothItemGimmick*> getMMinivothItemGimmickListAll() { return m_mMinivothItemGimmick.listAll(); }
-  void setMMinivothItemGimmick(const MMinivothItemGimmick& row) { m_mMinivothItemGimmick.set(row); }
+  void loadMMinivothItemGimmick();
+  void loadCheckMMinivothItemGimmick();
+  std::vector<MMinivothItemGimmick*> getMMinivothItemGimmickListAll();
+  void setMMinivothItemGimmick(const MMinivothItemGimmick& row);
 
-  void loadMMinivothCommunication() { m_mMinivothCommunication.load(); }
-  void loadCheckMMinivothCommunication() { m_mMinivothCommunication.loadCheck(); }
-  std::vector<MMinivothCommunication*> getMMinivothCommunicationListAll() { return m_mMinivothCommunication.listAll(); }
-  void setMMinivothCommunication(const MMinivothCommunication& row) { m_mMinivothCommunication.set(row); }
+  void loadMMinivothCommunication();
+  void loadCheckMMinivothCommunication();
+  std::vector<MMinivothCommunication*> getMMinivothCommunicationListAll();
+  void setMMinivothCommunication(const MMinivothCommunication& row);
 
-  void loadMMinivothAbsent() { m_mMinivothAbsent.load(); }
-  void loadCheckMMinivothAbsent() { m_mMinivothAbsent.loadCheck(); }
-  std::vector<MMinivothAbsent*> getMMinivothAbsentListAll() { return m_mMinivothAbsent.listAll(); }
-  void setMMinivothAbsent(const MMinivothAbsent& row) { m_mMinivothAbsent.set(row); }
+  void loadMMinivothAbsent();
+  void loadCheckMMinivothAbsent();
+  std::vector<MMinivothAbsent*> getMMinivothAbsentListAll();
+  void setMMinivothAbsent(const MMinivothAbsent& row);
 
-  void loadMMinivothCharacter() { m_mMinivothCharacter.load(); }
-  void loadCheckMMinivothCharacter() { m_mMinivothCharacter.loadCheck(); }
-  std::vector<MMinivothCharacter*> getMMinivothCharacterListAll() { return m_mMinivothCharacter.listAll(); }
-  void setMMinivothCharacter(const MMinivothCharacter& row) { m_mMinivothCharacter.set(row); }
+  void loadMMinivothCharacter();
+  void loadCheckMMinivothCharacter();
+  std::vector<MMinivothCharacter*> getMMinivothCharacterListAll();
+  void setMMinivothCharacter(const MMinivothCharacter& row);
 
-  void loadMMinivothCharacterVoice() { m_mMinivothCharacterVoice.load(); }
-  void loadCheckMMinivothCharacterVoice() { m_mMinivothCharacterVoice.loadCheck(); }
-  std::vector<MMinivothCharacterVoice*> getMMinivothCharacterVoiceListAll() { return m_mMinivothCharacterVoice.listAll(); }
-  void setMMinivothCharacterVoice(const MMinivothCharacterVoice& row) { m_mMinivothCharacterVoice.set(row); }
+  void loadMMinivothCharacterVoice();
+  void loadCheckMMinivothCharacterVoice();
+  std::vector<MMinivothCharacterVoice*> getMMinivothCharacterVoiceListAll();
+  void setMMinivothCharacterVoice(const MMinivothCharacterVoice& row);
 
-  void loadMMinivothEmotion() { m_mMinivothEmotion.load(); }
-  void loadCheckMMinivothEmotion() { m_mMinivothEmotion.loadCheck(); }
-  std::vector<MMinivothEmotion*> getMMinivothEmotionListAll() { return m_mMinivothEmotion.listAll(); }
-  void setMMinivothEmotion(const MMinivothEmotion& row) { m_mMinivothEmotion.set(row); }
+  void loadMMinivothEmotion();
+  void loadCheckMMinivothEmotion();
+  std::vector<MMinivothEmotion*> getMMinivothEmotionListAll();
+  void setMMinivothEmotion(const MMinivothEmotion& row);
 
-  void loadMMinivothInteriorGimmick() { m_mMinivothInteriorGimmick.load(); }
-  void loadCheckMMinivothInteriorGimmick() { m_mMinivothInteriorGimmick.loadCheck(); }
-  std::vector<MMinivothInteriorGimmick*> getMMinivothInteriorGimmickListAll() { return m_mMinivothInteriorGimmick.listAll(); }
-  void setMMinivothInteriorGimmick(const MMinivothInteriorGimmick& row) { m_mMinivothInteriorGimmick.set(row); }
+  void loadMMinivothInteriorGimmick();
+  void loadCheckMMinivothInteriorGimmick();
+  std::vector<MMinivothInteriorGimmick*> getMMinivothInteriorGimmickListAll();
+  void setMMinivothInteriorGimmick(const MMinivothInteriorGimmick& row);
 
-  void loadMMinivothItem() { m_mMinivothItem.load(); }
-  void loadCheckMMinivothItem() { m_mMinivothItem.loadCheck(); }
-  std::vector<MMinivothItem*> getMMinivothItemListAll() { return m_mMinivothItem.listAll(); }
-  void setMMinivothItem(const MMinivothItem& row) { m_mMinivothItem.set(row); }
+  void loadMMinivothItem();
+  void loadCheckMMinivothItem();
+  std::vector<MMinivothItem*> getMMinivothItemListAll();
+  void setMMinivothItem(const MMinivothItem& row);
 
-  void loadMMinivothItemSkill() { m_mMinivothItemSkill.load(); }
-  void loadCheckMMinivothItemSkill() { m_mMinivothItemSkill.loadCheck(); }
-  std::vector<MMinivothItemSkill*> getMMinivothItemSkillListAll() { return m_mMinivothItemSkill.listAll(); }
-  void setMMinivothItemSkill(const MMinivothItemSkill& row) { m_mMinivothItemSkill.set(row); }
+  void loadMMinivothItemSkill();
+  void loadCheckMMinivothItemSkill();
+  std::vector<MMinivothItemSkill*> getMMinivothItemSkillListAll();
+  void setMMinivothItemSkill(const MMinivothItemSkill& row);
 
-  void loadMMinivothItemSkillEffect() { m_mMinivothItemSkillEffect.load(); }
-  void loadCheckMMinivothItemSkillEffect() { m_mMinivothItemSkillEffect.loadCheck(); }
-  std::vector<MMinivothItemSkillEffect*> getMMinivothItemSkillEffectListAll() { return m_mMinivothItemSkillEffect.listAll(); }
-  void setMMinivothItemSkillEffect(const MMinivothItemSkillEffect& row) { m_mMinivothItemSkillEffect.set(row); }
+  void loadMMinivothItemSkillEffect();
+  void loadCheckMMinivothItemSkillEffect();
+  std::vector<MMinivothItemSkillEffect*> getMMinivothItemSkillEffectListAll();
+  void setMMinivothItemSkillEffect(const MMinivothItemSkillEffect& row);
 
-  void loadMMinivothItemSkillInvocationCondition() { m_mMinivothItemSkillInvocationCondition.load(); }
-  void loadCheckMMinivothItemSkillInvocationCondition() { m_mMinivothItemSkillInvocationCondition.loadCheck(); }
-  std::vector<MMinivothItemSkillInvocationCondition*> getMMinivothItemSkillInvocationConditionListAll() { return m_mMinivothItemSkillInvocationCondition.listAll(); }
-  void setMMinivothItemSkillInvocationCondition(const MMinivothItemSkillInvocationCondition& row) { m_mMinivothItemSkillInvocationCondition.set(row); }
+  void loadMMinivothItemSkillInvocationCondition();
+  void loadCheckMMinivothItemSkillInvocationCondition();
+  std::vector<MMinivothItemSkillInvocationCondition*> getMMinivothItemSkillInvocationConditionListAll();
+  void setMMinivothItemSkillInvocationCondition(const MMinivothItemSkillInvocationCondition& row);
 
-  void loadMMinivothInterior() { m_mMinivothInterior.load(); }
-  void loadCheckMMinivothInterior() { m_mMinivothInterior.loadCheck(); }
-  std::vector<MMinivothInterior*> getMMinivothInteriorListAll() { return m_mMinivothInterior.listAll(); }
-  void setMMinivothInterior(const MMinivothInterior& row) { m_mMinivothInterior.set(row); }
+  void loadMMinivothInterior();
+  void loadCheckMMinivothInterior();
+  std::vector<MMinivothInterior*> getMMinivothInteriorListAll();
+  void setMMinivothInterior(const MMinivothInterior& row);
 
-  void loadMMinivothCharacterCommunication() { m_mMinivothCharacterCommunication.load(); }
-  void loadCheckMMinivothCharacterCommunication() { m_mMinivothCharacterCommunication.loadCheck(); }
-  std::vector<MMinivothCharacterCommunication*> getMMinivothCharacterCommunicationListAll() { return m_mMinivothCharacterCommunication.listAll(); }
-  void setMMinivothCharacterCommunication(const MMinivothCharacterCommunication& row) { m_mMinivothCharacterCommunication.set(row); }
+  void loadMMinivothCharacterCommunication();
+  void loadCheckMMinivothCharacterCommunication();
+  std::vector<MMinivothCharacterCommunication*> getMMinivothCharacterCommunicationListAll();
+  void setMMinivothCharacterCommunication(const MMinivothCharacterCommunication& row);
 
-  void loadMMinivothCharacterInteriorGimmick() { m_mMinivothCharacterInteriorGimmick.load(); }
-  void loadCheckMMinivothCharacterInteriorGimmick() { m_mMinivothCharacterInteriorGimmick.loadCheck(); }
-  std::vector<MMinivothCharacterInteriorGimmick*> getMMinivothCharacterInteriorGimmickListAll() { return m_mMinivothCharacterInteriorGimmick.listAll(); }
-  void setMMinivothCharacterInteriorGimmick(const MMinivothCharacterInteriorGimmick& row) { m_mMinivothCharacterInteriorGimmick.set(row); }
+  void loadMMinivothCharacterInteriorGimmick();
+  void loadCheckMMinivothCharacterInteriorGimmick();
+  std::vector<MMinivothCharacterInteriorGimmick*> getMMinivothCharacterInteriorGimmickListAll();
+  void setMMinivothCharacterInteriorGimmick(const MMinivothCharacterInteriorGimmick& row);
 
-  void loadMMinivothCharacterBoard() { m_mMinivothCharacterBoard.load(); }
-  void loadCheckMMinivothCharacterBoard() { m_mMinivothCharacterBoard.loadCheck(); }
-  std::vector<MMinivothCharacterBoard*> getMMinivothCharacterBoardListAll() { return m_mMinivothCharacterBoard.listAll(); }
-  void setMMinivothCharacterBoard(const MMinivothCharacterBoard& row) { m_mMinivothCharacterBoard.set(row); }
+  void loadMMinivothCharacterBoard();
+  void loadCheckMMinivothCharacterBoard();
+  std::vector<MMinivothCharacterBoard*> getMMinivothCharacterBoardListAll();
+  void setMMinivothCharacterBoard(const MMinivothCharacterBoard& row);
 
-  void loadMMinivothCharacterBoardStone() { m_mMinivothCharacterBoardStone.load(); }
-  void loadCheckMMinivothCharacterBoardStone() { m_mMinivothCharacterBoardStone.loadCheck(); }
-  std::vector<MMinivothCharacterBoardStone*> getMMinivothCharacterBoardStoneListAll() { return m_mMinivothCharacterBoardStone.listAll(); }
-  void setMMinivothCharacterBoardStone(const MMinivothCharacterBoardStone& row) { m_mMinivothCharacterBoardStone.set(row); }
+  void loadMMinivothCharacterBoardStone();
+  void loadCheckMMinivothCharacterBoardStone();
+  std::vector<MMinivothCharacterBoardStone*> getMMinivothCharacterBoardStoneListAll();
+  void setMMinivothCharacterBoardStone(const MMinivothCharacterBoardStone& row);
 
-  void loadMMinivothCharacterFace() { m_mMinivothCharacterFace.load(); }
-  void loadCheckMMinivothCharacterFace() { m_mMinivothCharacterFace.loadCheck(); }
-  std::vector<MMinivothCharacterFace*> getMMinivothCharacterFaceListAll() { return m_mMinivothCharacterFace.listAll(); }
-  void setMMinivothCharacterFace(const MMinivothCharacterFace& row) { m_mMinivothCharacterFace.set(row); }
+  void loadMMinivothCharacterFace();
+  void loadCheckMMinivothCharacterFace();
+  std::vector<MMinivothCharacterFace*> getMMinivothCharacterFaceListAll();
+  void setMMinivothCharacterFace(const MMinivothCharacterFace& row);
 
-  void loadMMinivothCostumeOffset() { m_mMinivothCostumeOffset.load(); }
-  void loadCheckMMinivothCostumeOffset() { m_mMinivothCostumeOffset.loadCheck(); }
-  std::vector<MMinivothCostumeOffset*> getMMinivothCostumeOffsetListAll() { return m_mMinivothCostumeOffset.listAll(); }
-  void setMMinivothCostumeOffset(const MMinivothCostumeOffset& row) { m_mMinivothCostumeOffset.set(row); }
+  void loadMMinivothCostumeOffset();
+  void loadCheckMMinivothCostumeOffset();
+  std::vector<MMinivothCostumeOffset*> getMMinivothCostumeOffsetListAll();
+  void setMMinivothCostumeOffset(const MMinivothCostumeOffset& row);
 
-  void loadMMinivothCharacterLevelVoice() { m_mMinivothCharacterLevelVoice.load(); }
-  void loadCheckMMinivothCharacterLevelVoice() { m_mMinivothCharacterLevelVoice.loadCheck(); }
-  std::vector<MMinivothCharacterLevelVoice*> getMMinivothCharacterLevelVoiceListAll() { return m_mMinivothCharacterLevelVoice.listAll(); }
-  void setMMinivothCharacterLevelVoice(const MMinivothCharacterLevelVoice& row) { m_mMinivothCharacterLevelVoice.set(row); }
+  void loadMMinivothCharacterLevelVoice();
+  void loadCheckMMinivothCharacterLevelVoice();
+  std::vector<MMinivothCharacterLevelVoice*> getMMinivothCharacterLevelVoiceListAll();
+  void setMMinivothCharacterLevelVoice(const MMinivothCharacterLevelVoice& row);
 
-  void loadMMinivothCostumeGimmick() { m_mMinivothCostumeGimmick.load(); }
-  void loadCheckMMinivothCostumeGimmick() { m_mMinivothCostumeGimmick.loadCheck(); }
-  std::vector<MMinivothCostumeGimmick*> getMMinivothCostumeGimmickListAll() { return m_mMinivothCostumeGimmick.listAll(); }
-  void setMMinivothCostumeGimmick(const MMinivothCostumeGimmick& row) { m_mMinivothCostumeGimmick.set(row); }
+  void loadMMinivothCostumeGimmick();
+  void loadCheckMMinivothCostumeGimmick();
+  std::vector<MMinivothCostumeGimmick*> getMMinivothCostumeGimmickListAll();
+  void setMMinivothCostumeGimmick(const MMinivothCostumeGimmick& row);
 
-  void loadMMinivothGimmickExclusionCostume() { m_mMinivothGimmickExclusionCostume.load(); }
-  void loadCheckMMinivothGimmickExclusionCostume() { m_mMinivothGimmickExclusionCostume.loadCheck(); }
-  std::vector<MMinivothGimmickExclusionCostume*> getMMinivothGimmickExclusionCostumeListAll() { return m_mMinivothGimmickExclusionCostume.listAll(); }
-  void setMMinivothGimmickExclusionCostume(const MMinivothGimmickExclusionCostume& row) { m_mMinivothGimmickExclusionCostume.set(row); }
+  void loadMMinivothGimmickExclusionCostume();
+  void loadCheckMMinivothGimmickExclusionCostume();
+  std::vector<MMinivothGimmickExclusionCostume*> getMMinivothGimmickExclusionCostumeListAll();
+  void setMMinivothGimmickExclusionCostume(const MMinivothGimmickExclusionCostume& row);
 
-  void loadMMinivothCharacterCommonGimmick() { m_mMinivothCharacterCommonGimmick.load(); }
-  void loadCheckMMinivothCharacterCommonGimmick() { m_mMinivothCharacterCommonGimmick.loadCheck(); }
-  std::vector<MMinivothCharacterCommonGimmick*> getMMinivothCharacterCommonGimmickListAll() { return m_mMinivothCharacterCommonGimmick.listAll(); }
-  void setMMinivothCharacterCommonGimmick(const MMinivothCharacterCommonGimmick& row) { m_mMinivothCharacterCommonGimmick.set(row); }
+  void loadMMinivothCharacterCommonGimmick();
+  void loadCheckMMinivothCharacterCommonGimmick();
+  std::vector<MMinivothCharacterCommonGimmick*> getMMinivothCharacterCommonGimmickListAll();
+  void setMMinivothCharacterCommonGimmick(const MMinivothCharacterCommonGimmick& row);
 
-  void loadMMinivothCommonGimmick() { m_mMinivothCommonGimmick.load(); }
-  void loadCheckMMinivothCommonGimmick() { m_mMinivothCommonGimmick.loadCheck(); }
-  std::vector<MMinivothCommonGimmick*> getMMinivothCommonGimmickListAll() { return m_mMinivothCommonGimmick.listAll(); }
+  void loadMMinivothCommonGimmick();
+  void loadCheckMMinivothCommonGimmick();
+  std::vector<MMinivothCommonGimmick*> getMMinivothCommonGimmickListAll();
 
   // Deletes every row of every table.
   void clearAll();

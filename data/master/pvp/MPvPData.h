@@ -25,91 +25,91 @@ namespace Data {
 // The PvP tables; only the season tables have set operations.
 class MPvPData {
  public:
-  MPvPData() = default;
-  virtual ~MPvPData() = default;
+  MPvPData();
+  virtual ~MPvPData();
   MPvPData(const MPvPData&) = delete;
   MPvPData& operator=(const MPvPData&) = delete;
 
-  void loadMPvpNpcDeckCard() { m_mPvpNpcDeckCard.load(); }
-  void loadCheckMPvpNpcDeckCard() { m_mPvpNpcDeckCard.loadCheck(); }
-  std::vector<MPvpNpcDeckCard*> getMPvpNpcDeckCardListAll() { return m_mPvpNpcDeckCard.listAll(); }
-  void clearMPvpNpcDeckCard() { m_mPvpNpcDeckCard.clear(); }
+  void loadMPvpNpcDeckCard();
+  void loadCheckMPvpNpcDeckCard();
+  std::vector<MPvpNpcDeckCard*> getMPvpNpcDeckCardListAll();
+  void clearMPvpNpcDeckCard();
 
-  void loadMPvpRankReward() { m_mPvpRankReward.load(); }
-  void loadCheckMPvpRankReward() { m_mPvpRankReward.loadCheck(); }
-  std::vector<MPvpRankReward*> getMPvpRankRewardListAll() { return m_mPvpRankReward.listAll(); }
-  void clearMPvpRankReward() { m_mPvpRankReward.clear(); }
+  void loadMPvpRankReward();
+  void loadCheckMPvpRankReward();
+  std::vector<MPvpRankReward*> getMPvpRankRewardListAll();
+  void clearMPvpRankReward();
 
-  void loadMPvpRank() { m_mPvpRank.load(); }
-  void loadCheckMPvpRank() { m_mPvpRank.loadCheck(); }
-  std::vector<MPvpRank*> getMPvpRankListAll() { return m_mPvpRank.listAll(); }
-  void clearMPvpRank() { m_mPvpRank.clear(); }
+  void loadMPvpRank();
+  void loadCheckMPvpRank();
+  std::vector<MPvpRank*> getMPvpRankListAll();
+  void clearMPvpRank();
 
-  void loadMPvpRankBonusEffect() { m_mPvpRankBonusEffect.load(); }
-  void loadCheckMPvpRankBonusEffect() { m_mPvpRankBonusEffect.loadCheck(); }
-  std::vector<MPvpRankBonusEffect*> getMPvpRankBonusEffectListAll() { return m_mPvpRankBonusEffect.listAll(); }
-  void clearMPvpRankBonusEffect() { m_mPvpRankBonusEffect.clear(); }
+  void loadMPvpRankBonusEffect();
+  void loadCheckMPvpRankBonusEffect();
+  std::vector<MPvpRankBonusEffect*> getMPvpRankBonusEffectListAll();
+  void clearMPvpRankBonusEffect();
 
-  void loadMPvpNpc() { m_mPvpNpc.load(); }
-  void loadCheckMPvpNpc() { m_mPvpNpc.loadCheck(); }
-  std::vector<MPvpNpc*> getMPvpNpcListAll() { return m_mPvpNpc.listAll(); }
-  void clearMPvpNpc() { m_mPvpNpc.clear(); }
+  void loadMPvpNpc();
+  void loadCheckMPvpNpc();
+  std::vector<MPvpNpc*> getMPvpNpcListAll();
+  void clearMPvpNpc();
 
-  void loadMPvpEventNpc() { m_mPvpEventNpc.load(); }
-  void loadCheckMPvpEventNpc() { m_mPvpEventNpc.loadCheck(); }
-  std::vector<MPvpEventNpc*> getMPvpEventNpcListAll() { return m_mPvpEventNpc.listAll(); }
-  void clearMPvpEventNpc() { m_mPvpEventNpc.clear(); }
+  void loadMPvpEventNpc();
+  void loadCheckMPvpEventNpc();
+  std::vector<MPvpEventNpc*> getMPvpEventNpcListAll();
+  void clearMPvpEventNpc();
 
-  void loadMPvpWinReward() { m_mPvpWinReward.load(); }
-  void loadCheckMPvpWinReward() { m_mPvpWinReward.loadCheck(); }
-  std::vector<MPvpWinReward*> getMPvpWinRewardListAll() { return m_mPvpWinReward.listAll(); }
-  void clearMPvpWinReward() { m_mPvpWinReward.clear(); }
+  void loadMPvpWinReward();
+  void loadCheckMPvpWinReward();
+  std::vector<MPvpWinReward*> getMPvpWinRewardListAll();
+  void clearMPvpWinReward();
 
-  void loadMPvpOpeningNovel() { m_mPvpOpeningNovel.load(); }
-  void loadCheckMPvpOpeningNovel() { m_mPvpOpeningNovel.loadCheck(); }
-  std::vector<MPvpOpeningNovel*> getMPvpOpeningNovelListAll() { return m_mPvpOpeningNovel.listAll(); }
-  void clearMPvpOpeningNovel() { m_mPvpOpeningNovel.clear(); }
+  void loadMPvpOpeningNovel();
+  void loadCheckMPvpOpeningNovel();
+  std::vector<MPvpOpeningNovel*> getMPvpOpeningNovelListAll();
+  void clearMPvpOpeningNovel();
 
-  void loadMPvpExtraBattleEffectCorrect() { m_mPvpExtraBattleEffectCorrect.load(); }
-  void loadCheckMPvpExtraBattleEffectCorrect() { m_mPvpExtraBattleEffectCorrect.loadCheck(); }
-  std::vector<MPvpExtraBattleEffectCorrect*> getMPvpExtraBattleEffectCorrectListAll() { return m_mPvpExtraBattleEffectCorrect.listAll(); }
-  void clearMPvpExtraBattleEffectCorrect() { m_mPvpExtraBattleEffectCorrect.clear(); }
+  void loadMPvpExtraBattleEffectCorrect();
+  void loadCheckMPvpExtraBattleEffectCorrect();
+  std::vector<MPvpExtraBattleEffectCorrect*> getMPvpExtraBattleEffectCorrectListAll();
+  void clearMPvpExtraBattleEffectCorrect();
 
-  void loadMNextSeasonPvpRank() { m_mNextSeasonPvpRank.load(); }
-  void loadCheckMNextSeasonPvpRank() { m_mNextSeasonPvpRank.loadCheck(); }
-  std::vector<MNextSeasonPvpRank*> getMNextSeasonPvpRankListAll() { return m_mNextSeasonPvpRank.listAll(); }
-  void setMNextSeasonPvpRank(const MNextSeasonPvpRank& row) { m_mNextSeasonPvpRank.set(row); }
-  void clearMNextSeasonPvpRank() { m_mNextSeasonPvpRank.clear(); }
+  void loadMNextSeasonPvpRank();
+  void loadCheckMNextSeasonPvpRank();
+  std::vector<MNextSeasonPvpRank*> getMNextSeasonPvpRankListAll();
+  void setMNextSeasonPvpRank(const MNextSeasonPvpRank& row);
+  void clearMNextSeasonPvpRank();
 
-  void loadMSeasonPvpRatingReward() { m_mSeasonPvpRatingReward.load(); }
-  void loadCheckMSeasonPvpRatingReward() { m_mSeasonPvpRatingReward.loadCheck(); }
-  std::vector<MSeasonPvpRatingReward*> getMSeasonPvpRatingRewardListAll() { return m_mSeasonPvpRatingReward.listAll(); }
-  void setMSeasonPvpRatingReward(const MSeasonPvpRatingReward& row) { m_mSeasonPvpRatingReward.set(row); }
-  void clearMSeasonPvpRatingReward() { m_mSeasonPvpRatingReward.clear(); }
+  void loadMSeasonPvpRatingReward();
+  void loadCheckMSeasonPvpRatingReward();
+  std::vector<MSeasonPvpRatingReward*> getMSeasonPvpRatingRewardListAll();
+  void setMSeasonPvpRatingReward(const MSeasonPvpRatingReward& row);
+  void clearMSeasonPvpRatingReward();
 
-  void loadMSeasonPvpRank() { m_mSeasonPvpRank.load(); }
-  void loadCheckMSeasonPvpRank() { m_mSeasonPvpRank.loadCheck(); }
-  std::vector<MSeasonPvpRank*> getMSeasonPvpRankListAll() { return m_mSeasonPvpRank.listAll(); }
-  void setMSeasonPvpRank(const MSeasonPvpRank& row) { m_mSeasonPvpRank.set(row); }
-  void clearMSeasonPvpRank() { m_mSeasonPvpRank.clear(); }
+  void loadMSeasonPvpRank();
+  void loadCheckMSeasonPvpRank();
+  std::vector<MSeasonPvpRank*> getMSeasonPvpRankListAll();
+  void setMSeasonPvpRank(const MSeasonPvpRank& row);
+  void clearMSeasonPvpRank();
 
-  void loadMSeasonPvpDeckCondition() { m_mSeasonPvpDeckCondition.load(); }
-  void loadCheckMSeasonPvpDeckCondition() { m_mSeasonPvpDeckCondition.loadCheck(); }
-  std::vector<MSeasonPvpDeckCondition*> getMSeasonPvpDeckConditionListAll() { return m_mSeasonPvpDeckCondition.listAll(); }
-  void setMSeasonPvpDeckCondition(const MSeasonPvpDeckCondition& row) { m_mSeasonPvpDeckCondition.set(row); }
-  void clearMSeasonPvpDeckCondition() { m_mSeasonPvpDeckCondition.clear(); }
+  void loadMSeasonPvpDeckCondition();
+  void loadCheckMSeasonPvpDeckCondition();
+  std::vector<MSeasonPvpDeckCondition*> getMSeasonPvpDeckConditionListAll();
+  void setMSeasonPvpDeckCondition(const MSeasonPvpDeckCondition& row);
+  void clearMSeasonPvpDeckCondition();
 
-  void loadMSeasonPvpRankingReward() { m_mSeasonPvpRankingReward.load(); }
-  void loadCheckMSeasonPvpRankingReward() { m_mSeasonPvpRankingReward.loadCheck(); }
-  std::vector<MSeasonPvpRankingReward*> getMSeasonPvpRankingRewardListAll() { return m_mSeasonPvpRankingReward.listAll(); }
-  void setMSeasonPvpRankingReward(const MSeasonPvpRankingReward& row) { m_mSeasonPvpRankingReward.set(row); }
-  void clearMSeasonPvpRankingReward() { m_mSeasonPvpRankingReward.clear(); }
+  void loadMSeasonPvpRankingReward();
+  void loadCheckMSeasonPvpRankingReward();
+  std::vector<MSeasonPvpRankingReward*> getMSeasonPvpRankingRewardListAll();
+  void setMSeasonPvpRankingReward(const MSeasonPvpRankingReward& row);
+  void clearMSeasonPvpRankingReward();
 
-  void loadMSeasonPvp() { m_mSeasonPvp.load(); }
-  void loadCheckMSeasonPvp() { m_mSeasonPvp.loadCheck(); }
-  std::vector<MSeasonPvp*> getMSeasonPvpListAll() { return m_mSeasonPvp.listAll(); }
-  void setMSeasonPvp(const MSeasonPvp& row) { m_mSeasonPvp.set(row); }
-  void clearMSeasonPvp() { m_mSeasonPvp.clear(); }
+  void loadMSeasonPvp();
+  void loadCheckMSeasonPvp();
+  std::vector<MSeasonPvp*> getMSeasonPvpListAll();
+  void setMSeasonPvp(const MSeasonPvp& row);
+  void clearMSeasonPvp();
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -23,75 +23,75 @@ namespace Data {
 // The story quest tables; no per-table clear.
 class MQuestData {
  public:
-  MQuestData() = default;
-  virtual ~MQuestData() = default;
+  MQuestData();
+  virtual ~MQuestData();
   MQuestData(const MQuestData&) = delete;
   MQuestData& operator=(const MQuestData&) = delete;
 
-  void loadMQuestReward() { m_mQuestReward.load(); }
-  void loadCheckMQuestReward() { m_mQuestReward.loadCheck(); }
-  std::vector<MQuestReward*> getMQuestRewardListAll() { return m_mQuestReward.listAll(); }
-  void setMQuestReward(const MQuestReward& row) { m_mQuestReward.set(row); }
+  void loadMQuestReward();
+  void loadCheckMQuestReward();
+  std::vector<MQuestReward*> getMQuestRewardListAll();
+  void setMQuestReward(const MQuestReward& row);
 
-  void loadMQuestCardVariety() { m_mQuestCardVariety.load(); }
-  void loadCheckMQuestCardVariety() { m_mQuestCardVariety.loadCheck(); }
-  std::vector<MQuestCardVariety*> getMQuestCardVarietyListAll() { return m_mQuestCardVariety.listAll(); }
-  void setMQuestCardVariety(const MQuestCardVariety& row) { m_mQuestCardVariety.set(row); }
+  void loadMQuestCardVariety();
+  void loadCheckMQuestCardVariety();
+  std::vector<MQuestCardVariety*> getMQuestCardVarietyListAll();
+  void setMQuestCardVariety(const MQuestCardVariety& row);
 
-  void loadMQuestArea() { m_mQuestArea.load(); }
-  void loadCheckMQuestArea() { m_mQuestArea.loadCheck(); }
-  std::vector<MQuestArea*> getMQuestAreaListAll() { return m_mQuestArea.listAll(); }
-  void setMQuestArea(const MQuestArea& row) { m_mQuestArea.set(row); }
+  void loadMQuestArea();
+  void loadCheckMQuestArea();
+  std::vector<MQuestArea*> getMQuestAreaListAll();
+  void setMQuestArea(const MQuestArea& row);
 
-  void loadMQuestBoss() { m_mQuestBoss.load(); }
-  void loadCheckMQuestBoss() { m_mQuestBoss.loadCheck(); }
-  std::vector<MQuestBoss*> getMQuestBossListAll() { return m_mQuestBoss.listAll(); }
-  void setMQuestBoss(const MQuestBoss& row) { m_mQuestBoss.set(row); }
+  void loadMQuestBoss();
+  void loadCheckMQuestBoss();
+  std::vector<MQuestBoss*> getMQuestBossListAll();
+  void setMQuestBoss(const MQuestBoss& row);
 
-  void loadMQuestChapterBurst() { m_mQuestChapterBurst.load(); }
-  void loadCheckMQuestChapterBurst() { m_mQuestChapterBurst.loadCheck(); }
-  std::vector<MQuestChapterBurst*> getMQuestChapterBurstListAll() { return m_mQuestChapterBurst.listAll(); }
-  void setMQuestChapterBurst(const MQuestChapterBurst& row) { m_mQuestChapterBurst.set(row); }
+  void loadMQuestChapterBurst();
+  void loadCheckMQuestChapterBurst();
+  std::vector<MQuestChapterBurst*> getMQuestChapterBurstListAll();
+  void setMQuestChapterBurst(const MQuestChapterBurst& row);
 
-  void loadMQuestChapterBurstGroup() { m_mQuestChapterBurstGroup.load(); }
-  void loadCheckMQuestChapterBurstGroup() { m_mQuestChapterBurstGroup.loadCheck(); }
-  std::vector<MQuestChapterBurstGroup*> getMQuestChapterBurstGroupListAll() { return m_mQuestChapterBurstGroup.listAll(); }
-  void setMQuestChapterBurstGroup(const MQuestChapterBurstGroup& row) { m_mQuestChapterBurstGroup.set(row); }
+  void loadMQuestChapterBurstGroup();
+  void loadCheckMQuestChapterBurstGroup();
+  std::vector<MQuestChapterBurstGroup*> getMQuestChapterBurstGroupListAll();
+  void setMQuestChapterBurstGroup(const MQuestChapterBurstGroup& row);
 
-  void loadMQuestDropJudge() { m_mQuestDropJudge.load(); }
-  void loadCheckMQuestDropJudge() { m_mQuestDropJudge.loadCheck(); }
-  std::vector<MQuestDropJudge*> getMQuestDropJudgeListAll() { return m_mQuestDropJudge.listAll(); }
-  void setMQuestDropJudge(const MQuestDropJudge& row) { m_mQuestDropJudge.set(row); }
+  void loadMQuestDropJudge();
+  void loadCheckMQuestDropJudge();
+  std::vector<MQuestDropJudge*> getMQuestDropJudgeListAll();
+  void setMQuestDropJudge(const MQuestDropJudge& row);
 
-  void loadMQuestEnemy() { m_mQuestEnemy.load(); }
-  void loadCheckMQuestEnemy() { m_mQuestEnemy.loadCheck(); }
-  std::vector<MQuestEnemy*> getMQuestEnemyListAll() { return m_mQuestEnemy.listAll(); }
-  void setMQuestEnemy(const MQuestEnemy& row) { m_mQuestEnemy.set(row); }
+  void loadMQuestEnemy();
+  void loadCheckMQuestEnemy();
+  std::vector<MQuestEnemy*> getMQuestEnemyListAll();
+  void setMQuestEnemy(const MQuestEnemy& row);
 
-  void loadMQuestNovel() { m_mQuestNovel.load(); }
-  void loadCheckMQuestNovel() { m_mQuestNovel.loadCheck(); }
-  std::vector<MQuestNovel*> getMQuestNovelListAll() { return m_mQuestNovel.listAll(); }
-  void setMQuestNovel(const MQuestNovel& row) { m_mQuestNovel.set(row); }
+  void loadMQuestNovel();
+  void loadCheckMQuestNovel();
+  std::vector<MQuestNovel*> getMQuestNovelListAll();
+  void setMQuestNovel(const MQuestNovel& row);
 
-  void loadMQuestAreaNormalReward() { m_mQuestAreaNormalReward.load(); }
-  void loadCheckMQuestAreaNormalReward() { m_mQuestAreaNormalReward.loadCheck(); }
-  std::vector<MQuestAreaNormalReward*> getMQuestAreaNormalRewardListAll() { return m_mQuestAreaNormalReward.listAll(); }
-  void setMQuestAreaNormalReward(const MQuestAreaNormalReward& row) { m_mQuestAreaNormalReward.set(row); }
+  void loadMQuestAreaNormalReward();
+  void loadCheckMQuestAreaNormalReward();
+  std::vector<MQuestAreaNormalReward*> getMQuestAreaNormalRewardListAll();
+  void setMQuestAreaNormalReward(const MQuestAreaNormalReward& row);
 
-  void loadMQuestChapter() { m_mQuestChapter.load(); }
-  void loadCheckMQuestChapter() { m_mQuestChapter.loadCheck(); }
-  std::vector<MQuestChapter*> getMQuestChapterListAll() { return m_mQuestChapter.listAll(); }
-  void setMQuestChapter(const MQuestChapter& row) { m_mQuestChapter.set(row); }
+  void loadMQuestChapter();
+  void loadCheckMQuestChapter();
+  std::vector<MQuestChapter*> getMQuestChapterListAll();
+  void setMQuestChapter(const MQuestChapter& row);
 
-  void loadMQuestGachaMerchantJudge() { m_mQuestGachaMerchantJudge.load(); }
-  void loadCheckMQuestGachaMerchantJudge() { m_mQuestGachaMerchantJudge.loadCheck(); }
-  std::vector<MQuestGachaMerchantJudge*> getMQuestGachaMerchantJudgeListAll() { return m_mQuestGachaMerchantJudge.listAll(); }
-  void setMQuestGachaMerchantJudge(const MQuestGachaMerchantJudge& row) { m_mQuestGachaMerchantJudge.set(row); }
+  void loadMQuestGachaMerchantJudge();
+  void loadCheckMQuestGachaMerchantJudge();
+  std::vector<MQuestGachaMerchantJudge*> getMQuestGachaMerchantJudgeListAll();
+  void setMQuestGachaMerchantJudge(const MQuestGachaMerchantJudge& row);
 
-  void loadMQuestMiniEventJudge() { m_mQuestMiniEventJudge.load(); }
-  void loadCheckMQuestMiniEventJudge() { m_mQuestMiniEventJudge.loadCheck(); }
-  std::vector<MQuestMiniEventJudge*> getMQuestMiniEventJudgeListAll() { return m_mQuestMiniEventJudge.listAll(); }
-  void setMQuestMiniEventJudge(const MQuestMiniEventJudge& row) { m_mQuestMiniEventJudge.set(row); }
+  void loadMQuestMiniEventJudge();
+  void loadCheckMQuestMiniEventJudge();
+  std::vector<MQuestMiniEventJudge*> getMQuestMiniEventJudgeListAll();
+  void setMQuestMiniEventJudge(const MQuestMiniEventJudge& row);
 
   // Deletes every row of every table.
   void clearMasterData();

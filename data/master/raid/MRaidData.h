@@ -18,50 +18,50 @@ namespace Data {
 // The raid tables; no per-table clear.
 class MRaidData {
  public:
-  MRaidData() = default;
-  virtual ~MRaidData() = default;
+  MRaidData();
+  virtual ~MRaidData();
   MRaidData(const MRaidData&) = delete;
   MRaidData& operator=(const MRaidData&) = delete;
 
-  void loadMRaidQuest() { m_mRaidQuest.load(); }
-  void loadCheckMRaidQuest() { m_mRaidQuest.loadCheck(); }
-  std::vector<MRaidQuest*> getMRaidQuestListAll() { return m_mRaidQuest.listAll(); }
-  void setMRaidQuest(const MRaidQuest& row) { m_mRaidQuest.set(row); }
+  void loadMRaidQuest();
+  void loadCheckMRaidQuest();
+  std::vector<MRaidQuest*> getMRaidQuestListAll();
+  void setMRaidQuest(const MRaidQuest& row);
 
-  void loadMRaidVoice() { m_mRaidVoice.load(); }
-  void loadCheckMRaidVoice() { m_mRaidVoice.loadCheck(); }
-  std::vector<MRaidVoice*> getMRaidVoiceListAll() { return m_mRaidVoice.listAll(); }
-  void setMRaidVoice(const MRaidVoice& row) { m_mRaidVoice.set(row); }
+  void loadMRaidVoice();
+  void loadCheckMRaidVoice();
+  std::vector<MRaidVoice*> getMRaidVoiceListAll();
+  void setMRaidVoice(const MRaidVoice& row);
 
-  void loadMRaidEvent() { m_mRaidEvent.load(); }
-  void loadCheckMRaidEvent() { m_mRaidEvent.loadCheck(); }
-  std::vector<MRaidEvent*> getMRaidEventListAll() { return m_mRaidEvent.listAll(); }
-  void setMRaidEvent(const MRaidEvent& row) { m_mRaidEvent.set(row); }
+  void loadMRaidEvent();
+  void loadCheckMRaidEvent();
+  std::vector<MRaidEvent*> getMRaidEventListAll();
+  void setMRaidEvent(const MRaidEvent& row);
 
-  void loadMRaidBossLevel() { m_mRaidBossLevel.load(); }
-  void loadCheckMRaidBossLevel() { m_mRaidBossLevel.loadCheck(); }
-  std::vector<MRaidBossLevel*> getMRaidBossLevelListAll() { return m_mRaidBossLevel.listAll(); }
-  void setMRaidBossLevel(const MRaidBossLevel& row) { m_mRaidBossLevel.set(row); }
+  void loadMRaidBossLevel();
+  void loadCheckMRaidBossLevel();
+  std::vector<MRaidBossLevel*> getMRaidBossLevelListAll();
+  void setMRaidBossLevel(const MRaidBossLevel& row);
 
-  void loadMRaidSpecialCard() { m_mRaidSpecialCard.load(); }
-  void loadCheckMRaidSpecialCard() { m_mRaidSpecialCard.loadCheck(); }
-  std::vector<MRaidSpecialCard*> getMRaidSpecialCardListAll() { return m_mRaidSpecialCard.listAll(); }
-  void setMRaidSpecialCard(const MRaidSpecialCard& row) { m_mRaidSpecialCard.set(row); }
+  void loadMRaidSpecialCard();
+  void loadCheckMRaidSpecialCard();
+  std::vector<MRaidSpecialCard*> getMRaidSpecialCardListAll();
+  void setMRaidSpecialCard(const MRaidSpecialCard& row);
 
-  void loadMRaidSpecialCard2g() { m_mRaidSpecialCard2g.load(); }
-  void loadCheckMRaidSpecialCard2g() { m_mRaidSpecialCard2g.loadCheck(); }
-  std::vector<MRaidSpecialCard2g*> getMRaidSpecialCard2gListAll() { return m_mRaidSpecialCard2g.listAll(); }
-  void setMRaidSpecialCard2g(const MRaidSpecialCard2g& row) { m_mRaidSpecialCard2g.set(row); }
+  void loadMRaidSpecialCard2g();
+  void loadCheckMRaidSpecialCard2g();
+  std::vector<MRaidSpecialCard2g*> getMRaidSpecialCard2gListAll();
+  void setMRaidSpecialCard2g(const MRaidSpecialCard2g& row);
 
-  void loadMRaidBoss() { m_mRaidBoss.load(); }
-  void loadCheckMRaidBoss() { m_mRaidBoss.loadCheck(); }
-  std::vector<MRaidBoss*> getMRaidBossListAll() { return m_mRaidBoss.listAll(); }
-  void setMRaidBoss(const MRaidBoss& row) { m_mRaidBoss.set(row); }
+  void loadMRaidBoss();
+  void loadCheckMRaidBoss();
+  std::vector<MRaidBoss*> getMRaidBossListAll();
+  void setMRaidBoss(const MRaidBoss& row);
 
-  void loadMRaidNovel() { m_mRaidNovel.load(); }
-  void loadCheckMRaidNovel() { m_mRaidNovel.loadCheck(); }
-  std::vector<MRaidNovel*> getMRaidNovelListAll() { return m_mRaidNovel.listAll(); }
-  void setMRaidNovel(const MRaidNovel& row) { m_mRaidNovel.set(row); }
+  void loadMRaidNovel();
+  void loadCheckMRaidNovel();
+  std::vector<MRaidNovel*> getMRaidNovelListAll();
+  void setMRaidNovel(const MRaidNovel& row);
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -47,185 +47,185 @@ namespace Data {
 // start and end as game times. The album work also makes private holders of this class.
 class MSchoolData {
  public:
-  MSchoolData() = default;
-  virtual ~MSchoolData() = default;
+  MSchoolData();
+  virtual ~MSchoolData();
   MSchoolData(const MSchoolData&) = delete;
   MSchoolData& operator=(const MSchoolData&) = delete;
 
-  void loadMCharacterMissionOccurrenceCondition() { m_mCharacterMissionOccurrenceCondition.load(); }
-  void loadCheckMCharacterMissionOccurrenceCondition() { m_mCharacterMissionOccurrenceCondition.loadCheck(); }
-  std::vector<MCharacterMissionOccurrenceCondition*> getMCharacterMissionOccurrenceConditionListAll() { return m_mCharacterMissionOccurrenceCondition.listAll(); }
-  void setMCharacterMissionOccurrenceCondition(const MCharacterMissionOccurrenceCondition& row) { m_mCharacterMissionOccurrenceCondition.set(row); }
+  void loadMCharacterMissionOccurrenceCondition();
+  void loadCheckMCharacterMissionOccurrenceCondition();
+  std::vector<MCharacterMissionOccurrenceCondition*> getMCharacterMissionOccurrenceConditionListAll();
+  void setMCharacterMissionOccurrenceCondition(const MCharacterMissionOccurrenceCondition& row);
 
-  void loadMNormalTimeZone() { m_mNormalTimeZone.load(); }
-  void loadCheckMNormalTimeZone() { m_mNormalTimeZone.loadCheck(); }
-  std::vector<MNormalTimeZone*> getMNormalTimeZoneListAll() { return m_mNormalTimeZone.listAll(); }
-  void setMNormalTimeZone(const MNormalTimeZone& row) { m_mNormalTimeZone.set(row); }
+  void loadMNormalTimeZone();
+  void loadCheckMNormalTimeZone();
+  std::vector<MNormalTimeZone*> getMNormalTimeZoneListAll();
+  void setMNormalTimeZone(const MNormalTimeZone& row);
 
-  void loadMEventMissionOccurrenceCondition() { m_mEventMissionOccurrenceCondition.load(); }
-  void loadCheckMEventMissionOccurrenceCondition() { m_mEventMissionOccurrenceCondition.loadCheck(); }
-  std::vector<MEventMissionOccurrenceCondition*> getMEventMissionOccurrenceConditionListAll() { return m_mEventMissionOccurrenceCondition.listAll(); }
-  void setMEventMissionOccurrenceCondition(const MEventMissionOccurrenceCondition& row) { m_mEventMissionOccurrenceCondition.set(row); }
+  void loadMEventMissionOccurrenceCondition();
+  void loadCheckMEventMissionOccurrenceCondition();
+  std::vector<MEventMissionOccurrenceCondition*> getMEventMissionOccurrenceConditionListAll();
+  void setMEventMissionOccurrenceCondition(const MEventMissionOccurrenceCondition& row);
 
-  void loadMCharacterMissionWeather() { m_mCharacterMissionWeather.load(); }
-  void loadCheckMCharacterMissionWeather() { m_mCharacterMissionWeather.loadCheck(); }
-  std::vector<MCharacterMissionWeather*> getMCharacterMissionWeatherListAll() { return m_mCharacterMissionWeather.listAll(); }
-  void setMCharacterMissionWeather(const MCharacterMissionWeather& row) { m_mCharacterMissionWeather.set(row); }
+  void loadMCharacterMissionWeather();
+  void loadCheckMCharacterMissionWeather();
+  std::vector<MCharacterMissionWeather*> getMCharacterMissionWeatherListAll();
+  void setMCharacterMissionWeather(const MCharacterMissionWeather& row);
 
-  void loadMCharacterMissionClearCondition() { m_mCharacterMissionClearCondition.load(); }
-  void loadCheckMCharacterMissionClearCondition() { m_mCharacterMissionClearCondition.loadCheck(); }
-  std::vector<MCharacterMissionClearCondition*> getMCharacterMissionClearConditionListAll() { return m_mCharacterMissionClearCondition.listAll(); }
-  void setMCharacterMissionClearCondition(const MCharacterMissionClearCondition& row) { m_mCharacterMissionClearCondition.set(row); }
+  void loadMCharacterMissionClearCondition();
+  void loadCheckMCharacterMissionClearCondition();
+  std::vector<MCharacterMissionClearCondition*> getMCharacterMissionClearConditionListAll();
+  void setMCharacterMissionClearCondition(const MCharacterMissionClearCondition& row);
 
-  void loadMCharacterMission() { m_mCharacterMission.load(); }
-  void loadCheckMCharacterMission() { m_mCharacterMission.loadCheck(); }
-  std::vector<MCharacterMission*> getMCharacterMissionListAll() { return m_mCharacterMission.listAll(); }
-  void setMCharacterMission(const MCharacterMission& row) { m_mCharacterMission.set(row); }
+  void loadMCharacterMission();
+  void loadCheckMCharacterMission();
+  std::vector<MCharacterMission*> getMCharacterMissionListAll();
+  void setMCharacterMission(const MCharacterMission& row);
 
-  void loadMEventMission() { m_mEventMission.load(); }
-  void loadCheckMEventMission() { m_mEventMission.loadCheck(); }
-  std::vector<MEventMission*> getMEventMissionListAll() { return m_mEventMission.listAll(); }
-  void setMEventMission(const MEventMission& row) { m_mEventMission.set(row); }
+  void loadMEventMission();
+  void loadCheckMEventMission();
+  std::vector<MEventMission*> getMEventMissionListAll();
+  void setMEventMission(const MEventMission& row);
 
-  void loadMMissionConditionType() { m_mMissionConditionType.load(); }
-  void loadCheckMMissionConditionType() { m_mMissionConditionType.loadCheck(); }
-  std::vector<MMissionConditionType*> getMMissionConditionTypeListAll() { return m_mMissionConditionType.listAll(); }
-  void setMMissionConditionType(const MMissionConditionType& row) { m_mMissionConditionType.set(row); }
+  void loadMMissionConditionType();
+  void loadCheckMMissionConditionType();
+  std::vector<MMissionConditionType*> getMMissionConditionTypeListAll();
+  void setMMissionConditionType(const MMissionConditionType& row);
 
-  void loadMDailyNovel() { m_mDailyNovel.load(); }
-  void loadCheckMDailyNovel() { m_mDailyNovel.loadCheck(); }
-  std::vector<MDailyNovel*> getMDailyNovelListAll() { return m_mDailyNovel.listAll(); }
-  void setMDailyNovel(const MDailyNovel& row) { m_mDailyNovel.set(row); }
+  void loadMDailyNovel();
+  void loadCheckMDailyNovel();
+  std::vector<MDailyNovel*> getMDailyNovelListAll();
+  void setMDailyNovel(const MDailyNovel& row);
 
-  void loadMChat() { m_mChat.load(); }
-  void loadCheckMChat() { m_mChat.loadCheck(); }
-  std::vector<MChat*> getMChatListAll() { return m_mChat.listAll(); }
-  void setMChat(const MChat& row) { m_mChat.set(row); }
+  void loadMChat();
+  void loadCheckMChat();
+  std::vector<MChat*> getMChatListAll();
+  void setMChat(const MChat& row);
 
-  void loadMEventMissionClearCondition() { m_mEventMissionClearCondition.load(); }
-  void loadCheckMEventMissionClearCondition() { m_mEventMissionClearCondition.loadCheck(); }
-  std::vector<MEventMissionClearCondition*> getMEventMissionClearConditionListAll() { return m_mEventMissionClearCondition.listAll(); }
-  void setMEventMissionClearCondition(const MEventMissionClearCondition& row) { m_mEventMissionClearCondition.set(row); }
+  void loadMEventMissionClearCondition();
+  void loadCheckMEventMissionClearCondition();
+  std::vector<MEventMissionClearCondition*> getMEventMissionClearConditionListAll();
+  void setMEventMissionClearCondition(const MEventMissionClearCondition& row);
 
-  void loadMEventTimeZone() { m_mEventTimeZone.load(); }
-  void loadCheckMEventTimeZone() { m_mEventTimeZone.loadCheck(); }
-  std::vector<MEventTimeZone*> getMEventTimeZoneListAll() { return m_mEventTimeZone.listAll(); }
-  void setMEventTimeZone(const MEventTimeZone& row) { m_mEventTimeZone.set(row); }
+  void loadMEventTimeZone();
+  void loadCheckMEventTimeZone();
+  std::vector<MEventTimeZone*> getMEventTimeZoneListAll();
+  void setMEventTimeZone(const MEventTimeZone& row);
 
-  void loadMMapBordMessage() { m_mMapBordMessage.load(); }
-  void loadCheckMMapBordMessage() { m_mMapBordMessage.loadCheck(); }
-  std::vector<MMapBordMessage*> getMMapBordMessageListAll() { return m_mMapBordMessage.listAll(); }
-  void setMMapBordMessage(const MMapBordMessage& row) { m_mMapBordMessage.set(row); }
+  void loadMMapBordMessage();
+  void loadCheckMMapBordMessage();
+  std::vector<MMapBordMessage*> getMMapBordMessageListAll();
+  void setMMapBordMessage(const MMapBordMessage& row);
 
-  void loadMMapWeather() { m_mMapWeather.load(); }
-  void loadCheckMMapWeather() { m_mMapWeather.loadCheck(); }
-  std::vector<MMapWeather*> getMMapWeatherListAll() { return m_mMapWeather.listAll(); }
-  void setMMapWeather(const MMapWeather& row) { m_mMapWeather.set(row); }
+  void loadMMapWeather();
+  void loadCheckMMapWeather();
+  std::vector<MMapWeather*> getMMapWeatherListAll();
+  void setMMapWeather(const MMapWeather& row);
 
-  void loadMMissionReward() { m_mMissionReward.load(); }
-  void loadCheckMMissionReward() { m_mMissionReward.loadCheck(); }
-  std::vector<MMissionReward*> getMMissionRewardListAll() { return m_mMissionReward.listAll(); }
-  void setMMissionReward(const MMissionReward& row) { m_mMissionReward.set(row); }
+  void loadMMissionReward();
+  void loadCheckMMissionReward();
+  std::vector<MMissionReward*> getMMissionRewardListAll();
+  void setMMissionReward(const MMissionReward& row);
 
-  void loadMPlace() { m_mPlace.load(); }
-  void loadCheckMPlace() { m_mPlace.loadCheck(); }
-  std::vector<MPlace*> getMPlaceListAll() { return m_mPlace.listAll(); }
-  void setMPlace(const MPlace& row) { m_mPlace.set(row); }
+  void loadMPlace();
+  void loadCheckMPlace();
+  std::vector<MPlace*> getMPlaceListAll();
+  void setMPlace(const MPlace& row);
 
-  void loadMMainMissionCondition() { m_mMainMissionCondition.load(); }
-  void loadCheckMMainMissionCondition() { m_mMainMissionCondition.loadCheck(); }
-  std::vector<MMainMissionCondition*> getMMainMissionConditionListAll() { return m_mMainMissionCondition.listAll(); }
-  void setMMainMissionCondition(const MMainMissionCondition& row) { m_mMainMissionCondition.set(row); }
+  void loadMMainMissionCondition();
+  void loadCheckMMainMissionCondition();
+  std::vector<MMainMissionCondition*> getMMainMissionConditionListAll();
+  void setMMainMissionCondition(const MMainMissionCondition& row);
 
-  void loadMWeather() { m_mWeather.load(); }
-  void loadCheckMWeather() { m_mWeather.loadCheck(); }
-  std::vector<MWeather*> getMWeatherListAll() { return m_mWeather.listAll(); }
-  void setMWeather(const MWeather& row) { m_mWeather.set(row); }
+  void loadMWeather();
+  void loadCheckMWeather();
+  std::vector<MWeather*> getMWeatherListAll();
+  void setMWeather(const MWeather& row);
 
-  void loadMDailyMissionCondition() { m_mDailyMissionCondition.load(); }
-  void loadCheckMDailyMissionCondition() { m_mDailyMissionCondition.loadCheck(); }
-  std::vector<MDailyMissionCondition*> getMDailyMissionConditionListAll() { return m_mDailyMissionCondition.listAll(); }
-  void setMDailyMissionCondition(const MDailyMissionCondition& row) { m_mDailyMissionCondition.set(row); }
+  void loadMDailyMissionCondition();
+  void loadCheckMDailyMissionCondition();
+  std::vector<MDailyMissionCondition*> getMDailyMissionConditionListAll();
+  void setMDailyMissionCondition(const MDailyMissionCondition& row);
 
-  void loadMDailyMission() { m_mDailyMission.load(); }
-  void loadCheckMDailyMission() { m_mDailyMission.loadCheck(); }
-  std::vector<MDailyMission*> getMDailyMissionListAll() { return m_mDailyMission.listAll(); }
-  void setMDailyMission(const MDailyMission& row) { m_mDailyMission.set(row); }
+  void loadMDailyMission();
+  void loadCheckMDailyMission();
+  std::vector<MDailyMission*> getMDailyMissionListAll();
+  void setMDailyMission(const MDailyMission& row);
 
-  void loadMChatGroup() { m_mChatGroup.load(); }
-  void loadCheckMChatGroup() { m_mChatGroup.loadCheck(); }
-  std::vector<MChatGroup*> getMChatGroupListAll() { return m_mChatGroup.listAll(); }
-  void setMChatGroup(const MChatGroup& row) { m_mChatGroup.set(row); }
+  void loadMChatGroup();
+  void loadCheckMChatGroup();
+  std::vector<MChatGroup*> getMChatGroupListAll();
+  void setMChatGroup(const MChatGroup& row);
 
-  void loadMArea() { m_mArea.load(); }
-  void loadCheckMArea() { m_mArea.loadCheck(); }
-  std::vector<MArea*> getMAreaListAll() { return m_mArea.listAll(); }
-  void setMArea(const MArea& row) { m_mArea.set(row); }
+  void loadMArea();
+  void loadCheckMArea();
+  std::vector<MArea*> getMAreaListAll();
+  void setMArea(const MArea& row);
 
-  void loadMMap() { m_mMap.load(); }
-  void loadCheckMMap() { m_mMap.loadCheck(); }
-  std::vector<MMap*> getMMapListAll() { return m_mMap.listAll(); }
-  void setMMap(const MMap& row) { m_mMap.set(row); }
+  void loadMMap();
+  void loadCheckMMap();
+  std::vector<MMap*> getMMapListAll();
+  void setMMap(const MMap& row);
 
-  void loadMMainMission() { m_mMainMission.load(); }
-  void loadCheckMMainMission() { m_mMainMission.loadCheck(); }
-  std::vector<MMainMission*> getMMainMissionListAll() { return m_mMainMission.listAll(); }
-  void setMMainMission(const MMainMission& row) { m_mMainMission.set(row); }
+  void loadMMainMission();
+  void loadCheckMMainMission();
+  std::vector<MMainMission*> getMMainMissionListAll();
+  void setMMainMission(const MMainMission& row);
 
-  void loadMEvent() { m_mEvent.load(); }
-  void loadCheckMEvent() { m_mEvent.loadCheck(); }
-  std::vector<MEvent*> getMEventListAll() { return m_mEvent.listAll(); }
-  void setMEvent(const MEvent& row) { m_mEvent.set(row); }
+  void loadMEvent();
+  void loadCheckMEvent();
+  std::vector<MEvent*> getMEventListAll();
+  void setMEvent(const MEvent& row);
 
-  void loadMFever() { m_mFever.load(); }
-  void loadCheckMFever() { m_mFever.loadCheck(); }
-  std::vector<MFever*> getMFeverListAll() { return m_mFever.listAll(); }
-  void setMFever(const MFever& row) { m_mFever.set(row); }
+  void loadMFever();
+  void loadCheckMFever();
+  std::vector<MFever*> getMFeverListAll();
+  void setMFever(const MFever& row);
 
-  void loadMAppointment() { m_mAppointment.load(); }
-  void loadCheckMAppointment() { m_mAppointment.loadCheck(); }
-  std::vector<MAppointment*> getMAppointmentListAll() { return m_mAppointment.listAll(); }
-  void setMAppointment(const MAppointment& row) { m_mAppointment.set(row); }
+  void loadMAppointment();
+  void loadCheckMAppointment();
+  std::vector<MAppointment*> getMAppointmentListAll();
+  void setMAppointment(const MAppointment& row);
 
-  void loadMChatDetail() { m_mChatDetail.load(); }
-  void loadCheckMChatDetail() { m_mChatDetail.loadCheck(); }
-  std::vector<MChatDetail*> getMChatDetailListAll() { return m_mChatDetail.listAll(); }
-  void setMChatDetail(const MChatDetail& row) { m_mChatDetail.set(row); }
+  void loadMChatDetail();
+  void loadCheckMChatDetail();
+  std::vector<MChatDetail*> getMChatDetailListAll();
+  void setMChatDetail(const MChatDetail& row);
 
-  void loadMAppointmentClearAnimation() { m_mAppointmentClearAnimation.load(); }
-  void loadCheckMAppointmentClearAnimation() { m_mAppointmentClearAnimation.loadCheck(); }
-  std::vector<MAppointmentClearAnimation*> getMAppointmentClearAnimationListAll() { return m_mAppointmentClearAnimation.listAll(); }
-  void setMAppointmentClearAnimation(const MAppointmentClearAnimation& row) { m_mAppointmentClearAnimation.set(row); }
+  void loadMAppointmentClearAnimation();
+  void loadCheckMAppointmentClearAnimation();
+  std::vector<MAppointmentClearAnimation*> getMAppointmentClearAnimationListAll();
+  void setMAppointmentClearAnimation(const MAppointmentClearAnimation& row);
 
-  void loadMAppointmentTime() { m_mAppointmentTime.load(); }
-  void loadCheckMAppointmentTime() { m_mAppointmentTime.loadCheck(); }
-  std::vector<MAppointmentTime*> getMAppointmentTimeListAll() { return m_mAppointmentTime.listAll(); }
-  void setMAppointmentTime(const MAppointmentTime& row) { m_mAppointmentTime.set(row); }
+  void loadMAppointmentTime();
+  void loadCheckMAppointmentTime();
+  std::vector<MAppointmentTime*> getMAppointmentTimeListAll();
+  void setMAppointmentTime(const MAppointmentTime& row);
 
-  void loadMSerif() { m_mSerif.load(); }
-  void loadCheckMSerif() { m_mSerif.loadCheck(); }
-  std::vector<MSerif*> getMSerifListAll() { return m_mSerif.listAll(); }
-  void setMSerif(const MSerif& row) { m_mSerif.set(row); }
+  void loadMSerif();
+  void loadCheckMSerif();
+  std::vector<MSerif*> getMSerifListAll();
+  void setMSerif(const MSerif& row);
 
-  void loadMAppointmentReward() { m_mAppointmentReward.load(); }
-  void loadCheckMAppointmentReward() { m_mAppointmentReward.loadCheck(); }
-  std::vector<MAppointmentReward*> getMAppointmentRewardListAll() { return m_mAppointmentReward.listAll(); }
-  void setMAppointmentReward(const MAppointmentReward& row) { m_mAppointmentReward.set(row); }
+  void loadMAppointmentReward();
+  void loadCheckMAppointmentReward();
+  std::vector<MAppointmentReward*> getMAppointmentRewardListAll();
+  void setMAppointmentReward(const MAppointmentReward& row);
 
-  void loadMChatAnimation() { m_mChatAnimation.load(); }
-  void loadCheckMChatAnimation() { m_mChatAnimation.loadCheck(); }
-  std::vector<MChatAnimation*> getMChatAnimationListAll() { return m_mChatAnimation.listAll(); }
-  void setMChatAnimation(const MChatAnimation& row) { m_mChatAnimation.set(row); }
+  void loadMChatAnimation();
+  void loadCheckMChatAnimation();
+  std::vector<MChatAnimation*> getMChatAnimationListAll();
+  void setMChatAnimation(const MChatAnimation& row);
 
-  void loadMChatAppointment() { m_mChatAppointment.load(); }
-  void loadCheckMChatAppointment() { m_mChatAppointment.loadCheck(); }
-  std::vector<MChatAppointment*> getMChatAppointmentListAll() { return m_mChatAppointment.listAll(); }
-  void setMChatAppointment(const MChatAppointment& row) { m_mChatAppointment.set(row); }
+  void loadMChatAppointment();
+  void loadCheckMChatAppointment();
+  std::vector<MChatAppointment*> getMChatAppointmentListAll();
+  void setMChatAppointment(const MChatAppointment& row);
 
-  void loadMRookieDailyNovel() { m_mRookieDailyNovel.load(); }
-  void loadCheckMRookieDailyNovel() { m_mRookieDailyNovel.loadCheck(); }
-  std::vector<MRookieDailyNovel*> getMRookieDailyNovelListAll() { return m_mRookieDailyNovel.listAll(); }
-  void setMRookieDailyNovel(const MRookieDailyNovel& row) { m_mRookieDailyNovel.set(row); }
+  void loadMRookieDailyNovel();
+  void loadCheckMRookieDailyNovel();
+  std::vector<MRookieDailyNovel*> getMRookieDailyNovelListAll();
+  void setMRookieDailyNovel(const MRookieDailyNovel& row);
 
   // Deletes every row of every table.
   void clearMasterData();

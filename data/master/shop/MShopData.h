@@ -16,42 +16,42 @@ namespace Data {
 // The item shop tables; only the character pictures and scene articles have set operations.
 class MShopData {
  public:
-  MShopData() = default;
-  virtual ~MShopData() = default;
+  MShopData();
+  virtual ~MShopData();
   MShopData(const MShopData&) = delete;
   MShopData& operator=(const MShopData&) = delete;
 
-  void loadMShop() { m_mShop.load(); }
-  void loadCheckMShop() { m_mShop.loadCheck(); }
-  std::vector<MShop*> getMShopListAll() { return m_mShop.listAll(); }
-  void clearMShop() { m_mShop.clear(); }
+  void loadMShop();
+  void loadCheckMShop();
+  std::vector<MShop*> getMShopListAll();
+  void clearMShop();
 
-  void loadMShopDisplay() { m_mShopDisplay.load(); }
-  void loadCheckMShopDisplay() { m_mShopDisplay.loadCheck(); }
-  std::vector<MShopDisplay*> getMShopDisplayListAll() { return m_mShopDisplay.listAll(); }
-  void clearMShopDisplay() { m_mShopDisplay.clear(); }
+  void loadMShopDisplay();
+  void loadCheckMShopDisplay();
+  std::vector<MShopDisplay*> getMShopDisplayListAll();
+  void clearMShopDisplay();
 
-  void loadMShopArticle() { m_mShopArticle.load(); }
-  void loadCheckMShopArticle() { m_mShopArticle.loadCheck(); }
-  std::vector<MShopArticle*> getMShopArticleListAll() { return m_mShopArticle.listAll(); }
-  void clearMShopArticle() { m_mShopArticle.clear(); }
+  void loadMShopArticle();
+  void loadCheckMShopArticle();
+  std::vector<MShopArticle*> getMShopArticleListAll();
+  void clearMShopArticle();
 
-  void loadMShopItem() { m_mShopItem.load(); }
-  void loadCheckMShopItem() { m_mShopItem.loadCheck(); }
-  std::vector<MShopItem*> getMShopItemListAll() { return m_mShopItem.listAll(); }
-  void clearMShopItem() { m_mShopItem.clear(); }
+  void loadMShopItem();
+  void loadCheckMShopItem();
+  std::vector<MShopItem*> getMShopItemListAll();
+  void clearMShopItem();
 
-  void loadMShopCharacterImg() { m_mShopCharacterImg.load(); }
-  void loadCheckMShopCharacterImg() { m_mShopCharacterImg.loadCheck(); }
-  std::vector<MShopCharacterImg*> getMShopCharacterImgListAll() { return m_mShopCharacterImg.listAll(); }
-  void setMShopCharacterImg(const MShopCharacterImg& row) { m_mShopCharacterImg.set(row); }
-  void clearMShopCharacterImg() { m_mShopCharacterImg.clear(); }
+  void loadMShopCharacterImg();
+  void loadCheckMShopCharacterImg();
+  std::vector<MShopCharacterImg*> getMShopCharacterImgListAll();
+  void setMShopCharacterImg(const MShopCharacterImg& row);
+  void clearMShopCharacterImg();
 
-  void loadMShopSceneArticle() { m_mShopSceneArticle.load(); }
-  void loadCheckMShopSceneArticle() { m_mShopSceneArticle.loadCheck(); }
-  std::vector<MShopSceneArticle*> getMShopSceneArticleListAll() { return m_mShopSceneArticle.listAll(); }
-  void setMShopSceneArticle(const MShopSceneArticle& row) { m_mShopSceneArticle.set(row); }
-  void clearMShopSceneArticle() { m_mShopSceneArticle.clear(); }
+  void loadMShopSceneArticle();
+  void loadCheckMShopSceneArticle();
+  std::vector<MShopSceneArticle*> getMShopSceneArticleListAll();
+  void setMShopSceneArticle(const MShopSceneArticle& row);
+  void clearMShopSceneArticle();
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -12,20 +12,20 @@ namespace Data {
 // The social-network campaign tables.
 class MSnsData {
  public:
-  MSnsData() = default;
-  virtual ~MSnsData() = default;
+  MSnsData();
+  virtual ~MSnsData();
   MSnsData(const MSnsData&) = delete;
   MSnsData& operator=(const MSnsData&) = delete;
 
-  void loadMSnsCampaignDetail() { m_mSnsCampaignDetail.load(); }
-  void loadCheckMSnsCampaignDetail() { m_mSnsCampaignDetail.loadCheck(); }
-  std::vector<MSnsCampaignDetail*> getMSnsCampaignDetailListAll() { return m_mSnsCampaignDetail.listAll(); }
-  void setMSnsCampaignDetail(const MSnsCampaignDetail& row) { m_mSnsCampaignDetail.set(row); }
+  void loadMSnsCampaignDetail();
+  void loadCheckMSnsCampaignDetail();
+  std::vector<MSnsCampaignDetail*> getMSnsCampaignDetailListAll();
+  void setMSnsCampaignDetail(const MSnsCampaignDetail& row);
 
-  void loadMSnsCampaign() { m_mSnsCampaign.load(); }
-  void loadCheckMSnsCampaign() { m_mSnsCampaign.loadCheck(); }
-  std::vector<MSnsCampaign*> getMSnsCampaignListAll() { return m_mSnsCampaign.listAll(); }
-  void setMSnsCampaign(const MSnsCampaign& row) { m_mSnsCampaign.set(row); }
+  void loadMSnsCampaign();
+  void loadCheckMSnsCampaign();
+  std::vector<MSnsCampaign*> getMSnsCampaignListAll();
+  void setMSnsCampaign(const MSnsCampaign& row);
 
   // Deletes every row of every table.
   void clearMasterData();

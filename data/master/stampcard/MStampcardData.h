@@ -17,45 +17,45 @@ namespace Data {
 // The login stamp-card tables; no set operations (they change only by a new download).
 class MStampcardData {
  public:
-  MStampcardData() = default;
-  virtual ~MStampcardData() = default;
+  MStampcardData();
+  virtual ~MStampcardData();
   MStampcardData(const MStampcardData&) = delete;
   MStampcardData& operator=(const MStampcardData&) = delete;
 
-  void loadMStampcardDetail() { m_mStampcardDetail.load(); }
-  void loadCheckMStampcardDetail() { m_mStampcardDetail.loadCheck(); }
-  std::vector<MStampcardDetail*> getMStampcardDetailListAll() { return m_mStampcardDetail.listAll(); }
-  void clearMStampcardDetail() { m_mStampcardDetail.clear(); }
+  void loadMStampcardDetail();
+  void loadCheckMStampcardDetail();
+  std::vector<MStampcardDetail*> getMStampcardDetailListAll();
+  void clearMStampcardDetail();
 
-  void loadMStampcardRewardDetail() { m_mStampcardRewardDetail.load(); }
-  void loadCheckMStampcardRewardDetail() { m_mStampcardRewardDetail.loadCheck(); }
-  std::vector<MStampcardRewardDetail*> getMStampcardRewardDetailListAll() { return m_mStampcardRewardDetail.listAll(); }
-  void clearMStampcardRewardDetail() { m_mStampcardRewardDetail.clear(); }
+  void loadMStampcardRewardDetail();
+  void loadCheckMStampcardRewardDetail();
+  std::vector<MStampcardRewardDetail*> getMStampcardRewardDetailListAll();
+  void clearMStampcardRewardDetail();
 
-  void loadMStampcard() { m_mStampcard.load(); }
-  void loadCheckMStampcard() { m_mStampcard.loadCheck(); }
-  std::vector<MStampcard*> getMStampcardListAll() { return m_mStampcard.listAll(); }
-  void clearMStampcard() { m_mStampcard.clear(); }
+  void loadMStampcard();
+  void loadCheckMStampcard();
+  std::vector<MStampcard*> getMStampcardListAll();
+  void clearMStampcard();
 
-  void loadMStampcardReward() { m_mStampcardReward.load(); }
-  void loadCheckMStampcardReward() { m_mStampcardReward.loadCheck(); }
-  std::vector<MStampcardReward*> getMStampcardRewardListAll() { return m_mStampcardReward.listAll(); }
-  void clearMStampcardReward() { m_mStampcardReward.clear(); }
+  void loadMStampcardReward();
+  void loadCheckMStampcardReward();
+  std::vector<MStampcardReward*> getMStampcardRewardListAll();
+  void clearMStampcardReward();
 
-  void loadMStampcardSelect() { m_mStampcardSelect.load(); }
-  void loadCheckMStampcardSelect() { m_mStampcardSelect.loadCheck(); }
-  std::vector<MStampcardSelect*> getMStampcardSelectListAll() { return m_mStampcardSelect.listAll(); }
-  void clearMStampcardSelect() { m_mStampcardSelect.clear(); }
+  void loadMStampcardSelect();
+  void loadCheckMStampcardSelect();
+  std::vector<MStampcardSelect*> getMStampcardSelectListAll();
+  void clearMStampcardSelect();
 
-  void loadMStampcardSelectInfo() { m_mStampcardSelectInfo.load(); }
-  void loadCheckMStampcardSelectInfo() { m_mStampcardSelectInfo.loadCheck(); }
-  std::vector<MStampcardSelectInfo*> getMStampcardSelectInfoListAll() { return m_mStampcardSelectInfo.listAll(); }
-  void clearMStampcardSelectInfo() { m_mStampcardSelectInfo.clear(); }
+  void loadMStampcardSelectInfo();
+  void loadCheckMStampcardSelectInfo();
+  std::vector<MStampcardSelectInfo*> getMStampcardSelectInfoListAll();
+  void clearMStampcardSelectInfo();
 
-  void loadMStampcardSelectReward() { m_mStampcardSelectReward.load(); }
-  void loadCheckMStampcardSelectReward() { m_mStampcardSelectReward.loadCheck(); }
-  std::vector<MStampcardSelectReward*> getMStampcardSelectRewardListAll() { return m_mStampcardSelectReward.listAll(); }
-  void clearMStampcardSelectReward() { m_mStampcardSelectReward.clear(); }
+  void loadMStampcardSelectReward();
+  void loadCheckMStampcardSelectReward();
+  std::vector<MStampcardSelectReward*> getMStampcardSelectRewardListAll();
+  void clearMStampcardSelectReward();
 
   // Deletes every row of every table.
   void clearMasterData();

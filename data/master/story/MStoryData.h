@@ -14,30 +14,30 @@ namespace Data {
 // The chronological story catalogue.
 class MStoryData {
  public:
-  MStoryData() = default;
-  virtual ~MStoryData() = default;
+  MStoryData();
+  virtual ~MStoryData();
   MStoryData(const MStoryData&) = delete;
   MStoryData& operator=(const MStoryData&) = delete;
 
-  void loadMChronologicalStoryGroup() { m_mChronologicalStoryGroup.load(); }
-  void loadCheckMChronologicalStoryGroup() { m_mChronologicalStoryGroup.loadCheck(); }
-  std::vector<MChronologicalStoryGroup*> getMChronologicalStoryGroupListAll() { return m_mChronologicalStoryGroup.listAll(); }
-  void setMChronologicalStoryGroup(const MChronologicalStoryGroup& row) { m_mChronologicalStoryGroup.set(row); }
+  void loadMChronologicalStoryGroup();
+  void loadCheckMChronologicalStoryGroup();
+  std::vector<MChronologicalStoryGroup*> getMChronologicalStoryGroupListAll();
+  void setMChronologicalStoryGroup(const MChronologicalStoryGroup& row);
 
-  void loadMChronologicalStory() { m_mChronologicalStory.load(); }
-  void loadCheckMChronologicalStory() { m_mChronologicalStory.loadCheck(); }
-  std::vector<MChronologicalStory*> getMChronologicalStoryListAll() { return m_mChronologicalStory.listAll(); }
-  void setMChronologicalStory(const MChronologicalStory& row) { m_mChronologicalStory.set(row); }
+  void loadMChronologicalStory();
+  void loadCheckMChronologicalStory();
+  std::vector<MChronologicalStory*> getMChronologicalStoryListAll();
+  void setMChronologicalStory(const MChronologicalStory& row);
 
-  void loadMChronologicalMainStory() { m_mChronologicalMainStory.load(); }
-  void loadCheckMChronologicalMainStory() { m_mChronologicalMainStory.loadCheck(); }
-  std::vector<MChronologicalMainStory*> getMChronologicalMainStoryListAll() { return m_mChronologicalMainStory.listAll(); }
-  void setMChronologicalMainStory(const MChronologicalMainStory& row) { m_mChronologicalMainStory.set(row); }
+  void loadMChronologicalMainStory();
+  void loadCheckMChronologicalMainStory();
+  std::vector<MChronologicalMainStory*> getMChronologicalMainStoryListAll();
+  void setMChronologicalMainStory(const MChronologicalMainStory& row);
 
-  void loadMChronologicalEventStory() { m_mChronologicalEventStory.load(); }
-  void loadCheckMChronologicalEventStory() { m_mChronologicalEventStory.loadCheck(); }
-  std::vector<MChronologicalEventStory*> getMChronologicalEventStoryListAll() { return m_mChronologicalEventStory.listAll(); }
-  void setMChronologicalEventStory(const MChronologicalEventStory& row) { m_mChronologicalEventStory.set(row); }
+  void loadMChronologicalEventStory();
+  void loadCheckMChronologicalEventStory();
+  std::vector<MChronologicalEventStory*> getMChronologicalEventStoryListAll();
+  void setMChronologicalEventStory(const MChronologicalEventStory& row);
 
   // Deletes every row of every table.
   void clearMasterData();

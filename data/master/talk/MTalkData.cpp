@@ -5,6 +5,9 @@
 
 namespace Data {
 
+MTalkData::MTalkData() = default;
+MTalkData::~MTalkData() = default;
+
 namespace {
 
 TalkIndexKey keyOf(const MTalkDetail& row) { return TalkIndexKey(row.talkRoomId, row.talkId); }
@@ -117,5 +120,30 @@ void MTalkData::loadMasterData() {
   m_mTalkRoomGroup.load();
   m_mTalkRoomGroupMember.load();
 }
+
+void MTalkData::loadMTalkReward() { m_mTalkReward.load(); }
+void MTalkData::loadCheckMTalkReward() { m_mTalkReward.loadCheck(); }
+std::vector<MTalkReward*> MTalkData::getMTalkRewardListAll() { return m_mTalkReward.listAll(); }
+void MTalkData::setMTalkReward(const MTalkReward& row) { m_mTalkReward.set(row); }
+void MTalkData::loadMTalkRoom() { m_mTalkRoom.load(); }
+void MTalkData::loadCheckMTalkRoom() { m_mTalkRoom.loadCheck(); }
+std::vector<MTalkRoom*> MTalkData::getMTalkRoomListAll() { return m_mTalkRoom.listAll(); }
+void MTalkData::setMTalkRoom(const MTalkRoom& row) { m_mTalkRoom.set(row); }
+void MTalkData::loadMTalkReleaseCondition() { m_mTalkReleaseCondition.load(); }
+void MTalkData::loadCheckMTalkReleaseCondition() { m_mTalkReleaseCondition.loadCheck(); }
+std::vector<MTalkReleaseCondition*> MTalkData::getMTalkReleaseConditionListAll() { return m_mTalkReleaseCondition.listAll(); }
+void MTalkData::setMTalkReleaseCondition(const MTalkReleaseCondition& row) { m_mTalkReleaseCondition.set(row); }
+void MTalkData::loadMTalkCostumeReward() { m_mTalkCostumeReward.load(); }
+void MTalkData::loadCheckMTalkCostumeReward() { m_mTalkCostumeReward.loadCheck(); }
+std::vector<MTalkCostumeReward*> MTalkData::getMTalkCostumeRewardListAll() { return m_mTalkCostumeReward.listAll(); }
+void MTalkData::setMTalkCostumeReward(const MTalkCostumeReward& row) { m_mTalkCostumeReward.set(row); }
+void MTalkData::loadMTalkRoomGroup() { m_mTalkRoomGroup.load(); }
+void MTalkData::loadCheckMTalkRoomGroup() { m_mTalkRoomGroup.loadCheck(); }
+std::vector<MTalkRoomGroup*> MTalkData::getMTalkRoomGroupListAll() { return m_mTalkRoomGroup.listAll(); }
+void MTalkData::setMTalkRoomGroup(const MTalkRoomGroup& row) { m_mTalkRoomGroup.set(row); }
+void MTalkData::loadMTalkRoomGroupMember() { m_mTalkRoomGroupMember.load(); }
+void MTalkData::loadCheckMTalkRoomGroupMember() { m_mTalkRoomGroupMember.loadCheck(); }
+std::vector<MTalkRoomGroupMember*> MTalkData::getMTalkRoomGroupMemberListAll() { return m_mTalkRoomGroupMember.listAll(); }
+void MTalkData::setMTalkRoomGroupMember(const MTalkRoomGroupMember& row) { m_mTalkRoomGroupMember.set(row); }
 
 }  // namespace Data

@@ -26,8 +26,8 @@ bool sortSelectNoMTalkDetail(const MTalkDetail* first, const MTalkDetail* second
 // each room in talk order, and the lines of each talk in line order. No per-table clear.
 class MTalkData {
  public:
-  MTalkData() = default;
-  virtual ~MTalkData() = default;
+  MTalkData();
+  virtual ~MTalkData();
   MTalkData(const MTalkData&) = delete;
   MTalkData& operator=(const MTalkData&) = delete;
 
@@ -38,25 +38,25 @@ class MTalkData {
   // Replaces the line with the same room, talk and select number, else adds it to its talk.
   void setMTalkDetail(const MTalkDetail& row);
 
-  void loadMTalkReward() { m_mTalkReward.load(); }
-  void loadCheckMTalkReward() { m_mTalkReward.loadCheck(); }
-  std::vector<MTalkReward*> getMTalkRewardListAll() { return m_mTalkReward.listAll(); }
-  void setMTalkReward(const MTalkReward& row) { m_mTalkReward.set(row); }
+  void loadMTalkReward();
+  void loadCheckMTalkReward();
+  std::vector<MTalkReward*> getMTalkRewardListAll();
+  void setMTalkReward(const MTalkReward& row);
 
-  void loadMTalkRoom() { m_mTalkRoom.load(); }
-  void loadCheckMTalkRoom() { m_mTalkRoom.loadCheck(); }
-  std::vector<MTalkRoom*> getMTalkRoomListAll() { return m_mTalkRoom.listAll(); }
-  void setMTalkRoom(const MTalkRoom& row) { m_mTalkRoom.set(row); }
+  void loadMTalkRoom();
+  void loadCheckMTalkRoom();
+  std::vector<MTalkRoom*> getMTalkRoomListAll();
+  void setMTalkRoom(const MTalkRoom& row);
 
-  void loadMTalkReleaseCondition() { m_mTalkReleaseCondition.load(); }
-  void loadCheckMTalkReleaseCondition() { m_mTalkReleaseCondition.loadCheck(); }
-  std::vector<MTalkReleaseCondition*> getMTalkReleaseConditionListAll() { return m_mTalkReleaseCondition.listAll(); }
-  void setMTalkReleaseCondition(const MTalkReleaseCondition& row) { m_mTalkReleaseCondition.set(row); }
+  void loadMTalkReleaseCondition();
+  void loadCheckMTalkReleaseCondition();
+  std::vector<MTalkReleaseCondition*> getMTalkReleaseConditionListAll();
+  void setMTalkReleaseCondition(const MTalkReleaseCondition& row);
 
-  void loadMTalkCostumeReward() { m_mTalkCostumeReward.load(); }
-  void loadCheckMTalkCostumeReward() { m_mTalkCostumeReward.loadCheck(); }
-  std::vector<MTalkCostumeReward*> getMTalkCostumeRewardListAll() { return m_mTalkCostumeReward.listAll(); }
-  void setMTalkCostumeReward(const MTalkCostumeReward& row) { m_mTalkCostumeReward.set(row); }
+  void loadMTalkCostumeReward();
+  void loadCheckMTalkCostumeReward();
+  std::vector<MTalkCostumeReward*> getMTalkCostumeRewardListAll();
+  void setMTalkCostumeReward(const MTalkCostumeReward& row);
 
   // Appends the rows and files them in the room index.
   void loadMTalk();
@@ -65,15 +65,15 @@ class MTalkData {
   // Replaces the talk with the same room and talk id, else adds it to its room.
   void setMTalk(const MTalk& row);
 
-  void loadMTalkRoomGroup() { m_mTalkRoomGroup.load(); }
-  void loadCheckMTalkRoomGroup() { m_mTalkRoomGroup.loadCheck(); }
-  std::vector<MTalkRoomGroup*> getMTalkRoomGroupListAll() { return m_mTalkRoomGroup.listAll(); }
-  void setMTalkRoomGroup(const MTalkRoomGroup& row) { m_mTalkRoomGroup.set(row); }
+  void loadMTalkRoomGroup();
+  void loadCheckMTalkRoomGroup();
+  std::vector<MTalkRoomGroup*> getMTalkRoomGroupListAll();
+  void setMTalkRoomGroup(const MTalkRoomGroup& row);
 
-  void loadMTalkRoomGroupMember() { m_mTalkRoomGroupMember.load(); }
-  void loadCheckMTalkRoomGroupMember() { m_mTalkRoomGroupMember.loadCheck(); }
-  std::vector<MTalkRoomGroupMember*> getMTalkRoomGroupMemberListAll() { return m_mTalkRoomGroupMember.listAll(); }
-  void setMTalkRoomGroupMember(const MTalkRoomGroupMember& row) { m_mTalkRoomGroupMember.set(row); }
+  void loadMTalkRoomGroupMember();
+  void loadCheckMTalkRoomGroupMember();
+  std::vector<MTalkRoomGroupMember*> getMTalkRoomGroupMemberListAll();
+  void setMTalkRoomGroupMember(const MTalkRoomGroupMember& row);
 
   // The talks of a room in ascending talk id, after the load check. Asking leaves an (empty)
   // entry for the room in the index.

@@ -13,28 +13,28 @@ namespace Data {
 // Player levels, badges and the age bands of the purchase limits.
 class MUserData {
  public:
-  MUserData() = default;
-  virtual ~MUserData() = default;
+  MUserData();
+  virtual ~MUserData();
   MUserData(const MUserData&) = delete;
   MUserData& operator=(const MUserData&) = delete;
 
-  void loadMUserLevel() { m_mUserLevel.load(); }
-  void loadCheckMUserLevel() { m_mUserLevel.loadCheck(); }
-  std::vector<MUserLevel*> getMUserLevelListAll() { return m_mUserLevel.listAll(); }
-  void setMUserLevel(const MUserLevel& row) { m_mUserLevel.set(row); }
-  void clearMUserLevel() { m_mUserLevel.clear(); }
+  void loadMUserLevel();
+  void loadCheckMUserLevel();
+  std::vector<MUserLevel*> getMUserLevelListAll();
+  void setMUserLevel(const MUserLevel& row);
+  void clearMUserLevel();
 
-  void loadMBadge() { m_mBadge.load(); }
-  void loadCheckMBadge() { m_mBadge.loadCheck(); }
-  std::vector<MBadge*> getMBadgeListAll() { return m_mBadge.listAll(); }
-  void setMBadge(const MBadge& row) { m_mBadge.set(row); }
-  void clearMBadge() { m_mBadge.clear(); }
+  void loadMBadge();
+  void loadCheckMBadge();
+  std::vector<MBadge*> getMBadgeListAll();
+  void setMBadge(const MBadge& row);
+  void clearMBadge();
 
-  void loadMTargetAge() { m_mTargetAge.load(); }
-  void loadCheckMTargetAge() { m_mTargetAge.loadCheck(); }
-  std::vector<MTargetAge*> getMTargetAgeListAll() { return m_mTargetAge.listAll(); }
-  void setMTargetAge(const MTargetAge& row) { m_mTargetAge.set(row); }
-  void clearMTargetAge() { m_mTargetAge.clear(); }
+  void loadMTargetAge();
+  void loadCheckMTargetAge();
+  std::vector<MTargetAge*> getMTargetAgeListAll();
+  void setMTargetAge(const MTargetAge& row);
+  void clearMTargetAge();
 
   // The first level row (in stored order) of the given level, after the load check; null when
   // there is none. The row stays owned by the holder.

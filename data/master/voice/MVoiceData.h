@@ -12,20 +12,20 @@ namespace Data {
 // Voice lines and voice conditions; no set operation.
 class MVoiceData {
  public:
-  MVoiceData() = default;
-  virtual ~MVoiceData() = default;
+  MVoiceData();
+  virtual ~MVoiceData();
   MVoiceData(const MVoiceData&) = delete;
   MVoiceData& operator=(const MVoiceData&) = delete;
 
-  void loadMVoice() { m_mVoice.load(); }
-  void loadCheckMVoice() { m_mVoice.loadCheck(); }
-  std::vector<MVoice*> getMVoiceListAll() { return m_mVoice.listAll(); }
-  void clearMVoice() { m_mVoice.clear(); }
+  void loadMVoice();
+  void loadCheckMVoice();
+  std::vector<MVoice*> getMVoiceListAll();
+  void clearMVoice();
 
-  void loadMVoiceCondition() { m_mVoiceCondition.load(); }
-  void loadCheckMVoiceCondition() { m_mVoiceCondition.loadCheck(); }
-  std::vector<MVoiceCondition*> getMVoiceConditionListAll() { return m_mVoiceCondition.listAll(); }
-  void clearMVoiceCondition() { m_mVoiceCondition.clear(); }
+  void loadMVoiceCondition();
+  void loadCheckMVoiceCondition();
+  std::vector<MVoiceCondition*> getMVoiceConditionListAll();
+  void clearMVoiceCondition();
 
   // Deletes every row of every table.
   void clearMasterData();

@@ -3,6 +3,9 @@
 
 namespace Data {
 
+MWishData::MWishData() = default;
+MWishData::~MWishData() = default;
+
 void MWishData::clearAll() {
   m_mWishSpecialEncountPvp.clear();
   m_mWishSpecialEventJudge.clear();
@@ -72,5 +75,108 @@ void MWishData::loadMasterData() {
   m_mWishCharacter.load();
   m_mWishOpeningNovel.load();
 }
+
+void MWishData::loadMWishSpecialEncountPvp() { m_mWishSpecialEncountPvp.load(); }
+void MWishData::loadCheckMWishSpecialEncountPvp() { m_mWishSpecialEncountPvp.loadCheck(); }
+std::vector<MWishSpecialEncountPvp*> MWishData::getMWishSpecialEncountPvpListAll() { return m_mWishSpecialEncountPvp.listAll(); }
+void MWishData::loadMWishSpecialEventJudge() { m_mWishSpecialEventJudge.load(); }
+void MWishData::loadCheckMWishSpecialEventJudge() { m_mWishSpecialEventJudge.loadCheck(); }
+std::vector<MWishSpecialEventJudge*> MWishData::getMWishSpecialEventJudgeListAll() { return m_mWishSpecialEventJudge.listAll(); }
+void MWishData::loadMWishVoice() { m_mWishVoice.load(); }
+void MWishData::loadCheckMWishVoice() { m_mWishVoice.loadCheck(); }
+std::vector<MWishVoice*> MWishData::getMWishVoiceListAll() { return m_mWishVoice.listAll(); }
+void MWishData::loadIGuildWishBingoChallenge() { m_iGuildWishBingoChallenge.load(); }
+void MWishData::loadCheckIGuildWishBingoChallenge() { m_iGuildWishBingoChallenge.loadCheck(); }
+std::vector<IGuildWishBingoChallenge*> MWishData::getIGuildWishBingoChallengeListAll() { return m_iGuildWishBingoChallenge.listAll(); }
+void MWishData::setIGuildWishBingoChallenge(const IGuildWishBingoChallenge& row) { m_iGuildWishBingoChallenge.set(row); }
+void MWishData::loadMWishBingoSheet() { m_mWishBingoSheet.load(); }
+void MWishData::loadCheckMWishBingoSheet() { m_mWishBingoSheet.loadCheck(); }
+std::vector<MWishBingoSheet*> MWishData::getMWishBingoSheetListAll() { return m_mWishBingoSheet.listAll(); }
+void MWishData::loadMWishChallengeVoice() { m_mWishChallengeVoice.load(); }
+void MWishData::loadCheckMWishChallengeVoice() { m_mWishChallengeVoice.loadCheck(); }
+std::vector<MWishChallengeVoice*> MWishData::getMWishChallengeVoiceListAll() { return m_mWishChallengeVoice.listAll(); }
+void MWishData::loadMWishBingoMassClearCondition() { m_mWishBingoMassClearCondition.load(); }
+void MWishData::loadCheckMWishBingoMassClearCondition() { m_mWishBingoMassClearCondition.loadCheck(); }
+std::vector<MWishBingoMassClearCondition*> MWishData::getMWishBingoMassClearConditionListAll() { return m_mWishBingoMassClearCondition.listAll(); }
+void MWishData::loadMWishEventJudge() { m_mWishEventJudge.load(); }
+void MWishData::loadCheckMWishEventJudge() { m_mWishEventJudge.loadCheck(); }
+std::vector<MWishEventJudge*> MWishData::getMWishEventJudgeListAll() { return m_mWishEventJudge.listAll(); }
+void MWishData::loadMWishSpecialCard() { m_mWishSpecialCard.load(); }
+void MWishData::loadCheckMWishSpecialCard() { m_mWishSpecialCard.loadCheck(); }
+std::vector<MWishSpecialCard*> MWishData::getMWishSpecialCardListAll() { return m_mWishSpecialCard.listAll(); }
+void MWishData::loadIGuildWishBingoClearMass() { m_iGuildWishBingoClearMass.load(); }
+void MWishData::loadCheckIGuildWishBingoClearMass() { m_iGuildWishBingoClearMass.loadCheck(); }
+std::vector<IGuildWishBingoClearMass*> MWishData::getIGuildWishBingoClearMassListAll() { return m_iGuildWishBingoClearMass.listAll(); }
+void MWishData::setIGuildWishBingoClearMass(const IGuildWishBingoClearMass& row) { m_iGuildWishBingoClearMass.set(row); }
+void MWishData::loadMWishBingoBonus() { m_mWishBingoBonus.load(); }
+void MWishData::loadCheckMWishBingoBonus() { m_mWishBingoBonus.loadCheck(); }
+std::vector<MWishBingoBonus*> MWishData::getMWishBingoBonusListAll() { return m_mWishBingoBonus.listAll(); }
+void MWishData::loadMWishEncountPvp() { m_mWishEncountPvp.load(); }
+void MWishData::loadCheckMWishEncountPvp() { m_mWishEncountPvp.loadCheck(); }
+std::vector<MWishEncountPvp*> MWishData::getMWishEncountPvpListAll() { return m_mWishEncountPvp.listAll(); }
+void MWishData::loadMWishChallengeGroup() { m_mWishChallengeGroup.load(); }
+void MWishData::loadCheckMWishChallengeGroup() { m_mWishChallengeGroup.loadCheck(); }
+std::vector<MWishChallengeGroup*> MWishData::getMWishChallengeGroupListAll() { return m_mWishChallengeGroup.listAll(); }
+void MWishData::loadMWishRoulette() { m_mWishRoulette.load(); }
+void MWishData::loadCheckMWishRoulette() { m_mWishRoulette.loadCheck(); }
+std::vector<MWishRoulette*> MWishData::getMWishRouletteListAll() { return m_mWishRoulette.listAll(); }
+void MWishData::loadMWishSpecialEncountTreasureHunt() { m_mWishSpecialEncountTreasureHunt.load(); }
+void MWishData::loadCheckMWishSpecialEncountTreasureHunt() { m_mWishSpecialEncountTreasureHunt.loadCheck(); }
+std::vector<MWishSpecialEncountTreasureHunt*> MWishData::getMWishSpecialEncountTreasureHuntListAll() { return m_mWishSpecialEncountTreasureHunt.listAll(); }
+void MWishData::loadIUserWishTreasureHunt() { m_iUserWishTreasureHunt.load(); }
+void MWishData::loadCheckIUserWishTreasureHunt() { m_iUserWishTreasureHunt.loadCheck(); }
+std::vector<IUserWishTreasureHunt*> MWishData::getIUserWishTreasureHuntListAll() { return m_iUserWishTreasureHunt.listAll(); }
+void MWishData::setIUserWishTreasureHunt(const IUserWishTreasureHunt& row) { m_iUserWishTreasureHunt.set(row); }
+void MWishData::loadIUserWish() { m_iUserWish.load(); }
+void MWishData::loadCheckIUserWish() { m_iUserWish.loadCheck(); }
+std::vector<IUserWish*> MWishData::getIUserWishListAll() { return m_iUserWish.listAll(); }
+void MWishData::setIUserWish(const IUserWish& row) { m_iUserWish.set(row); }
+void MWishData::loadMWishRouletteDetail() { m_mWishRouletteDetail.load(); }
+void MWishData::loadCheckMWishRouletteDetail() { m_mWishRouletteDetail.loadCheck(); }
+std::vector<MWishRouletteDetail*> MWishData::getMWishRouletteDetailListAll() { return m_mWishRouletteDetail.listAll(); }
+void MWishData::loadMWishItem() { m_mWishItem.load(); }
+void MWishData::loadCheckMWishItem() { m_mWishItem.loadCheck(); }
+std::vector<MWishItem*> MWishData::getMWishItemListAll() { return m_mWishItem.listAll(); }
+void MWishData::loadIGuildWishBingo() { m_iGuildWishBingo.load(); }
+void MWishData::loadCheckIGuildWishBingo() { m_iGuildWishBingo.loadCheck(); }
+std::vector<IGuildWishBingo*> MWishData::getIGuildWishBingoListAll() { return m_iGuildWishBingo.listAll(); }
+void MWishData::setIGuildWishBingo(const IGuildWishBingo& row) { m_iGuildWishBingo.set(row); }
+void MWishData::loadMWishBingo() { m_mWishBingo.load(); }
+void MWishData::loadCheckMWishBingo() { m_mWishBingo.loadCheck(); }
+std::vector<MWishBingo*> MWishData::getMWishBingoListAll() { return m_mWishBingo.listAll(); }
+void MWishData::loadMWishItemGroup() { m_mWishItemGroup.load(); }
+void MWishData::loadCheckMWishItemGroup() { m_mWishItemGroup.loadCheck(); }
+std::vector<MWishItemGroup*> MWishData::getMWishItemGroupListAll() { return m_mWishItemGroup.listAll(); }
+void MWishData::loadMWishChallenge() { m_mWishChallenge.load(); }
+void MWishData::loadCheckMWishChallenge() { m_mWishChallenge.loadCheck(); }
+std::vector<MWishChallenge*> MWishData::getMWishChallengeListAll() { return m_mWishChallenge.listAll(); }
+void MWishData::loadIGuildWishBbsRelation() { m_iGuildWishBbsRelation.load(); }
+void MWishData::loadCheckIGuildWishBbsRelation() { m_iGuildWishBbsRelation.loadCheck(); }
+std::vector<IGuildWishBbsRelation*> MWishData::getIGuildWishBbsRelationListAll() { return m_iGuildWishBbsRelation.listAll(); }
+void MWishData::setIGuildWishBbsRelation(const IGuildWishBbsRelation& row) { m_iGuildWishBbsRelation.set(row); }
+void MWishData::loadMWishBingoMass() { m_mWishBingoMass.load(); }
+void MWishData::loadCheckMWishBingoMass() { m_mWishBingoMass.loadCheck(); }
+std::vector<MWishBingoMass*> MWishData::getMWishBingoMassListAll() { return m_mWishBingoMass.listAll(); }
+void MWishData::loadMWishEncountPvpRankBonus() { m_mWishEncountPvpRankBonus.load(); }
+void MWishData::loadCheckMWishEncountPvpRankBonus() { m_mWishEncountPvpRankBonus.loadCheck(); }
+std::vector<MWishEncountPvpRankBonus*> MWishData::getMWishEncountPvpRankBonusListAll() { return m_mWishEncountPvpRankBonus.listAll(); }
+void MWishData::loadMWishQuest() { m_mWishQuest.load(); }
+void MWishData::loadCheckMWishQuest() { m_mWishQuest.loadCheck(); }
+std::vector<MWishQuest*> MWishData::getMWishQuestListAll() { return m_mWishQuest.listAll(); }
+void MWishData::loadMWishBingoCountReward() { m_mWishBingoCountReward.load(); }
+void MWishData::loadCheckMWishBingoCountReward() { m_mWishBingoCountReward.loadCheck(); }
+std::vector<MWishBingoCountReward*> MWishData::getMWishBingoCountRewardListAll() { return m_mWishBingoCountReward.listAll(); }
+void MWishData::loadMWishEncountTreasureHunt() { m_mWishEncountTreasureHunt.load(); }
+void MWishData::loadCheckMWishEncountTreasureHunt() { m_mWishEncountTreasureHunt.loadCheck(); }
+std::vector<MWishEncountTreasureHunt*> MWishData::getMWishEncountTreasureHuntListAll() { return m_mWishEncountTreasureHunt.listAll(); }
+void MWishData::loadMWishChallengeItem() { m_mWishChallengeItem.load(); }
+void MWishData::loadCheckMWishChallengeItem() { m_mWishChallengeItem.loadCheck(); }
+std::vector<MWishChallengeItem*> MWishData::getMWishChallengeItemListAll() { return m_mWishChallengeItem.listAll(); }
+void MWishData::loadMWishCharacter() { m_mWishCharacter.load(); }
+void MWishData::loadCheckMWishCharacter() { m_mWishCharacter.loadCheck(); }
+std::vector<MWishCharacter*> MWishData::getMWishCharacterListAll() { return m_mWishCharacter.listAll(); }
+void MWishData::loadMWishOpeningNovel() { m_mWishOpeningNovel.load(); }
+void MWishData::loadCheckMWishOpeningNovel() { m_mWishOpeningNovel.loadCheck(); }
+std::vector<MWishOpeningNovel*> MWishData::getMWishOpeningNovelListAll() { return m_mWishOpeningNovel.listAll(); }
 
 }  // namespace Data

@@ -43,144 +43,144 @@ namespace Data {
 // newer state only once it is cleared or while its list is still empty. Its clear is `clearAll`.
 class MWishData {
  public:
-  MWishData() = default;
-  virtual ~MWishData() = default;
+  MWishData();
+  virtual ~MWishData();
   MWishData(const MWishData&) = delete;
   MWishData& operator=(const MWishData&) = delete;
 
-  void loadMWishSpecialEncountPvp() { m_mWishSpecialEncountPvp.load(); }
-  void loadCheckMWishSpecialEncountPvp() { m_mWishSpecialEncountPvp.loadCheck(); }
-  std::vector<MWishSpecialEncountPvp*> getMWishSpecialEncountPvpListAll() { return m_mWishSpecialEncountPvp.listAll(); }
+  void loadMWishSpecialEncountPvp();
+  void loadCheckMWishSpecialEncountPvp();
+  std::vector<MWishSpecialEncountPvp*> getMWishSpecialEncountPvpListAll();
 
-  void loadMWishSpecialEventJudge() { m_mWishSpecialEventJudge.load(); }
-  void loadCheckMWishSpecialEventJudge() { m_mWishSpecialEventJudge.loadCheck(); }
-  std::vector<MWishSpecialEventJudge*> getMWishSpecialEventJudgeListAll() { return m_mWishSpecialEventJudge.listAll(); }
+  void loadMWishSpecialEventJudge();
+  void loadCheckMWishSpecialEventJudge();
+  std::vector<MWishSpecialEventJudge*> getMWishSpecialEventJudgeListAll();
 
-  void loadMWishVoice() { m_mWishVoice.load(); }
-  void loadCheckMWishVoice() { m_mWishVoice.loadCheck(); }
-  std::vector<MWishVoice*> getMWishVoiceListAll() { return m_mWishVoice.listAll(); }
+  void loadMWishVoice();
+  void loadCheckMWishVoice();
+  std::vector<MWishVoice*> getMWishVoiceListAll();
 
-  void loadIGuildWishBingoChallenge() { m_iGuildWishBingoChallenge.load(); }
-  void loadCheckIGuildWishBingoChallenge() { m_iGuildWishBingoChallenge.loadCheck(); }
-  std::vector<IGuildWishBingoChallenge*> getIGuildWishBingoChallengeListAll() { return m_iGuildWishBingoChallenge.listAll(); }
-  void setIGuildWishBingoChallenge(const IGuildWishBingoChallenge& row) { m_iGuildWishBingoChallenge.set(row); }
+  void loadIGuildWishBingoChallenge();
+  void loadCheckIGuildWishBingoChallenge();
+  std::vector<IGuildWishBingoChallenge*> getIGuildWishBingoChallengeListAll();
+  void setIGuildWishBingoChallenge(const IGuildWishBingoChallenge& row);
 
-  void loadMWishBingoSheet() { m_mWishBingoSheet.load(); }
-  void loadCheckMWishBingoSheet() { m_mWishBingoSheet.loadCheck(); }
-  std::vector<MWishBingoSheet*> getMWishBingoSheetListAll() { return m_mWishBingoSheet.listAll(); }
+  void loadMWishBingoSheet();
+  void loadCheckMWishBingoSheet();
+  std::vector<MWishBingoSheet*> getMWishBingoSheetListAll();
 
-  void loadMWishChallengeVoice() { m_mWishChallengeVoice.load(); }
-  void loadCheckMWishChallengeVoice() { m_mWishChallengeVoice.loadCheck(); }
-  std::vector<MWishChallengeVoice*> getMWishChallengeVoiceListAll() { return m_mWishChallengeVoice.listAll(); }
+  void loadMWishChallengeVoice();
+  void loadCheckMWishChallengeVoice();
+  std::vector<MWishChallengeVoice*> getMWishChallengeVoiceListAll();
 
-  void loadMWishBingoMassClearCondition() { m_mWishBingoMassClearCondition.load(); }
-  void loadCheckMWishBingoMassClearCondition() { m_mWishBingoMassClearCondition.loadCheck(); }
-  std::vector<MWishBingoMassClearCondition*> getMWishBingoMassClearConditionListAll() { return m_mWishBingoMassClearCondition.listAll(); }
+  void loadMWishBingoMassClearCondition();
+  void loadCheckMWishBingoMassClearCondition();
+  std::vector<MWishBingoMassClearCondition*> getMWishBingoMassClearConditionListAll();
 
-  void loadMWishEventJudge() { m_mWishEventJudge.load(); }
-  void loadCheckMWishEventJudge() { m_mWishEventJudge.loadCheck(); }
-  std::vector<MWishEventJudge*> getMWishEventJudgeListAll() { return m_mWishEventJudge.listAll(); }
+  void loadMWishEventJudge();
+  void loadCheckMWishEventJudge();
+  std::vector<MWishEventJudge*> getMWishEventJudgeListAll();
 
-  void loadMWishSpecialCard() { m_mWishSpecialCard.load(); }
-  void loadCheckMWishSpecialCard() { m_mWishSpecialCard.loadCheck(); }
-  std::vector<MWishSpecialCard*> getMWishSpecialCardListAll() { return m_mWishSpecialCard.listAll(); }
+  void loadMWishSpecialCard();
+  void loadCheckMWishSpecialCard();
+  std::vector<MWishSpecialCard*> getMWishSpecialCardListAll();
 
-  void loadIGuildWishBingoClearMass() { m_iGuildWishBingoClearMass.load(); }
-  void loadCheckIGuildWishBingoClearMass() { m_iGuildWishBingoClearMass.loadCheck(); }
-  std::vector<IGuildWishBingoClearMass*> getIGuildWishBingoClearMassListAll() { return m_iGuildWishBingoClearMass.listAll(); }
-  void setIGuildWishBingoClearMass(const IGuildWishBingoClearMass& row) { m_iGuildWishBingoClearMass.set(row); }
+  void loadIGuildWishBingoClearMass();
+  void loadCheckIGuildWishBingoClearMass();
+  std::vector<IGuildWishBingoClearMass*> getIGuildWishBingoClearMassListAll();
+  void setIGuildWishBingoClearMass(const IGuildWishBingoClearMass& row);
 
-  void loadMWishBingoBonus() { m_mWishBingoBonus.load(); }
-  void loadCheckMWishBingoBonus() { m_mWishBingoBonus.loadCheck(); }
-  std::vector<MWishBingoBonus*> getMWishBingoBonusListAll() { return m_mWishBingoBonus.listAll(); }
+  void loadMWishBingoBonus();
+  void loadCheckMWishBingoBonus();
+  std::vector<MWishBingoBonus*> getMWishBingoBonusListAll();
 
-  void loadMWishEncountPvp() { m_mWishEncountPvp.load(); }
-  void loadCheckMWishEncountPvp() { m_mWishEncountPvp.loadCheck(); }
-  std::vector<MWishEncountPvp*> getMWishEncountPvpListAll() { return m_mWishEncountPvp.listAll(); }
+  void loadMWishEncountPvp();
+  void loadCheckMWishEncountPvp();
+  std::vector<MWishEncountPvp*> getMWishEncountPvpListAll();
 
-  void loadMWishChallengeGroup() { m_mWishChallengeGroup.load(); }
-  void loadCheckMWishChallengeGroup() { m_mWishChallengeGroup.loadCheck(); }
-  std::vector<MWishChallengeGroup*> getMWishChallengeGroupListAll() { return m_mWishChallengeGroup.listAll(); }
+  void loadMWishChallengeGroup();
+  void loadCheckMWishChallengeGroup();
+  std::vector<MWishChallengeGroup*> getMWishChallengeGroupListAll();
 
-  void loadMWishRoulette() { m_mWishRoulette.load(); }
-  void loadCheckMWishRoulette() { m_mWishRoulette.loadCheck(); }
-  std::vector<MWishRoulette*> getMWishRouletteListAll() { return m_mWishRoulette.listAll(); }
+  void loadMWishRoulette();
+  void loadCheckMWishRoulette();
+  std::vector<MWishRoulette*> getMWishRouletteListAll();
 
-  void loadMWishSpecialEncountTreasureHunt() { m_mWishSpecialEncountTreasureHunt.load(); }
-  void loadCheckMWishSpecialEncountTreasureHunt() { m_mWishSpecialEncountTreasureHunt.loadCheck(); }
-  std::vector<MWishSpecialEncountTreasureHunt*> getMWishSpecialEncountTreasureHuntListAll() { return m_mWishSpecialEncountTreasureHunt.listAll(); }
+  void loadMWishSpecialEncountTreasureHunt();
+  void loadCheckMWishSpecialEncountTreasureHunt();
+  std::vector<MWishSpecialEncountTreasureHunt*> getMWishSpecialEncountTreasureHuntListAll();
 
-  void loadIUserWishTreasureHunt() { m_iUserWishTreasureHunt.load(); }
-  void loadCheckIUserWishTreasureHunt() { m_iUserWishTreasureHunt.loadCheck(); }
-  std::vector<IUserWishTreasureHunt*> getIUserWishTreasureHuntListAll() { return m_iUserWishTreasureHunt.listAll(); }
-  void setIUserWishTreasureHunt(const IUserWishTreasureHunt& row) { m_iUserWishTreasureHunt.set(row); }
+  void loadIUserWishTreasureHunt();
+  void loadCheckIUserWishTreasureHunt();
+  std::vector<IUserWishTreasureHunt*> getIUserWishTreasureHuntListAll();
+  void setIUserWishTreasureHunt(const IUserWishTreasureHunt& row);
 
-  void loadIUserWish() { m_iUserWish.load(); }
-  void loadCheckIUserWish() { m_iUserWish.loadCheck(); }
-  std::vector<IUserWish*> getIUserWishListAll() { return m_iUserWish.listAll(); }
-  void setIUserWish(const IUserWish& row) { m_iUserWish.set(row); }
+  void loadIUserWish();
+  void loadCheckIUserWish();
+  std::vector<IUserWish*> getIUserWishListAll();
+  void setIUserWish(const IUserWish& row);
 
-  void loadMWishRouletteDetail() { m_mWishRouletteDetail.load(); }
-  void loadCheckMWishRouletteDetail() { m_mWishRouletteDetail.loadCheck(); }
-  std::vector<MWishRouletteDetail*> getMWishRouletteDetailListAll() { return m_mWishRouletteDetail.listAll(); }
+  void loadMWishRouletteDetail();
+  void loadCheckMWishRouletteDetail();
+  std::vector<MWishRouletteDetail*> getMWishRouletteDetailListAll();
 
-  void loadMWishItem() { m_mWishItem.load(); }
-  void loadCheckMWishItem() { m_mWishItem.loadCheck(); }
-  std::vector<MWishItem*> getMWishItemListAll() { return m_mWishItem.listAll(); }
+  void loadMWishItem();
+  void loadCheckMWishItem();
+  std::vector<MWishItem*> getMWishItemListAll();
 
-  void loadIGuildWishBingo() { m_iGuildWishBingo.load(); }
-  void loadCheckIGuildWishBingo() { m_iGuildWishBingo.loadCheck(); }
-  std::vector<IGuildWishBingo*> getIGuildWishBingoListAll() { return m_iGuildWishBingo.listAll(); }
-  void setIGuildWishBingo(const IGuildWishBingo& row) { m_iGuildWishBingo.set(row); }
+  void loadIGuildWishBingo();
+  void loadCheckIGuildWishBingo();
+  std::vector<IGuildWishBingo*> getIGuildWishBingoListAll();
+  void setIGuildWishBingo(const IGuildWishBingo& row);
 
-  void loadMWishBingo() { m_mWishBingo.load(); }
-  void loadCheckMWishBingo() { m_mWishBingo.loadCheck(); }
-  std::vector<MWishBingo*> getMWishBingoListAll() { return m_mWishBingo.listAll(); }
+  void loadMWishBingo();
+  void loadCheckMWishBingo();
+  std::vector<MWishBingo*> getMWishBingoListAll();
 
-  void loadMWishItemGroup() { m_mWishItemGroup.load(); }
-  void loadCheckMWishItemGroup() { m_mWishItemGroup.loadCheck(); }
-  std::vector<MWishItemGroup*> getMWishItemGroupListAll() { return m_mWishItemGroup.listAll(); }
+  void loadMWishItemGroup();
+  void loadCheckMWishItemGroup();
+  std::vector<MWishItemGroup*> getMWishItemGroupListAll();
 
-  void loadMWishChallenge() { m_mWishChallenge.load(); }
-  void loadCheckMWishChallenge() { m_mWishChallenge.loadCheck(); }
-  std::vector<MWishChallenge*> getMWishChallengeListAll() { return m_mWishChallenge.listAll(); }
+  void loadMWishChallenge();
+  void loadCheckMWishChallenge();
+  std::vector<MWishChallenge*> getMWishChallengeListAll();
 
-  void loadIGuildWishBbsRelation() { m_iGuildWishBbsRelation.load(); }
-  void loadCheckIGuildWishBbsRelation() { m_iGuildWishBbsRelation.loadCheck(); }
-  std::vector<IGuildWishBbsRelation*> getIGuildWishBbsRelationListAll() { return m_iGuildWishBbsRelation.listAll(); }
-  void setIGuildWishBbsRelation(const IGuildWishBbsRelation& row) { m_iGuildWishBbsRelation.set(row); }
+  void loadIGuildWishBbsRelation();
+  void loadCheckIGuildWishBbsRelation();
+  std::vector<IGuildWishBbsRelation*> getIGuildWishBbsRelationListAll();
+  void setIGuildWishBbsRelation(const IGuildWishBbsRelation& row);
 
-  void loadMWishBingoMass() { m_mWishBingoMass.load(); }
-  void loadCheckMWishBingoMass() { m_mWishBingoMass.loadCheck(); }
-  std::vector<MWishBingoMass*> getMWishBingoMassListAll() { return m_mWishBingoMass.listAll(); }
+  void loadMWishBingoMass();
+  void loadCheckMWishBingoMass();
+  std::vector<MWishBingoMass*> getMWishBingoMassListAll();
 
-  void loadMWishEncountPvpRankBonus() { m_mWishEncountPvpRankBonus.load(); }
-  void loadCheckMWishEncountPvpRankBonus() { m_mWishEncountPvpRankBonus.loadCheck(); }
-  std::vector<MWishEncountPvpRankBonus*> getMWishEncountPvpRankBonusListAll() { return m_mWishEncountPvpRankBonus.listAll(); }
+  void loadMWishEncountPvpRankBonus();
+  void loadCheckMWishEncountPvpRankBonus();
+  std::vector<MWishEncountPvpRankBonus*> getMWishEncountPvpRankBonusListAll();
 
-  void loadMWishQuest() { m_mWishQuest.load(); }
-  void loadCheckMWishQuest() { m_mWishQuest.loadCheck(); }
-  std::vector<MWishQuest*> getMWishQuestListAll() { return m_mWishQuest.listAll(); }
+  void loadMWishQuest();
+  void loadCheckMWishQuest();
+  std::vector<MWishQuest*> getMWishQuestListAll();
 
-  void loadMWishBingoCountReward() { m_mWishBingoCountReward.load(); }
-  void loadCheckMWishBingoCountReward() { m_mWishBingoCountReward.loadCheck(); }
-  std::vector<MWishBingoCountReward*> getMWishBingoCountRewardListAll() { return m_mWishBingoCountReward.listAll(); }
+  void loadMWishBingoCountReward();
+  void loadCheckMWishBingoCountReward();
+  std::vector<MWishBingoCountReward*> getMWishBingoCountRewardListAll();
 
-  void loadMWishEncountTreasureHunt() { m_mWishEncountTreasureHunt.load(); }
-  void loadCheckMWishEncountTreasureHunt() { m_mWishEncountTreasureHunt.loadCheck(); }
-  std::vector<MWishEncountTreasureHunt*> getMWishEncountTreasureHuntListAll() { return m_mWishEncountTreasureHunt.listAll(); }
+  void loadMWishEncountTreasureHunt();
+  void loadCheckMWishEncountTreasureHunt();
+  std::vector<MWishEncountTreasureHunt*> getMWishEncountTreasureHuntListAll();
 
-  void loadMWishChallengeItem() { m_mWishChallengeItem.load(); }
-  void loadCheckMWishChallengeItem() { m_mWishChallengeItem.loadCheck(); }
-  std::vector<MWishChallengeItem*> getMWishChallengeItemListAll() { return m_mWishChallengeItem.listAll(); }
+  void loadMWishChallengeItem();
+  void loadCheckMWishChallengeItem();
+  std::vector<MWishChallengeItem*> getMWishChallengeItemListAll();
 
-  void loadMWishCharacter() { m_mWishCharacter.load(); }
-  void loadCheckMWishCharacter() { m_mWishCharacter.loadCheck(); }
-  std::vector<MWishCharacter*> getMWishCharacterListAll() { return m_mWishCharacter.listAll(); }
+  void loadMWishCharacter();
+  void loadCheckMWishCharacter();
+  std::vector<MWishCharacter*> getMWishCharacterListAll();
 
-  void loadMWishOpeningNovel() { m_mWishOpeningNovel.load(); }
-  void loadCheckMWishOpeningNovel() { m_mWishOpeningNovel.loadCheck(); }
-  std::vector<MWishOpeningNovel*> getMWishOpeningNovelListAll() { return m_mWishOpeningNovel.listAll(); }
+  void loadMWishOpeningNovel();
+  void loadCheckMWishOpeningNovel();
+  std::vector<MWishOpeningNovel*> getMWishOpeningNovelListAll();
 
   // Deletes every row of every table.
   void clearAll();
