@@ -1,16 +1,24 @@
-// @file Writing and strict reading of the user-defaults file.
+// @file Writing and strict reading of the user-defaults file. The XML structure is read by
+// tinyxml2; the writer stays our own, since an XML printer writes control bytes raw (XML has no
+// other form for them) and a reader then folds a carriage return into a line feed, while this
+// file keeps every byte of a value as a character reference.
 #include "engine/platform/UserDefaultFile.h"
 
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include <tinyxml2.h>
 
 namespace engine {
 
 namespace {
 
 const char kHeader[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+const char kRoot[] = "userDefaultRoot";
+const char kEntry[] = "entry";
 const char kOpen[] = "<userDefaultRoot>";
 const char kClose[] = "</userDefaultRoot>";
 const char kEntryStart[] = "<entry key=\"";
@@ -74,48 +82,37 @@ std::string UserDefaultFile::write(const std::map<std::string, std::string>& val
 
 bool UserDefaultFile::read(const std::string& text, std::map<std::string, std::string>& values,
                            std::string& reason) {
-  std::map<std::string, std::string> parsed;
-  size_t pos = 0;
-  size_t lineNumber = 0;
-  bool closed = false;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-    pos = end == std::string::npos ? text.size() : end + 1;
-    ++lineNumber;
-    if (closed) {
-      reason = "text after the closing tag";
+  // Entities are left as written: the store's own references (control bytes, NUL) are decoded
+  // below, byte for byte, which the XML reader would not keep.
+  tinyxml2::XMLDocument document(false, tinyxml2::PRESERVE_WHITESPACE);
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+    reason = document.ErrorStr() ? document.ErrorStr() : "not XML";
+    return false;
+  }
+  const tinyxml2::XMLElement* root = nullptr;
+  for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
+    if (node->ToDeclaration() && !root && node == document.FirstChild()) continue;
+    if (!node->ToElement() || root) {
+      reason = root ? "text after the closing tag" : "no root element";
       return false;
     }
-    if (lineNumber == 1) {
-      if (line != kHeader) {
-        reason = "no XML header";
-        return false;
-      }
-      continue;
-    }
-    if (lineNumber == 2) {
-      if (line != kOpen) {
-        reason = "no root element";
-        return false;
-      }
-      continue;
-    }
-    if (line == kClose) {
-      closed = true;
-      continue;
-    }
+    root = node->ToElement();
+  }
+  if (!root || std::strcmp(root->Name(), kRoot) != 0) {
+    reason = "no root element";
+    return false;
+  }
+  std::map<std::string, std::string> parsed;
+  int index = 0;
+  for (const tinyxml2::XMLNode* node = root->FirstChild(); node; node = node->NextSibling()) {
+    ++index;
     std::string key;
     std::string value;
-    if (!readEntry(line, key, value)) {
-      reason = "malformed entry on line " + std::to_string(lineNumber);
+    if (!readEntry(node->ToElement(), key, value)) {
+      reason = "malformed entry " + std::to_string(index);
       return false;
     }
     parsed[key] = value;
-  }
-  if (!closed) {
-    reason = "truncated (no closing tag)";
-    return false;
   }
   values = std::move(parsed);
   return true;
@@ -173,18 +170,12 @@ bool UserDefaultFile::unescape(const std::string& text, std::string& out) {
   return true;
 }
 
-bool UserDefaultFile::readEntry(const std::string& line, std::string& key, std::string& value) {
-  const std::string start = kEntryStart;
-  const std::string middle = kEntryMiddle;
-  const std::string end = kEntryEnd;
-  if (line.compare(0, start.size(), start) != 0) return false;
-  size_t keyEnd = line.find('"', start.size());
-  if (keyEnd == std::string::npos || line.compare(keyEnd, middle.size(), middle) != 0) return false;
-  size_t valueStart = keyEnd + middle.size();
-  size_t valueEnd = line.find('"', valueStart);
-  if (valueEnd == std::string::npos || line.compare(valueEnd, std::string::npos, end) != 0) return false;
-  return unescape(line.substr(start.size(), keyEnd - start.size()), key) &&
-         unescape(line.substr(valueStart, valueEnd - valueStart), value);
+bool UserDefaultFile::readEntry(const tinyxml2::XMLElement* entry, std::string& key, std::string& value) {
+  if (!entry || std::strcmp(entry->Name(), kEntry) != 0 || entry->FirstChild()) return false;
+  const char* rawKey = entry->Attribute("key");
+  const char* rawValue = entry->Attribute("value");
+  if (!rawKey || !rawValue) return false;
+  return unescape(rawKey, key) && unescape(rawValue, value);
 }
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 #include <map>
 #include <string>
 
+namespace tinyxml2 {
+class XMLElement;
+}
+
 namespace engine {
 
 // <?xml version="1.0" encoding="UTF-8"?>
@@ -11,7 +15,8 @@ namespace engine {
 // <entry key="..." value="..."/>
 // </userDefaultRoot>
 // Attribute text escapes '&', '<', '>', '"' and every control byte, so any bytes round-trip
-// and every entry stays on one line; a missing closing line marks a truncated file.
+// and every entry stays on one line; a file that is not such a document (a truncated one has no
+// closing tag) is damaged.
 class UserDefaultFile {
  public:
   static std::string write(const std::map<std::string, std::string>& values);
@@ -21,7 +26,7 @@ class UserDefaultFile {
  private:
   static std::string escape(const std::string& text);
   static bool unescape(const std::string& text, std::string& out);
-  static bool readEntry(const std::string& line, std::string& key, std::string& value);
+  static bool readEntry(const tinyxml2::XMLElement* entry, std::string& key, std::string& value);
 };
 
 }  // namespace engine
