@@ -85,42 +85,42 @@ bool EventDataWork::setMEventGrade(const MEventGrade& row) {
 
 // ---- single rows
 
-bool EventDataWork::getMEvent(MEvent* out, int eventId) {
+bool EventDataWork::getMEvent(int eventId, MEvent* out) {
   return copyFirst(holder()->getMEventListAll(), out, [=](const MEvent& row) { return row.eventId == eventId; });
 }
 
-bool EventDataWork::getMFever(MFever* out, int feverId) {
+bool EventDataWork::getMFever(int feverId, MFever* out) {
   return copyFirst(holder()->getMFeverListAll(), out, [=](const MFever& row) { return row.feverId == feverId; });
 }
 
-bool EventDataWork::getMEventCharacter(MEventCharacter* out, int eventId, int characterId) {
+bool EventDataWork::getMEventCharacter(int eventId, int characterId, MEventCharacter* out) {
   return copyFirst(holder()->getMEventCharacterListAll(), out, [=](const MEventCharacter& row) {
     return row.eventId == eventId && row.characterId == characterId;
   });
 }
 
-bool EventDataWork::getMEventStory(MEventStory* out, int eventId) {
+bool EventDataWork::getMEventStory(int eventId, MEventStory* out) {
   return copyFirst(holder()->getMEventStoryListAll(), out,
                    [=](const MEventStory& row) { return row.eventId == eventId; });
 }
 
-bool EventDataWork::getMEventItem(MEventItem* out, int eventId, int itemId) {
+bool EventDataWork::getMEventItem(int eventId, int itemId, MEventItem* out) {
   return copyFirst(holder()->getMEventItemListAll(), out,
                    [=](const MEventItem& row) { return row.eventId == eventId && row.itemId == itemId; });
 }
 
-bool EventDataWork::getMEventAreaDetail(MEventAreaDetail* out, int eventId, int gradeId, int areaId) {
+bool EventDataWork::getMEventAreaDetail(int eventId, int gradeId, int areaId, MEventAreaDetail* out) {
   return copyFirst(holder()->getMEventAreaDetailListAll(), out, [=](const MEventAreaDetail& row) {
     return row.eventId == eventId && row.gradeId == gradeId && row.areaId == areaId;
   });
 }
 
-bool EventDataWork::getMEventArea(MEventArea* out, int eventId) {
+bool EventDataWork::getMEventArea(int eventId, MEventArea* out) {
   return copyFirst(holder()->getMEventAreaListAll(), out,
                    [=](const MEventArea& row) { return row.eventId == eventId; });
 }
 
-bool EventDataWork::getMEventGrade(MEventGrade* out, int eventId, int gradeId) {
+bool EventDataWork::getMEventGrade(int eventId, int gradeId, MEventGrade* out) {
   return copyFirst(holder()->getMEventGradeListAll(), out,
                    [=](const MEventGrade& row) { return row.eventId == eventId && row.gradeId == gradeId; });
 }

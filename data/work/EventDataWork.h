@@ -40,14 +40,14 @@ class EventDataWork {
   bool setMEventGrade(const MEventGrade& row);
 
   // Single rows.
-  bool getMEvent(MEvent* out, int eventId);
-  bool getMFever(MFever* out, int feverId);
-  bool getMEventCharacter(MEventCharacter* out, int eventId, int characterId);
-  bool getMEventStory(MEventStory* out, int eventId);
-  bool getMEventItem(MEventItem* out, int eventId, int itemId);
-  bool getMEventAreaDetail(MEventAreaDetail* out, int eventId, int gradeId, int areaId);
-  bool getMEventArea(MEventArea* out, int eventId);
-  bool getMEventGrade(MEventGrade* out, int eventId, int gradeId);
+  bool getMEvent(int eventId, MEvent* out);
+  bool getMFever(int feverId, MFever* out);
+  bool getMEventCharacter(int eventId, int characterId, MEventCharacter* out);
+  bool getMEventStory(int eventId, MEventStory* out);
+  bool getMEventItem(int eventId, int itemId, MEventItem* out);
+  bool getMEventAreaDetail(int eventId, int gradeId, int areaId, MEventAreaDetail* out);
+  bool getMEventArea(int eventId, MEventArea* out);
+  bool getMEventGrade(int eventId, int gradeId, MEventGrade* out);
 
   // Filtered lists.
   std::vector<MEventCharacter> getMEventCharacterList(int eventId);

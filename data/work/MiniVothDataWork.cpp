@@ -918,10 +918,10 @@ std::vector<int> MiniVothDataWork::getGimmickIdListByCommonGimmick(int minivothC
   std::vector<int> ids;
   for (const MMinivothCommonGimmick* slot : holder()->getMMinivothCommonGimmickListAll()) {
     if (!slot) continue;
-    const auto override = std::find_if(own.begin(), own.end(), [slot](const MMinivothCharacterCommonGimmick& row) {
+    const auto ownSlot = std::find_if(own.begin(), own.end(), [slot](const MMinivothCharacterCommonGimmick& row) {
       return row.minivothCommonGimmickId == slot->minivothCommonGimmickId;
     });
-    ids.push_back(override != own.end() ? override->minivothGimmickId : slot->minivothGimmickId);
+    ids.push_back(ownSlot != own.end() ? ownSlot->minivothGimmickId : slot->minivothGimmickId);
   }
   return ids;
 }

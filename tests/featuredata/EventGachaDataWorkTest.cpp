@@ -67,6 +67,12 @@ TEST_F(EventDataWorkTest, AnEventRunsFromItsStartSecondUntilItsEndSecond) {
   ASSERT_TRUE(events.getPublicMEvent(3, &found));
   EXPECT_EQ(2, found.eventId);
   EXPECT_FALSE(events.getPublicMEvent(4, &found));
+
+  MEvent byId;
+  ASSERT_TRUE(events.getMEvent(4, &byId));
+  EXPECT_EQ(8, byId.eventType);
+  EXPECT_FALSE(events.getMEvent(99, &byId));
+  EXPECT_EQ(4, byId.eventId);  // untouched
 }
 
 TEST_F(EventDataWorkTest, OfTwoRunningEventsOfAKindTheLaterRowIsAnswered) {
