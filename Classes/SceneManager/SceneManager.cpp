@@ -86,7 +86,7 @@ void SceneManager::changeLoading(SceneId id) {
     Data::ProduceEventData held;
     MProduceEvent event;
     Data::GameDataManager::sharedManager()->getProduceEventGameData(&held);
-    if (Data::ProduceEventDataWork().getMProduceEvent(&event, held.produceEventId)) {
+    if (Data::ProduceEventDataWork().getMProduceEvent(held.produceEventId, &event)) {
       OSPluginManager::setIndicatorName(event.loadingAnimationFileSuffix, event.loadingAnimationImgCount, true);
       return;
     }

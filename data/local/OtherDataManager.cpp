@@ -33,6 +33,8 @@ void OtherDataManager::clearOtherData() {
   m_novelReadPopupData.reset();
   m_userPurchaseData.reset();
   m_shopArticleLogData.reset();
+  // Feature data.
+  m_userVothCommunicationPushData.reset();
 }
 
 void OtherDataManager::clearResouceVersion() {

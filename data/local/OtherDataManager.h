@@ -11,6 +11,8 @@
 #include "data/local/OShopArticleLogData.h"
 #include "data/local/OUserPurchaseData.h"
 #include "data/local/OUserSettingData.h"
+// Feature data: the mini room.
+#include "data/local/OUserVothCommunicationPushData.h"
 
 namespace Data {
 
@@ -32,6 +34,9 @@ class OtherDataManager {
   ONovelReadPopupData* getONovelReadPopupData() { return loaded(m_novelReadPopupData); }
   OUserPurchaseData* getOUserPurchaseData() { return loaded(m_userPurchaseData); }
   OShopArticleLogData* getOShopArticleLogData() { return loaded(m_shopArticleLogData); }
+
+  // Feature data: the mini room's scheduled communication notifications.
+  OUserVothCommunicationPushData* getOUserVothCommunicationData() { return loaded(m_userVothCommunicationPushData); }
 
   // Deletes every existing object in slot order; the next getter reads the file again.
   void clearOtherData();
@@ -64,6 +69,8 @@ class OtherDataManager {
   std::unique_ptr<ONovelReadPopupData> m_novelReadPopupData;
   std::unique_ptr<OUserPurchaseData> m_userPurchaseData;
   std::unique_ptr<OShopArticleLogData> m_shopArticleLogData;
+  // Feature data.
+  std::unique_ptr<OUserVothCommunicationPushData> m_userVothCommunicationPushData;
 };
 
 }  // namespace Data

@@ -37,6 +37,22 @@ IUserCouponData* UserDataManager::getUserCouponData() { return created(m_userCou
 
 IUserGiftData* UserDataManager::getUserGiftData() { return created(m_userGiftData); }
 
+// ---- feature data: quests, PvP, raids, produce event, election, mini room
+
+IUserQuestData* UserDataManager::getUserQuestData() { return created(m_userQuestData); }
+
+IUserProduceEventData* UserDataManager::getUserProduceEventData() { return created(m_userProduceEventData); }
+
+IUserRaidData* UserDataManager::getUserRaidData() { return created(m_userRaidData); }
+
+IUserElectionData* UserDataManager::getUserElectionData() { return created(m_userElectionData); }
+
+IUserMiniVothData* UserDataManager::getUserMiniVothData() { return created(m_userMiniVothData); }
+
+IUserPvpData* UserDataManager::getUserPvpData() { return created(m_userPvpData); }
+
+// ----
+
 void UserDataManager::clearUserData() {
   drop(m_myUserData);
   drop(m_userCharacterData);
@@ -46,6 +62,13 @@ void UserDataManager::clearUserData() {
   drop(m_userShopData);
   drop(m_userCouponData);
   drop(m_userGiftData);
+  // Feature data.
+  drop(m_userQuestData);
+  drop(m_userProduceEventData);
+  drop(m_userRaidData);
+  drop(m_userElectionData);
+  drop(m_userMiniVothData);
+  drop(m_userPvpData);
 }
 
 void UserDataManager::loadUserData() {
@@ -58,6 +81,12 @@ void UserDataManager::loadUserData() {
   created(m_userShopData)->loadUserData();
   created(m_userCouponData)->loadUserData();
   created(m_userGiftData)->loadUserData();
+  // Feature data; the mini-room set has no whole load and is not created here.
+  created(m_userQuestData)->loadUserData();
+  created(m_userProduceEventData)->loadUserData();
+  created(m_userRaidData)->loadUserData();
+  created(m_userElectionData)->loadUserData();
+  created(m_userPvpData)->loadUserData();
 }
 
 }  // namespace Data

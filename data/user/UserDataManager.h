@@ -11,6 +11,13 @@
 #include "data/user/IUserItemData.h"
 #include "data/user/IUserShopData.h"
 #include "data/user/MyUserData.h"
+// Feature data: quests, PvP, raids, produce event, election, mini room.
+#include "data/user/IUserElectionData.h"
+#include "data/user/IUserMiniVothData.h"
+#include "data/user/IUserProduceEventData.h"
+#include "data/user/IUserPvpData.h"
+#include "data/user/IUserQuestData.h"
+#include "data/user/IUserRaidData.h"
 
 namespace Data {
 
@@ -34,12 +41,22 @@ class UserDataManager {
   IUserCouponData* getUserCouponData();
   IUserGiftData* getUserGiftData();
 
+  // Feature data: quests, PvP, raids, produce event, election, mini room. Each starts empty and
+  // reads a table on its first use.
+  IUserQuestData* getUserQuestData();
+  IUserProduceEventData* getUserProduceEventData();
+  IUserRaidData* getUserRaidData();
+  IUserElectionData* getUserElectionData();
+  IUserMiniVothData* getUserMiniVothData();
+  IUserPvpData* getUserPvpData();
+
   // The player's user id (MyUserData::getMyUserId).
   static int getMyUserId() { return MyUserData::getMyUserId(); }
 
   // For the account rows and then each table set in field order: clears and destroys it.
   void clearUserData();
-  // clearUserData, then creates every object in field order and reads it whole.
+  // clearUserData, then creates every object in field order and reads it whole (the mini-room
+  // set is not created here).
   void loadUserData();
 
  protected:
@@ -68,6 +85,13 @@ class UserDataManager {
   std::unique_ptr<IUserShopData> m_userShopData;
   std::unique_ptr<IUserCouponData> m_userCouponData;
   std::unique_ptr<IUserGiftData> m_userGiftData;
+  // Feature data.
+  std::unique_ptr<IUserQuestData> m_userQuestData;
+  std::unique_ptr<IUserProduceEventData> m_userProduceEventData;
+  std::unique_ptr<IUserRaidData> m_userRaidData;
+  std::unique_ptr<IUserElectionData> m_userElectionData;
+  std::unique_ptr<IUserMiniVothData> m_userMiniVothData;
+  std::unique_ptr<IUserPvpData> m_userPvpData;
 };
 
 }  // namespace Data

@@ -44,6 +44,19 @@ bool copyFirstOrZero(const std::vector<Row*>& rows, Row* out, Predicate matches)
   return false;
 }
 
+// Copies the last matching row into `out` and answers true; false (and `out` untouched) when
+// none matches or `out` is null.
+template <class Row, class Predicate>
+bool copyLast(const std::vector<Row*>& rows, Row* out, Predicate matches) {
+  const Row* found = nullptr;
+  for (const Row* row : rows) {
+    if (row && matches(*row)) found = row;
+  }
+  if (!found || !out) return false;
+  *out = *found;
+  return true;
+}
+
 // Copies of the matching rows, in list order.
 template <class Row, class Predicate>
 std::vector<Row> copies(const std::vector<Row*>& rows, Predicate matches) {
