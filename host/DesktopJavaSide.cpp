@@ -298,7 +298,8 @@ void DesktopJavaSide::copyAsset(const std::string& name, bool force, const std::
     return;
   }
   if (m_folders.assetsDir.empty()) {
-    CCLogError("game-host: copyAssetsToNative(\"%s\"): no assets folder (--assets)", name.c_str());
+    // Nothing to copy: the game's own databases come only with its packaged files.
+    CCLog("game-host: %s is not copied: no packaged files were given (--assets)", name.c_str());
     return;
   }
   std::string target = destination.empty() ? name : destination;

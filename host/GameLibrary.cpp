@@ -19,6 +19,8 @@ using TextSetter = void (*)(const char*);
 // The server client's settings: desktop settings that the phone build fixes.
 constexpr const char* kSetApiDomain = "gameSetApiDomain";
 constexpr const char* kSetCaBundlePath = "gameSetCaBundlePath";
+constexpr const char* kExpectMissingScreens = "gameExpectMissingScreens";
+using FlagSetter = void (*)(int);
 
 }  // namespace
 
@@ -68,6 +70,13 @@ bool GameLibrary::setCaBundle(const std::string& path) {
   auto setter = reinterpret_cast<TextSetter>(symbol(kSetCaBundlePath));
   if (!setter) return false;
   setter(path.c_str());
+  return true;
+}
+
+bool GameLibrary::expectMissingScreens() {
+  auto setter = reinterpret_cast<FlagSetter>(symbol(kExpectMissingScreens));
+  if (!setter) return false;
+  setter(1);
   return true;
 }
 

@@ -30,6 +30,8 @@ class GameLibrary {
   // library has those settings; false when it has not.
   bool setServer(const std::string& apiDomain);
   bool setCaBundle(const std::string& path);
+  // Scenes without their screen class open with a plain line instead of an assertion.
+  bool expectMissingScreens();
 
  private:
   void* symbol(const char* name) const;

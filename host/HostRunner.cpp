@@ -88,7 +88,13 @@ bool HostRunner::prepareFolders() {
     return false;
   }
   files->setWritablePath(m_options.dataDir);
-  if (!m_options.assetsDir.empty()) files->setDefaultResourceRootPath(m_options.assetsDir);
+  // The host's own resources (our shader sources) come after the app's packaged files.
+  if (m_options.assetsDir.empty()) {
+    files->setDefaultResourceRootPath(GAME_HOST_RESOURCES);
+  } else {
+    files->setDefaultResourceRootPath(m_options.assetsDir);
+    files->setSearchPaths({ m_options.assetsDir, GAME_HOST_RESOURCES });
+  }
   if (!m_options.fontFile.empty()) engine::FontConfig::setDefaultFontFile(m_options.fontFile);
   return true;
 }
@@ -105,6 +111,8 @@ bool HostRunner::startLibrary() {
   if (!m_options.caBundle.empty() && !m_library.setCaBundle(m_options.caBundle)) {
     std::fprintf(stderr, "game-host: the game library has no certificate setting; ca_bundle is ignored\n");
   }
+  // The feature screens are still to come: their scenes open empty, each said once.
+  m_library.expectMissingScreens();
   // The GL surface exists before the renderer's init entry, as on the phone.
   if (!m_display.open(m_options.width, m_options.height)) {
     std::fprintf(stderr, "game-host: no OpenGL ES context; running without drawing\n");

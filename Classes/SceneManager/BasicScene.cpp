@@ -1,6 +1,8 @@
 // @file The base scene every screen runs in.
 #include "Classes/SceneManager/BasicScene.h"
 
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "Classes/SceneManager/SceneManager.h"
@@ -66,6 +68,35 @@ bool BasicScene::initWithSceneId(SceneConst::SceneId id) {
   return true;
 }
 
+namespace {
+
+std::mutex s_missingMutex;
+bool s_missingScreensExpected = false;
+std::set<SceneConst::SceneId> s_reportedMissing;
+
+void reportMissingScreen(SceneConst::SceneId id, const char* className) {
+  const char* name = className ? className : "";
+  {
+    std::lock_guard<std::mutex> lock(s_missingMutex);
+    if (s_missingScreensExpected) {
+      if (s_reportedMissing.insert(id).second) {
+        CCLog("scene %d (%s) has no screen in this build yet: it opens as an empty scene", id, name);
+      }
+      return;
+    }
+  }
+  CCLogAssert("CCBローダーの生成関数が無い");
+  CCLog("BasicScene: scene %d opens without its class %s", id, name);
+}
+
+}  // namespace
+
+void BasicScene::setMissingScreensExpected(bool expected) {
+  std::lock_guard<std::mutex> lock(s_missingMutex);
+  s_missingScreensExpected = expected;
+  s_reportedMissing.clear();
+}
+
 void BasicScene::loadLayout() {
   SceneConst* tables = SceneConst::getInstance();
   const char* ccbName = tables->getCcbName(m_sceneId);
@@ -76,9 +107,7 @@ void BasicScene::loadLayout() {
   if (createLoader) {
     loader = createLoader();
   } else {
-    CCLogAssert("CCBローダーの生成関数が無い");
-    const char* className = tables->getCcbLoaderClassName(m_sceneId);
-    CCLog("BasicScene: scene %d opens without its class %s", m_sceneId, className ? className : "");
+    reportMissingScreen(m_sceneId, tables->getCcbLoaderClassName(m_sceneId));
     // Until the feature registers its class, the layout (when shipped) shows as plain nodes.
     if (!CCFileUtils::sharedFileUtils()->isFileExist(fileName)) return;
     loader = CCLayerLoader::loader();
@@ -252,3 +281,5 @@ void BasicScene::onSceneStartActionFinished() {
   setTouchDispatching(true);
   CCNotificationCenter::sharedNotificationCenter()->postNotification(kNotificationStartActionFinished, this);
 }
+
+extern "C" void gameExpectMissingScreens(int expected) { BasicScene::setMissingScreensExpected(expected != 0); }

@@ -26,6 +26,11 @@ class BasicScene : public CCScene {
 
   static BasicScene* create(SceneConst::SceneId id);
 
+  // Whether scenes whose screen class is not registered are expected (a desktop build whose
+  // feature screens are still to come): each then says so once in a plain line instead of
+  // raising the missing-loader assertion. Off by default.
+  static void setMissingScreensExpected(bool expected);
+
   void update(float dt) override;
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
@@ -67,3 +72,8 @@ class BasicScene : public CCScene {
   int m_purgeCountdown { 0 };
   CCNode* m_layoutRoot { nullptr };
 };
+
+// C entry for the desktop host, which plays the app before every screen exists.
+extern "C" {
+__attribute__((visibility("default"))) void gameExpectMissingScreens(int expected);
+}

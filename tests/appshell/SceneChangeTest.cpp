@@ -282,6 +282,21 @@ TEST_F(SceneChangeTest, TallLayoutsMoveTheirHeaderAndFooterApartOnTallScreens) {
   }
 }
 
+// A desktop build that plays before its feature screens exist says once per scene, plainly,
+// that the scene has no screen yet, instead of raising the assertion.
+TEST_F(SceneChangeTest, ExpectedMissingScreensAreNamedOnceWithoutAnAssertion) {
+  BasicScene::setMissingScreensExpected(true);
+  ASSERT_NE(nullptr, BasicScene::create(1));
+  ASSERT_NE(nullptr, BasicScene::create(1));
+  BasicScene::setMissingScreensExpected(false);
+  EXPECT_TRUE(engine::LogRecorder::getInstance()->assertions().empty());
+  size_t named = 0;
+  for (const auto& line : engine::LogRecorder::getInstance()->lines(engine::LogLevel::Info)) {
+    named += line.find("scene 1 (CCBSceneDrama) has no screen in this build yet") != std::string::npos;
+  }
+  EXPECT_EQ(1u, named);
+}
+
 TEST_F(SceneChangeTest, AnUnregisteredSceneClassOpensAsABaseSceneWithOneError) {
   BasicScene* scene = BasicScene::create(1);
   ASSERT_NE(nullptr, scene);
