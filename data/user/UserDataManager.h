@@ -11,6 +11,15 @@
 #include "data/user/IUserItemData.h"
 #include "data/user/IUserShopData.h"
 #include "data/user/MyUserData.h"
+// School map, dice game, casino, stamp cards, talk, board, social network and guild.
+#include "data/user/IUserBbsData.h"
+#include "data/user/IUserCasinoData.h"
+#include "data/user/IUserDicegameData.h"
+#include "data/user/IUserGuildData.h"
+#include "data/user/IUserSchoolData.h"
+#include "data/user/IUserSnsData.h"
+#include "data/user/IUserStampcardData.h"
+#include "data/user/IUserTalkData.h"
 
 namespace Data {
 
@@ -33,6 +42,18 @@ class UserDataManager {
   IUserShopData* getUserShopData();
   IUserCouponData* getUserCouponData();
   IUserGiftData* getUserGiftData();
+
+  // School map, dice game, casino, stamp cards, talk, board, social network and guild. The
+  // stamp-card and dice-game sets run `loadUserData(false)` when they are created; the casino
+  // set reads its table in its constructor.
+  IUserSchoolData* getUserSchoolData();
+  IUserStampcardData* getUserStampcardData();
+  IUserBbsData* getUserBbsData();
+  IUserGuildData* getUserGuildData();
+  IUserTalkData* getUserTalkData();
+  IUserCasinoData* getUserCasinoData();
+  IUserSnsData* getUserSnsData();
+  IUserDicegameData* getUserDicegameData();
 
   // The player's user id (MyUserData::getMyUserId).
   static int getMyUserId() { return MyUserData::getMyUserId(); }
@@ -68,6 +89,18 @@ class UserDataManager {
   std::unique_ptr<IUserShopData> m_userShopData;
   std::unique_ptr<IUserCouponData> m_userCouponData;
   std::unique_ptr<IUserGiftData> m_userGiftData;
+
+  // School map, dice game, casino, stamp cards, talk, board, social network and guild.
+  void clearMapGameCommunitySets();
+  void loadMapGameCommunitySets();
+  std::unique_ptr<IUserSchoolData> m_userSchoolData;
+  std::unique_ptr<IUserStampcardData> m_userStampcardData;
+  std::unique_ptr<IUserBbsData> m_userBbsData;
+  std::unique_ptr<IUserGuildData> m_userGuildData;
+  std::unique_ptr<IUserTalkData> m_userTalkData;
+  std::unique_ptr<IUserCasinoData> m_userCasinoData;
+  std::unique_ptr<IUserSnsData> m_userSnsData;
+  std::unique_ptr<IUserDicegameData> m_userDicegameData;
 };
 
 }  // namespace Data
