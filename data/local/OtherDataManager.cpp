@@ -33,6 +33,7 @@ void OtherDataManager::clearOtherData() {
   m_novelReadPopupData.reset();
   m_userPurchaseData.reset();
   m_shopArticleLogData.reset();
+  clearMapTalkWishData();
 }
 
 void OtherDataManager::clearResouceVersion() {
@@ -43,6 +44,20 @@ void OtherDataManager::clearResouceVersion() {
   versions->resetODLCharacterVerVersions();
   versions->resetODLCardVerVersions();
   versions->resetMinivothResourceVer();
+}
+
+// ---- school map, talk and wish event
+
+void OtherDataManager::clearMapTalkWishData() {
+  m_schoolData.reset();
+  m_userAppointmentPushData.reset();
+  m_userTalkData.reset();
+  m_userWishData.reset();
+}
+
+void OtherDataManager::clearTalkData() {
+  getOUserTalkData()->deleteAllRecordData();
+  m_userTalkData.reset();
 }
 
 }  // namespace Data

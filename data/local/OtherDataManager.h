@@ -11,6 +11,11 @@
 #include "data/local/OShopArticleLogData.h"
 #include "data/local/OUserPurchaseData.h"
 #include "data/local/OUserSettingData.h"
+// School map, talk and wish event.
+#include "data/local/OSchoolData.h"
+#include "data/local/OUserAppointmentPushData.h"
+#include "data/local/OUserTalkData.h"
+#include "data/local/OUserWishData.h"
 
 namespace Data {
 
@@ -32,6 +37,14 @@ class OtherDataManager {
   ONovelReadPopupData* getONovelReadPopupData() { return loaded(m_novelReadPopupData); }
   OUserPurchaseData* getOUserPurchaseData() { return loaded(m_userPurchaseData); }
   OShopArticleLogData* getOShopArticleLogData() { return loaded(m_shopArticleLogData); }
+
+  // School map, talk and wish event.
+  OSchoolData* getOSchoolData() { return loaded(m_schoolData); }
+  OUserAppointmentPushData* getOUserAppointmentPushData() { return loaded(m_userAppointmentPushData); }
+  OUserTalkData* getOUserTalkData() { return loaded(m_userTalkData); }
+  OUserWishData* getOUserWishData() { return loaded(m_userWishData); }
+  // Empties both talk tables of the file through the talk object, then drops the object.
+  void clearTalkData();
 
   // Deletes every existing object in slot order; the next getter reads the file again.
   void clearOtherData();
@@ -64,6 +77,13 @@ class OtherDataManager {
   std::unique_ptr<ONovelReadPopupData> m_novelReadPopupData;
   std::unique_ptr<OUserPurchaseData> m_userPurchaseData;
   std::unique_ptr<OShopArticleLogData> m_shopArticleLogData;
+
+  // School map, talk and wish event.
+  void clearMapTalkWishData();
+  std::unique_ptr<OSchoolData> m_schoolData;
+  std::unique_ptr<OUserAppointmentPushData> m_userAppointmentPushData;
+  std::unique_ptr<OUserTalkData> m_userTalkData;
+  std::unique_ptr<OUserWishData> m_userWishData;
 };
 
 }  // namespace Data
