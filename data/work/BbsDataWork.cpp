@@ -1,8 +1,6 @@
 // @file Facade of the community board cache: template phrases, topics, the player's entries and responses.
 #include "data/work/BbsDataWork.h"
 
-#include <cstring>
-
 #include "data/master/MDataManager.h"
 #include "data/master/bbs/MBbsData.h"
 #include "data/user/UserDataManager.h"
@@ -14,8 +12,7 @@ namespace {
 
 using FacadeQuery::copies;
 using FacadeQuery::copyFirst;
-
-bool sameText(const char* stored, const char* wanted) { return wanted && std::strcmp(stored, wanted) == 0; }
+using FacadeQuery::sameText;
 
 }  // namespace
 

@@ -12,8 +12,7 @@ namespace {
 
 using FacadeQuery::copies;
 using FacadeQuery::copyFirst;
-
-bool same(int field, unsigned int value) { return static_cast<unsigned int>(field) == value; }
+using FacadeQuery::sameId;
 
 }  // namespace
 
@@ -34,80 +33,80 @@ void CasinoDataWork::setIUserCasinoTable(const IUserCasinoTable& row) { user()->
 
 bool CasinoDataWork::getMCasinoGame(unsigned int casinoGameId, MCasinoGame* out) {
   return copyFirst(holder()->getMCasinoGameListAll(), out,
-                   [=](const MCasinoGame& row) { return same(row.casinoGameId, casinoGameId); });
+                   [=](const MCasinoGame& row) { return sameId(row.casinoGameId, casinoGameId); });
 }
 
 bool CasinoDataWork::getMCasinoTable(unsigned int casinoGameId, unsigned int casinoGameTableId, MCasinoTable* out) {
   return copyFirst(holder()->getMCasinoTableListAll(), out, [=](const MCasinoTable& row) {
-    return same(row.casinoGameId, casinoGameId) && same(row.casinoGameTableId, casinoGameTableId);
+    return sameId(row.casinoGameId, casinoGameId) && sameId(row.casinoGameTableId, casinoGameTableId);
   });
 }
 
 bool CasinoDataWork::getMCasinoFever(unsigned int casinoGameId, unsigned int casinoFeverId, MCasinoFever* out) {
   return copyFirst(holder()->getMCasinoFeverListAll(), out, [=](const MCasinoFever& row) {
-    return same(row.casinoGameId, casinoGameId) && same(row.casinoFeverId, casinoFeverId);
+    return sameId(row.casinoGameId, casinoGameId) && sameId(row.casinoFeverId, casinoFeverId);
   });
 }
 
 bool CasinoDataWork::getMCasinoFeverTable(unsigned int casinoGameId, unsigned int casinoFeverId,
                                           unsigned int casinoGameTableId, MCasinoFeverTable* out) {
   return copyFirst(holder()->getMCasinoFeverTableListAll(), out, [=](const MCasinoFeverTable& row) {
-    return same(row.casinoGameId, casinoGameId) && same(row.casinoFeverId, casinoFeverId) &&
-           same(row.casinoGameTableId, casinoGameTableId);
+    return sameId(row.casinoGameId, casinoGameId) && sameId(row.casinoFeverId, casinoFeverId) &&
+           sameId(row.casinoGameTableId, casinoGameTableId);
   });
 }
 
 bool CasinoDataWork::getMPoker(unsigned int pokerId, MPoker* out) {
-  return copyFirst(holder()->getMPokerListAll(), out, [=](const MPoker& row) { return same(row.pokerId, pokerId); });
+  return copyFirst(holder()->getMPokerListAll(), out, [=](const MPoker& row) { return sameId(row.pokerId, pokerId); });
 }
 
 bool CasinoDataWork::getMPokerHandOdds(unsigned int pokerHandOddsId, unsigned int handType, MPokerHandOdds* out) {
   return copyFirst(holder()->getMPokerHandOddsListAll(), out, [=](const MPokerHandOdds& row) {
-    return same(row.pokerHandOddsId, pokerHandOddsId) && same(row.handType, handType);
+    return sameId(row.pokerHandOddsId, pokerHandOddsId) && sameId(row.handType, handType);
   });
 }
 
 bool CasinoDataWork::getMPokerHandCorrect(unsigned int pokerHandCorrectId, unsigned int handType,
                                           MPokerHandCorrect* out) {
   return copyFirst(holder()->getMPokerHandCorrectListAll(), out, [=](const MPokerHandCorrect& row) {
-    return same(row.pokerHandCorrectId, pokerHandCorrectId) && same(row.handType, handType);
+    return sameId(row.pokerHandCorrectId, pokerHandCorrectId) && sameId(row.handType, handType);
   });
 }
 
 bool CasinoDataWork::getMCasinoDoubleup(unsigned int doubleupGroupId, unsigned int doubleupType, unsigned int fromCount,
                                         MCasinoDoubleup* out) {
   return copyFirst(holder()->getMCasinoDoubleupListAll(), out, [=](const MCasinoDoubleup& row) {
-    return same(row.doubleupGroupId, doubleupGroupId) && same(row.doubleupType, doubleupType) &&
-           same(row.fromCount, fromCount);
+    return sameId(row.doubleupGroupId, doubleupGroupId) && sameId(row.doubleupType, doubleupType) &&
+           sameId(row.fromCount, fromCount);
   });
 }
 
 bool CasinoDataWork::getMCasinoDoubleupRate(unsigned int doubleupOddsId, unsigned int doubleupResultType,
                                             MCasinoDoubleupRate* out) {
   return copyFirst(holder()->getMCasinoDoubleupRateListAll(), out, [=](const MCasinoDoubleupRate& row) {
-    return same(row.doubleupOddsId, doubleupOddsId) && same(row.doubleupResultType, doubleupResultType);
+    return sameId(row.doubleupOddsId, doubleupOddsId) && sameId(row.doubleupResultType, doubleupResultType);
   });
 }
 
 bool CasinoDataWork::getMCasino(unsigned int casinoId, unsigned int casinoDispType, unsigned int internalNumber,
                                 MCasino* out) {
   return copyFirst(holder()->getMCasinoListAll(), out, [=](const MCasino& row) {
-    return same(row.casinoId, casinoId) && same(row.casinoDispType, casinoDispType) &&
-           same(row.internalNumber, internalNumber);
+    return sameId(row.casinoId, casinoId) && sameId(row.casinoDispType, casinoDispType) &&
+           sameId(row.internalNumber, internalNumber);
   });
 }
 
 bool CasinoDataWork::getMCasinoSerif(unsigned int casinoId, unsigned int casinoDispType, unsigned int internalNumber,
                                      MCasinoSerif* out) {
   return copyFirst(holder()->getMCasinoSerifListAll(), out, [=](const MCasinoSerif& row) {
-    return same(row.casinoId, casinoId) && same(row.casinoDispType, casinoDispType) &&
-           same(row.internalNumber, internalNumber);
+    return sameId(row.casinoId, casinoId) && sameId(row.casinoDispType, casinoDispType) &&
+           sameId(row.internalNumber, internalNumber);
   });
 }
 
 bool CasinoDataWork::getIUserCasinoTable(unsigned int userId, unsigned int casinoGameTableId, IUserCasinoTable* out) {
   return copyFirst(user()->getIUserCasinoTableListAll(), out, [=](const IUserCasinoTable& row) {
-    return same(row.userId, userId) && same(row.casinoGameTableId, casinoGameTableId);
+    return sameId(row.userId, userId) && sameId(row.casinoGameTableId, casinoGameTableId);
   });
 }
 

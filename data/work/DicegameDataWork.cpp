@@ -16,6 +16,7 @@ namespace {
 
 using FacadeQuery::copies;
 using FacadeQuery::copyFirst;
+using FacadeQuery::sameId;
 
 constexpr size_t kSpecialGroupStartLength = 256;
 constexpr int kDiceTypeNormal = 1;
@@ -27,8 +28,6 @@ constexpr unsigned int kSupportSkillDistributionCount = 3;
 // Preference rank of each raise type (index); a higher rank comes first among equal steps.
 constexpr int kRaiseTypePreference[] = { 0, 2, 1, 10, 9, 8, 7, 6, 5, 4, 3 };
 constexpr int kLastRaiseType = 10;
-
-bool same(int field, unsigned int value) { return static_cast<unsigned int>(field) == value; }
 
 bool isRankedRaiseType(int raiseType) { return raiseType >= 1 && raiseType <= kLastRaiseType; }
 
@@ -81,13 +80,13 @@ void DicegameDataWork::setIUserDicegameChallenge(const IUserDicegameChallenge& r
 
 bool DicegameDataWork::getMDicegameEvent(unsigned int eventId, MDicegameEvent* out) {
   return copyFirst(holder()->getMDicegameEventListAll(), out,
-                   [=](const MDicegameEvent& row) { return same(row.eventId, eventId); });
+                   [=](const MDicegameEvent& row) { return sameId(row.eventId, eventId); });
 }
 
 bool DicegameDataWork::getMDicegameMapGroup(unsigned int eventId, unsigned int dicegameMapGroupId,
                                             MDicegameMapGroup* out) {
   return copyFirst(holder()->getMDicegameMapGroupListAll(), out, [=](const MDicegameMapGroup& row) {
-    return same(row.eventId, eventId) && same(row.dicegameMapGroupId, dicegameMapGroupId);
+    return sameId(row.eventId, eventId) && sameId(row.dicegameMapGroupId, dicegameMapGroupId);
   });
 }
 
@@ -95,19 +94,19 @@ bool DicegameDataWork::getMDicegameMapSpecialGroup(unsigned int eventId, unsigne
                                                    const char* startDatetime, MDicegameMapSpecialGroup* out) {
   if (!startDatetime) return false;
   return copyFirst(holder()->getMDicegameMapSpecialGroupListAll(), out, [=](const MDicegameMapSpecialGroup& row) {
-    return same(row.eventId, eventId) && same(row.dicegameMapGroupId, dicegameMapGroupId) &&
+    return sameId(row.eventId, eventId) && sameId(row.dicegameMapGroupId, dicegameMapGroupId) &&
            std::strncmp(row.startDatetime, startDatetime, kSpecialGroupStartLength) == 0;
   });
 }
 
 bool DicegameDataWork::getMDicegameMap(unsigned int dicegameMapId, MDicegameMap* out) {
   return copyFirst(holder()->getMDicegameMapListAll(), out,
-                   [=](const MDicegameMap& row) { return same(row.dicegameMapId, dicegameMapId); });
+                   [=](const MDicegameMap& row) { return sameId(row.dicegameMapId, dicegameMapId); });
 }
 
 bool DicegameDataWork::getMDicegameMass(unsigned int dicegameMapId, unsigned int massId, MDicegameMass* out) {
   return copyFirst(holder()->getMDicegameMassListAll(), out, [=](const MDicegameMass& row) {
-    return same(row.dicegameMapId, dicegameMapId) && same(row.massId, massId);
+    return sameId(row.dicegameMapId, dicegameMapId) && sameId(row.massId, massId);
   });
 }
 
@@ -116,7 +115,7 @@ bool DicegameDataWork::getMDicegameMapDecoration(unsigned int eventId, unsigned 
   const float wantedX = static_cast<float>(x);
   const float wantedY = static_cast<float>(y);
   return copyFirst(holder()->getMDicegameMapDecorationListAll(), out, [=](const MDicegameMapDecoration& row) {
-    return same(row.eventId, eventId) && same(row.dicegameMapId, dicegameMapId) && row.massX == wantedX &&
+    return sameId(row.eventId, eventId) && sameId(row.dicegameMapId, dicegameMapId) && row.massX == wantedX &&
            row.massY == wantedY;
   });
 }
@@ -124,69 +123,69 @@ bool DicegameDataWork::getMDicegameMapDecoration(unsigned int eventId, unsigned 
 bool DicegameDataWork::getMDicegameClearMapReward(unsigned int eventId, unsigned int clearMapCount,
                                                   MDicegameClearMapReward* out) {
   return copyFirst(holder()->getMDicegameClearMapRewardListAll(), out, [=](const MDicegameClearMapReward& row) {
-    return same(row.eventId, eventId) && same(row.clearMapCount, clearMapCount);
+    return sameId(row.eventId, eventId) && sameId(row.clearMapCount, clearMapCount);
   });
 }
 
 bool DicegameDataWork::getMDicegameDice(unsigned int diceId, MDicegameDice* out) {
   return copyFirst(holder()->getMDicegameDiceListAll(), out,
-                   [=](const MDicegameDice& row) { return same(row.diceId, diceId); });
+                   [=](const MDicegameDice& row) { return sameId(row.diceId, diceId); });
 }
 
 bool DicegameDataWork::getMDicegameChallenge(unsigned int eventId, unsigned int challengeId, MDicegameChallenge* out) {
   return copyFirst(holder()->getMDicegameChallengeListAll(), out, [=](const MDicegameChallenge& row) {
-    return same(row.eventId, eventId) && same(row.challengeId, challengeId);
+    return sameId(row.eventId, eventId) && sameId(row.challengeId, challengeId);
   });
 }
 
 bool DicegameDataWork::getMDicegameVoice(unsigned int eventId, unsigned int eventVoiceCategoryType, unsigned int no,
                                          MDicegameVoice* out) {
   return copyFirst(holder()->getMDicegameVoiceListAll(), out, [=](const MDicegameVoice& row) {
-    return same(row.eventId, eventId) && same(row.eventVoiceCategoryType, eventVoiceCategoryType) && same(row.no, no);
+    return sameId(row.eventId, eventId) && sameId(row.eventVoiceCategoryType, eventVoiceCategoryType) && sameId(row.no, no);
   });
 }
 
 bool DicegameDataWork::getMDicegameSpecialCard(unsigned int eventId, unsigned int cardId, unsigned int limitBreakCount,
                                                unsigned int convergeCount, MDicegameSpecialCard* out) {
   return copyFirst(holder()->getMDicegameSpecialCardListAll(), out, [=](const MDicegameSpecialCard& row) {
-    return same(row.eventId, eventId) && same(row.cardId, cardId) && same(row.limitBreakCount, limitBreakCount) &&
-           same(row.convergeCount, convergeCount);
+    return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.limitBreakCount, limitBreakCount) &&
+           sameId(row.convergeCount, convergeCount);
   });
 }
 
 bool DicegameDataWork::isMDicegameSpecialCard(unsigned int eventId, unsigned int cardId, int limitBreakCount) {
   return FacadeQuery::first(holder()->getMDicegameSpecialCardListAll(), [=](const MDicegameSpecialCard& row) {
-           return same(row.eventId, eventId) && same(row.cardId, cardId) && row.limitBreakCount == limitBreakCount;
+           return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && row.limitBreakCount == limitBreakCount;
          }) != nullptr;
 }
 
 bool DicegameDataWork::getIUserDicegame(unsigned int userId, unsigned int eventId, IUserDicegame* out) {
   return copyFirst(user()->getIUserDicegameListAll(), out,
-                   [=](const IUserDicegame& row) { return same(row.userId, userId) && same(row.eventId, eventId); });
+                   [=](const IUserDicegame& row) { return sameId(row.userId, userId) && sameId(row.eventId, eventId); });
 }
 
 bool DicegameDataWork::getIUserDicegameMass(unsigned int userId, unsigned int eventId, IUserDicegameMass* out) {
   return copyFirst(user()->getIUserDicegameMassListAll(), out, [=](const IUserDicegameMass& row) {
-    return same(row.userId, userId) && same(row.eventId, eventId);
+    return sameId(row.userId, userId) && sameId(row.eventId, eventId);
   });
 }
 
 bool DicegameDataWork::getIUserDicegameChallenge(unsigned int userId, unsigned int eventId,
                                                  IUserDicegameChallenge* out) {
   return copyFirst(user()->getIUserDicegameChallengeListAll(), out, [=](const IUserDicegameChallenge& row) {
-    return same(row.userId, userId) && same(row.eventId, eventId);
+    return sameId(row.userId, userId) && sameId(row.eventId, eventId);
   });
 }
 
 std::vector<MDicegameMass> DicegameDataWork::getMDicegameMassListFromMapId(unsigned int dicegameMapId) {
   return copies(holder()->getMDicegameMassListAll(),
-                [=](const MDicegameMass& row) { return same(row.dicegameMapId, dicegameMapId); });
+                [=](const MDicegameMass& row) { return sameId(row.dicegameMapId, dicegameMapId); });
 }
 
 std::vector<MDicegameMapDecoration> DicegameDataWork::getMDicegameMapDecorationlList(unsigned int eventId,
                                                                                     unsigned int dicegameMapId) {
   return copies(holder()->getMDicegameMapDecorationListAll(), [=](const MDicegameMapDecoration& row) {
-    return same(row.eventId, eventId) && same(row.dicegameMapId, dicegameMapId);
+    return sameId(row.eventId, eventId) && sameId(row.dicegameMapId, dicegameMapId);
   });
 }
 
@@ -198,7 +197,7 @@ std::vector<MDicegameDice> DicegameDataWork::getMDicegameDiceListWithType(bool a
 std::vector<MDicegameVoice> DicegameDataWork::getMDicegameVoiceListWithVoiceCategoryType(
     unsigned int eventId, unsigned int eventVoiceCategoryType) {
   return copies(holder()->getMDicegameVoiceListAll(), [=](const MDicegameVoice& row) {
-    return same(row.eventId, eventId) && same(row.eventVoiceCategoryType, eventVoiceCategoryType);
+    return sameId(row.eventId, eventId) && sameId(row.eventVoiceCategoryType, eventVoiceCategoryType);
   });
 }
 
@@ -207,28 +206,28 @@ std::vector<MDicegameVoice> DicegameDataWork::getMDicegameVoiceListWithVoiceCate
 bool DicegameDataWork::getMDicegameNovel(unsigned int eventId, unsigned int storyType, unsigned int storySeq,
                                          MDicegameNovel* out) {
   return copyFirst(holder()->getMDicegameNovelListAll(), out, [=](const MDicegameNovel& row) {
-    return same(row.eventId, eventId) && same(row.storyType, storyType) && same(row.storySeq, storySeq);
+    return sameId(row.eventId, eventId) && sameId(row.storyType, storyType) && sameId(row.storySeq, storySeq);
   });
 }
 
 bool DicegameDataWork::getMDicegameCharacterNovel(unsigned int eventId, unsigned int characterId,
                                                   unsigned int storySeq, MDicegameCharacterNovel* out) {
   return copyFirst(holder()->getMDicegameCharacterNovelListAll(), out, [=](const MDicegameCharacterNovel& row) {
-    return same(row.eventId, eventId) && same(row.characterId, characterId) && same(row.storySeq, storySeq);
+    return sameId(row.eventId, eventId) && sameId(row.characterId, characterId) && sameId(row.storySeq, storySeq);
   });
 }
 
 bool DicegameDataWork::getMDicegameNovelChallenge(unsigned int eventId, unsigned int novelChallengeId,
                                                   MDicegameNovelChallenge* out) {
   return copyFirst(holder()->getMDicegameNovelChallengeListAll(), out, [=](const MDicegameNovelChallenge& row) {
-    return same(row.eventId, eventId) && same(row.novelChallengeId, novelChallengeId);
+    return sameId(row.eventId, eventId) && sameId(row.novelChallengeId, novelChallengeId);
   });
 }
 
 bool DicegameDataWork::getMDicegameNovelChoice(unsigned int eventId, unsigned int novelChallengeId,
                                                unsigned int selectNo, MDicegameNovelChoice* out) {
   return copyFirst(holder()->getMDicegameNovelChoiceListAll(), out, [=](const MDicegameNovelChoice& row) {
-    return same(row.eventId, eventId) && same(row.novelChallengeId, novelChallengeId) && same(row.selectNo, selectNo);
+    return sameId(row.eventId, eventId) && sameId(row.novelChallengeId, novelChallengeId) && sameId(row.selectNo, selectNo);
   });
 }
 
@@ -237,8 +236,8 @@ bool DicegameDataWork::getMDicegameNovelChallengeAnimation(unsigned int eventId,
                                                            MDicegameNovelChallengeAnimation* out) {
   return copyFirst(holder()->getMDicegameNovelChallengeAnimationListAll(), out,
                    [=](const MDicegameNovelChallengeAnimation& row) {
-                     return same(row.eventId, eventId) && same(row.novelChallengeId, novelChallengeId) &&
-                            same(row.internalNumber, internalNumber);
+                     return sameId(row.eventId, eventId) && sameId(row.novelChallengeId, novelChallengeId) &&
+                            sameId(row.internalNumber, internalNumber);
                    });
 }
 
@@ -246,8 +245,8 @@ bool DicegameDataWork::getMDicegameNovelChoiceAnimation(unsigned int eventId, un
                                                         unsigned int selectNo, MDicegameNovelChoiceAnimation* out) {
   return copyFirst(holder()->getMDicegameNovelChoiceAnimationListAll(), out,
                    [=](const MDicegameNovelChoiceAnimation& row) {
-                     return same(row.eventId, eventId) && same(row.novelChallengeId, novelChallengeId) &&
-                            same(row.selectNo, selectNo);
+                     return sameId(row.eventId, eventId) && sameId(row.novelChallengeId, novelChallengeId) &&
+                            sameId(row.selectNo, selectNo);
                    });
 }
 
@@ -261,47 +260,47 @@ bool DicegameDataWork::getMDicegameNovelChoiceAnimationFromMDicegameNovelChoice(
 bool DicegameDataWork::getIUserDicegameNovel(unsigned int userId, unsigned int eventId, unsigned int storyType,
                                              unsigned int storySeq, IUserDicegameNovel* out) {
   return copyFirst(user()->getIUserDicegameNovelListAll(), out, [=](const IUserDicegameNovel& row) {
-    return same(row.userId, userId) && same(row.eventId, eventId) && same(row.storyType, storyType) &&
-           same(row.storySeq, storySeq);
+    return sameId(row.userId, userId) && sameId(row.eventId, eventId) && sameId(row.storyType, storyType) &&
+           sameId(row.storySeq, storySeq);
   });
 }
 
 bool DicegameDataWork::getIUserDicegameCharacterNovel(unsigned int userId, unsigned int eventId,
                                                       unsigned int characterId, IUserDicegameCharacterNovel* out) {
   return copyFirst(user()->getIUserDicegameCharacterNovelListAll(), out, [=](const IUserDicegameCharacterNovel& row) {
-    return same(row.userId, userId) && same(row.eventId, eventId) && same(row.characterId, characterId);
+    return sameId(row.userId, userId) && sameId(row.eventId, eventId) && sameId(row.characterId, characterId);
   });
 }
 
 std::vector<MDicegameNovel> DicegameDataWork::getMDicegameNovelListFromEventId(unsigned int eventId) {
   return copies(holder()->getMDicegameNovelListAll(),
-                [=](const MDicegameNovel& row) { return same(row.eventId, eventId); });
+                [=](const MDicegameNovel& row) { return sameId(row.eventId, eventId); });
 }
 
 std::vector<MDicegameNovel> DicegameDataWork::getMDicegameNovelListFromStoryType(unsigned int eventId,
                                                                                 unsigned int storyType) {
   return copies(holder()->getMDicegameNovelListAll(), [=](const MDicegameNovel& row) {
-    return same(row.eventId, eventId) && same(row.storyType, storyType);
+    return sameId(row.eventId, eventId) && sameId(row.storyType, storyType);
   });
 }
 
 std::vector<MDicegameCharacterNovel> DicegameDataWork::getMDicegameCharacterNovelListFromEventId(
     unsigned int eventId) {
   return copies(holder()->getMDicegameCharacterNovelListAll(),
-                [=](const MDicegameCharacterNovel& row) { return same(row.eventId, eventId); });
+                [=](const MDicegameCharacterNovel& row) { return sameId(row.eventId, eventId); });
 }
 
 std::vector<MDicegameCharacterNovel> DicegameDataWork::getMDicegameCharacterNovelList(unsigned int eventId,
                                                                                      unsigned int characterId) {
   return copies(holder()->getMDicegameCharacterNovelListAll(), [=](const MDicegameCharacterNovel& row) {
-    return same(row.eventId, eventId) && same(row.characterId, characterId);
+    return sameId(row.eventId, eventId) && sameId(row.characterId, characterId);
   });
 }
 
 std::vector<int> DicegameDataWork::getNovelCharacterIdListFromEventId(unsigned int eventId) {
   std::vector<int> characters;
   for (const MDicegameCharacterNovel* row : holder()->getMDicegameCharacterNovelListAll()) {
-    if (!same(row->eventId, eventId)) continue;
+    if (!sameId(row->eventId, eventId)) continue;
     if (std::find(characters.begin(), characters.end(), row->characterId) == characters.end()) {
       characters.push_back(row->characterId);
     }
@@ -328,20 +327,20 @@ DicegameDataWork::getMDicegameNovelChallengeAnimationListFromMDicegameNovelChall
 std::vector<MDicegameNovelChoiceAnimation> DicegameDataWork::getMDicegameChoiceAnimationListFrom(
     unsigned int eventId, unsigned int novelChallengeId) {
   return copies(holder()->getMDicegameNovelChoiceAnimationListAll(), [=](const MDicegameNovelChoiceAnimation& row) {
-    return same(row.eventId, eventId) && same(row.novelChallengeId, novelChallengeId);
+    return sameId(row.eventId, eventId) && sameId(row.novelChallengeId, novelChallengeId);
   });
 }
 
 std::vector<IUserDicegameCharacterNovel> DicegameDataWork::getIUserDicegameCharacterNovelListFromEventId(
     unsigned int eventId) {
   return copies(user()->getIUserDicegameCharacterNovelListAll(),
-                [=](const IUserDicegameCharacterNovel& row) { return same(row.eventId, eventId); });
+                [=](const IUserDicegameCharacterNovel& row) { return sameId(row.eventId, eventId); });
 }
 
 int DicegameDataWork::getNextNovelSuccessCountCondition(unsigned int eventId, unsigned int characterId,
                                                         unsigned int successCount, bool flag) {
   for (const MDicegameCharacterNovel* row : holder()->getMDicegameCharacterNovelListAll()) {
-    if (!same(row->eventId, eventId) || !same(row->characterId, characterId)) continue;
+    if (!sameId(row->eventId, eventId) || !sameId(row->characterId, characterId)) continue;
     const unsigned int condition = static_cast<unsigned int>(row->successCountConditon);
     if (condition == successCount) {
       if (flag) return 0;
@@ -356,35 +355,35 @@ int DicegameDataWork::getNextNovelSuccessCountCondition(unsigned int eventId, un
 
 bool DicegameDataWork::getMRaiseCard(unsigned int eventId, unsigned int cardId, MRaiseCard* out) {
   return copyFirst(holder()->getMRaiseCardListAll(), out,
-                   [=](const MRaiseCard& row) { return same(row.eventId, eventId) && same(row.cardId, cardId); });
+                   [=](const MRaiseCard& row) { return sameId(row.eventId, eventId) && sameId(row.cardId, cardId); });
 }
 
 bool DicegameDataWork::getMRaiseCardPoint(unsigned int eventId, unsigned int cardId, unsigned int raiseType,
                                           unsigned int raisePoint, MRaiseCardPoint* out) {
   return copyFirst(holder()->getMRaiseCardPointListAll(), out, [=](const MRaiseCardPoint& row) {
-    return same(row.eventId, eventId) && same(row.cardId, cardId) && same(row.raiseType, raiseType) &&
-           same(row.raisePoint, raisePoint);
+    return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.raiseType, raiseType) &&
+           sameId(row.raisePoint, raisePoint);
   });
 }
 
 bool DicegameDataWork::getMRaiseCardSkill(unsigned int cardId, unsigned int raiseSkillType, unsigned int rangePoint,
                                           unsigned int effectPoint, MRaiseCardSkill* out) {
   return copyFirst(holder()->getMRaiseCardSkillListAll(), out, [=](const MRaiseCardSkill& row) {
-    return same(row.cardId, cardId) && same(row.raiseSkillType, raiseSkillType) && same(row.rangePoint, rangePoint) &&
-           same(row.effectPoint, effectPoint);
+    return sameId(row.cardId, cardId) && sameId(row.raiseSkillType, raiseSkillType) && sameId(row.rangePoint, rangePoint) &&
+           sameId(row.effectPoint, effectPoint);
   });
 }
 
 bool DicegameDataWork::getMRaiseLevel(unsigned int raiseLevel, MRaiseLevel* out) {
   return copyFirst(holder()->getMRaiseLevelListAll(), out,
-                   [=](const MRaiseLevel& row) { return same(row.raiseLevel, raiseLevel); });
+                   [=](const MRaiseLevel& row) { return sameId(row.raiseLevel, raiseLevel); });
 }
 
 bool DicegameDataWork::getMRaiseLevelDistributionCount(unsigned int eventId, unsigned int cardId,
                                                        unsigned int raiseLevel, MRaiseLevelDistributionCount* out) {
   return copyFirst(holder()->getMRaiseLevelDistributionCountListAll(), out,
                    [=](const MRaiseLevelDistributionCount& row) {
-                     return same(row.eventId, eventId) && same(row.cardId, cardId) && same(row.raiseLevel, raiseLevel);
+                     return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.raiseLevel, raiseLevel);
                    });
 }
 
@@ -393,27 +392,27 @@ bool DicegameDataWork::getMRaiseLevelDistributionCountFromCount(unsigned int eve
                                                                 MRaiseLevelDistributionCount* out) {
   return copyFirst(holder()->getMRaiseLevelDistributionCountListAll(), out,
                    [=](const MRaiseLevelDistributionCount& row) {
-                     return same(row.eventId, eventId) && same(row.cardId, cardId) && same(row.count, count);
+                     return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.count, count);
                    });
 }
 
 bool DicegameDataWork::getIUserRaiseCard(unsigned int userId, unsigned int eventId, unsigned int cardId,
                                          IUserRaiseCard* out) {
   return copyFirst(user()->getIUserRaiseCardListAll(), out, [=](const IUserRaiseCard& row) {
-    return same(row.userId, userId) && same(row.eventId, eventId) && same(row.cardId, cardId);
+    return sameId(row.userId, userId) && sameId(row.eventId, eventId) && sameId(row.cardId, cardId);
   });
 }
 
 bool DicegameDataWork::isExistRaiseType(unsigned int eventId, unsigned int cardId, unsigned int raiseType) {
   return FacadeQuery::first(holder()->getMRaiseCardPointListAll(), [=](const MRaiseCardPoint& row) {
-           return same(row.eventId, eventId) && same(row.cardId, cardId) && same(row.raiseType, raiseType);
+           return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.raiseType, raiseType);
          }) != nullptr;
 }
 
 std::vector<MRaiseLevelDistributionCount> DicegameDataWork::getMRaiseLevelDistributionCountListWithEventId(
     unsigned int eventId, unsigned int cardId) {
   return copies(holder()->getMRaiseLevelDistributionCountListAll(), [=](const MRaiseLevelDistributionCount& row) {
-    return same(row.eventId, eventId) && same(row.cardId, cardId);
+    return sameId(row.eventId, eventId) && sameId(row.cardId, cardId);
   });
 }
 
@@ -438,7 +437,7 @@ unsigned int DicegameDataWork::getRaisePointFromRaiseType(int raiseType, const I
 bool DicegameDataWork::getNextMRaiseCardPoint(unsigned int eventId, unsigned int cardId, unsigned int raiseType,
                                               unsigned int raisePoint, MRaiseCardPoint* out) {
   return copyFirst(holder()->getMRaiseCardPointListAll(), out, [=](const MRaiseCardPoint& row) {
-    return same(row.eventId, eventId) && same(row.cardId, cardId) && same(row.raiseType, raiseType) &&
+    return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.raiseType, raiseType) &&
            static_cast<unsigned int>(row.raisePoint) > raisePoint;
   });
 }
@@ -448,7 +447,7 @@ bool DicegameDataWork::getPrevMRaiseCardPoint(unsigned int eventId, unsigned int
   std::vector<MRaiseCardPoint*> steps = holder()->getMRaiseCardPointListAll();
   std::reverse(steps.begin(), steps.end());
   return copyFirst(steps, out, [=](const MRaiseCardPoint& row) {
-    return same(row.eventId, eventId) && same(row.cardId, cardId) && same(row.raiseType, raiseType) &&
+    return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.raiseType, raiseType) &&
            static_cast<unsigned int>(row.raisePoint) < raisePoint;
   });
 }
@@ -465,7 +464,7 @@ bool DicegameDataWork::isReachDistributionCount(unsigned int eventId, unsigned i
                                                 unsigned int raiseLevel) {
   return FacadeQuery::first(holder()->getMRaiseLevelDistributionCountListAll(),
                             [=](const MRaiseLevelDistributionCount& row) {
-                              return same(row.eventId, eventId) && same(row.cardId, cardId) && same(row.count, count) &&
+                              return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.count, count) &&
                                      static_cast<unsigned int>(row.raiseLevel) <= raiseLevel;
                             }) != nullptr;
 }
@@ -474,7 +473,7 @@ unsigned int DicegameDataWork::getMRaiseLevelDistributionCountWithNearestLevel(u
                                                                                unsigned int raiseLevel) {
   unsigned int reached = 0;
   for (const MRaiseLevelDistributionCount* row : holder()->getMRaiseLevelDistributionCountListAll()) {
-    if (!same(row->eventId, eventId) || static_cast<unsigned int>(row->raiseLevel) > raiseLevel) continue;
+    if (!sameId(row->eventId, eventId) || static_cast<unsigned int>(row->raiseLevel) > raiseLevel) continue;
     reached = std::max(reached, static_cast<unsigned int>(row->count));
   }
   return reached;
@@ -499,7 +498,7 @@ std::vector<MRaiseCardPoint> DicegameDataWork::getPrioritySortRaiseCardPointList
     }
   };
   std::vector<MRaiseCardPoint> steps = copies(holder()->getMRaiseCardPointListAll(), [&](const MRaiseCardPoint& row) {
-    return same(row.eventId, eventId) && same(row.cardId, cardId) && typeOpen(row.raiseType) &&
+    return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && typeOpen(row.raiseType) &&
            static_cast<unsigned int>(row.raisePoint) > getRaisePointFromRaiseType(row.raiseType, card);
   });
   std::sort(steps.begin(), steps.end(), recommend);

@@ -1,8 +1,6 @@
 // @file Facade of the player's guild: the guild, its members, the player's join applications and the guild roles.
 #include "data/work/GuildDataWork.h"
 
-#include <cstring>
-
 #include "data/master/MDataManager.h"
 #include "data/master/guild/MGuildData.h"
 #include "data/user/UserDataManager.h"
@@ -14,8 +12,7 @@ namespace {
 
 using FacadeQuery::copies;
 using FacadeQuery::copyFirst;
-
-bool sameText(const char* stored, const char* wanted) { return wanted && std::strcmp(stored, wanted) == 0; }
+using FacadeQuery::sameText;
 
 }  // namespace
 

@@ -12,8 +12,7 @@ namespace {
 
 using FacadeQuery::copies;
 using FacadeQuery::copyFirst;
-
-bool same(int field, unsigned int value) { return static_cast<unsigned int>(field) == value; }
+using FacadeQuery::sameId;
 
 }  // namespace
 
@@ -25,19 +24,19 @@ void StampcardDataWork::setIUserStampcard(const IUserStampcard& row) { user()->s
 
 bool StampcardDataWork::getMStampcard(MStampcard* out, unsigned int stampcardId) {
   return copyFirst(holder()->getMStampcardListAll(), out,
-                   [=](const MStampcard& row) { return same(row.stampcardId, stampcardId); });
+                   [=](const MStampcard& row) { return sameId(row.stampcardId, stampcardId); });
 }
 
 bool StampcardDataWork::getMStampcardReward(MStampcardReward* out, unsigned int stampcardId, unsigned int dayCount) {
   return copyFirst(holder()->getMStampcardRewardListAll(), out, [=](const MStampcardReward& row) {
-    return same(row.stampcardId, stampcardId) && same(row.dayCount, dayCount);
+    return sameId(row.stampcardId, stampcardId) && sameId(row.dayCount, dayCount);
   });
 }
 
 bool StampcardDataWork::getMStampcardRewardDetail(MStampcardRewardDetail* out, unsigned int stampcardId,
                                                   unsigned int dayCount, unsigned int internalNo) {
   return copyFirst(holder()->getMStampcardRewardDetailListAll(), out, [=](const MStampcardRewardDetail& row) {
-    return same(row.stampcardId, stampcardId) && same(row.dayCount, dayCount) && same(row.internalNo, internalNo);
+    return sameId(row.stampcardId, stampcardId) && sameId(row.dayCount, dayCount) && sameId(row.internalNo, internalNo);
   });
 }
 
@@ -45,36 +44,36 @@ bool StampcardDataWork::getMStampcardDetail(MStampcardDetail* out, unsigned int 
                                             unsigned int informationType, unsigned int dayCount,
                                             unsigned int internalNo) {
   return copyFirst(holder()->getMStampcardDetailListAll(), out, [=](const MStampcardDetail& row) {
-    return same(row.stampcardType, stampcardType) && same(row.informationType, informationType) &&
-           same(row.dayCount, dayCount) && same(row.internalNo, internalNo);
+    return sameId(row.stampcardType, stampcardType) && sameId(row.informationType, informationType) &&
+           sameId(row.dayCount, dayCount) && sameId(row.internalNo, internalNo);
   });
 }
 
 bool StampcardDataWork::getIUserStampcard(IUserStampcard* out, unsigned int userId, unsigned int stampcardType) {
   return copyFirst(user()->getIUserStampcardListAll(), out, [=](const IUserStampcard& row) {
-    return same(row.userId, userId) && same(row.stampcardType, stampcardType);
+    return sameId(row.userId, userId) && sameId(row.stampcardType, stampcardType);
   });
 }
 
 bool StampcardDataWork::getMStampcardSelect(unsigned int stampcardId, unsigned int dayCount, unsigned int internalNo,
                                             MStampcardSelect* out) {
   return copyFirst(holder()->getMStampcardSelectListAll(), out, [=](const MStampcardSelect& row) {
-    return same(row.stampcardId, stampcardId) && same(row.dayCount, dayCount) && same(row.internalNo, internalNo);
+    return sameId(row.stampcardId, stampcardId) && sameId(row.dayCount, dayCount) && sameId(row.internalNo, internalNo);
   });
 }
 
 bool StampcardDataWork::getMStampcardSelectInfo(unsigned int stampcardId, unsigned int selectRewardGroupId,
                                                 unsigned int selectNo, MStampcardSelectInfo* out) {
   return copyFirst(holder()->getMStampcardSelectInfoListAll(), out, [=](const MStampcardSelectInfo& row) {
-    return same(row.stampcardId, stampcardId) && same(row.selectRewardGroupId, selectRewardGroupId) &&
-           same(row.selectNo, selectNo);
+    return sameId(row.stampcardId, stampcardId) && sameId(row.selectRewardGroupId, selectRewardGroupId) &&
+           sameId(row.selectNo, selectNo);
   });
 }
 
 bool StampcardDataWork::getMStampcardSelectReward(unsigned int selectRewardGroupId, unsigned int selectNo,
                                                   MStampcardSelectReward* out) {
   return copyFirst(holder()->getMStampcardSelectRewardListAll(), out, [=](const MStampcardSelectReward& row) {
-    return same(row.selectRewardGroupId, selectRewardGroupId) && same(row.selectNo, selectNo);
+    return sameId(row.selectRewardGroupId, selectRewardGroupId) && sameId(row.selectNo, selectNo);
   });
 }
 

@@ -11,15 +11,11 @@
 #include "data/work/SnsDataWork.h"
 #include "data/work/WishDataWork.h"
 #include "engine/base/CCLog.h"
+#include "tests/featuredata2/RowText.h"
 #include "tests/userdata/UserDataTestSupport.h"
 
 namespace userdatatest {
 namespace {
-
-template <size_t N>
-void put(char (&field)[N], const char* text) {
-  std::strncpy(field, text, N - 1);
-}
 
 // ---- board
 
@@ -97,8 +93,9 @@ TEST_F(SnsDataTest, TheAccountListCarriesNoCredentials) {
 
 TEST_F(SnsDataTest, WipingARecordZeroesBothCredentialTextsWhole) {
   IUserTwitter account;
-  std::memset(&account, 'x', sizeof account);
-  account.userId = kMyUserId;
+  std::memset(account.accessToken, 'x', sizeof account.accessToken);
+  std::memset(account.accessTokenSecret, 'x', sizeof account.accessTokenSecret);
+  put(account.insertDatetime, "x");
   Data::IUserSnsData::wipeCredentials(account);
   for (char byte : account.accessToken) EXPECT_EQ('\0', byte);
   for (char byte : account.accessTokenSecret) EXPECT_EQ('\0', byte);

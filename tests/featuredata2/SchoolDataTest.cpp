@@ -9,6 +9,7 @@
 #include "data/user/UserDataManager.h"
 #include "data/work/SchoolDataWork.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/featuredata2/RowText.h"
 #include "tests/userdata/UserDataTestSupport.h"
 
 namespace userdatatest {
@@ -18,11 +19,6 @@ long utc(const char* text) { return ZelvothTime::getTimeFromAPIFormatUTC(text); 
 
 // 2020-06-15 00:00:00 in Japan, on the UTC scale: 2020-06-14 15:00:00 UTC.
 constexpr long kJune15Utc = 1592146800;
-
-template <size_t N>
-void put(char (&field)[N], const char* text) {
-  std::strncpy(field, text, N - 1);
-}
 
 MNormalTimeZone normalZone(int id, int enableFlg, int startTime, int endTime) {
   MNormalTimeZone row;

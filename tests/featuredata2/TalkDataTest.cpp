@@ -7,17 +7,13 @@
 #include "data/local/OtherDataManager.h"
 #include "data/user/UserDataManager.h"
 #include "data/work/TalkDataWork.h"
+#include "tests/featuredata2/RowText.h"
 #include "tests/userdata/UserDataTestSupport.h"
 
 namespace userdatatest {
 namespace {
 
 constexpr int kRoom = 40;
-
-template <size_t N>
-void put(char (&field)[N], const char* text) {
-  std::strncpy(field, text, N - 1);
-}
 
 IUserTalk talk(int talkId, const char* send = "", const char* read = "", int room = kRoom) {
   IUserTalk row;
