@@ -130,11 +130,13 @@ class DeviceTable {
     return OtherDB::deleteRecordList(description.table(), keys) == 1;
   }
 
-  // Removes the row with the key of `row` from memory and from the file.
+  // Removes the row with the key of `row` from memory and from the file. The key is read first,
+  // so `row` may be one of the stored rows.
   bool erase(const Row& row) {
     const TableLayout& description = layout();
+    const STRMAP key = DeviceRowWriter::keyTextsOf(description, &row, m_numbers);
     forget(row);
-    return OtherDB::deleteRecord(description.table(), DeviceRowWriter::keyTextsOf(description, &row, m_numbers)) == 1;
+    return OtherDB::deleteRecord(description.table(), key) == 1;
   }
 
   // Empties the table in the file and the list.

@@ -165,6 +165,15 @@ TEST_F(TalkDataTest, StoringIntoARoomOfTwelveDeletesItsOldestFromMemoryAndFile) 
   EXPECT_EQ(13u, cachedTalkIds().size());
 }
 
+TEST_F(TalkDataTest, ACacheEntryRemovedByItsOwnStoredRowIsDeletedFromTheFileToo) {
+  device()->setOUserTalkCache(entry(1), true);
+  device()->setOUserTalkCache(entry(2), true);
+  OUserTalkCache* stored = work.getOUserTalkCacheListWithRoomId(kRoom).front();
+  EXPECT_TRUE(device()->deleteOUserTalkCacheData(*stored, true));
+  EXPECT_EQ(std::vector<int>({2}), cachedTalkIds());
+  EXPECT_EQ(std::vector<int>({2}), storedCacheTalkIds());
+}
+
 TEST_F(TalkDataTest, ACacheEntryTakesTheLineOfTheChosenAnswer) {
   MTalkDetail first;
   first.talkRoomId = kRoom;
