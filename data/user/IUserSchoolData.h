@@ -24,7 +24,8 @@ class IUserSchoolData {
   IUserSchoolData(const IUserSchoolData&) = delete;
   IUserSchoolData& operator=(const IUserSchoolData&) = delete;
 
-  // Clears, then reads IUserCharacterMission, IUserMainMission, IUserMainMissionDetail, IUserEventMission, IUserCharacterMissionDetail, IUserDailyMission, IUserDailyMissionDetail, IUserEventMissionDetail, in that order.
+  // Clears, then reads the eight tables in field order (character missions first, event mission
+  // details last).
   void loadUserData();
   void clearUserData();
 
@@ -54,8 +55,12 @@ class IUserSchoolData {
 
   void loadIUserCharacterMissionDetail() { m_iUserCharacterMissionDetail.load(); }
   void loadCheckIUserCharacterMissionDetail() { m_iUserCharacterMissionDetail.loadCheck(); }
-  std::vector<IUserCharacterMissionDetail*> getIUserCharacterMissionDetailListAll() { return m_iUserCharacterMissionDetail.listAll(); }
-  void setIUserCharacterMissionDetail(const IUserCharacterMissionDetail& row) { m_iUserCharacterMissionDetail.set(row); }
+  std::vector<IUserCharacterMissionDetail*> getIUserCharacterMissionDetailListAll() {
+    return m_iUserCharacterMissionDetail.listAll();
+  }
+  void setIUserCharacterMissionDetail(const IUserCharacterMissionDetail& row) {
+    m_iUserCharacterMissionDetail.set(row);
+  }
   void clearIUserCharacterMissionDetail() { m_iUserCharacterMissionDetail.clear(); }
 
   void loadIUserDailyMission() { m_iUserDailyMission.load(); }
@@ -66,13 +71,17 @@ class IUserSchoolData {
 
   void loadIUserDailyMissionDetail() { m_iUserDailyMissionDetail.load(); }
   void loadCheckIUserDailyMissionDetail() { m_iUserDailyMissionDetail.loadCheck(); }
-  std::vector<IUserDailyMissionDetail*> getIUserDailyMissionDetailListAll() { return m_iUserDailyMissionDetail.listAll(); }
+  std::vector<IUserDailyMissionDetail*> getIUserDailyMissionDetailListAll() {
+    return m_iUserDailyMissionDetail.listAll();
+  }
   void setIUserDailyMissionDetail(const IUserDailyMissionDetail& row) { m_iUserDailyMissionDetail.set(row); }
   void clearIUserDailyMissionDetail() { m_iUserDailyMissionDetail.clear(); }
 
   void loadIUserEventMissionDetail() { m_iUserEventMissionDetail.load(); }
   void loadCheckIUserEventMissionDetail() { m_iUserEventMissionDetail.loadCheck(); }
-  std::vector<IUserEventMissionDetail*> getIUserEventMissionDetailListAll() { return m_iUserEventMissionDetail.listAll(); }
+  std::vector<IUserEventMissionDetail*> getIUserEventMissionDetailListAll() {
+    return m_iUserEventMissionDetail.listAll();
+  }
   void setIUserEventMissionDetail(const IUserEventMissionDetail& row) { m_iUserEventMissionDetail.set(row); }
   void clearIUserEventMissionDetail() { m_iUserEventMissionDetail.clear(); }
 

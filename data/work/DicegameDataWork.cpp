@@ -52,29 +52,51 @@ void DicegameDataWork::setMDicegameVoice(const MDicegameVoice& row) { holder()->
 void DicegameDataWork::setMRaiseCardPoint(const MRaiseCardPoint& row) { holder()->setMRaiseCardPoint(row); }
 void DicegameDataWork::setMRaiseCardSkill(const MRaiseCardSkill& row) { holder()->setMRaiseCardSkill(row); }
 void DicegameDataWork::setMRaiseLevel(const MRaiseLevel& row) { holder()->setMRaiseLevel(row); }
-void DicegameDataWork::setMRaiseLevelDistributionCount(const MRaiseLevelDistributionCount& row) { holder()->setMRaiseLevelDistributionCount(row); }
+void DicegameDataWork::setMRaiseLevelDistributionCount(const MRaiseLevelDistributionCount& row) {
+  holder()->setMRaiseLevelDistributionCount(row);
+}
 void DicegameDataWork::setMRaiseCard(const MRaiseCard& row) { holder()->setMRaiseCard(row); }
 void DicegameDataWork::setMDicegameChallenge(const MDicegameChallenge& row) { holder()->setMDicegameChallenge(row); }
-void DicegameDataWork::setMDicegameCharacterNovel(const MDicegameCharacterNovel& row) { holder()->setMDicegameCharacterNovel(row); }
+void DicegameDataWork::setMDicegameCharacterNovel(const MDicegameCharacterNovel& row) {
+  holder()->setMDicegameCharacterNovel(row);
+}
 void DicegameDataWork::setMDicegameDice(const MDicegameDice& row) { holder()->setMDicegameDice(row); }
-void DicegameDataWork::setMDicegameNovelChallenge(const MDicegameNovelChallenge& row) { holder()->setMDicegameNovelChallenge(row); }
+void DicegameDataWork::setMDicegameNovelChallenge(const MDicegameNovelChallenge& row) {
+  holder()->setMDicegameNovelChallenge(row);
+}
 void DicegameDataWork::setMDicegameEvent(const MDicegameEvent& row) { holder()->setMDicegameEvent(row); }
 void DicegameDataWork::setMDicegameNovel(const MDicegameNovel& row) { holder()->setMDicegameNovel(row); }
-void DicegameDataWork::setMDicegameClearMapReward(const MDicegameClearMapReward& row) { holder()->setMDicegameClearMapReward(row); }
-void DicegameDataWork::setMDicegameNovelChoice(const MDicegameNovelChoice& row) { holder()->setMDicegameNovelChoice(row); }
+void DicegameDataWork::setMDicegameClearMapReward(const MDicegameClearMapReward& row) {
+  holder()->setMDicegameClearMapReward(row);
+}
+void DicegameDataWork::setMDicegameNovelChoice(const MDicegameNovelChoice& row) {
+  holder()->setMDicegameNovelChoice(row);
+}
 void DicegameDataWork::setMDicegameMap(const MDicegameMap& row) { holder()->setMDicegameMap(row); }
-void DicegameDataWork::setMDicegameMapSpecialGroup(const MDicegameMapSpecialGroup& row) { holder()->setMDicegameMapSpecialGroup(row); }
+void DicegameDataWork::setMDicegameMapSpecialGroup(const MDicegameMapSpecialGroup& row) {
+  holder()->setMDicegameMapSpecialGroup(row);
+}
 void DicegameDataWork::setMDicegameMapGroup(const MDicegameMapGroup& row) { holder()->setMDicegameMapGroup(row); }
 void DicegameDataWork::setMDicegameMass(const MDicegameMass& row) { holder()->setMDicegameMass(row); }
-void DicegameDataWork::setMDicegameSpecialCard(const MDicegameSpecialCard& row) { holder()->setMDicegameSpecialCard(row); }
-void DicegameDataWork::setMDicegameNovelChallengeAnimation(const MDicegameNovelChallengeAnimation& row) { holder()->setMDicegameNovelChallengeAnimation(row); }
-void DicegameDataWork::setMDicegameNovelChoiceAnimation(const MDicegameNovelChoiceAnimation& row) { holder()->setMDicegameNovelChoiceAnimation(row); }
-void DicegameDataWork::setIUserDicegameCharacterNovel(const IUserDicegameCharacterNovel& row) { user()->setIUserDicegameCharacterNovel(row); }
+void DicegameDataWork::setMDicegameSpecialCard(const MDicegameSpecialCard& row) {
+  holder()->setMDicegameSpecialCard(row);
+}
+void DicegameDataWork::setMDicegameNovelChallengeAnimation(const MDicegameNovelChallengeAnimation& row) {
+  holder()->setMDicegameNovelChallengeAnimation(row);
+}
+void DicegameDataWork::setMDicegameNovelChoiceAnimation(const MDicegameNovelChoiceAnimation& row) {
+  holder()->setMDicegameNovelChoiceAnimation(row);
+}
+void DicegameDataWork::setIUserDicegameCharacterNovel(const IUserDicegameCharacterNovel& row) {
+  user()->setIUserDicegameCharacterNovel(row);
+}
 void DicegameDataWork::setIUserDicegameNovel(const IUserDicegameNovel& row) { user()->setIUserDicegameNovel(row); }
 void DicegameDataWork::setIUserRaiseCard(const IUserRaiseCard& row) { user()->setIUserRaiseCard(row); }
 void DicegameDataWork::setIUserDicegame(const IUserDicegame& row) { user()->setIUserDicegame(row); }
 void DicegameDataWork::setIUserDicegameMass(const IUserDicegameMass& row) { user()->setIUserDicegameMass(row); }
-void DicegameDataWork::setIUserDicegameChallenge(const IUserDicegameChallenge& row) { user()->setIUserDicegameChallenge(row); }
+void DicegameDataWork::setIUserDicegameChallenge(const IUserDicegameChallenge& row) {
+  user()->setIUserDicegameChallenge(row);
+}
 
 // ---- event, boards, squares, dice, challenges, voices, special cards
 
@@ -141,7 +163,8 @@ bool DicegameDataWork::getMDicegameChallenge(unsigned int eventId, unsigned int 
 bool DicegameDataWork::getMDicegameVoice(unsigned int eventId, unsigned int eventVoiceCategoryType, unsigned int no,
                                          MDicegameVoice* out) {
   return copyFirst(holder()->getMDicegameVoiceListAll(), out, [=](const MDicegameVoice& row) {
-    return sameId(row.eventId, eventId) && sameId(row.eventVoiceCategoryType, eventVoiceCategoryType) && sameId(row.no, no);
+    return sameId(row.eventId, eventId) && sameId(row.eventVoiceCategoryType, eventVoiceCategoryType) &&
+           sameId(row.no, no);
   });
 }
 
@@ -160,8 +183,9 @@ bool DicegameDataWork::isMDicegameSpecialCard(unsigned int eventId, unsigned int
 }
 
 bool DicegameDataWork::getIUserDicegame(unsigned int userId, unsigned int eventId, IUserDicegame* out) {
-  return copyFirst(user()->getIUserDicegameListAll(), out,
-                   [=](const IUserDicegame& row) { return sameId(row.userId, userId) && sameId(row.eventId, eventId); });
+  return copyFirst(user()->getIUserDicegameListAll(), out, [=](const IUserDicegame& row) {
+    return sameId(row.userId, userId) && sameId(row.eventId, eventId);
+  });
 }
 
 bool DicegameDataWork::getIUserDicegameMass(unsigned int userId, unsigned int eventId, IUserDicegameMass* out) {
@@ -183,7 +207,7 @@ std::vector<MDicegameMass> DicegameDataWork::getMDicegameMassListFromMapId(unsig
 }
 
 std::vector<MDicegameMapDecoration> DicegameDataWork::getMDicegameMapDecorationlList(unsigned int eventId,
-                                                                                    unsigned int dicegameMapId) {
+                                                                                     unsigned int dicegameMapId) {
   return copies(holder()->getMDicegameMapDecorationListAll(), [=](const MDicegameMapDecoration& row) {
     return sameId(row.eventId, eventId) && sameId(row.dicegameMapId, dicegameMapId);
   });
@@ -210,8 +234,8 @@ bool DicegameDataWork::getMDicegameNovel(unsigned int eventId, unsigned int stor
   });
 }
 
-bool DicegameDataWork::getMDicegameCharacterNovel(unsigned int eventId, unsigned int characterId,
-                                                  unsigned int storySeq, MDicegameCharacterNovel* out) {
+bool DicegameDataWork::getMDicegameCharacterNovel(unsigned int eventId, unsigned int characterId, unsigned int storySeq,
+                                                  MDicegameCharacterNovel* out) {
   return copyFirst(holder()->getMDicegameCharacterNovelListAll(), out, [=](const MDicegameCharacterNovel& row) {
     return sameId(row.eventId, eventId) && sameId(row.characterId, characterId) && sameId(row.storySeq, storySeq);
   });
@@ -227,7 +251,8 @@ bool DicegameDataWork::getMDicegameNovelChallenge(unsigned int eventId, unsigned
 bool DicegameDataWork::getMDicegameNovelChoice(unsigned int eventId, unsigned int novelChallengeId,
                                                unsigned int selectNo, MDicegameNovelChoice* out) {
   return copyFirst(holder()->getMDicegameNovelChoiceListAll(), out, [=](const MDicegameNovelChoice& row) {
-    return sameId(row.eventId, eventId) && sameId(row.novelChallengeId, novelChallengeId) && sameId(row.selectNo, selectNo);
+    return sameId(row.eventId, eventId) && sameId(row.novelChallengeId, novelChallengeId) &&
+           sameId(row.selectNo, selectNo);
   });
 }
 
@@ -278,20 +303,19 @@ std::vector<MDicegameNovel> DicegameDataWork::getMDicegameNovelListFromEventId(u
 }
 
 std::vector<MDicegameNovel> DicegameDataWork::getMDicegameNovelListFromStoryType(unsigned int eventId,
-                                                                                unsigned int storyType) {
+                                                                                 unsigned int storyType) {
   return copies(holder()->getMDicegameNovelListAll(), [=](const MDicegameNovel& row) {
     return sameId(row.eventId, eventId) && sameId(row.storyType, storyType);
   });
 }
 
-std::vector<MDicegameCharacterNovel> DicegameDataWork::getMDicegameCharacterNovelListFromEventId(
-    unsigned int eventId) {
+std::vector<MDicegameCharacterNovel> DicegameDataWork::getMDicegameCharacterNovelListFromEventId(unsigned int eventId) {
   return copies(holder()->getMDicegameCharacterNovelListAll(),
                 [=](const MDicegameCharacterNovel& row) { return sameId(row.eventId, eventId); });
 }
 
 std::vector<MDicegameCharacterNovel> DicegameDataWork::getMDicegameCharacterNovelList(unsigned int eventId,
-                                                                                     unsigned int characterId) {
+                                                                                      unsigned int characterId) {
   return copies(holder()->getMDicegameCharacterNovelListAll(), [=](const MDicegameCharacterNovel& row) {
     return sameId(row.eventId, eventId) && sameId(row.characterId, characterId);
   });
@@ -369,8 +393,8 @@ bool DicegameDataWork::getMRaiseCardPoint(unsigned int eventId, unsigned int car
 bool DicegameDataWork::getMRaiseCardSkill(unsigned int cardId, unsigned int raiseSkillType, unsigned int rangePoint,
                                           unsigned int effectPoint, MRaiseCardSkill* out) {
   return copyFirst(holder()->getMRaiseCardSkillListAll(), out, [=](const MRaiseCardSkill& row) {
-    return sameId(row.cardId, cardId) && sameId(row.raiseSkillType, raiseSkillType) && sameId(row.rangePoint, rangePoint) &&
-           sameId(row.effectPoint, effectPoint);
+    return sameId(row.cardId, cardId) && sameId(row.raiseSkillType, raiseSkillType) &&
+           sameId(row.rangePoint, rangePoint) && sameId(row.effectPoint, effectPoint);
   });
 }
 
@@ -381,15 +405,14 @@ bool DicegameDataWork::getMRaiseLevel(unsigned int raiseLevel, MRaiseLevel* out)
 
 bool DicegameDataWork::getMRaiseLevelDistributionCount(unsigned int eventId, unsigned int cardId,
                                                        unsigned int raiseLevel, MRaiseLevelDistributionCount* out) {
-  return copyFirst(holder()->getMRaiseLevelDistributionCountListAll(), out,
-                   [=](const MRaiseLevelDistributionCount& row) {
-                     return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.raiseLevel, raiseLevel);
-                   });
+  return copyFirst(
+      holder()->getMRaiseLevelDistributionCountListAll(), out, [=](const MRaiseLevelDistributionCount& row) {
+        return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.raiseLevel, raiseLevel);
+      });
 }
 
 bool DicegameDataWork::getMRaiseLevelDistributionCountFromCount(unsigned int eventId, unsigned int cardId,
-                                                                unsigned int count,
-                                                                MRaiseLevelDistributionCount* out) {
+                                                                unsigned int count, MRaiseLevelDistributionCount* out) {
   return copyFirst(holder()->getMRaiseLevelDistributionCountListAll(), out,
                    [=](const MRaiseLevelDistributionCount& row) {
                      return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.count, count);
@@ -419,17 +442,38 @@ std::vector<MRaiseLevelDistributionCount> DicegameDataWork::getMRaiseLevelDistri
 unsigned int DicegameDataWork::getRaisePointFromRaiseType(int raiseType, const IUserRaiseCard& card) {
   int points = 0;
   switch (raiseType) {
-    case kRaiseTypeOffense: points = card.offensePoint; break;
-    case kRaiseTypeDefense: points = card.defensePoint; break;
-    case kRaiseTypeSkill1Range: points = card.skill1RangePoint; break;
-    case kRaiseTypeSkill1Effect: points = card.skill1EffectPoint; break;
-    case kRaiseTypeSkill2Range: points = card.skill2RangePoint; break;
-    case kRaiseTypeSkill2Effect: points = card.skill2EffectPoint; break;
-    case kRaiseTypeSupportSkill1Range: points = card.supportSkill1RangePoint; break;
-    case kRaiseTypeSupportSkill1Effect: points = card.supportSkill1EffectPoint; break;
-    case kRaiseTypeSupportSkill2Range: points = card.supportSkill2RangePoint; break;
-    case kRaiseTypeSupportSkill2Effect: points = card.supportSkill2EffectPoint; break;
-    default: break;
+    case kRaiseTypeOffense:
+      points = card.offensePoint;
+      break;
+    case kRaiseTypeDefense:
+      points = card.defensePoint;
+      break;
+    case kRaiseTypeSkill1Range:
+      points = card.skill1RangePoint;
+      break;
+    case kRaiseTypeSkill1Effect:
+      points = card.skill1EffectPoint;
+      break;
+    case kRaiseTypeSkill2Range:
+      points = card.skill2RangePoint;
+      break;
+    case kRaiseTypeSkill2Effect:
+      points = card.skill2EffectPoint;
+      break;
+    case kRaiseTypeSupportSkill1Range:
+      points = card.supportSkill1RangePoint;
+      break;
+    case kRaiseTypeSupportSkill1Effect:
+      points = card.supportSkill1EffectPoint;
+      break;
+    case kRaiseTypeSupportSkill2Range:
+      points = card.supportSkill2RangePoint;
+      break;
+    case kRaiseTypeSupportSkill2Effect:
+      points = card.supportSkill2EffectPoint;
+      break;
+    default:
+      break;
   }
   return static_cast<unsigned int>(points);
 }
@@ -462,11 +506,11 @@ unsigned int DicegameDataWork::getRaiseLevelMax() {
 
 bool DicegameDataWork::isReachDistributionCount(unsigned int eventId, unsigned int cardId, unsigned int count,
                                                 unsigned int raiseLevel) {
-  return FacadeQuery::first(holder()->getMRaiseLevelDistributionCountListAll(),
-                            [=](const MRaiseLevelDistributionCount& row) {
-                              return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.count, count) &&
-                                     static_cast<unsigned int>(row.raiseLevel) <= raiseLevel;
-                            }) != nullptr;
+  return FacadeQuery::first(
+             holder()->getMRaiseLevelDistributionCountListAll(), [=](const MRaiseLevelDistributionCount& row) {
+               return sameId(row.eventId, eventId) && sameId(row.cardId, cardId) && sameId(row.count, count) &&
+                      static_cast<unsigned int>(row.raiseLevel) <= raiseLevel;
+             }) != nullptr;
 }
 
 unsigned int DicegameDataWork::getMRaiseLevelDistributionCountWithNearestLevel(unsigned int eventId,
@@ -480,21 +524,25 @@ unsigned int DicegameDataWork::getMRaiseLevelDistributionCountWithNearestLevel(u
 }
 
 std::vector<MRaiseCardPoint> DicegameDataWork::getPrioritySortRaiseCardPointList(unsigned int eventId,
-                                                                                unsigned int cardId,
-                                                                                const IUserRaiseCard& card,
-                                                                                unsigned int raiseLevel) {
+                                                                                 unsigned int cardId,
+                                                                                 const IUserRaiseCard& card,
+                                                                                 unsigned int raiseLevel) {
   const bool skill2Open = isReachDistributionCount(eventId, cardId, kSkill2DistributionCount, raiseLevel);
   const bool supportSkill1Open = isReachDistributionCount(eventId, cardId, kSupportSkillDistributionCount, raiseLevel);
   const bool supportSkill2Open = isReachDistributionCount(eventId, cardId, kSupportSkillDistributionCount, raiseLevel);
   const auto typeOpen = [&](int raiseType) {
     switch (raiseType) {
       case kRaiseTypeSkill2Range:
-      case kRaiseTypeSkill2Effect: return skill2Open;
+      case kRaiseTypeSkill2Effect:
+        return skill2Open;
       case kRaiseTypeSupportSkill1Range:
-      case kRaiseTypeSupportSkill1Effect: return supportSkill1Open;
+      case kRaiseTypeSupportSkill1Effect:
+        return supportSkill1Open;
       case kRaiseTypeSupportSkill2Range:
-      case kRaiseTypeSupportSkill2Effect: return supportSkill2Open;
-      default: return isRankedRaiseType(raiseType);
+      case kRaiseTypeSupportSkill2Effect:
+        return supportSkill2Open;
+      default:
+        return isRankedRaiseType(raiseType);
     }
   };
   std::vector<MRaiseCardPoint> steps = copies(holder()->getMRaiseCardPointListAll(), [&](const MRaiseCardPoint& row) {
@@ -507,33 +555,85 @@ std::vector<MRaiseCardPoint> DicegameDataWork::getPrioritySortRaiseCardPointList
 
 // ---- every row of a table
 
-std::vector<MDicegameEvent> DicegameDataWork::getMDicegameEventListAll() { return copies(holder()->getMDicegameEventListAll()); }
-std::vector<MDicegameMap> DicegameDataWork::getMDicegameMapListAll() { return copies(holder()->getMDicegameMapListAll()); }
-std::vector<MDicegameMapGroup> DicegameDataWork::getMDicegameMapGroupListAll() { return copies(holder()->getMDicegameMapGroupListAll()); }
-std::vector<MDicegameMapSpecialGroup> DicegameDataWork::getMDicegameMapSpecialGroupListAll() { return copies(holder()->getMDicegameMapSpecialGroupListAll()); }
-std::vector<MDicegameMass> DicegameDataWork::getMDicegameMassListAll() { return copies(holder()->getMDicegameMassListAll()); }
-std::vector<MDicegameMapDecoration> DicegameDataWork::getMDicegameMapDecorationListAll() { return copies(holder()->getMDicegameMapDecorationListAll()); }
-std::vector<MDicegameClearMapReward> DicegameDataWork::getMDicegameClearMapRewardListAll() { return copies(holder()->getMDicegameClearMapRewardListAll()); }
-std::vector<MDicegameDice> DicegameDataWork::getMDicegameDiceListAll() { return copies(holder()->getMDicegameDiceListAll()); }
-std::vector<MDicegameChallenge> DicegameDataWork::getMDicegameChallengeListAll() { return copies(holder()->getMDicegameChallengeListAll()); }
-std::vector<MDicegameVoice> DicegameDataWork::getMDicegameVoiceListAll() { return copies(holder()->getMDicegameVoiceListAll()); }
-std::vector<MDicegameSpecialCard> DicegameDataWork::getMDicegameSpecialCardListAll() { return copies(holder()->getMDicegameSpecialCardListAll()); }
-std::vector<MDicegameNovel> DicegameDataWork::getMDicegameNovelListAll() { return copies(holder()->getMDicegameNovelListAll()); }
-std::vector<MDicegameCharacterNovel> DicegameDataWork::getMDicegameCharacterNovelListAll() { return copies(holder()->getMDicegameCharacterNovelListAll()); }
-std::vector<MDicegameNovelChallenge> DicegameDataWork::getMDicegameNovelChallengeListAll() { return copies(holder()->getMDicegameNovelChallengeListAll()); }
-std::vector<MDicegameNovelChoice> DicegameDataWork::getMDicegameNovelChoiceListAll() { return copies(holder()->getMDicegameNovelChoiceListAll()); }
-std::vector<MDicegameNovelChallengeAnimation> DicegameDataWork::getMDicegameNovelChallengeAnimationListAll() { return copies(holder()->getMDicegameNovelChallengeAnimationListAll()); }
-std::vector<MDicegameNovelChoiceAnimation> DicegameDataWork::getMDicegameNovelChoiceAnimationListAll() { return copies(holder()->getMDicegameNovelChoiceAnimationListAll()); }
+std::vector<MDicegameEvent> DicegameDataWork::getMDicegameEventListAll() {
+  return copies(holder()->getMDicegameEventListAll());
+}
+std::vector<MDicegameMap> DicegameDataWork::getMDicegameMapListAll() {
+  return copies(holder()->getMDicegameMapListAll());
+}
+std::vector<MDicegameMapGroup> DicegameDataWork::getMDicegameMapGroupListAll() {
+  return copies(holder()->getMDicegameMapGroupListAll());
+}
+std::vector<MDicegameMapSpecialGroup> DicegameDataWork::getMDicegameMapSpecialGroupListAll() {
+  return copies(holder()->getMDicegameMapSpecialGroupListAll());
+}
+std::vector<MDicegameMass> DicegameDataWork::getMDicegameMassListAll() {
+  return copies(holder()->getMDicegameMassListAll());
+}
+std::vector<MDicegameMapDecoration> DicegameDataWork::getMDicegameMapDecorationListAll() {
+  return copies(holder()->getMDicegameMapDecorationListAll());
+}
+std::vector<MDicegameClearMapReward> DicegameDataWork::getMDicegameClearMapRewardListAll() {
+  return copies(holder()->getMDicegameClearMapRewardListAll());
+}
+std::vector<MDicegameDice> DicegameDataWork::getMDicegameDiceListAll() {
+  return copies(holder()->getMDicegameDiceListAll());
+}
+std::vector<MDicegameChallenge> DicegameDataWork::getMDicegameChallengeListAll() {
+  return copies(holder()->getMDicegameChallengeListAll());
+}
+std::vector<MDicegameVoice> DicegameDataWork::getMDicegameVoiceListAll() {
+  return copies(holder()->getMDicegameVoiceListAll());
+}
+std::vector<MDicegameSpecialCard> DicegameDataWork::getMDicegameSpecialCardListAll() {
+  return copies(holder()->getMDicegameSpecialCardListAll());
+}
+std::vector<MDicegameNovel> DicegameDataWork::getMDicegameNovelListAll() {
+  return copies(holder()->getMDicegameNovelListAll());
+}
+std::vector<MDicegameCharacterNovel> DicegameDataWork::getMDicegameCharacterNovelListAll() {
+  return copies(holder()->getMDicegameCharacterNovelListAll());
+}
+std::vector<MDicegameNovelChallenge> DicegameDataWork::getMDicegameNovelChallengeListAll() {
+  return copies(holder()->getMDicegameNovelChallengeListAll());
+}
+std::vector<MDicegameNovelChoice> DicegameDataWork::getMDicegameNovelChoiceListAll() {
+  return copies(holder()->getMDicegameNovelChoiceListAll());
+}
+std::vector<MDicegameNovelChallengeAnimation> DicegameDataWork::getMDicegameNovelChallengeAnimationListAll() {
+  return copies(holder()->getMDicegameNovelChallengeAnimationListAll());
+}
+std::vector<MDicegameNovelChoiceAnimation> DicegameDataWork::getMDicegameNovelChoiceAnimationListAll() {
+  return copies(holder()->getMDicegameNovelChoiceAnimationListAll());
+}
 std::vector<MRaiseCard> DicegameDataWork::getMRaiseCardListAll() { return copies(holder()->getMRaiseCardListAll()); }
-std::vector<MRaiseCardPoint> DicegameDataWork::getMRaiseCardPointListAll() { return copies(holder()->getMRaiseCardPointListAll()); }
-std::vector<MRaiseCardSkill> DicegameDataWork::getMRaiseCardSkillListAll() { return copies(holder()->getMRaiseCardSkillListAll()); }
+std::vector<MRaiseCardPoint> DicegameDataWork::getMRaiseCardPointListAll() {
+  return copies(holder()->getMRaiseCardPointListAll());
+}
+std::vector<MRaiseCardSkill> DicegameDataWork::getMRaiseCardSkillListAll() {
+  return copies(holder()->getMRaiseCardSkillListAll());
+}
 std::vector<MRaiseLevel> DicegameDataWork::getMRaiseLevelListAll() { return copies(holder()->getMRaiseLevelListAll()); }
-std::vector<MRaiseLevelDistributionCount> DicegameDataWork::getMRaiseLevelDistributionCountListAll() { return copies(holder()->getMRaiseLevelDistributionCountListAll()); }
-std::vector<IUserDicegame> DicegameDataWork::getIUserDicegameListAll() { return copies(user()->getIUserDicegameListAll()); }
-std::vector<IUserDicegameMass> DicegameDataWork::getIUserDicegameMassListAll() { return copies(user()->getIUserDicegameMassListAll()); }
-std::vector<IUserDicegameChallenge> DicegameDataWork::getIUserDicegameChallengeListAll() { return copies(user()->getIUserDicegameChallengeListAll()); }
-std::vector<IUserDicegameNovel> DicegameDataWork::getIUserDicegameNovelListAll() { return copies(user()->getIUserDicegameNovelListAll()); }
-std::vector<IUserDicegameCharacterNovel> DicegameDataWork::getIUserDicegameCharacterNovelListAll() { return copies(user()->getIUserDicegameCharacterNovelListAll()); }
-std::vector<IUserRaiseCard> DicegameDataWork::getIUserRaiseCardListAll() { return copies(user()->getIUserRaiseCardListAll()); }
+std::vector<MRaiseLevelDistributionCount> DicegameDataWork::getMRaiseLevelDistributionCountListAll() {
+  return copies(holder()->getMRaiseLevelDistributionCountListAll());
+}
+std::vector<IUserDicegame> DicegameDataWork::getIUserDicegameListAll() {
+  return copies(user()->getIUserDicegameListAll());
+}
+std::vector<IUserDicegameMass> DicegameDataWork::getIUserDicegameMassListAll() {
+  return copies(user()->getIUserDicegameMassListAll());
+}
+std::vector<IUserDicegameChallenge> DicegameDataWork::getIUserDicegameChallengeListAll() {
+  return copies(user()->getIUserDicegameChallengeListAll());
+}
+std::vector<IUserDicegameNovel> DicegameDataWork::getIUserDicegameNovelListAll() {
+  return copies(user()->getIUserDicegameNovelListAll());
+}
+std::vector<IUserDicegameCharacterNovel> DicegameDataWork::getIUserDicegameCharacterNovelListAll() {
+  return copies(user()->getIUserDicegameCharacterNovelListAll());
+}
+std::vector<IUserRaiseCard> DicegameDataWork::getIUserRaiseCardListAll() {
+  return copies(user()->getIUserRaiseCardListAll());
+}
 
 }  // namespace Data

@@ -149,7 +149,7 @@ class DicegameDataWork {
   std::vector<MDicegameNovelChallengeAnimation> getMDicegameNovelChallengeAnimationListFromMDicegameNovelChallenge(
       const MDicegameNovelChallenge& challenge);
   std::vector<MDicegameNovelChoiceAnimation> getMDicegameChoiceAnimationListFrom(unsigned int eventId,
-                                                                                unsigned int novelChallengeId);
+                                                                                 unsigned int novelChallengeId);
   std::vector<IUserDicegameCharacterNovel> getIUserDicegameCharacterNovelListFromEventId(unsigned int eventId);
 
   // The success count of the character's next story: the first story row (in holder order)
@@ -173,7 +173,7 @@ class DicegameDataWork {
   // True when the card has steps of that raise type.
   bool isExistRaiseType(unsigned int eventId, unsigned int cardId, unsigned int raiseType);
   std::vector<MRaiseLevelDistributionCount> getMRaiseLevelDistributionCountListWithEventId(unsigned int eventId,
-                                                                                         unsigned int cardId);
+                                                                                           unsigned int cardId);
 
   // The card's points on a raise type; 0 for a type outside 1 to 10.
   static unsigned int getRaisePointFromRaiseType(int raiseType, const IUserRaiseCard& card);
@@ -185,15 +185,14 @@ class DicegameDataWork {
   // The highest raise level; 1 for an empty table.
   unsigned int getRaiseLevelMax();
   // True when the card reaches distribution count `count` at `raiseLevel`.
-  bool isReachDistributionCount(unsigned int eventId, unsigned int cardId, unsigned int count,
-                                unsigned int raiseLevel);
+  bool isReachDistributionCount(unsigned int eventId, unsigned int cardId, unsigned int count, unsigned int raiseLevel);
   // The highest distribution count of the event (any card) reached at `raiseLevel`; 0 for none.
   unsigned int getMRaiseLevelDistributionCountWithNearestLevel(unsigned int eventId, unsigned int raiseLevel);
   // Every step still ahead of the card on the raise types open at `raiseLevel` (skill 2 from
   // distribution count 2, the support skills from count 3), ordered by `recommend`. Rows of a
   // raise type outside 1 to 10 have no rank and are left out.
   std::vector<MRaiseCardPoint> getPrioritySortRaiseCardPointList(unsigned int eventId, unsigned int cardId,
-                                                                const IUserRaiseCard& card, unsigned int raiseLevel);
+                                                                 const IUserRaiseCard& card, unsigned int raiseLevel);
 
   // ---- every row of a table
   std::vector<MDicegameEvent> getMDicegameEventListAll();

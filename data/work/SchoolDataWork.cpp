@@ -58,45 +58,73 @@ void SchoolDataWork::clearUserData() { user()->clearUserData(); }
 
 void SchoolDataWork::setMArea(const MArea& row) { holder()->setMArea(row); }
 void SchoolDataWork::setMAppointment(const MAppointment& row) { holder()->setMAppointment(row); }
-void SchoolDataWork::setMAppointmentClearAnimation(const MAppointmentClearAnimation& row) { holder()->setMAppointmentClearAnimation(row); }
+void SchoolDataWork::setMAppointmentClearAnimation(const MAppointmentClearAnimation& row) {
+  holder()->setMAppointmentClearAnimation(row);
+}
 void SchoolDataWork::setMAppointmentReward(const MAppointmentReward& row) { holder()->setMAppointmentReward(row); }
 void SchoolDataWork::setMAppointmentTime(const MAppointmentTime& row) { holder()->setMAppointmentTime(row); }
 void SchoolDataWork::setMCharacterMission(const MCharacterMission& row) { holder()->setMCharacterMission(row); }
-void SchoolDataWork::setMCharacterMissionClearCondition(const MCharacterMissionClearCondition& row) { holder()->setMCharacterMissionClearCondition(row); }
-void SchoolDataWork::setMCharacterMissionOccurrenceCondition(const MCharacterMissionOccurrenceCondition& row) { holder()->setMCharacterMissionOccurrenceCondition(row); }
-void SchoolDataWork::setMCharacterMissionWeather(const MCharacterMissionWeather& row) { holder()->setMCharacterMissionWeather(row); }
+void SchoolDataWork::setMCharacterMissionClearCondition(const MCharacterMissionClearCondition& row) {
+  holder()->setMCharacterMissionClearCondition(row);
+}
+void SchoolDataWork::setMCharacterMissionOccurrenceCondition(const MCharacterMissionOccurrenceCondition& row) {
+  holder()->setMCharacterMissionOccurrenceCondition(row);
+}
+void SchoolDataWork::setMCharacterMissionWeather(const MCharacterMissionWeather& row) {
+  holder()->setMCharacterMissionWeather(row);
+}
 void SchoolDataWork::setMChat(const MChat& row) { holder()->setMChat(row); }
 void SchoolDataWork::setMChatAnimation(const MChatAnimation& row) { holder()->setMChatAnimation(row); }
 void SchoolDataWork::setMChatAppointment(const MChatAppointment& row) { holder()->setMChatAppointment(row); }
 void SchoolDataWork::setMChatDetail(const MChatDetail& row) { holder()->setMChatDetail(row); }
 void SchoolDataWork::setMChatGroup(const MChatGroup& row) { holder()->setMChatGroup(row); }
 void SchoolDataWork::setMDailyMission(const MDailyMission& row) { holder()->setMDailyMission(row); }
-void SchoolDataWork::setMDailyMissionCondition(const MDailyMissionCondition& row) { holder()->setMDailyMissionCondition(row); }
+void SchoolDataWork::setMDailyMissionCondition(const MDailyMissionCondition& row) {
+  holder()->setMDailyMissionCondition(row);
+}
 void SchoolDataWork::setMDailyNovel(const MDailyNovel& row) { holder()->setMDailyNovel(row); }
 void SchoolDataWork::setMEventMission(const MEventMission& row) { holder()->setMEventMission(row); }
-void SchoolDataWork::setMEventMissionClearCondition(const MEventMissionClearCondition& row) { holder()->setMEventMissionClearCondition(row); }
-void SchoolDataWork::setMEventMissionOccurrenceCondition(const MEventMissionOccurrenceCondition& row) { holder()->setMEventMissionOccurrenceCondition(row); }
+void SchoolDataWork::setMEventMissionClearCondition(const MEventMissionClearCondition& row) {
+  holder()->setMEventMissionClearCondition(row);
+}
+void SchoolDataWork::setMEventMissionOccurrenceCondition(const MEventMissionOccurrenceCondition& row) {
+  holder()->setMEventMissionOccurrenceCondition(row);
+}
 void SchoolDataWork::setMEventTimeZone(const MEventTimeZone& row) { holder()->setMEventTimeZone(row); }
 void SchoolDataWork::setMMainMission(const MMainMission& row) { holder()->setMMainMission(row); }
-void SchoolDataWork::setMMainMissionCondition(const MMainMissionCondition& row) { holder()->setMMainMissionCondition(row); }
+void SchoolDataWork::setMMainMissionCondition(const MMainMissionCondition& row) {
+  holder()->setMMainMissionCondition(row);
+}
 void SchoolDataWork::setMMap(const MMap& row) { holder()->setMMap(row); }
 void SchoolDataWork::setMMapBordMessage(const MMapBordMessage& row) { holder()->setMMapBordMessage(row); }
 void SchoolDataWork::setMMapWeather(const MMapWeather& row) { holder()->setMMapWeather(row); }
-void SchoolDataWork::setMMissionConditionType(const MMissionConditionType& row) { holder()->setMMissionConditionType(row); }
+void SchoolDataWork::setMMissionConditionType(const MMissionConditionType& row) {
+  holder()->setMMissionConditionType(row);
+}
 void SchoolDataWork::setMMissionReward(const MMissionReward& row) { holder()->setMMissionReward(row); }
 void SchoolDataWork::setMNormalTimeZone(const MNormalTimeZone& row) { holder()->setMNormalTimeZone(row); }
 void SchoolDataWork::setMPlace(const MPlace& row) { holder()->setMPlace(row); }
 void SchoolDataWork::setMRookieDailyNovel(const MRookieDailyNovel& row) { holder()->setMRookieDailyNovel(row); }
 void SchoolDataWork::setMSerif(const MSerif& row) { holder()->setMSerif(row); }
 void SchoolDataWork::setMWeather(const MWeather& row) { holder()->setMWeather(row); }
-void SchoolDataWork::setIUserCharacterMission(const IUserCharacterMission& row) { user()->setIUserCharacterMission(row); }
-void SchoolDataWork::setIUserCharacterMissionDetail(const IUserCharacterMissionDetail& row) { user()->setIUserCharacterMissionDetail(row); }
+void SchoolDataWork::setIUserCharacterMission(const IUserCharacterMission& row) {
+  user()->setIUserCharacterMission(row);
+}
+void SchoolDataWork::setIUserCharacterMissionDetail(const IUserCharacterMissionDetail& row) {
+  user()->setIUserCharacterMissionDetail(row);
+}
 void SchoolDataWork::setIUserDailyMission(const IUserDailyMission& row) { user()->setIUserDailyMission(row); }
-void SchoolDataWork::setIUserDailyMissionDetail(const IUserDailyMissionDetail& row) { user()->setIUserDailyMissionDetail(row); }
+void SchoolDataWork::setIUserDailyMissionDetail(const IUserDailyMissionDetail& row) {
+  user()->setIUserDailyMissionDetail(row);
+}
 void SchoolDataWork::setIUserEventMission(const IUserEventMission& row) { user()->setIUserEventMission(row); }
-void SchoolDataWork::setIUserEventMissionDetail(const IUserEventMissionDetail& row) { user()->setIUserEventMissionDetail(row); }
+void SchoolDataWork::setIUserEventMissionDetail(const IUserEventMissionDetail& row) {
+  user()->setIUserEventMissionDetail(row);
+}
 void SchoolDataWork::setIUserMainMission(const IUserMainMission& row) { user()->setIUserMainMission(row); }
-void SchoolDataWork::setIUserMainMissionDetail(const IUserMainMissionDetail& row) { user()->setIUserMainMissionDetail(row); }
+void SchoolDataWork::setIUserMainMissionDetail(const IUserMainMissionDetail& row) {
+  user()->setIUserMainMissionDetail(row);
+}
 
 // ---- time zones, maps, areas, places, weather, board messages
 
@@ -123,7 +151,8 @@ bool SchoolDataWork::getMPlace(MPlace* out, int placeId) {
 }
 
 bool SchoolDataWork::getMWeather(MWeather* out, int weatherId) {
-  return copyFirst(holder()->getMWeatherListAll(), out, [=](const MWeather& row) { return row.weatherId == weatherId; });
+  return copyFirst(holder()->getMWeatherListAll(), out,
+                   [=](const MWeather& row) { return row.weatherId == weatherId; });
 }
 
 bool SchoolDataWork::getMMapBordMessage(MMapBordMessage* out, int messageId) {
@@ -253,7 +282,8 @@ bool SchoolDataWork::getMAppointmentTime(MAppointmentTime* out, int appointmentT
                    [=](const MAppointmentTime& row) { return row.appointmentTimeId == appointmentTimeId; });
 }
 
-bool SchoolDataWork::getMAppointmentReward(MAppointmentReward* out, int appointmentRewardGroupId, int appointmentTimeId) {
+bool SchoolDataWork::getMAppointmentReward(MAppointmentReward* out, int appointmentRewardGroupId,
+                                           int appointmentTimeId) {
   return copyFirst(holder()->getMAppointmentRewardListAll(), out, [=](const MAppointmentReward& row) {
     return row.appointmentRewardGroupId == appointmentRewardGroupId && row.appointmentTimeId == appointmentTimeId;
   });
@@ -374,7 +404,8 @@ bool SchoolDataWork::getMMainMission(MMainMission* out, int mainMissionId) {
                    [=](const MMainMission& row) { return row.mainMissionId == mainMissionId; });
 }
 
-bool SchoolDataWork::getMMainMissionCondition(MMainMissionCondition* out, int mainMissionId, int mainMissionConditionId) {
+bool SchoolDataWork::getMMainMissionCondition(MMainMissionCondition* out, int mainMissionId,
+                                              int mainMissionConditionId) {
   return copyFirst(holder()->getMMainMissionConditionListAll(), out, [=](const MMainMissionCondition& row) {
     return row.mainMissionId == mainMissionId && row.mainMissionConditionId == mainMissionConditionId;
   });
@@ -489,10 +520,9 @@ std::vector<MCharacterMission> SchoolDataWork::getMCharacterMissionListFromChara
 
 std::vector<MCharacterMissionOccurrenceCondition> SchoolDataWork::getCharacterMissionOccurrenceConditionList(
     int characterMissionId) {
-  return copies(holder()->getMCharacterMissionOccurrenceConditionListAll(),
-                [=](const MCharacterMissionOccurrenceCondition& row) {
-                  return row.characterMissionId == characterMissionId;
-                });
+  return copies(
+      holder()->getMCharacterMissionOccurrenceConditionListAll(),
+      [=](const MCharacterMissionOccurrenceCondition& row) { return row.characterMissionId == characterMissionId; });
 }
 
 std::vector<MEventMission> SchoolDataWork::getEventMission() { return copies(holder()->getMEventMissionListAll()); }
@@ -533,45 +563,107 @@ std::vector<MDailyNovel> SchoolDataWork::getDailyNovel(long time) {
 // ---- every row of a table
 
 std::vector<MArea> SchoolDataWork::getMAreaListAll() { return copies(holder()->getMAreaListAll()); }
-std::vector<MAppointment> SchoolDataWork::getMAppointmentListAll() { return copies(holder()->getMAppointmentListAll()); }
-std::vector<MAppointmentClearAnimation> SchoolDataWork::getMAppointmentClearAnimationListAll() { return copies(holder()->getMAppointmentClearAnimationListAll()); }
-std::vector<MAppointmentReward> SchoolDataWork::getMAppointmentRewardListAll() { return copies(holder()->getMAppointmentRewardListAll()); }
-std::vector<MAppointmentTime> SchoolDataWork::getMAppointmentTimeListAll() { return copies(holder()->getMAppointmentTimeListAll()); }
-std::vector<MCharacterMission> SchoolDataWork::getMCharacterMissionListAll() { return copies(holder()->getMCharacterMissionListAll()); }
-std::vector<MCharacterMissionClearCondition> SchoolDataWork::getMCharacterMissionClearConditionListAll() { return copies(holder()->getMCharacterMissionClearConditionListAll()); }
-std::vector<MCharacterMissionOccurrenceCondition> SchoolDataWork::getMCharacterMissionOccurrenceConditionListAll() { return copies(holder()->getMCharacterMissionOccurrenceConditionListAll()); }
-std::vector<MCharacterMissionWeather> SchoolDataWork::getMCharacterMissionWeatherListAll() { return copies(holder()->getMCharacterMissionWeatherListAll()); }
+std::vector<MAppointment> SchoolDataWork::getMAppointmentListAll() {
+  return copies(holder()->getMAppointmentListAll());
+}
+std::vector<MAppointmentClearAnimation> SchoolDataWork::getMAppointmentClearAnimationListAll() {
+  return copies(holder()->getMAppointmentClearAnimationListAll());
+}
+std::vector<MAppointmentReward> SchoolDataWork::getMAppointmentRewardListAll() {
+  return copies(holder()->getMAppointmentRewardListAll());
+}
+std::vector<MAppointmentTime> SchoolDataWork::getMAppointmentTimeListAll() {
+  return copies(holder()->getMAppointmentTimeListAll());
+}
+std::vector<MCharacterMission> SchoolDataWork::getMCharacterMissionListAll() {
+  return copies(holder()->getMCharacterMissionListAll());
+}
+std::vector<MCharacterMissionClearCondition> SchoolDataWork::getMCharacterMissionClearConditionListAll() {
+  return copies(holder()->getMCharacterMissionClearConditionListAll());
+}
+std::vector<MCharacterMissionOccurrenceCondition> SchoolDataWork::getMCharacterMissionOccurrenceConditionListAll() {
+  return copies(holder()->getMCharacterMissionOccurrenceConditionListAll());
+}
+std::vector<MCharacterMissionWeather> SchoolDataWork::getMCharacterMissionWeatherListAll() {
+  return copies(holder()->getMCharacterMissionWeatherListAll());
+}
 std::vector<MChat> SchoolDataWork::getMChatListAll() { return copies(holder()->getMChatListAll()); }
-std::vector<MChatAnimation> SchoolDataWork::getMChatAnimationListAll() { return copies(holder()->getMChatAnimationListAll()); }
-std::vector<MChatAppointment> SchoolDataWork::getMChatAppointmentListAll() { return copies(holder()->getMChatAppointmentListAll()); }
+std::vector<MChatAnimation> SchoolDataWork::getMChatAnimationListAll() {
+  return copies(holder()->getMChatAnimationListAll());
+}
+std::vector<MChatAppointment> SchoolDataWork::getMChatAppointmentListAll() {
+  return copies(holder()->getMChatAppointmentListAll());
+}
 std::vector<MChatDetail> SchoolDataWork::getMChatDetailListAll() { return copies(holder()->getMChatDetailListAll()); }
 std::vector<MChatGroup> SchoolDataWork::getMChatGroupListAll() { return copies(holder()->getMChatGroupListAll()); }
-std::vector<MDailyMission> SchoolDataWork::getMDailyMissionListAll() { return copies(holder()->getMDailyMissionListAll()); }
-std::vector<MDailyMissionCondition> SchoolDataWork::getMDailyMissionConditionListAll() { return copies(holder()->getMDailyMissionConditionListAll()); }
+std::vector<MDailyMission> SchoolDataWork::getMDailyMissionListAll() {
+  return copies(holder()->getMDailyMissionListAll());
+}
+std::vector<MDailyMissionCondition> SchoolDataWork::getMDailyMissionConditionListAll() {
+  return copies(holder()->getMDailyMissionConditionListAll());
+}
 std::vector<MDailyNovel> SchoolDataWork::getMDailyNovelListAll() { return copies(holder()->getMDailyNovelListAll()); }
-std::vector<MEventMission> SchoolDataWork::getMEventMissionListAll() { return copies(holder()->getMEventMissionListAll()); }
-std::vector<MEventMissionClearCondition> SchoolDataWork::getMEventMissionClearConditionListAll() { return copies(holder()->getMEventMissionClearConditionListAll()); }
-std::vector<MEventMissionOccurrenceCondition> SchoolDataWork::getMEventMissionOccurrenceConditionListAll() { return copies(holder()->getMEventMissionOccurrenceConditionListAll()); }
-std::vector<MEventTimeZone> SchoolDataWork::getMEventTimeZoneListAll() { return copies(holder()->getMEventTimeZoneListAll()); }
-std::vector<MMainMission> SchoolDataWork::getMMainMissionListAll() { return copies(holder()->getMMainMissionListAll()); }
-std::vector<MMainMissionCondition> SchoolDataWork::getMMainMissionConditionListAll() { return copies(holder()->getMMainMissionConditionListAll()); }
+std::vector<MEventMission> SchoolDataWork::getMEventMissionListAll() {
+  return copies(holder()->getMEventMissionListAll());
+}
+std::vector<MEventMissionClearCondition> SchoolDataWork::getMEventMissionClearConditionListAll() {
+  return copies(holder()->getMEventMissionClearConditionListAll());
+}
+std::vector<MEventMissionOccurrenceCondition> SchoolDataWork::getMEventMissionOccurrenceConditionListAll() {
+  return copies(holder()->getMEventMissionOccurrenceConditionListAll());
+}
+std::vector<MEventTimeZone> SchoolDataWork::getMEventTimeZoneListAll() {
+  return copies(holder()->getMEventTimeZoneListAll());
+}
+std::vector<MMainMission> SchoolDataWork::getMMainMissionListAll() {
+  return copies(holder()->getMMainMissionListAll());
+}
+std::vector<MMainMissionCondition> SchoolDataWork::getMMainMissionConditionListAll() {
+  return copies(holder()->getMMainMissionConditionListAll());
+}
 std::vector<MMap> SchoolDataWork::getMMapListAll() { return copies(holder()->getMMapListAll()); }
-std::vector<MMapBordMessage> SchoolDataWork::getMMapBordMessageListAll() { return copies(holder()->getMMapBordMessageListAll()); }
+std::vector<MMapBordMessage> SchoolDataWork::getMMapBordMessageListAll() {
+  return copies(holder()->getMMapBordMessageListAll());
+}
 std::vector<MMapWeather> SchoolDataWork::getMMapWeatherListAll() { return copies(holder()->getMMapWeatherListAll()); }
-std::vector<MMissionConditionType> SchoolDataWork::getMMissionConditionTypeListAll() { return copies(holder()->getMMissionConditionTypeListAll()); }
-std::vector<MMissionReward> SchoolDataWork::getMMissionRewardListAll() { return copies(holder()->getMMissionRewardListAll()); }
-std::vector<MNormalTimeZone> SchoolDataWork::getMNormalTimeZoneListAll() { return copies(holder()->getMNormalTimeZoneListAll()); }
+std::vector<MMissionConditionType> SchoolDataWork::getMMissionConditionTypeListAll() {
+  return copies(holder()->getMMissionConditionTypeListAll());
+}
+std::vector<MMissionReward> SchoolDataWork::getMMissionRewardListAll() {
+  return copies(holder()->getMMissionRewardListAll());
+}
+std::vector<MNormalTimeZone> SchoolDataWork::getMNormalTimeZoneListAll() {
+  return copies(holder()->getMNormalTimeZoneListAll());
+}
 std::vector<MPlace> SchoolDataWork::getMPlaceListAll() { return copies(holder()->getMPlaceListAll()); }
-std::vector<MRookieDailyNovel> SchoolDataWork::getMRookieDailyNovelListAll() { return copies(holder()->getMRookieDailyNovelListAll()); }
+std::vector<MRookieDailyNovel> SchoolDataWork::getMRookieDailyNovelListAll() {
+  return copies(holder()->getMRookieDailyNovelListAll());
+}
 std::vector<MSerif> SchoolDataWork::getMSerifListAll() { return copies(holder()->getMSerifListAll()); }
 std::vector<MWeather> SchoolDataWork::getMWeatherListAll() { return copies(holder()->getMWeatherListAll()); }
-std::vector<IUserCharacterMission> SchoolDataWork::getIUserCharacterMissionListAll() { return copies(user()->getIUserCharacterMissionListAll()); }
-std::vector<IUserCharacterMissionDetail> SchoolDataWork::getIUserCharacterMissionDetailListAll() { return copies(user()->getIUserCharacterMissionDetailListAll()); }
-std::vector<IUserDailyMission> SchoolDataWork::getIUserDailyMissionListAll() { return copies(user()->getIUserDailyMissionListAll()); }
-std::vector<IUserDailyMissionDetail> SchoolDataWork::getIUserDailyMissionDetailListAll() { return copies(user()->getIUserDailyMissionDetailListAll()); }
-std::vector<IUserEventMission> SchoolDataWork::getIUserEventMissionListAll() { return copies(user()->getIUserEventMissionListAll()); }
-std::vector<IUserEventMissionDetail> SchoolDataWork::getIUserEventMissionDetailListAll() { return copies(user()->getIUserEventMissionDetailListAll()); }
-std::vector<IUserMainMission> SchoolDataWork::getIUserMainMissionListAll() { return copies(user()->getIUserMainMissionListAll()); }
-std::vector<IUserMainMissionDetail> SchoolDataWork::getIUserMainMissionDetailListAll() { return copies(user()->getIUserMainMissionDetailListAll()); }
+std::vector<IUserCharacterMission> SchoolDataWork::getIUserCharacterMissionListAll() {
+  return copies(user()->getIUserCharacterMissionListAll());
+}
+std::vector<IUserCharacterMissionDetail> SchoolDataWork::getIUserCharacterMissionDetailListAll() {
+  return copies(user()->getIUserCharacterMissionDetailListAll());
+}
+std::vector<IUserDailyMission> SchoolDataWork::getIUserDailyMissionListAll() {
+  return copies(user()->getIUserDailyMissionListAll());
+}
+std::vector<IUserDailyMissionDetail> SchoolDataWork::getIUserDailyMissionDetailListAll() {
+  return copies(user()->getIUserDailyMissionDetailListAll());
+}
+std::vector<IUserEventMission> SchoolDataWork::getIUserEventMissionListAll() {
+  return copies(user()->getIUserEventMissionListAll());
+}
+std::vector<IUserEventMissionDetail> SchoolDataWork::getIUserEventMissionDetailListAll() {
+  return copies(user()->getIUserEventMissionDetailListAll());
+}
+std::vector<IUserMainMission> SchoolDataWork::getIUserMainMissionListAll() {
+  return copies(user()->getIUserMainMissionListAll());
+}
+std::vector<IUserMainMissionDetail> SchoolDataWork::getIUserMainMissionDetailListAll() {
+  return copies(user()->getIUserMainMissionDetailListAll());
+}
 
 }  // namespace Data
