@@ -31,8 +31,12 @@ void IUserSnsData::wipeCredentials(IUserTwitter& row) {
   zeroBytes(row.accessTokenSecret, sizeof row.accessTokenSecret);
 }
 
-void IUserSnsData::clearIUserTwitter() {
+void IUserSnsData::wipeStoredCredentials() {
   for (IUserTwitter* row : m_iUserTwitter.pointers()) wipeCredentials(*row);
+}
+
+void IUserSnsData::clearIUserTwitter() {
+  wipeStoredCredentials();
   m_iUserTwitter.clear();
 }
 

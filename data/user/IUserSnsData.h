@@ -39,6 +39,8 @@ class IUserSnsData {
 
   // Overwrites the token and secret of a record with zero bytes, in a way the compiler keeps.
   static void wipeCredentials(IUserTwitter& row);
+  // Wipes the credentials of every cached account row; the rows stay.
+  void wipeStoredCredentials();
 
  private:
   UserTable<IUserTwitter> m_iUserTwitter;

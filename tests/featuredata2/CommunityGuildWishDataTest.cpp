@@ -100,8 +100,16 @@ TEST_F(SnsDataTest, WipingARecordZeroesBothCredentialTextsWhole) {
   for (char byte : account.accessToken) EXPECT_EQ('\0', byte);
   for (char byte : account.accessTokenSecret) EXPECT_EQ('\0', byte);
   EXPECT_EQ('x', account.insertDatetime[0]);
-  // Clearing the set frees the rows after the wipe; the next request reads the database again.
-  Data::UserDataManager::sharedManager()->getUserSnsData()->clearUserData();
+
+  // The cached rows are wiped in place before a clear frees them; the next request reads the
+  // database again.
+  Data::IUserSnsData* accounts = Data::UserDataManager::sharedManager()->getUserSnsData();
+  const IUserTwitter* cached = accounts->getIUserTwitterListAll().front();
+  accounts->wipeStoredCredentials();
+  EXPECT_STREQ("", cached->accessToken);
+  EXPECT_STREQ("", cached->accessTokenSecret);
+  EXPECT_EQ(kMyUserId, cached->userId);
+  accounts->clearUserData();
   ASSERT_TRUE(work.getIUserTwitter(kMyUserId, &account));
   EXPECT_STREQ(kToken, account.accessToken);
 }
