@@ -12,20 +12,21 @@
 
 namespace Data {
 
-// The rows of one other.db table, described by the row's layout (table name, columns, key).
+// The rows of one other.db table, described by the row's layout (table name, columns, key);
+// `Layout` names another description where one row type serves two tables.
 // `create` runs the table's CREATE statement; `load` empties the list and reads the table
 // ("SELECT * FROM" the table) by the layout's reading rules; the list getter and `set` read the
 // table first while it is unread or its list is empty, so a write never hides the rows already
 // stored. `set` upserts by the key in memory and then in the file (UPDATE or INSERT inside one
 // transaction); a failed write is logged by OtherDB and answers false, memory keeps the change.
-template <class Row>
+template <class Row, class Layout = MasterRowLayout<Row>>
 class DeviceTable {
  public:
   DeviceTable(const char* createStatement, NumberText numbers) : m_create(createStatement), m_numbers(numbers) {}
   DeviceTable(const DeviceTable&) = delete;
   DeviceTable& operator=(const DeviceTable&) = delete;
 
-  static const TableLayout& layout() { return MasterRowLayout<Row>::get(); }
+  static const TableLayout& layout() { return Layout::get(); }
 
   bool create() const { return OtherDB::execQueryString(m_create) == 1; }
 
@@ -89,15 +90,53 @@ class DeviceTable {
                                      DeviceRowWriter::textsOf(description, &row, m_numbers)) == 1;
   }
 
-  // Removes the row with the key of `row` from memory and from the file.
-  bool erase(const Row& row) {
+  // Writes every row in one multi-row replace, to the file only.
+  bool saveList(const std::vector<Row>& rows) const {
+    const TableLayout& description = layout();
+    STRMAPList texts;
+    texts.reserve(rows.size());
+    for (const Row& row : rows) texts.push_back(DeviceRowWriter::textsOf(description, &row, m_numbers));
+    return OtherDB::setMapFromSTRMAPList(description.table(), DeviceRowWriter::keyColumns(description), texts) == 1;
+  }
+
+  // Upsert by key in memory only: no load check, nothing written.
+  void put(const Row& row) {
+    const TableLayout& description = layout();
+    for (auto& stored : m_rows) {
+      if (!description.sameKey(stored.get(), &row)) continue;
+      *stored = row;
+      return;
+    }
+    m_rows.push_back(std::make_unique<Row>(row));
+  }
+
+  // Removes the first stored row with the key of `row` from memory only; false when none.
+  bool forget(const Row& row) {
     const TableLayout& description = layout();
     for (auto stored = m_rows.begin(); stored != m_rows.end(); ++stored) {
       if (!description.sameKey(stored->get(), &row)) continue;
       m_rows.erase(stored);
-      break;
+      return true;
     }
-    return OtherDB::deleteRecord(description.table(), DeviceRowWriter::keyTextsOf(description, &row, m_numbers)) == 1;
+    return false;
+  }
+
+  // Deletes the rows with the keys of `rows` from the file in one statement; memory untouched.
+  bool deleteList(const std::vector<Row>& rows) const {
+    const TableLayout& description = layout();
+    STRMAPList keys;
+    keys.reserve(rows.size());
+    for (const Row& row : rows) keys.push_back(DeviceRowWriter::keyTextsOf(description, &row, m_numbers));
+    return OtherDB::deleteRecordList(description.table(), keys) == 1;
+  }
+
+  // Removes the row with the key of `row` from memory and from the file. The key is read first,
+  // so `row` may be one of the stored rows.
+  bool erase(const Row& row) {
+    const TableLayout& description = layout();
+    const STRMAP key = DeviceRowWriter::keyTextsOf(description, &row, m_numbers);
+    forget(row);
+    return OtherDB::deleteRecord(description.table(), key) == 1;
   }
 
   // Empties the table in the file and the list.
@@ -115,16 +154,6 @@ class DeviceTable {
   bool isRead() const { return m_read; }
 
  private:
-  void put(const Row& row) {
-    const TableLayout& description = layout();
-    for (auto& stored : m_rows) {
-      if (!description.sameKey(stored.get(), &row)) continue;
-      *stored = row;
-      return;
-    }
-    m_rows.push_back(std::make_unique<Row>(row));
-  }
-
   const char* m_create;
   NumberText m_numbers;
   bool m_read { false };

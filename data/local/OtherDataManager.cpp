@@ -35,6 +35,7 @@ void OtherDataManager::clearOtherData() {
   m_shopArticleLogData.reset();
   // Feature data.
   m_userVothCommunicationPushData.reset();
+  clearMapTalkWishData();
 }
 
 void OtherDataManager::clearResouceVersion() {
@@ -45,6 +46,20 @@ void OtherDataManager::clearResouceVersion() {
   versions->resetODLCharacterVerVersions();
   versions->resetODLCardVerVersions();
   versions->resetMinivothResourceVer();
+}
+
+// ---- school map, talk and wish event
+
+void OtherDataManager::clearMapTalkWishData() {
+  m_schoolData.reset();
+  m_userAppointmentPushData.reset();
+  m_userTalkData.reset();
+  m_userWishData.reset();
+}
+
+void OtherDataManager::clearTalkData() {
+  getOUserTalkData()->deleteAllRecordData();
+  m_userTalkData.reset();
 }
 
 }  // namespace Data

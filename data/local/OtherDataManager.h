@@ -13,6 +13,11 @@
 #include "data/local/OUserSettingData.h"
 // Feature data: the mini room.
 #include "data/local/OUserVothCommunicationPushData.h"
+// School map, talk and wish event.
+#include "data/local/OSchoolData.h"
+#include "data/local/OUserAppointmentPushData.h"
+#include "data/local/OUserTalkData.h"
+#include "data/local/OUserWishData.h"
 
 namespace Data {
 
@@ -37,6 +42,13 @@ class OtherDataManager {
 
   // Feature data: the mini room's scheduled communication notifications.
   OUserVothCommunicationPushData* getOUserVothCommunicationData() { return loaded(m_userVothCommunicationPushData); }
+  // School map, talk and wish event.
+  OSchoolData* getOSchoolData() { return loaded(m_schoolData); }
+  OUserAppointmentPushData* getOUserAppointmentPushData() { return loaded(m_userAppointmentPushData); }
+  OUserTalkData* getOUserTalkData() { return loaded(m_userTalkData); }
+  OUserWishData* getOUserWishData() { return loaded(m_userWishData); }
+  // Empties both talk tables of the file through the talk object, then drops the object.
+  void clearTalkData();
 
   // Deletes every existing object in slot order; the next getter reads the file again.
   void clearOtherData();
@@ -71,6 +83,13 @@ class OtherDataManager {
   std::unique_ptr<OShopArticleLogData> m_shopArticleLogData;
   // Feature data.
   std::unique_ptr<OUserVothCommunicationPushData> m_userVothCommunicationPushData;
+
+  // School map, talk and wish event.
+  void clearMapTalkWishData();
+  std::unique_ptr<OSchoolData> m_schoolData;
+  std::unique_ptr<OUserAppointmentPushData> m_userAppointmentPushData;
+  std::unique_ptr<OUserTalkData> m_userTalkData;
+  std::unique_ptr<OUserWishData> m_userWishData;
 };
 
 }  // namespace Data

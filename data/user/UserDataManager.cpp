@@ -69,6 +69,7 @@ void UserDataManager::clearUserData() {
   drop(m_userElectionData);
   drop(m_userMiniVothData);
   drop(m_userPvpData);
+  clearMapGameCommunitySets();
 }
 
 void UserDataManager::loadUserData() {
@@ -87,6 +88,53 @@ void UserDataManager::loadUserData() {
   created(m_userRaidData)->loadUserData();
   created(m_userElectionData)->loadUserData();
   created(m_userPvpData)->loadUserData();
+  loadMapGameCommunitySets();
+}
+
+// ---- school map, dice game, casino, stamp cards, talk, board, social network and guild
+
+IUserSchoolData* UserDataManager::getUserSchoolData() { return created(m_userSchoolData); }
+
+IUserStampcardData* UserDataManager::getUserStampcardData() {
+  if (!m_userStampcardData) created(m_userStampcardData)->loadUserData(false);
+  return m_userStampcardData.get();
+}
+
+IUserBbsData* UserDataManager::getUserBbsData() { return created(m_userBbsData); }
+
+IUserGuildData* UserDataManager::getUserGuildData() { return created(m_userGuildData); }
+
+IUserTalkData* UserDataManager::getUserTalkData() { return created(m_userTalkData); }
+
+IUserCasinoData* UserDataManager::getUserCasinoData() { return created(m_userCasinoData); }
+
+IUserSnsData* UserDataManager::getUserSnsData() { return created(m_userSnsData); }
+
+IUserDicegameData* UserDataManager::getUserDicegameData() {
+  if (!m_userDicegameData) created(m_userDicegameData)->loadUserData(false);
+  return m_userDicegameData.get();
+}
+
+void UserDataManager::clearMapGameCommunitySets() {
+  drop(m_userSchoolData);
+  drop(m_userStampcardData);
+  drop(m_userBbsData);
+  drop(m_userGuildData);
+  drop(m_userTalkData);
+  drop(m_userCasinoData);
+  drop(m_userSnsData);
+  drop(m_userDicegameData);
+}
+
+void UserDataManager::loadMapGameCommunitySets() {
+  created(m_userSchoolData)->loadUserData();
+  created(m_userStampcardData)->loadUserData(false);
+  created(m_userBbsData)->loadUserData();
+  created(m_userGuildData)->loadUserData();
+  created(m_userTalkData)->loadUserData();
+  created(m_userCasinoData)->loadUserData();
+  created(m_userSnsData)->loadUserData();
+  created(m_userDicegameData)->loadUserData(false);
 }
 
 }  // namespace Data

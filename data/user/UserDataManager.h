@@ -18,6 +18,15 @@
 #include "data/user/IUserPvpData.h"
 #include "data/user/IUserQuestData.h"
 #include "data/user/IUserRaidData.h"
+// School map, dice game, casino, stamp cards, talk, board, social network and guild.
+#include "data/user/IUserBbsData.h"
+#include "data/user/IUserCasinoData.h"
+#include "data/user/IUserDicegameData.h"
+#include "data/user/IUserGuildData.h"
+#include "data/user/IUserSchoolData.h"
+#include "data/user/IUserSnsData.h"
+#include "data/user/IUserStampcardData.h"
+#include "data/user/IUserTalkData.h"
 
 namespace Data {
 
@@ -49,6 +58,17 @@ class UserDataManager {
   IUserElectionData* getUserElectionData();
   IUserMiniVothData* getUserMiniVothData();
   IUserPvpData* getUserPvpData();
+  // School map, dice game, casino, stamp cards, talk, board, social network and guild. The
+  // stamp-card and dice-game sets run `loadUserData(false)` when they are created; the casino
+  // set reads its table in its constructor.
+  IUserSchoolData* getUserSchoolData();
+  IUserStampcardData* getUserStampcardData();
+  IUserBbsData* getUserBbsData();
+  IUserGuildData* getUserGuildData();
+  IUserTalkData* getUserTalkData();
+  IUserCasinoData* getUserCasinoData();
+  IUserSnsData* getUserSnsData();
+  IUserDicegameData* getUserDicegameData();
 
   // The player's user id (MyUserData::getMyUserId).
   static int getMyUserId() { return MyUserData::getMyUserId(); }
@@ -92,6 +112,18 @@ class UserDataManager {
   std::unique_ptr<IUserElectionData> m_userElectionData;
   std::unique_ptr<IUserMiniVothData> m_userMiniVothData;
   std::unique_ptr<IUserPvpData> m_userPvpData;
+
+  // School map, dice game, casino, stamp cards, talk, board, social network and guild.
+  void clearMapGameCommunitySets();
+  void loadMapGameCommunitySets();
+  std::unique_ptr<IUserSchoolData> m_userSchoolData;
+  std::unique_ptr<IUserStampcardData> m_userStampcardData;
+  std::unique_ptr<IUserBbsData> m_userBbsData;
+  std::unique_ptr<IUserGuildData> m_userGuildData;
+  std::unique_ptr<IUserTalkData> m_userTalkData;
+  std::unique_ptr<IUserCasinoData> m_userCasinoData;
+  std::unique_ptr<IUserSnsData> m_userSnsData;
+  std::unique_ptr<IUserDicegameData> m_userDicegameData;
 };
 
 }  // namespace Data

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <set>
 
 #include "data/master/MDataManager.h"
@@ -23,11 +22,10 @@ constexpr int kEeveeBranchesEvolve = 1;
 
 using FacadeQuery::copies;
 using FacadeQuery::copyFirst;
+using FacadeQuery::sameText;
 using FacadeQuery::copyFirstOrProbe;
 using FacadeQuery::copyFirstOrZero;
 using FacadeQuery::first;
-
-bool sameText(const char* stored, const char* wanted) { return wanted && std::strcmp(stored, wanted) == 0; }
 
 unsigned int burstGain(int value, float effect) {
   const float base = static_cast<float>(static_cast<unsigned int>(value));

@@ -1,10 +1,17 @@
 // @file The walks every query facade makes over a holder's or table set's row pointers.
 #pragma once
 
+#include <cstring>
 #include <vector>
 
 namespace Data {
 namespace FacadeQuery {
+
+// A stored id against an id given as an unsigned 32-bit value.
+inline bool sameId(int field, unsigned int value) { return static_cast<unsigned int>(field) == value; }
+
+// A stored text against a given one, byte for byte; a null text matches nothing.
+inline bool sameText(const char* stored, const char* wanted) { return wanted && std::strcmp(stored, wanted) == 0; }
 
 // The first row (in list order) for which `matches` holds; null when none does.
 template <class Row, class Predicate>
