@@ -135,14 +135,25 @@ void HostRunner::runFrame(long frame) {
   const double interval = CCDirector::sharedDirector()->getAnimationInterval();
   if (m_options.fast) {
     nativeRenderWithDelta(static_cast<float>(interval));
-  } else {
-    auto start = std::chrono::steady_clock::now();
-    nativeRender();
-    auto spent = std::chrono::steady_clock::now() - start;
-    auto budget = std::chrono::duration<double>(interval);
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    afterFrame(frame);
+    return;
   }
+  if (!m_frameDeadline) m_frameDeadline = std::chrono::steady_clock::now();
+  nativeRender();
   afterFrame(frame);
+  waitForNextFrame(interval);
+}
+
+void HostRunner::waitForNextFrame(double interval) {
+  // Frames keep to deadlines counted from the first one, so the time of the host's own work
+  // and the oversleeping of each wait do not add up over a run. A host that fell more than a
+  // frame behind (a long load) starts counting again rather than hurrying to catch up.
+  using Clock = std::chrono::steady_clock;
+  const auto now = Clock::now();
+  const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+  *m_frameDeadline += step;
+  if (now > *m_frameDeadline + step) m_frameDeadline = now + step;
+  std::this_thread::sleep_until(*m_frameDeadline);
 }
 
 void HostRunner::afterFrame(long frame) {
