@@ -1,10 +1,11 @@
-// @file One frame of a 10,000-node scene graph with an action on every node, against a plain
-// loop of 10,000 virtual updates.
+// @file One frame of a 10,000-node scene graph with an action on every node, against the floor
+// of a node-and-action object model and a plain loop of 10,000 virtual updates.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/BenchRatios.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
@@ -72,6 +73,60 @@ void BM_PlainVirtualUpdates(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualUpdates)->Unit(benchmark::kMicrosecond);
 
+// The control: objects of a node's size, each turned by one separately allocated action object,
+// stepped through a virtual call and then visited through a virtual call (with a virtual draw),
+// as a frame steps the actions and then walks the scene. This is the least a frame of nodes
+// that each own an action can cost.
+class ControlNode {
+ public:
+  virtual ~ControlNode() = default;
+  virtual void visit() {
+    if (!m_visible) return;
+    draw();
+  }
+  virtual void draw() {}
+  float m_rotation { 0 };
+  bool m_visible { true };
+  // The rest of a node's bytes, so that the walk touches as much memory as a node takes.
+  unsigned char m_rest[sizeof(CCNode) - sizeof(void*) - sizeof(float) - sizeof(bool) - sizeof(void*)] {};
+  class ControlAction* m_action { nullptr };
+};
+
+class ControlAction {
+ public:
+  explicit ControlAction(ControlNode* target) : m_target(target) {}
+  virtual ~ControlAction() = default;
+  virtual void step(float dt) { m_target->m_rotation += 360 * dt; }
+
+ private:
+  ControlNode* m_target;
+};
+
+void BM_NodeAndActionControl(benchmark::State& state) {
+  std::vector<std::unique_ptr<ControlNode>> nodes;
+  std::vector<std::unique_ptr<ControlAction>> actions;
+  nodes.reserve(kNodes);
+  actions.reserve(kNodes);
+  for (int i = 0; i < kNodes; ++i) {
+    nodes.push_back(std::make_unique<ControlNode>());
+    actions.push_back(std::make_unique<ControlAction>(nodes.back().get()));
+    nodes.back()->m_action = actions.back().get();
+  }
+  for (auto _ : state) {
+    for (auto& node : nodes) node->m_action->step(kFrame);
+    for (auto& node : nodes) node->visit();
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(nodes.front()->m_rotation);
+  state.counters["nodes"] = kNodes;
+}
+BENCHMARK(BM_NodeAndActionControl)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // How many times the control's (and the plain loop's) time a frame takes.
+  return bench::runWithRatios(argc, argv,
+                              { { "frame_vs_node_and_action_control", "BM_SceneFrame", "BM_NodeAndActionControl", false },
+                                { "frame_vs_plain_loop", "BM_SceneFrame", "BM_PlainVirtualUpdates", false } });
+}

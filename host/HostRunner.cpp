@@ -143,14 +143,22 @@ void HostRunner::runFrame(long frame) {
   const double interval = CCDirector::sharedDirector()->getAnimationInterval();
   if (m_options.fast) {
     nativeRenderWithDelta(static_cast<float>(interval));
-  } else {
-    auto start = std::chrono::steady_clock::now();
-    nativeRender();
-    auto spent = std::chrono::steady_clock::now() - start;
-    auto budget = std::chrono::duration<double>(interval);
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    afterFrame(frame);
+    return;
   }
+  if (!m_frameDeadline) m_frameDeadline = std::chrono::steady_clock::now();
+  nativeRender();
   afterFrame(frame);
+  waitForNextFrame(interval);
+}
+
+void HostRunner::waitForNextFrame(double interval) {
+  // Frames keep to deadlines counted from the first one, so the time of the host's own work
+  // and the oversleeping of each wait do not add up over a run; after a frame that ran long
+  // the next ones start at once until the run is back on time.
+  using Clock = std::chrono::steady_clock;
+  *m_frameDeadline += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+  std::this_thread::sleep_until(*m_frameDeadline);
 }
 
 void HostRunner::afterFrame(long frame) {
@@ -184,13 +192,15 @@ bool HostRunner::writeScreenshot(const std::string& path) {
 int HostRunner::run() {
   if (int status = prepare(); status != 0) return status;
   if (!startLibrary()) return 1;
+  const auto started = std::chrono::steady_clock::now();
   long frame = 1;
   for (; m_options.frames < 0 || frame <= m_options.frames; ++frame) {
     runFrame(frame);
     if (m_options.frames < 0 && gameEnded(frame)) break;
   }
   const long ran = m_options.frames < 0 ? frame : m_options.frames;
-  std::printf("game-host: ran %ld frames\n", ran);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+  std::printf("game-host: ran %ld frames in %.3f s\n", ran, elapsed.count());
   for (long wanted : m_options.screenshotAt) {
     if (wanted > ran) {
       std::fprintf(stderr, "game-host: no screenshot after frame %ld: only %ld frames ran\n", wanted, ran);

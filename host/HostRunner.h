@@ -1,6 +1,7 @@
 // @file Runs the game library the way the phone's Java side does: load, init, frames, touches, screenshots.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ class HostRunner {
   bool startLibrary();
   void runFrame(long frame);
   void afterFrame(long frame);
+  // Sleeps until the next frame's deadline, `interval` seconds after the last one's.
+  void waitForNextFrame(double interval);
   bool gameEnded(long frame) const;
   void reportSceneChange(long frame);
   bool writeScreenshot(const std::string& path);
@@ -45,6 +48,8 @@ class HostRunner {
   GameLibrary m_library;
   unsigned int m_lastSceneId { 0 };
   bool m_screenshotFailed { false };
+  // When the frame being run should have started; set by the first paced frame.
+  std::optional<std::chrono::steady_clock::time_point> m_frameDeadline;
 };
 
 // Default writable folder: $XDG_DATA_HOME/game-host, else ~/.local/share/game-host.

@@ -77,6 +77,11 @@ bool MasterDB::forEachRowFromQueryString(const std::string& query, const SqlRowA
   return SqlRowAccess::forEachRow(database, query, visitor);
 }
 
+bool MasterDB::forEachStepFromQueryString(const std::string& query, const SqlRowAccess::StepVisitor& visitor) {
+  SqlDatabase database(m_connection);
+  return SqlRowAccess::forEachStep(database, query, visitor);
+}
+
 STRMAPList MasterDB::getListFromQueryString(const std::string& query) {
   STRMAPList rows;
   forEachRowFromQueryString(query, [&rows](const STRMAP& row) { rows.push_back(row); });

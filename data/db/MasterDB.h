@@ -42,6 +42,8 @@ class MasterDB {
   STRMAPList getListFromQueryString(const std::string& query);
   // Streams the rows to `visitor` without collecting them (see SqlRowAccess::forEachRow).
   bool forEachRowFromQueryString(const std::string& query, const SqlRowAccess::RowVisitor& visitor);
+  // Streams the rows as the statement standing on each (see SqlRowAccess::forEachStep).
+  bool forEachStepFromQueryString(const std::string& query, const SqlRowAccess::StepVisitor& visitor);
   // The first row; empty when there is none.
   STRMAP getMapFromQueryString(const std::string& query);
   bool isExitFromQueryString(const std::string& query);

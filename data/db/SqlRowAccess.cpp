@@ -1,10 +1,16 @@
 // @file Row-level reads and writes shared by the master and the device-local database helpers.
 #include "data/db/SqlRowAccess.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <vector>
 
+#include "data/db/SqlConnection.h"
 #include "data/db/SqlDatabase.h"
+#include "data/db/SqlHandleLock.h"
 #include "data/db/SqlIdentifier.h"
+#include "data/db/SqlRow.h"
+#include "data/db/SqlRowCursor.h"
 #include "data/db/SqlStatement.h"
 #include "data/db/SqlTransaction.h"
 #include "engine/base/CCLog.h"
@@ -100,6 +106,21 @@ bool SqlRowAccess::forEachRow(SqlDatabase& database, const std::string& query,
     visitor(row);
   }
   return !statement.hasFailed();
+}
+
+bool SqlRowAccess::forEachStep(SqlDatabase& database, const std::string& query,
+                               const StepVisitor& visitor) {
+  sqlite3* handle = database.isOpen() ? database.connection()->database()->getHandle() : nullptr;
+  SqlRowCursor cursor(handle, query);
+  if (!cursor.isPrepared()) return false;
+  if (!cursor.step()) return !cursor.hasFailed();
+  // The names are taken once, on the first row; the row object goes before the cursor does.
+  const SqlRow row(cursor);
+  do {
+    const SqlHandleLock lock(handle);
+    visitor(row);
+  } while (cursor.step());
+  return !cursor.hasFailed();
 }
 
 bool SqlRowAccess::upsert(SqlDatabase& database, const std::string& table, const STRList& keyColumns,

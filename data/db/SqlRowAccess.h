@@ -10,6 +10,7 @@
 namespace Data {
 
 class SqlDatabase;
+class SqlRow;
 
 // The SQL of every helper is built here once: names are checked plain identifiers written
 // into the text, values are always bound as text parameters.
@@ -19,11 +20,19 @@ class SqlRowAccess {
   static constexpr size_t kMaxBoundValues = 999;
 
   using RowVisitor = std::function<void(const STRMAP& row)>;
+  using StepVisitor = std::function<void(const SqlRow& row)>;
 
   // Calls `visitor` once per result row, in row order. The same map object is passed for every
   // row (its keys are the result's column names, only the values change), so a visitor may
   // keep pointers to its entries between rows. False when the query failed.
   static bool forEachRow(SqlDatabase& database, const std::string& query, const RowVisitor& visitor);
+
+  // Calls `visitor` once per result row with the columns of the statement standing on that row,
+  // so that the visitor reads the columns it needs by index and kind, without texts in between.
+  // The same row object is passed for every row of the query. The visitor runs while the
+  // connection's own lock is held (see SqlHandleLock), so it must not wait on
+  // another thread. False when the query failed.
+  static bool forEachStep(SqlDatabase& database, const std::string& query, const StepVisitor& visitor);
 
   // Updates the row whose key columns equal the map's values, or inserts the map as a new row,
   // in one transaction that is committed only when the write succeeded.

@@ -8,17 +8,19 @@
 
 #include "data/db/DBTypes.h"
 #include "data/db/MasterDB.h"
+#include "data/db/SqlRow.h"
 #include "data/master/RowFiller.h"
 #include "data/master/TableLayout.h"
 
 namespace Data {
 
 // Owns the rows of one table. `load` appends one zeroed row per result row of the table's
-// query, filled by its layout; `loadCheck` loads only while the list is empty, so an empty
-// table is queried again on every access; `set` replaces the first row with the given row's key
-// (or appends when there is none, or when the table has no key); nothing is written back.
-// `Layout` names the table's description; a holder that reads a table differently from its
-// row's own layout (such as a second copy that skips a column) gives its own.
+// query, filled by its layout straight from the statement (see RowFiller); `loadCheck` loads
+// only while the list is empty, so an empty table is queried again on every access; `set`
+// replaces the first row with the given row's key (or appends when there is none, or when the
+// table has no key); nothing is written back. `Layout` names the table's description; a holder
+// that reads a table differently from its row's own layout (such as a second copy that skips a
+// column) gives its own.
 template <class Row, class Layout = MasterRowLayout<Row>>
 class MasterTable {
  public:
@@ -32,7 +34,7 @@ class MasterTable {
   void load() {
     const TableLayout& description = layout();
     RowFiller filler(description);
-    MasterDB::sharedDB()->forEachRowFromQueryString(description.query(), [&](const STRMAP& values) {
+    MasterDB::sharedDB()->forEachStepFromQueryString(description.query(), [&](const SqlRow& values) {
       auto row = std::make_unique<Row>();
       filler.fill(values, row.get());
       m_rows.push_back(std::move(row));

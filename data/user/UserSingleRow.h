@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/db/MasterDB.h"
+#include "data/db/SqlRow.h"
 #include "data/master/RowFiller.h"
 #include "data/master/TableLayout.h"
 
@@ -18,7 +19,12 @@ class UserSingleRow {
 
   void load() {
     auto row = std::make_unique<Row>();
-    RowFiller::fillFromMap(layout(), MasterDB::sharedDB()->getMapFromQueryString(layout().query()), row.get());
+    RowFiller filler(layout());
+    bool first = true;
+    MasterDB::sharedDB()->forEachStepFromQueryString(layout().query(), [&](const SqlRow& values) {
+      if (first) filler.fill(values, row.get());
+      first = false;
+    });
     m_row = std::move(row);
   }
   void loadCheck() {

@@ -25,12 +25,10 @@ void CCActionManager::addAction(CCAction* action, CCNode* target, bool paused) {
   }
   Element* element = find(target);
   if (!element) {
-    auto created = std::make_unique<Element>();
-    element = created.get();
+    element = &m_elements.emplace_back();
     element->target = target;
     element->paused = paused;
     target->retain();
-    m_elements.push_back(std::move(created));
     m_byTarget[target] = element;
   }
   if (element->actions.contains(action)) {
@@ -46,7 +44,7 @@ void CCActionManager::removeAllActions() {
   std::vector<CCObject*> targets;
   targets.reserve(m_byTarget.size());
   for (auto& element : m_elements) {
-    if (!element->removed) targets.push_back(element->target);
+    if (!element.removed) targets.push_back(element.target);
   }
   for (CCObject* target : targets) removeAllActionsFromTarget(target);
 }
@@ -108,9 +106,9 @@ bool CCActionManager::isTargetPaused(CCObject* target) {
 CCSet* CCActionManager::pauseAllRunningActions() {
   CCSet* paused = CCSet::create();
   for (auto& element : m_elements) {
-    if (element->removed || element->paused) continue;
-    element->paused = true;
-    paused->addObject(element->target);
+    if (element.removed || element.paused) continue;
+    element.paused = true;
+    paused->addObject(element.target);
   }
   return paused;
 }
@@ -139,14 +137,22 @@ void CCActionManager::releaseTarget(Element* element) {
 void CCActionManager::collectRemovedElements() {
   if (!m_hasRemoved) return;
   m_hasRemoved = false;
-  // Move the dead elements out first: releasing a target may delete a node whose cleanup
-  // comes back here.
-  std::vector<std::unique_ptr<Element>> dead;
-  auto alive = std::stable_partition(m_elements.begin(), m_elements.end(),
-                                     [](const std::unique_ptr<Element>& element) { return !element->removed; });
-  std::move(alive, m_elements.end(), std::back_inserter(dead));
-  m_elements.erase(alive, m_elements.end());
-  for (auto& element : dead) releaseTarget(element.get());
+  // Close the gaps first, keeping the order, and point the map at the moved elements; the
+  // targets go last: releasing one may delete a node whose cleanup comes back here.
+  std::vector<CCObject*> deadTargets;
+  size_t kept = 0;
+  for (size_t i = 0; i < m_elements.size(); ++i) {
+    Element& element = m_elements[i];
+    if (element.removed) {
+      if (element.target) deadTargets.push_back(element.target);
+      continue;
+    }
+    if (kept != i) m_elements[kept] = std::move(element);
+    ++kept;
+  }
+  m_elements.erase(m_elements.begin() + static_cast<std::ptrdiff_t>(kept), m_elements.end());
+  for (Element& element : m_elements) m_byTarget[element.target] = &element;
+  for (CCObject* target : deadTargets) target->release();
 }
 
 void CCActionManager::updateElement(Element* element, float dt) {
@@ -163,7 +169,7 @@ void CCActionManager::update(float dt) {
   m_updating = true;
   // Index loop: targets that get their first action during the update are appended and run too.
   for (size_t i = 0; i < m_elements.size(); ++i) {
-    Element* element = m_elements[i].get();
+    Element* element = &m_elements[i];
     if (element->removed || element->paused) continue;
     updateElement(element, dt);
   }

@@ -1,7 +1,7 @@
 // @file The action manager: runs every node's actions once a frame.
 #pragma once
 
-#include <memory>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -64,7 +64,9 @@ class CCActionManager : public CCObject {
   void collectRemovedElements();
   void updateElement(Element* element, float dt);
 
-  std::vector<std::unique_ptr<Element>> m_elements;
+  // The elements by value, in the order their targets first got an action; a deque keeps each
+  // one in place while others are appended (an action may start another during its step).
+  std::deque<Element> m_elements;
   std::unordered_map<CCObject*, Element*> m_byTarget;
   bool m_updating { false };
   // Some element is marked removed and waits for collectRemovedElements.

@@ -18,6 +18,16 @@ class SteppedList {
   ~SteppedList() { clear(); }
   SteppedList(const SteppedList&) = delete;
   SteppedList& operator=(const SteppedList&) = delete;
+  // Moves the entries and their references; only for a list that is not being walked.
+  SteppedList(SteppedList&& other) noexcept : m_items(std::move(other.m_items)) { other.m_items.clear(); }
+  SteppedList& operator=(SteppedList&& other) noexcept {
+    if (this == &other) return *this;
+    clear();
+    m_items = std::move(other.m_items);
+    other.m_items.clear();
+    m_index = 0;
+    return *this;
+  }
 
   bool empty() const { return m_items.empty(); }
   size_t size() const { return m_items.size(); }

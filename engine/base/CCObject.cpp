@@ -20,11 +20,7 @@ CCObject::~CCObject() {
   }
 }
 
-void CCObject::retain() {
-  ++m_uReference;
-}
-
-void CCObject::release() {
+void CCObject::releaseLast() {
   if (m_uReference == 0) {
     CCLogAssert("CCObject::release reference count already 0 (id %u)", m_uID);
     return;

@@ -21,8 +21,15 @@ class CCObject {
   CCObject();
   virtual ~CCObject();
 
-  void retain();
-  void release();
+  // Inline: every container, action and schedule entry retains and releases.
+  void retain() { ++m_uReference; }
+  void release() {
+    if (m_uReference > 1) {
+      --m_uReference;
+      return;
+    }
+    releaseLast();
+  }
   CCObject* autorelease();
   unsigned int retainCount() const { return m_uReference; }
   bool isSingleReference() const { return m_uReference == 1; }
@@ -43,6 +50,10 @@ class CCObject {
   unsigned int m_uAutoReleaseCount { 0 };
 
   friend class CCAutoreleasePool;
+
+ private:
+  // The release of the last reference (or of none): deletes the object, or logs the fault.
+  void releaseLast();
 };
 
 // Member-function selector types, as the game code passes them to the engine.

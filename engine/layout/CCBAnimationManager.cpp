@@ -48,6 +48,7 @@ CCBAnimationManager::CCBAnimationManager()
 CCBAnimationManager::~CCBAnimationManager() {
   for (auto& entry : m_nodes) releaseHeldNode(entry);
   m_nodes.clear();
+  m_nodeIndex.clear();
   for (auto& held : m_documentOutletNodes) releaseHeldNode(held);
   for (auto& held : m_documentCallbackNodes) releaseHeldNode(held);
   CC_SAFE_RELEASE(m_pSequences);
@@ -100,21 +101,18 @@ const char* CCBAnimationManager::getRunningSequenceName() const {
 // ---- what the reader records ----
 
 CCBAnimationManager::NodeAnimations* CCBAnimationManager::findNode(CCNode* node) {
-  for (auto& entry : m_nodes) {
-    if (entry.node == node) return &entry;
-  }
-  return nullptr;
+  auto found = m_nodeIndex.find(node);
+  return found == m_nodeIndex.end() ? nullptr : &m_nodes[found->second];
 }
 
 const CCBAnimationManager::NodeAnimations* CCBAnimationManager::findNode(CCNode* node) const {
-  for (const auto& entry : m_nodes) {
-    if (entry.node == node) return &entry;
-  }
-  return nullptr;
+  auto found = m_nodeIndex.find(node);
+  return found == m_nodeIndex.end() ? nullptr : &m_nodes[found->second];
 }
 
 CCBAnimationManager::NodeAnimations& CCBAnimationManager::nodeEntry(CCNode* node) {
   if (NodeAnimations* existing = findNode(node)) return *existing;
+  m_nodeIndex.emplace(node, m_nodes.size());
   m_nodes.emplace_back();
   NodeAnimations& entry = m_nodes.back();
   static_cast<HeldNode&>(entry) = holdNode(node);
@@ -191,6 +189,9 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* fromNode, CCNode* toNod
   NodeAnimations moved = std::move(*from);
   releaseHeldNode(moved);
   m_nodes.erase(m_nodes.begin() + (from - m_nodes.data()));
+  // The entries behind the removed one moved up.
+  m_nodeIndex.clear();
+  for (size_t i = 0; i < m_nodes.size(); ++i) m_nodeIndex.emplace(m_nodes[i].node, i);
   NodeAnimations& to = nodeEntry(toNode);
   for (auto& sequence : moved.sequences) {
     auto& list = to.sequences[sequence.first];

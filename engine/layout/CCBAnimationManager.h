@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/CCArray.h"
@@ -143,6 +144,8 @@ class CCBAnimationManager : public CCObject {
 
   CCArray* m_pSequences { nullptr };
   std::vector<NodeAnimations> m_nodes;
+  // Node to its index in m_nodes: the reader asks for every property of every node.
+  std::unordered_map<const CCNode*, size_t> m_nodeIndex;
   int m_nAutoPlaySequenceId { -1 };
   CCNode* m_pRootNode { nullptr };
   CCObject* m_pOwner { nullptr };

@@ -1,6 +1,7 @@
 // @file Primitive decoding of compiled layout bytes.
 #include "engine/layout/CCBDecoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +13,20 @@ namespace {
 
 // A 32-bit result allows at most 31 bits after the leading one.
 constexpr unsigned kMaxGammaBits = 31;
+
+// Up to 8 bytes as a little-endian number, missing bytes 0.
+uint64_t littleEndianWord(const unsigned char* bytes, size_t count) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  if (count == 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+  }
+#endif
+  uint64_t word = 0;
+  for (size_t i = 0; i < count; ++i) word |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+  return word;
+}
 
 }  // namespace
 
@@ -38,28 +53,27 @@ bool CCBDecoder::readBool(bool& out) {
 
 bool CCBDecoder::readGamma(uint64_t& out) {
   if (failed()) return false;
-  size_t bit = 0;
-  auto nextBit = [&](unsigned& value) {
-    size_t index = m_pos + bit / 8;
-    if (index >= m_size) return false;
-    value = (m_data[index] >> (bit % 8)) & 1u;
-    ++bit;
-    return true;
-  };
-
-  unsigned zeros = 0;
-  unsigned value = 0;
-  while (true) {
-    if (!nextBit(value)) return fail("truncated integer");
-    if (value) break;
-    if (++zeros > kMaxGammaBits) return fail("integer too long");
+  // Every number starts on a byte and is at most 63 bits long (31 zeros, the one, 31 bits),
+  // so the next 8 bytes hold all of it; its bits are read from the lowest bit of each byte up.
+  const size_t available = std::min<size_t>(m_size - m_pos, 8);
+  const uint64_t word = littleEndianWord(m_data + m_pos, available);
+  const unsigned availableBits = static_cast<unsigned>(available * 8);
+  const unsigned zeros = word == 0 ? availableBits : static_cast<unsigned>(__builtin_ctzll(word));
+  if (zeros > kMaxGammaBits) {
+    // 32 zeros were there to read.
+    if (availableBits > kMaxGammaBits) return fail("integer too long");
+    return fail("truncated integer");
   }
+  const unsigned length = 2 * zeros + 1;
+  if (length > availableBits) return fail("truncated integer");
+  // The bits after the leading one, first bit read highest.
+  uint64_t rest = word >> (zeros + 1);
   uint64_t result = 1;
   for (unsigned i = 0; i < zeros; ++i) {
-    if (!nextBit(value)) return fail("truncated integer");
-    result = (result << 1) | value;
+    result = (result << 1) | (rest & 1u);
+    rest >>= 1;
   }
-  m_pos += (bit + 7) / 8;
+  m_pos += (length + 7) / 8;
   out = result;
   return true;
 }

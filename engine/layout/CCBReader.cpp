@@ -16,6 +16,7 @@
 #include "engine/layout/CCBSequence.h"
 #include "engine/layout/CCBSequenceProperty.h"
 #include "engine/layout/CCBValue.h"
+#include "engine/layout/CachedCast.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/layout/CCNodeLoaderListener.h"
@@ -335,7 +336,7 @@ CCObject* CCBReader::keyframeValue(uint32_t type, const engine::CCBPropertyValue
 }
 
 CCNode* CCBReader::replacePlaceholder(CCNode* node) {
-  auto* placeholder = dynamic_cast<CCBFile*>(node);
+  auto* placeholder = engine::cachedCast<CCBFile>(node);
   if (!placeholder || !placeholder->getCCBFileNode()) return node;
   engine::RetainPtr<CCNode> embedded(placeholder->getCCBFileNode());
   // The loaded root takes the placeholder's place, not its visibility or anchor.
@@ -371,7 +372,7 @@ void CCBReader::assignMember(const engine::CCBNodeRecord& record, CCNode* node) 
                                                                      : nullptr;
   if (!target) return;
   bool assigned = false;
-  if (auto* assigner = dynamic_cast<CCBMemberVariableAssigner*>(target)) {
+  if (auto* assigner = engine::cachedCast<CCBMemberVariableAssigner>(target)) {
     assigned = assigner->onAssignCCBMemberVariable(target, name.c_str(), node);
   }
   if (!assigned && m_pCCBMemberVariableAssigner) {
@@ -384,7 +385,7 @@ void CCBReader::deliverCustomProperties(CCNode* node) {
   m_customProperties.clear();
   if (m_document.jsControlled) return;
   // Only a node that takes assignments itself is offered its custom properties.
-  auto* assigner = dynamic_cast<CCBMemberVariableAssigner*>(node);
+  auto* assigner = engine::cachedCast<CCBMemberVariableAssigner>(node);
   if (!assigner) return;
   for (auto& property : properties) {
     bool taken = assigner->onAssignCCBCustomProperty(node, property.first.c_str(), property.second.get());
@@ -395,7 +396,7 @@ void CCBReader::deliverCustomProperties(CCNode* node) {
 }
 
 void CCBReader::notifyLoaded(CCNode* node, CCNodeLoader* loader) {
-  if (auto* listener = dynamic_cast<CCNodeLoaderListener*>(node)) {
+  if (auto* listener = engine::cachedCast<CCNodeLoaderListener>(node)) {
     listener->onNodeLoaded(node, loader);
   } else if (m_pCCNodeLoaderListener) {
     m_pCCNodeLoaderListener->onNodeLoaded(node, loader);

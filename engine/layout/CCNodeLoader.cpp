@@ -12,6 +12,7 @@
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCBValue.h"
+#include "engine/layout/CachedCast.h"
 #include "engine/render/CCSpriteFrame.h"
 #include "engine/scene/CCNode.h"
 
@@ -73,7 +74,7 @@ CCNode* CCNodeLoader::createCCNode(CCNode* /*parent*/, CCBReader* /*reader*/) {
 void CCNodeLoader::parseProperties(CCNode* node, CCNode* parent, CCBReader* reader,
                                    const engine::CCBNodeRecord& record) {
   CCNode* documentRoot = reader->getAnimationManager()->getRootNode();
-  auto* placeholder = dynamic_cast<CCBFile*>(node);
+  auto* placeholder = engine::cachedCast<CCBFile>(node);
   for (const auto& property : record.properties) {
     const std::string& name = reader->stringAt(property.name);
     // Desktop-only values (platform 2) are decoded but not applied.

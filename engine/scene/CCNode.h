@@ -195,18 +195,26 @@ class CCNode : public CCObject {
   void cascadeOpacityToChildren();
   void cascadeColorToChildren();
 
+  // What every frame reads or writes, together at the front of the node: the walk's flags,
+  // order and children, and the rotation that actions turn.
+  bool m_bVisible { true };
+  bool m_bReorderChildDirty { false };
+  bool m_bTransformDirty { true };
+  bool m_bInverseDirty { true };
+  int m_nZOrder { 0 };
+  CCArray* m_pChildren { nullptr };
+  float m_fRotationX { 0.0f };
+  float m_fRotationY { 0.0f };
+
   CCPoint m_obPosition;
   CCPoint m_obAnchorPoint;
   CCPoint m_obAnchorPointInPoints;
   CCSize m_obContentSize;
   float m_fScaleX { 1.0f };
   float m_fScaleY { 1.0f };
-  float m_fRotationX { 0.0f };
-  float m_fRotationY { 0.0f };
   float m_fSkewX { 0.0f };
   float m_fSkewY { 0.0f };
   float m_fVertexZ { 0.0f };
-  bool m_bVisible { true };
   bool m_bIgnoreAnchorPointForPosition { false };
 
   GLubyte m_cRealOpacity { 255 };
@@ -219,15 +227,10 @@ class CCNode : public CCObject {
 
   CCAffineTransform m_sTransform;
   CCAffineTransform m_sInverse;
-  bool m_bTransformDirty { true };
-  bool m_bInverseDirty { true };
 
-  CCArray* m_pChildren { nullptr };
   CCNode* m_pParent { nullptr };
   int m_nTag { kCCNodeTagInvalid };
-  int m_nZOrder { 0 };
   unsigned int m_uOrderOfArrival { 0 };
-  bool m_bReorderChildDirty { false };
 
   void* m_pUserData { nullptr };
   CCObject* m_pUserObject { nullptr };
