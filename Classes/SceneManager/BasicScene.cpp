@@ -13,6 +13,7 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/input/CCTouchDispatcher.h"
 #include "engine/layout/CCBReader.h"
@@ -76,7 +77,7 @@ void BasicScene::loadLayout() {
   if (createLoader) {
     loader = createLoader();
   } else {
-    CCLogAssert("CCBローダーの生成関数が無い");
+    engine::assertFailed("CCBローダーの生成関数が無い");
     const char* className = tables->getCcbLoaderClassName(m_sceneId);
     CCLog("BasicScene: scene %d opens without its class %s", m_sceneId, className ? className : "");
     // Until the feature registers its class, the layout (when shipped) shows as plain nodes.
@@ -184,7 +185,7 @@ void BasicScene::update(float dt) {
 }
 
 void BasicScene::changeScene(SceneConst::SceneId id, bool fade) {
-  if (id > kMaxSceneId) CCLogAssert("不正なシーンID");
+  if (id > kMaxSceneId) engine::assertFailed("不正なシーンID");
   SceneConst* tables = SceneConst::getInstance();
   const int leaving = tables->getSceneGameDataGroup(m_sceneId);
   const int entering = tables->getSceneGameDataGroup(id);

@@ -11,6 +11,7 @@
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Work {
 
@@ -35,7 +36,7 @@ void fillList(const RecordLayout& owner, const ReplyField& field, CCObject* valu
   for (unsigned int index = 0; index < elements->count(); ++index) {
     auto* element = dynamic_cast<CCDictionary*>(elements->objectAtIndex(index));
     if (!element) {
-      CCLogError("%s.%s: element %u is not a record, skipped", owner.record().c_str(), field.key.c_str(), index);
+      engine::errorLine(engine::formatLine("%s.%s: element %u is not a record, skipped", owner.record().c_str(), field.key.c_str(), index));
       continue;
     }
     RecordReader::fill(elementLayout, element, field.appendElement(target));

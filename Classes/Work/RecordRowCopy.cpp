@@ -7,6 +7,7 @@
 
 #include "data/master/RowFiller.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Work {
 
@@ -72,8 +73,8 @@ RecordRowCopy::RecordRowCopy(const RecordLayout& record, const Data::TableLayout
     if (!column) continue;
     const std::optional<Move> how = moveFor<Move>(field.kind, column->kind);
     if (!how) {
-      CCLogAssert("%s.%s cannot be copied into %s.%s", record.record().c_str(), field.name.c_str(),
-                  row.table().c_str(), column->column.c_str());
+      engine::assertFailed(engine::formatLine("%s.%s cannot be copied into %s.%s", record.record().c_str(), field.name.c_str(),
+                  row.table().c_str(), column->column.c_str()));
       continue;
     }
     m_pairs.push_back({ *how, field.offset, column->offset, column->width });

@@ -5,6 +5,7 @@
 #include "Classes/core/sound/SoundManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/scene/CCLabelBMFont.h"
 #include "engine/scene/CCSprite.h"
@@ -275,7 +276,7 @@ void CCBPartsMultiButtons::changeButton(int type, int tag, int imageType, const 
 CCControlButton* CCBPartsMultiButtons::createButton(int type, int tag, int imageType, const char* text) {
   if (CCControlButton* existing = getButton(tag)) return existing;
   if (!m_nodeButton) {
-    CCLogError("%s: no button node to put button %d in", kSource, tag);
+    engine::errorLine(engine::formatLine("%s: no button node to put button %d in", kSource, tag));
     return nullptr;
   }
   CCControlButton* button = CCControlButton::create();

@@ -5,6 +5,7 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/button/CCBPartsThreeButtonsDelegate.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCLabelBMFont.h"
@@ -117,6 +118,6 @@ void CCBPartsThreeButtons::buttonClicked(CCObject* sender, CCControlEvent /*even
 
 int CCBPartsThreeButtons::slotOf(int type) {
   if (type >= kLeftButton && type <= kRightButton) return type - kLeftButton;
-  CCLogAssert("PG error.");
+  engine::assertFailed("PG error.");
   return -1;
 }

@@ -10,6 +10,7 @@
 #include "data/work/CommonDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
@@ -48,7 +49,7 @@ int panelTypeOf(CCBScenePartsFooter::EFooterBtnType type) {
     case CCBScenePartsFooter::FOOTER_BTN_TYPE_GLOBAL_MENU: return CCBScenePartsFooter::kMenuPanelGlobal;
     case CCBScenePartsFooter::FOOTER_BTN_TYPE_STUDENT: return CCBScenePartsFooter::kMenuPanelStudent;
     default:
-      CCLogAssert("type error@CommonFooter");
+      engine::assertFailed("type error@CommonFooter");
       return CCBScenePartsFooter::kMenuPanelNone;
   }
 }
@@ -129,7 +130,7 @@ void CCBScenePartsFooter::setIconLight(int panelType, bool light) {
     case kMenuPanelStudent: button = ccbControlButtonStudent_.get(); break;
     case kMenuPanelGlobal: button = ccbControlButtonGlobalMenu_.get(); break;
     case kMenuPanelFriend: button = ccbControlButtonFrined_.get(); break;
-    default: CCLogAssert("type Error@CommonFooter"); return;
+    default: engine::assertFailed("type Error@CommonFooter"); return;
   }
   if (button) button->setHighlighted(light);
 }
@@ -161,7 +162,7 @@ CCBScenePartsFooter::EFooterBtnType CCBScenePartsFooter::functionMenuTypeToFoote
 CCNode* CCBScenePartsFooter::findMenuHolder() const {
   CCNode* parent = getParent();
   CCNode* holder = parent ? parent->getChildByTag(kTagMenuHolder) : nullptr;
-  if (!holder) CCLogAssert("footerのタグ設定がおかしいです");
+  if (!holder) engine::assertFailed("footerのタグ設定がおかしいです");
   return holder;
 }
 

@@ -8,6 +8,7 @@
 #include "data/user/MyUserData.h"
 #include "data/user/UserDataManager.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 
@@ -86,7 +87,7 @@ int CCBPartsContainerCommonGet::currentValueOf(eTYPE type) {
 void CCBPartsContainerCommonGet::setData(int rewardKind, int got) {
   const int type = typeOfRewardKind(rewardKind);
   if (type < 0) {
-    CCLogError("CCBPartsContainerCommonGet: reward kind %d is not shown by this panel", rewardKind);
+    engine::errorLine(engine::formatLine("CCBPartsContainerCommonGet: reward kind %d is not shown by this panel", rewardKind));
     return;
   }
   const int old = currentValueOf(static_cast<eTYPE>(type));

@@ -7,6 +7,7 @@
 #include "Classes/ccb/parts/common/CCBPartsThumb.h"
 #include "Classes/core/RewardUtil.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/render/CCTexture2D.h"
@@ -37,7 +38,7 @@ std::string formatted(const char* format, int value) {
   return text;
 }
 
-void reportEmptyList() { CCLogAssert("報酬リストが空"); }
+void reportEmptyList() { engine::assertFailed("報酬リストが空"); }
 
 }  // namespace
 

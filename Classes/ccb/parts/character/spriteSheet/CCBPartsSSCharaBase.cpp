@@ -19,6 +19,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/render/CCSpriteFrame.h"
@@ -138,8 +139,8 @@ void CCBPartsSSCharaBase::setCharacterFromMaster(int characterId, int costumeTyp
   m_poseType = poseType;
   MCharacterStandImage record;
   if (!Data::CharacterDataWork().getMCharacterStandImage(&record, characterId, costumeType, poseType)) {
-    CCLogError("CCBPartsSSCharaBase: no stand image for character %d, costume %d, pose %d", characterId,
-               costumeType, poseType);
+    engine::errorLine(engine::formatLine("CCBPartsSSCharaBase: no stand image for character %d, costume %d, pose %d", characterId,
+               costumeType, poseType));
     if (m_delegate) {
       char text[256];
       std::snprintf(text, sizeof text, "キャラ画像がない。chara_id=%d, costume_type=%d, pause_type=%d", characterId,
@@ -174,7 +175,7 @@ void CCBPartsSSCharaBase::showSheet(const std::string& sheet, const MCharacterSt
   if (!body) {
     char text[512];
     std::snprintf(text, sizeof text, "charaId[%d]\n ファイル名[%s]", m_characterId, plist.c_str());
-    CCLogError("CCBPartsSSCharaBase: no body frame %s_stand.png in %s", m_sheetName.c_str(), plist.c_str());
+    engine::errorLine(engine::formatLine("CCBPartsSSCharaBase: no body frame %s_stand.png in %s", m_sheetName.c_str(), plist.c_str()));
     showMessage(text, "ファイルがない");
     report(0);
     return;
