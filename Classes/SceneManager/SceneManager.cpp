@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Classes/SceneManager/BasicScene.h"
-#include "Classes/ccb/parts/common/CCBPartsTouchGuard.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothContactLog.h"
 #include "data/work/CommonDataWork.h"
@@ -143,12 +142,19 @@ CCDictionary* SceneManager::getSceneParam() {
   return copy;
 }
 
+SceneManager::TouchGuardFactory& SceneManager::touchGuardFactory() {
+  static TouchGuardFactory factory = nullptr;
+  return factory;
+}
+
+void SceneManager::setTouchGuardFactory(TouchGuardFactory factory) { touchGuardFactory() = factory; }
+
 void SceneManager::showLoadingIndicator(bool show, bool flag) {
   if (m_indicatorCount == 0) {
     OSPluginManager::setCommonIndicator(show, flag);
     // No touch reaches the screen while it waits.
     CCScene* running = CCDirector::sharedDirector()->getRunningScene();
-    CCBPartsTouchGuard* guard = running ? CCBPartsTouchGuard::create() : nullptr;
+    CCNode* guard = running && touchGuardFactory() ? touchGuardFactory()() : nullptr;
     if (guard) running->addChild(guard, 0, kTagTouchGuard);
   }
   ++m_indicatorCount;

@@ -1,8 +1,10 @@
-// @file The common parts' registration: the inner header and the content-view loaders for the platform bridge.
+// @file The common parts' registration: the inner header, the content-view loaders and the touch guard.
 #include "Classes/ccb/parts/common/CommonPartsFeature.h"
 
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "Classes/ccb/parts/common/CCBPartsTouchGuard.h"
 #include "platform/FeatureServices.h"
 
 namespace {
@@ -19,4 +21,7 @@ void fill(FeatureServices& services) {
 
 }  // namespace
 
-void CommonPartsFeature::registerFeature() { FeatureServices::get().addProvider(&fill); }
+void CommonPartsFeature::registerFeature() {
+  FeatureServices::get().addProvider(&fill);
+  SceneManager::setTouchGuardFactory([]() -> CCNode* { return CCBPartsTouchGuard::create(); });
+}
