@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool fillRandom(uint8_t* bytes, size_t count) {
 std::string RandomUuid::generate() {
   uint8_t bytes[16];
   if (!fillRandom(bytes, sizeof bytes)) {
-    CCLogError("RandomUuid: the system gave no random bytes (errno %d)", errno);
+    engine::errorLine(engine::formatLine("RandomUuid: the system gave no random bytes (errno %d)", errno));
     return std::string();
   }
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4

@@ -11,6 +11,7 @@
 #include "engine/base/CCNumber.h"
 #include "engine/base/CCString.h"
 #include "engine/base/CCValue.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/platform/CCUserDefault.h"
 #include "platform/FeatureServices.h"
@@ -86,7 +87,7 @@ std::string RequestParamsJson::page(std::initializer_list<int> randomFlagScenes)
   params->removeObjectForKey("requestId");
   JsonPtr object(cJSON_CreateObject(), cJSON_Delete);
   if (params->keyType() == CCDictionary::KeyType::Int) {
-    CCLogAssert("Should not call this function for integer dictionary");
+    engine::assertFailed("Should not call this function for integer dictionary");
   } else {
     addValues(object.get(), params.get(), false);
   }

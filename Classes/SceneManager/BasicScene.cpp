@@ -15,6 +15,7 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/input/CCTouchDispatcher.h"
 #include "engine/layout/CCBReader.h"
@@ -85,7 +86,7 @@ void reportMissingScreen(SceneConst::SceneId id, const char* className) {
       return;
     }
   }
-  CCLogAssert("CCBローダーの生成関数が無い");
+  engine::assertFailed("CCBローダーの生成関数が無い");
   CCLog("BasicScene: scene %d opens without its class %s", id, name);
 }
 
@@ -213,7 +214,7 @@ void BasicScene::update(float dt) {
 }
 
 void BasicScene::changeScene(SceneConst::SceneId id, bool fade) {
-  if (id > kMaxSceneId) CCLogAssert("不正なシーンID");
+  if (id > kMaxSceneId) engine::assertFailed("不正なシーンID");
   SceneConst* tables = SceneConst::getInstance();
   const int leaving = tables->getSceneGameDataGroup(m_sceneId);
   const int entering = tables->getSceneGameDataGroup(id);

@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 SceneConst* SceneConst::s_instance = nullptr;
 
 SceneConst* SceneConst::getInstance() {
   if (!s_instance) {
-    CCLogAssert("未生成だよ");
+    engine::assertFailed("未生成だよ");
     s_instance = new SceneConst();
   }
   return s_instance;
@@ -41,27 +42,18 @@ void SceneConst::destroy() {
 }
 
 const SceneConst::SceneData* SceneConst::dataRowAt(size_t index) {
-  if (index >= sceneDataCount()) {
-    CCLogAssert("不正なシーンデータインデックス");
-    return nullptr;
-  }
+  if (index >= sceneDataCount()) return engine::assertFailedReturn(nullptr, "不正なシーンデータインデックス");
   return &kSceneDataTable[index];
 }
 
 const SceneConst::SceneCcbData* SceneConst::layoutRowAt(size_t index) {
-  if (index >= sceneCcbDataCount()) {
-    CCLogAssert("不正なCCBデータインデックス");
-    return nullptr;
-  }
+  if (index >= sceneCcbDataCount()) return engine::assertFailedReturn(nullptr, "不正なCCBデータインデックス");
   return &kSceneCcbDataTable[index];
 }
 
 const SceneConst::SceneData* SceneConst::dataRow(SceneId id) const {
   auto found = m_dataIndex.find(id);
-  if (found == m_dataIndex.end()) {
-    CCLogAssert("不正なシーンID");
-    return nullptr;
-  }
+  if (found == m_dataIndex.end()) return engine::assertFailedReturn(nullptr, "不正なシーンID");
   return dataRowAt(found->second);
 }
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "Classes/SceneManager/BasicScene.h"
-#include "Classes/ccb/parts/common/CCBPartsTouchGuard.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothContactLog.h"
 #include "data/work/CommonDataWork.h"
 #include "data/work/ProduceEventDataWork.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 #include "platform/OSPluginManager.h"
@@ -38,7 +38,7 @@ void SceneManager::tagSceneParam::clear() {
 
 SceneManager* SceneManager::getInstance() {
   if (!s_instance) {
-    CCLogAssert("未生成だよ");
+    engine::assertFailed("未生成だよ");
     s_instance = new SceneManager();
   }
   return s_instance;
@@ -117,8 +117,8 @@ bool SceneManager::changeSceneDirect(SceneId id, bool fade) {
 
 void SceneManager::changeSceneReally() {
   CCScene* running = CCDirector::sharedDirector()->getRunningScene();
-  if (!running || running->getTag() != kTagRelayScene) CCLogAssert("基本中継シーン以外からの呼び出し");
-  if (m_nextSceneId == SceneConst::kSceneIdNone) CCLogAssert("シーン切り替え中じゃない");
+  if (!running || running->getTag() != kTagRelayScene) engine::assertFailed("基本中継シーン以外からの呼び出し");
+  if (m_nextSceneId == SceneConst::kSceneIdNone) engine::assertFailed("シーン切り替え中じゃない");
   m_previousSceneId = m_currentSceneId;
   m_currentSceneId = m_nextSceneId;
   m_nextSceneId = SceneConst::kSceneIdNone;
@@ -142,12 +142,19 @@ CCDictionary* SceneManager::getSceneParam() {
   return copy;
 }
 
+SceneManager::TouchGuardFactory& SceneManager::touchGuardFactory() {
+  static TouchGuardFactory factory = nullptr;
+  return factory;
+}
+
+void SceneManager::setTouchGuardFactory(TouchGuardFactory factory) { touchGuardFactory() = factory; }
+
 void SceneManager::showLoadingIndicator(bool show, bool flag) {
   if (m_indicatorCount == 0) {
     OSPluginManager::setCommonIndicator(show, flag);
     // No touch reaches the screen while it waits.
     CCScene* running = CCDirector::sharedDirector()->getRunningScene();
-    CCBPartsTouchGuard* guard = running ? CCBPartsTouchGuard::create() : nullptr;
+    CCNode* guard = running && touchGuardFactory() ? touchGuardFactory()() : nullptr;
     if (guard) running->addChild(guard, 0, kTagTouchGuard);
   }
   ++m_indicatorCount;
@@ -171,15 +178,9 @@ void SceneManager::hideLoadingIndicatorForced() {
 
 BasicScene* SceneManager::getRunningBasicScene() {
   CCScene* running = CCDirector::sharedDirector()->getRunningScene();
-  if (!running) {
-    CCLogAssert("実行中のシーンが無い");
-    return nullptr;
-  }
+  if (!running) return engine::assertFailedReturn(nullptr, "実行中のシーンが無い");
   auto* scene = dynamic_cast<BasicScene*>(running);
-  if (!scene) {
-    CCLogAssert("シーンが基本シーンじゃない");
-    return nullptr;
-  }
+  if (!scene) return engine::assertFailedReturn(nullptr, "シーンが基本シーンじゃない");
   return scene;
 }
 

@@ -38,6 +38,10 @@ class SceneManager {
 
   // The instance made at start-up by createInstance(); reaching it before logs an assertion.
   static SceneManager* getInstance();
+  // Makes the node that swallows every touch while the loading indicator shows; the common parts
+  // install it from their registration (without one, no guard is added).
+  using TouchGuardFactory = CCNode* (*)();
+  static void setTouchGuardFactory(TouchGuardFactory factory);
   static SceneManager* createInstance();
   // Drops the instance; for tests.
   static void destroyInstance();
@@ -94,6 +98,7 @@ class SceneManager {
   const SceneHistory& getHistory() const { return m_history; }
 
  private:
+  static TouchGuardFactory& touchGuardFactory();
   SceneManager() = default;
 
   static SceneManager* s_instance;

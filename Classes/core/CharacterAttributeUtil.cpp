@@ -3,6 +3,7 @@
 
 #include "data/master/card/MCard.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const AttributeRow* rowOf(int attribute) {
 
 const AttributeRow* checkedRowOf(int attribute) {
   const AttributeRow* row = rowOf(attribute);
-  if (!row) CCLogAssert("Illegal attribute=%d", attribute);
+  if (!row) engine::assertFailed(engine::formatLine("Illegal attribute=%d", attribute));
   return row;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/base/LogGuard.h"
 
 namespace {
 
@@ -63,10 +64,7 @@ uint32_t littleEndian32(const unsigned char* bytes) {
 // stream, a trailer that does not match, or output beyond `limit` (0: no limit).
 bool inflateGzip(const unsigned char* data, size_t length, size_t limit, std::vector<unsigned char>& out) {
   const size_t start = payloadOffset(data, length);
-  if (start == 0) {
-    CCLogError("GZipUtil: not a gzip body");
-    return false;
-  }
+  if (start == 0) return engine::errorLineReturn(false, "GZipUtil: not a gzip body");
   z_stream stream {};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
   stream.next_in = const_cast<Bytef*>(data + start);
@@ -87,20 +85,17 @@ bool inflateGzip(const unsigned char* data, size_t length, size_t limit, std::ve
   const size_t consumed = length - stream.avail_in;
   inflateEnd(&stream);
   if (status != Z_STREAM_END) {
-    CCLogError("GZipUtil: the compressed body is %s", limit && out.size() > limit ? "too large" : "corrupt or truncated");
+    engine::errorLine(engine::formatLine("GZipUtil: the compressed body is %s", limit && out.size() > limit ? "too large" : "corrupt or truncated"));
     return false;
   }
   if (limit && out.size() > limit) {
-    CCLogError("GZipUtil: the inflated body is larger than %zu bytes", limit);
+    engine::errorLine(engine::formatLine("GZipUtil: the inflated body is larger than %zu bytes", limit));
     return false;
   }
-  if (consumed + kTrailerSize > length) {
-    CCLogError("GZipUtil: the gzip trailer is missing");
-    return false;
-  }
+  if (consumed + kTrailerSize > length) return engine::errorLineReturn(false, "GZipUtil: the gzip trailer is missing");
   const uint32_t crc = static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), out.data(), static_cast<uInt>(out.size())));
   if (littleEndian32(data + consumed) != crc || littleEndian32(data + consumed + 4) != static_cast<uint32_t>(out.size())) {
-    CCLogError("GZipUtil: the gzip checksum or length does not match");
+    engine::errorLine("GZipUtil: the gzip checksum or length does not match");
     return false;
   }
   return true;

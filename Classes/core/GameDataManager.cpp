@@ -5,6 +5,7 @@
 
 #include "Classes/core/ZelvothTime.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
 
@@ -217,10 +218,7 @@ void GameDataManager::setCardDetailData(const std::string& userCardId, uint32_t 
 }
 
 bool GameDataManager::getCardDetailData(CardDetailData* out) const {
-  if (!m_cardDetailData.has()) {
-    CCLogAssert("pCardDetailData_ is nullptr.");
-    return false;
-  }
+  if (!m_cardDetailData.has()) return engine::assertFailedReturn(false, "pCardDetailData_ is nullptr.");
   return m_cardDetailData.copyTo(out);
 }
 
@@ -309,7 +307,7 @@ namespace {
 
 // The school map's own setters need a record; writing into none is a caller's mistake.
 SchoolMapGameData* schoolMapRecordFor(SchoolMapGameData* held) {
-  if (!held) CCLogAssert("学園データが未生成");
+  if (!held) engine::assertFailed("学園データが未生成");
   return held;
 }
 

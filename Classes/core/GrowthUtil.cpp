@@ -3,6 +3,7 @@
 
 #include "data/master/card/MCard.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 std::string GrowthUtil::getGrowthPatternString(int pattern) {
   switch (pattern) {
@@ -10,7 +11,7 @@ std::string GrowthUtil::getGrowthPatternString(int pattern) {
     case 2: return "普通";
     case 3: return "晩成";
     default:
-      CCLogAssert("Illegal pattern=%d", pattern);
+      engine::assertFailed(engine::formatLine("Illegal pattern=%d", pattern));
       return "";
   }
 }

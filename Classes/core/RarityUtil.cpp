@@ -4,6 +4,7 @@
 #include "data/master/card/MCardEvolution.h"
 #include "data/master/card/MCardRarity.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const RarityRow& rowOf(int rarityType) {
   for (const RarityRow& row : kRarities) {
     if (row.rarityType == rarityType) return row;
   }
-  CCLogAssert("Illegal rearity=%d", rarityType);
+  engine::assertFailed(engine::formatLine("Illegal rearity=%d", rarityType));
   return kRarities[0];
 }
 
@@ -40,7 +41,7 @@ int RarityUtil::getRarityType(const std::string& text) {
   for (const RarityRow& row : kRarities) {
     if (text == row.text) return row.rarityType;
   }
-  CCLogAssert("Illegal rearity= %s", text.c_str());
+  engine::assertFailed(engine::formatLine("Illegal rearity= %s", text.c_str()));
   return 0;
 }
 

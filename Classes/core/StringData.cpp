@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ const char* const kNetworkApiTexts[] = {
 template <size_t Count>
 const char* textAt(const char* const (&table)[Count], int id, const char* overMessage) {
   if (id < 0 || static_cast<size_t>(id) >= Count) {
-    CCLogAssert("%s", overMessage);
+    engine::assertFailed(engine::formatLine("%s", overMessage));
     return "";
   }
   return table[id];

@@ -6,6 +6,7 @@
 
 #include "Classes/core/ZelvothTime.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/platform/CCFileUtils.h"
 #include "platform/OSPluginManager.h"
 
@@ -82,7 +83,7 @@ std::string ZelvothContactLog::todayFileName() const {
   std::string userId = userIdSource() ? userIdSource()() : storedUserId();
   // The id becomes part of a path: anything but digits is refused.
   if (!userId.empty() && !isDigitsOnly(userId)) {
-    CCLogError("ZelvothContactLog: the user id is not a number; the log file goes without it");
+    engine::errorLine("ZelvothContactLog: the user id is not a number; the log file goes without it");
     userId.clear();
   }
   const std::string day = ZelvothTime::getYearTimeFormatNotSlash(ZelvothTime::sharedTime()->getNowTimeJST());
@@ -111,7 +112,7 @@ void ZelvothContactLog::toDayLogFileOpen() {
   // Plain append in binary: the scrambled bytes go to the file exactly as they are.
   const std::string path = folderPath() + todayFileName();
   m_file = std::fopen(path.c_str(), "ab");
-  if (!m_file) CCLogError("ZelvothContactLog: cannot open %s", path.c_str());
+  if (!m_file) engine::errorLine(engine::formatLine("ZelvothContactLog: cannot open %s", path.c_str()));
 }
 
 void ZelvothContactLog::toDayLogWrite(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/platform/DeviceClock.h"
 
 ZelvothTime* ZelvothTime::spTime_ = nullptr;
@@ -144,7 +145,7 @@ int ZelvothTime::numberOfDaysElepsed(long start) {
 long ZelvothTime::getRemainSecondFromString(const char* text) {
   const std::vector<std::string> parts = split(text ? text : "", ':');
   if (parts.size() < 3) {
-    CCLogAssert("timeList.size()が不正です。 timeList.size() = %ld", static_cast<long>(parts.size()));
+    engine::assertFailed(engine::formatLine("timeList.size()が不正です。 timeList.size() = %ld", static_cast<long>(parts.size())));
     return 0;
   }
   return std::atol(parts[0].c_str()) * 3600 + std::atol(parts[1].c_str()) * 60 + std::atol(parts[2].c_str());

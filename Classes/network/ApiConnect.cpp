@@ -6,6 +6,7 @@
 #include "Classes/network/ApiWork.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/base/LogGuard.h"
 
 namespace Network {
 
@@ -48,7 +49,7 @@ void ApiConnect::setRequestUrl(const char* url) {
 
 void ApiConnect::RequestNetwork(int type, CCHttpNetwork::httpContentMode mode, bool sendBody) {
   if (!ApiInformation::isValidType(type)) {
-    CCLogAssert("apiType 想定外の値");
+    engine::assertFailed("apiType 想定外の値");
     return;
   }
   m_apiType = type;
@@ -126,10 +127,10 @@ void ApiConnect::Delete() {
 }
 
 void ApiConnect::Initialize() {
-  if (m_network) CCLogAssert("%s function:%s line:%d transport still set", __FILE__, __func__, __LINE__);
-  if (m_target) CCLogAssert("%s function:%s line:%d target still set", __FILE__, __func__, __LINE__);
+  if (m_network) engine::assertFailed("transport still set");
+  if (m_target) engine::assertFailed("target still set");
   if (m_member || m_dataMember || m_errorMember) {
-    CCLogAssert("%s function:%s line:%d member still set", __FILE__, __func__, __LINE__);
+    engine::assertFailed("member still set");
   }
   Delete();
 }

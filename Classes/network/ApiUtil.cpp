@@ -12,6 +12,7 @@
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/base/CCValue.h"
+#include "engine/base/LogGuard.h"
 #include "platform/JavaBridgeJNI.h"
 #include "platform/OSPluginManager.h"
 
@@ -71,10 +72,7 @@ void ApiUtil::setDefaultParams(CCDictionary* params) {
 
 std::string ApiUtil::updateTokenWithRequestString(const char* body) {
   CCDictionary* params = CCJSONConverter::sharedConverter()->dictionaryFrom(body);
-  if (!params) {
-    CCLogAssert("リクエスト情報がない");
-    return "{}";
-  }
+  if (!params) return engine::assertFailedReturn("{}", "リクエスト情報がない");
   setText(params, "token", Data::GameDataManager::sharedManager()->getTokenText());
   setText(params, "sessionkey", OSPluginManager::getSessionId());
   return ApiRequestGenerator::sharedApiGenerator()->createCommonRequestForm(params);

@@ -13,6 +13,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -57,7 +58,7 @@ void MasterDB::openMasterdatabse() {
     // The key is applied before anything reads the file; a wrong key shows on the first read.
     connection->database()->exec(keyStatement(DatabaseSettings::masterPassphrase()));
   } catch (const std::exception& e) {
-    CCLogAssert("%s", e.what());
+    engine::assertFailed(engine::formatLine("%s", e.what()));
   }
   m_connection = connection;
   m_database = std::make_unique<SqlDatabase>(connection);
@@ -195,7 +196,7 @@ void MasterDB::dumpDB() {
 }
 
 int MasterDB::check(int resultCode) {
-  if (resultCode != SQLite::OK) CCLogAssert("%s", "MasterDB::check does not expect results");
+  if (resultCode != SQLite::OK) engine::assertFailed(engine::formatLine("%s", "MasterDB::check does not expect results"));
   return resultCode;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -29,7 +30,7 @@ Result withConnection(const std::string& path, Result failure, Work work) {
     SqlDatabase database(path, kOpenFlags);
     return work(database);
   } catch (const std::exception& e) {
-    CCLogAssert("exception: %s\n", e.what());
+    engine::assertFailed(engine::formatLine("exception: %s\n", e.what()));
     return failure;
   }
 }
@@ -116,7 +117,7 @@ int OtherDB::setMapFromSTRMAPList(const std::string& table, const STRList& /*key
   // narrowed so that every statement stays within it.
   const size_t batchRows = batchRowsFor(columns.size());
   if (batchRows == 0) {
-    CCLogAssert("setMapFromSTRMAPList: rows of %zu columns are too wide", columns.size());
+    engine::assertFailed(engine::formatLine("setMapFromSTRMAPList: rows of %zu columns are too wide", columns.size()));
     return 0;
   }
   // Every batch is written; the result fails when any batch failed, not only the last.
@@ -128,7 +129,7 @@ int OtherDB::setMapFromSTRMAPList(const std::string& table, const STRList& /*key
     });
     if (written == 0) result = 0;
   }
-  if (result == 0) CCLogAssert("%s", "setMapFromSTRMAPList");
+  if (result == 0) engine::assertFailed(engine::formatLine("%s", "setMapFromSTRMAPList"));
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Exception.h>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -13,7 +14,7 @@ SqlConnection::SqlConnection(const std::string& fileName, int flags) : m_fileNam
     // SQLiteCpp closes the handle of a failed open before it throws.
     m_database = std::make_unique<SQLite::Database>(fileName, flags);
   } catch (const std::exception& e) {
-    CCLogAssert("%s", e.what());
+    engine::assertFailed(engine::formatLine("%s", e.what()));
     m_database.reset();
   }
 }

@@ -9,6 +9,7 @@
 #include "data/db/SqlConnection.h"
 #include "data/db/SqlStatement.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -43,15 +44,12 @@ int SqlDatabase::exec(const std::string& sql) {
 }
 
 bool SqlDatabase::execute(const std::string& sql) {
-  if (!isOpen()) {
-    CCLogAssert("%s", "database is not open");
-    return false;
-  }
+  if (!isOpen()) return engine::assertFailedReturn(false, engine::formatLine("%s", "database is not open"));
   try {
     m_connection->database()->exec(sql);
     return true;
   } catch (const std::exception& e) {
-    CCLogAssert("%s", e.what());
+    engine::assertFailed(engine::formatLine("%s", e.what()));
     return false;
   }
 }

@@ -2,6 +2,7 @@
 #include "data/db/SqlIdentifier.h"
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -25,7 +26,7 @@ bool SqlIdentifier::isPlain(const std::string& name) {
 bool SqlIdentifier::check(const std::string& name) {
   if (isPlain(name)) return true;
   // Only the first characters are echoed, so that a long value cannot flood the log.
-  CCLogAssert("SQL name refused (not a plain identifier): %.64s", name.c_str());
+  engine::assertFailed(engine::formatLine("SQL name refused (not a plain identifier): %.64s", name.c_str()));
   return false;
 }
 

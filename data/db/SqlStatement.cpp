@@ -9,6 +9,7 @@
 #include "data/db/SqlConnection.h"
 #include "data/db/SqlDatabase.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -33,7 +34,7 @@ SqlStatement::~SqlStatement() {
 
 void SqlStatement::fail(const char* message) {
   m_failed = true;
-  CCLogAssert("%s", message);
+  engine::assertFailed(engine::formatLine("%s", message));
 }
 
 template <class Operation>
@@ -103,12 +104,9 @@ int SqlStatement::exec() {
 int SqlStatement::getColumnCount() const { return m_statement ? m_statement->getColumnCount() : 0; }
 
 bool SqlStatement::checkReadable(int index) const {
-  if (!m_hasRow) {
-    CCLogAssert("%s", "No row to get a column from");
-    return false;
-  }
+  if (!m_hasRow) return engine::assertFailedReturn(false, engine::formatLine("%s", "No row to get a column from"));
   if (index < 0 || index >= getColumnCount()) {
-    CCLogAssert("%s", "Column index out of range");
+    engine::assertFailed(engine::formatLine("%s", "Column index out of range"));
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include "data/db/SqlConnection.h"
 #include "data/db/SqlDatabase.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -19,10 +20,7 @@ SqlTransaction::~SqlTransaction() {
 }
 
 bool SqlTransaction::commit() {
-  if (m_committed) {
-    CCLogAssert("%s", "Transaction already commited");
-    return false;
-  }
+  if (m_committed) return engine::assertFailedReturn(false, engine::formatLine("%s", "Transaction already commited"));
   if (!m_began) return false;
   m_committed = m_database.execute("COMMIT");
   return m_committed;

@@ -8,6 +8,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/base/LogGuard.h"
 
 UserSettingData* UserSettingData::spInstance_ = nullptr;
 
@@ -104,7 +105,7 @@ bool UserSettingData::setUserSettingDataForKey(const std::string& key, const std
   loadCheck();
   // Only the table's own columns are written; the row always exists after loadData.
   if (key == "id" || !valueIn(m_userSetting, key)) {
-    CCLogAssert("user_setting has no setting %s", key.c_str());
+    engine::assertFailed(engine::formatLine("user_setting has no setting %s", key.c_str()));
     return false;
   }
   if (Data::OtherDB::setMapFromSTRMAP(kUserSetting, { "id" }, { { "id", "1" }, { key, value } }) != 1) return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -33,7 +34,7 @@ TableLayout::TableLayout(std::string table, std::vector<FieldLayout> fields, con
       found = true;
       break;
     }
-    if (!found) CCLogAssert("%s: key column %s has no field", m_table.c_str(), key.c_str());
+    if (!found) engine::assertFailed(engine::formatLine("%s: key column %s has no field", m_table.c_str(), key.c_str()));
   }
 }
 

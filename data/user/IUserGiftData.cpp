@@ -2,6 +2,7 @@
 #include "data/user/IUserGiftData.h"
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -12,7 +13,7 @@ void IUserGiftData::clearUserData() {
 }
 
 void IUserGiftData::setTUserGiftCompensationReceived(const TUserGiftCompensationReceived& row) {
-  CCLogAssert("%s", "使い方確認するまで封印");
+  engine::assertFailed(engine::formatLine("%s", "使い方確認するまで封印"));
   const std::vector<TUserGiftCompensationReceived*> rows = m_tUserGiftCompensationReceived.pointers();
   if (rows.empty()) {
     m_tUserGiftCompensationReceived.put(row);

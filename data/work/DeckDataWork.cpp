@@ -6,6 +6,7 @@
 #include "data/user/UserDataManager.h"
 #include "data/work/FacadeQuery.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Data {
 
@@ -21,7 +22,7 @@ bool sameText(const char* stored, const char* wanted) { return wanted && std::st
 IUserDeckData* DeckDataWork::decks() { return UserDataManager::sharedManager()->getUserDeckData(); }
 
 void DeckDataWork::reportFormation(int formationType) {
-  if (formationType == 0) CCLogAssert("%s", "formationType不正");
+  if (formationType == 0) engine::assertFailed(engine::formatLine("%s", "formationType不正"));
 }
 
 void DeckDataWork::loadMasterData() {

@@ -4,9 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace {
-
-std::string formatArgs(const char* format, va_list args) {
+std::string engine::formatVarargs(const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
   int size = std::vsnprintf(nullptr, 0, format, copy);
@@ -16,6 +14,8 @@ std::string formatArgs(const char* format, va_list args) {
   std::vsnprintf(&text[0], text.size() + 1, format, args);
   return text;
 }
+
+namespace {
 
 void emit(engine::LogLevel level, const std::string& text) {
   auto* recorder = engine::LogRecorder::getInstance();
@@ -30,7 +30,7 @@ void emit(engine::LogLevel level, const std::string& text) {
 void CCLog(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string text = formatArgs(format, args);
+  std::string text = engine::formatVarargs(format, args);
   va_end(args);
   emit(engine::LogLevel::Info, text);
 }
@@ -38,7 +38,7 @@ void CCLog(const char* format, ...) {
 void CCLogError(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string text = formatArgs(format, args);
+  std::string text = engine::formatVarargs(format, args);
   va_end(args);
   emit(engine::LogLevel::Error, text);
 }
@@ -46,7 +46,7 @@ void CCLogError(const char* format, ...) {
 void CCLogAssert(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string text = formatArgs(format, args);
+  std::string text = engine::formatVarargs(format, args);
   va_end(args);
   emit(engine::LogLevel::Crash, "Assert failed: " + text);
 }

@@ -1,6 +1,7 @@
 // @file Log lines, the crash log and the engine's non-aborting assertion.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -21,6 +22,9 @@ void CCAssert(bool condition, const char* message, const char* file = __builtin_
               const char* function = __builtin_FUNCTION(), int line = __builtin_LINE());
 
 namespace engine {
+
+// The printf-style text of a format and its argument list (the list is consumed).
+std::string formatVarargs(const char* format, va_list args);
 
 enum class LogLevel { Info, Error, Crash };
 

@@ -11,6 +11,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/scene/CCApplication.h"
 #include "libs/webview/WebViewUtil.h"
 #include "platform/FeatureServices.h"
@@ -40,7 +41,7 @@ bool onShouldStartLoadURL(Delegate& delegate, View* view, const std::string& url
     return true;
   }
   if (!view || !view->hasCommandRights()) {
-    CCLogError("web view: a command from a page outside the game's host was ignored (%s)", command.c_str());
+    engine::errorLine(engine::formatLine("web view: a command from a page outside the game's host was ignored (%s)", command.c_str()));
     return false;
   }
   const std::string p0 = WebViewUtil::param(params, 0);
@@ -100,7 +101,7 @@ bool onShouldStartLoadURL(Delegate& delegate, View* view, const std::string& url
   } else if (command == "browser") {
     // Only https addresses are opened in the device's browser.
     if (p0 != "1" || params.size() < 2) {
-      CCLogError("web view: the browser opens https addresses only; ignored");
+      engine::errorLine("web view: the browser opens https addresses only; ignored");
       return false;
     }
     std::string address = "https://" + params[1];

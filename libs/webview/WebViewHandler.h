@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/actions/CCScheduler.h"
-#include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/base/CCObject.h"
 #include "engine/scene/CCDirector.h"
 
@@ -74,7 +74,7 @@ class WebViewHandler : public CCObject {
   void handleLoadURLRequestQueue(const std::string& url, uint64_t source) {
     View* view = source != 0 ? viewOf(source) : firstWithDelegate();
     if (!view) {
-      if (source != 0) CCLogError("web view: a URL of a view that is gone was dropped");
+      if (source != 0) engine::errorLine("web view: a URL of a view that is gone was dropped");
       return;
     }
     if (view->getDelegate()) view->getDelegate()->onShouldStartLoadURL(view, url);

@@ -9,6 +9,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/scene/CCNode.h"
 #include "engine/scene/CCScene.h"
 #include "libs/webview/JavaScriptText.h"
@@ -34,7 +35,7 @@ void addToRunningScene(CCNode* node, int tag = -1) {
 std::string wellFormedJson(const std::string& text) {
   cJSON* parsed = cJSON_Parse(text.c_str());
   if (!parsed) {
-    CCLogError("WebViewUtil: the request body is not JSON; the page gets an empty object");
+    engine::errorLine("WebViewUtil: the request body is not JSON; the page gets an empty object");
     return "{}";
   }
   char* printed = cJSON_PrintUnformatted(parsed);
@@ -55,7 +56,7 @@ void sizedPopup(const char* title, int apiType) {
 }
 
 void cardDetailPopup(const std::vector<std::string>& params) {
-  if (params.size() < 2) CCLogError("WebViewUtil: the card detail popup needs a card id");
+  if (params.size() < 2) engine::errorLine("WebViewUtil: the card detail popup needs a card id");
   int value = params.size() > 2 ? WebViewUtil::paramInt(params, 2) : 0;
   CCNode* popup = FeatureServices::get().cardDetailPopup(WebViewUtil::paramInt(params, 1), value);
   if (!popup) return;
@@ -109,12 +110,12 @@ std::string WebViewUtil::initGachaRequestParams(const std::string& pageText) {
 
 void WebViewUtil::sceneChangeManager(int sceneId, const std::vector<std::string>& params) {
   if (!WebViewSecurity::isSceneAllowed(sceneId)) {
-    CCLogError("WebViewUtil: a page asked for scene %d, which pages may not open; ignored", sceneId);
+    engine::errorLine(engine::formatLine("WebViewUtil: a page asked for scene %d, which pages may not open; ignored", sceneId));
     return;
   }
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   auto needs = [&params, sceneId](size_t count) {
-    if (params.size() < count) CCLogError("WebViewUtil: scene %d needs %zu parameters", sceneId, count);
+    if (params.size() < count) engine::errorLine(engine::formatLine("WebViewUtil: scene %d needs %zu parameters", sceneId, count));
   };
   switch (sceneId) {
     case 150: {
@@ -162,7 +163,7 @@ void WebViewUtil::sceneChangeManager(int sceneId, const std::vector<std::string>
       } else if (params.size() == 1) {
         FeatureServices::get().setGuildAreaEntryInfo(0, 0);
       } else {
-        CCLogAssert("パラメータの数が不正です。params.size() = %ld", static_cast<long>(params.size()));
+        engine::assertFailed(engine::formatLine("パラメータの数が不正です。params.size() = %ld", static_cast<long>(params.size())));
       }
       break;
     default:
@@ -189,7 +190,7 @@ void WebViewUtil::popupViewManager(int id, const std::vector<std::string>& param
       helpPopup("注意事項", 336);
       return;
     case 700:
-      CCLogAssert("ギフトのポップアップは未実装です");
+      engine::assertFailed("ギフトのポップアップは未実装です");
       return;
     case 1100:
       sizedPopup("ランキング", 362);
@@ -249,13 +250,13 @@ void WebViewUtil::popupViewManager(int id, const std::vector<std::string>& param
 
 void WebViewUtil::popupWithUrl(const std::vector<std::string>& params) {
   if (params.size() < 3) {
-    CCLogAssert("ポップアップ用のパラメータが足りません");
+    engine::assertFailed("ポップアップ用のパラメータが足りません");
     return;
   }
   std::string address = "https://" + params[2];
   for (size_t i = 3; i < params.size(); ++i) address += "/" + params[i];
   if (WebViewSecurity::hostOf(address).empty()) {
-    CCLogError("WebViewUtil: a popup without a host was asked for; ignored");
+    engine::errorLine("WebViewUtil: a popup without a host was asked for; ignored");
     return;
   }
   CCNode* popup = FeatureServices::get().webviewPopupWithSizeType(urlDecode(params[1]), address, paramInt(params, 0));
@@ -270,7 +271,7 @@ CCNode* WebViewUtil::commonPopup() {
 void WebViewUtil::closePopup() {
   CCNode* popup = commonPopup();
   if (!popup) {
-    CCLogAssert("kPopupCommonTagタグが設定されていません。");
+    engine::assertFailed("kPopupCommonTagタグが設定されていません。");
     return;
   }
   FeatureServices::get().closePopup(popup);

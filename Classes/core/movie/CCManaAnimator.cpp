@@ -3,11 +3,12 @@
 
 #include "Classes/core/movie/CCManaFrameCache.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 CCManaAnimator* CCManaAnimator::createWithFrameCache(CCManaFrameCache* cache, unsigned int first, unsigned int last,
                                                      float interval, bool loop) {
   if (!cache || first >= cache->getTotalFrameCount() || last >= cache->getTotalFrameCount()) {
-    CCLogError("CCManaAnimator: frames %u to %u are not in the frame cache", first, last);
+    engine::errorLine(engine::formatLine("CCManaAnimator: frames %u to %u are not in the frame cache", first, last));
     return nullptr;
   }
   auto* animator = new CCManaAnimator();

@@ -2,6 +2,7 @@
 #include "Classes/core/movie/CCManaFrameCache.h"
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ CCManaFrameCache* CCManaFrameCache::create(const char* path, unsigned int count)
   auto* cache = new CCManaFrameCache();
   cache->CCNode::init();
   cache->m_record.clear();
-  if (!path) {
-    CCLogAssert("Initialize CCManaFrameCache with File Path");
-    return cache;
-  }
+  if (!path) return engine::assertFailedReturn(cache, "Initialize CCManaFrameCache with File Path");
   if (!cache->m_record.setPath(path)) return cache;
   CriManaPlayerHn player = criManaPlayer_Create(nullptr, 0);
   cache->m_record.player = player;
@@ -51,7 +49,7 @@ void CCManaFrameCache::fill(unsigned int count) {
     }
     const CriManaPlayerStatus status = criManaPlayer_GetStatus(player);
     if (status == CRIMANAPLAYER_STATUS_ERROR) {
-      CCLogError("CCManaFrameCache: the decoder failed after %u of %u frames of %s", kept, count, m_record.filePath);
+      engine::errorLine(engine::formatLine("CCManaFrameCache: the decoder failed after %u of %u frames of %s", kept, count, m_record.filePath));
       break;
     }
     if (status == CRIMANAPLAYER_STATUS_PLAYEND || status == CRIMANAPLAYER_STATUS_STOP) break;

@@ -8,6 +8,7 @@
 #include "Classes/core/movie/CCManaSpriteBatchNode.h"
 #include "Classes/core/movie/CCManaTexture.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
@@ -47,7 +48,7 @@ CCManaSprite* CCManaSprite::create(const char* path) {
 }
 
 CCManaSprite* CCManaSprite::createWithManaTexture(CCManaTexture* texture) {
-  if (!texture) CCLogAssert("Create ManaSprite without Texture");
+  if (!texture) engine::assertFailed("Create ManaSprite without Texture");
   CCManaSprite* sprite = create();
   sprite->setManaTexture(texture);
   return sprite;

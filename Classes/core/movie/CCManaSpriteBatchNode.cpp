@@ -6,6 +6,7 @@
 #include "Classes/core/movie/CCManaTexture.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ CCManaSpriteBatchNode* CCManaSpriteBatchNode::create(const char* path) {
 }
 
 CCManaSpriteBatchNode* CCManaSpriteBatchNode::createWithManaTexture(CCManaTexture* texture) {
-  if (!texture) CCLogAssert("Create ManaSpriteBatchNode with　NULL Texture");
+  if (!texture) engine::assertFailed("Create ManaSpriteBatchNode with　NULL Texture");
   CCManaSpriteBatchNode* node = create();
   node->m_texture = texture;
   return node;

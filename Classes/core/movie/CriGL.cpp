@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/ccGLStateCache.h"
@@ -232,7 +233,7 @@ void* cri_alloc(void* /*object*/, CriUint32 size) { return std::malloc(size); }
 void cri_free(void* /*object*/, void* block) { std::free(block); }
 
 void cri_error_callback(const CriChar8* message, CriUint32 p1, CriUint32 p2, CriUint32* /*parray*/) {
-  CCLogError("%s", criErr_ConvertIdToMessage(message, p1, p2));
+  engine::errorLine(engine::formatLine("%s", criErr_ConvertIdToMessage(message, p1, p2)));
 }
 
 void cri_get_resource_path(char* buffer, size_t size, const char* file) {

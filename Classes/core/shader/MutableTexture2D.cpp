@@ -8,6 +8,7 @@
 
 #include "Classes/core/shader/GaussianFilter.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/render/CCImage.h"
 #include "engine/render/CCRenderTexture.h"
 #include "engine/render/GLContext.h"
@@ -51,7 +52,7 @@ void MutableTexture2D::apply() {
   if (!hasBuffer() || !engine::GLContext::isAvailable()) return;
   const size_t needed = static_cast<size_t>(getPixelsWide()) * getPixelsHigh() * 4;
   if (needed > m_pixels.size()) {
-    CCLogError("MutableTexture2D: the texture is larger than its pixel buffer; not uploaded");
+    engine::errorLine("MutableTexture2D: the texture is larger than its pixel buffer; not uploaded");
     return;
   }
   ccGLBindTexture2D(getName());

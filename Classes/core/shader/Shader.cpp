@@ -2,6 +2,7 @@
 #include "Classes/core/shader/Shader.h"
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/render/CCGLProgram.h"
 #include "engine/render/CCShaderCache.h"
 #include "engine/render/ccShaders.h"
@@ -89,19 +90,19 @@ void Shader::addAllShaders() {
 
 void Shader::addShaderToShaderCache(int id) {
   if (!isShaderId(id)) {
-    CCLogAssert("不正なシェーダID");
+    engine::assertFailed("不正なシェーダID");
     return;
   }
   CCGLProgram* program = makeProgram(id);
   if (!program) {
-    CCLogError("Shader: program %s could not be built", kNames[id]);
+    engine::errorLine(engine::formatLine("Shader: program %s could not be built", kNames[id]));
     return;
   }
   program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
   program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
   program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
   if (!program->link()) {
-    CCLogError("Shader: program %s did not link", kNames[id]);
+    engine::errorLine(engine::formatLine("Shader: program %s did not link", kNames[id]));
     return;
   }
   program->updateUniforms();
@@ -110,9 +111,6 @@ void Shader::addShaderToShaderCache(int id) {
 }
 
 const char* Shader::getShaderName(int id) {
-  if (!isShaderId(id)) {
-    CCLogAssert("不正なシェーダID");
-    return nullptr;
-  }
+  if (!isShaderId(id)) return engine::assertFailedReturn(nullptr, "不正なシェーダID");
   return kNames[id];
 }

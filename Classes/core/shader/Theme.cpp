@@ -2,6 +2,7 @@
 #include "Classes/core/shader/Theme.h"
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/platform/CCFileUtils.h"
 #include "platform/FeatureServices.h"
 
@@ -26,4 +27,4 @@ std::string Theme::apply(const std::string& path) const {
   return path;
 }
 
-void Theme::validateFromMasterData() { CCLogAssert("使われていません。"); }
+void Theme::validateFromMasterData() { engine::assertFailed("使われていません。"); }

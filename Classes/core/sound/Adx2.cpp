@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "platform/JavaCall.h"
 #include "platform/JavaClassNames.h"
@@ -78,7 +79,7 @@ void adx2_initialize() {
   criAtom_SetJavaVM_ANDROID(JniHelper::getJavaVM());
   criAtomEx_Initialize_ANDROID(&config, nullptr, 0);
   if (!criAtomEx_IsInitialized()) {
-    CCLogError("adx2: the sound middleware did not start; sounds stay silent");
+    engine::errorLine("adx2: the sound middleware did not start; sounds stay silent");
     return;
   }
 

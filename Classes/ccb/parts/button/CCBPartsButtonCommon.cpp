@@ -4,6 +4,7 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonCommonDelegate.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -18,12 +19,11 @@ const char* const kAnimationNames[] = { "active", "active_anim" };
 
 }  // namespace
 
+// The bound members release themselves.
+CCBPartsButtonCommon::~CCBPartsButtonCommon() = default;
+
 CCBPartsButtonCommon* CCBPartsButtonCommon::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsButtonCommon>(parent, reader);
-}
-
-CCBPartsButtonCommon::~CCBPartsButtonCommon() {
-  releaseMember(m_button);
 }
 
 bool CCBPartsButtonCommon::init() {
@@ -63,7 +63,7 @@ void CCBPartsButtonCommon::setEnabled(bool enabled) {
 
 void CCBPartsButtonCommon::runAnimation(int index) {
   if (index < 0 || index >= static_cast<int>(sizeof(kAnimationNames) / sizeof(kAnimationNames[0]))) {
-    CCLogError("%s: no timeline of index %d", kSource, index);
+    engine::errorLine(engine::formatLine("%s: no timeline of index %d", kSource, index));
     return;
   }
   if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed(kAnimationNames[index]);

@@ -5,6 +5,7 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/button/CCBPartsThreeButtonsDelegate.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCLabelBMFont.h"
@@ -27,8 +28,6 @@ CCBPartsThreeButtons* CCBPartsThreeButtons::create(CCNode* parent, CCBReader* re
 
 CCBPartsThreeButtons::~CCBPartsThreeButtons() {
   for (int slot = 0; slot < 3; ++slot) {
-    releaseMember(m_buttons[slot]);
-    releaseMember(m_labels[slot]);
   }
 }
 
@@ -38,7 +37,7 @@ bool CCBPartsThreeButtons::init() {
 
 void CCBPartsThreeButtons::onEnter() {
   CCNode::onEnter();
-  for (CCControlButton* button : m_buttons) {
+  for (const auto& button : m_buttons) {
     if (button) button->setTouchPriority(kEnterTouchPriority);
   }
 }
@@ -60,12 +59,12 @@ SEL_CCControlHandler CCBPartsThreeButtons::onResolveCCBCCControlSelector(CCObjec
 }
 
 bool CCBPartsThreeButtons::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   for (int slot = 0; slot < 3; ++slot) {
     if (isMemberName(name, kButtonNames[slot])) return bindMember(m_buttons[slot], node, kSource);
     if (isMemberName(name, kLabelNames[slot])) return bindMember(m_labels[slot], node, kSource);
   }
-  return true;
+  return false;
 }
 
 void CCBPartsThreeButtons::setButtonTitle(const char* left, const char* right) {
@@ -105,12 +104,12 @@ void CCBPartsThreeButtons::setButtonImage(int type, const char* name) {
 
 CCControlButton* CCBPartsThreeButtons::getCCControlButton(int type) {
   const int slot = slotOf(type);
-  return slot < 0 ? nullptr : m_buttons[slot];
+  return slot < 0 ? nullptr : m_buttons[slot].get();
 }
 
 CCLabelBMFont* CCBPartsThreeButtons::getCCLabelBMFont(int type) {
   const int slot = slotOf(type);
-  return slot < 0 ? nullptr : m_labels[slot];
+  return slot < 0 ? nullptr : m_labels[slot].get();
 }
 
 void CCBPartsThreeButtons::buttonClicked(CCObject* sender, CCControlEvent /*event*/) {
@@ -119,6 +118,6 @@ void CCBPartsThreeButtons::buttonClicked(CCObject* sender, CCControlEvent /*even
 
 int CCBPartsThreeButtons::slotOf(int type) {
   if (type >= kLeftButton && type <= kRightButton) return type - kLeftButton;
-  CCLogAssert("PG error.");
+  engine::assertFailed("PG error.");
   return -1;
 }

@@ -10,6 +10,7 @@
 #include "data/work/CommonDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
@@ -48,7 +49,7 @@ int panelTypeOf(CCBScenePartsFooter::EFooterBtnType type) {
     case CCBScenePartsFooter::FOOTER_BTN_TYPE_GLOBAL_MENU: return CCBScenePartsFooter::kMenuPanelGlobal;
     case CCBScenePartsFooter::FOOTER_BTN_TYPE_STUDENT: return CCBScenePartsFooter::kMenuPanelStudent;
     default:
-      CCLogAssert("type error@CommonFooter");
+      engine::assertFailed("type error@CommonFooter");
       return CCBScenePartsFooter::kMenuPanelNone;
   }
 }
@@ -68,14 +69,6 @@ CCBScenePartsFooter* CCBScenePartsFooter::create(CCNode* parent, CCBReader* read
 
 CCBScenePartsFooter::~CCBScenePartsFooter() {
   m_menuListener = nullptr;
-  releaseMember(ccbControlButtonMypage_);
-  releaseMember(ccbControlButtonStudent_);
-  releaseMember(ccbControlButtonFrined_);
-  releaseMember(ccbControlButtonSchool_);
-  releaseMember(ccbControlButtonGacha_);
-  releaseMember(ccbControlButtonGlobalMenu_);
-  releaseMember(ccbNodeCampaign_);
-  releaseMember(ccbNodeGoldSale_);
 }
 
 bool CCBScenePartsFooter::init() { return CCLayer::init(); }
@@ -93,7 +86,7 @@ SEL_CCControlHandler CCBScenePartsFooter::onResolveCCBCCControlSelector(CCObject
 }
 
 bool CCBScenePartsFooter::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbControlButtonMypage_")) return bindMember(ccbControlButtonMypage_, node, kSource);
   if (isMemberName(name, "ccbControlButtonStudent_")) return bindMember(ccbControlButtonStudent_, node, kSource);
   if (isMemberName(name, "ccbControlButtonFrined_")) return bindMember(ccbControlButtonFrined_, node, kSource);
@@ -102,7 +95,7 @@ bool CCBScenePartsFooter::onAssignCCBMemberVariable(CCObject* target, const char
   if (isMemberName(name, "ccbControlButtonGlobalMenu_")) return bindMember(ccbControlButtonGlobalMenu_, node, kSource);
   if (isMemberName(name, "ccbNodeCampaign_")) return bindMember(ccbNodeCampaign_, node, kSource);
   if (isMemberName(name, "ccbNodeGoldSale_")) return bindMember(ccbNodeGoldSale_, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBScenePartsFooter::onEnter() {
@@ -134,22 +127,22 @@ void CCBScenePartsFooter::setTouchEnableAll(bool enable) {
 void CCBScenePartsFooter::setIconLight(int panelType, bool light) {
   CCControlButton* button = nullptr;
   switch (panelType) {
-    case kMenuPanelStudent: button = ccbControlButtonStudent_; break;
-    case kMenuPanelGlobal: button = ccbControlButtonGlobalMenu_; break;
-    case kMenuPanelFriend: button = ccbControlButtonFrined_; break;
-    default: CCLogAssert("type Error@CommonFooter"); return;
+    case kMenuPanelStudent: button = ccbControlButtonStudent_.get(); break;
+    case kMenuPanelGlobal: button = ccbControlButtonGlobalMenu_.get(); break;
+    case kMenuPanelFriend: button = ccbControlButtonFrined_.get(); break;
+    default: engine::assertFailed("type Error@CommonFooter"); return;
   }
   if (button) button->setHighlighted(light);
 }
 
 CCControlButton* CCBScenePartsFooter::getFooterButton(EFooterBtnType type) const {
   switch (type) {
-    case FOOTER_BTN_TYPE_MYPAGE: return ccbControlButtonMypage_;
-    case FOOTER_BTN_TYPE_STUDENT: return ccbControlButtonStudent_;
-    case FOOTER_BTN_TYPE_FRIEND: return ccbControlButtonFrined_;
-    case FOOTER_BTN_TYPE_SCHOOL: return ccbControlButtonSchool_;
-    case FOOTER_BTN_TYPE_GACHA: return ccbControlButtonGacha_;
-    case FOOTER_BTN_TYPE_GLOBAL_MENU: return ccbControlButtonGlobalMenu_;
+    case FOOTER_BTN_TYPE_MYPAGE: return ccbControlButtonMypage_.get();
+    case FOOTER_BTN_TYPE_STUDENT: return ccbControlButtonStudent_.get();
+    case FOOTER_BTN_TYPE_FRIEND: return ccbControlButtonFrined_.get();
+    case FOOTER_BTN_TYPE_SCHOOL: return ccbControlButtonSchool_.get();
+    case FOOTER_BTN_TYPE_GACHA: return ccbControlButtonGacha_.get();
+    case FOOTER_BTN_TYPE_GLOBAL_MENU: return ccbControlButtonGlobalMenu_.get();
     default: return nullptr;
   }
 }
@@ -169,7 +162,7 @@ CCBScenePartsFooter::EFooterBtnType CCBScenePartsFooter::functionMenuTypeToFoote
 CCNode* CCBScenePartsFooter::findMenuHolder() const {
   CCNode* parent = getParent();
   CCNode* holder = parent ? parent->getChildByTag(kTagMenuHolder) : nullptr;
-  if (!holder) CCLogAssert("footerのタグ設定がおかしいです");
+  if (!holder) engine::assertFailed("footerのタグ設定がおかしいです");
   return holder;
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/ccb/parts/common/CCBPartsThumb.h"
 #include "Classes/core/RewardUtil.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/render/CCTexture2D.h"
@@ -15,7 +16,6 @@
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 
@@ -38,20 +38,12 @@ std::string formatted(const char* format, int value) {
   return text;
 }
 
-void reportEmptyList() { CCLogAssert("報酬リストが空"); }
+void reportEmptyList() { engine::assertFailed("報酬リストが空"); }
 
 }  // namespace
 
-CCBPartsContainerRewardGet::~CCBPartsContainerRewardGet() {
-  releaseMember(m_nodeRoot);
-  releaseMember(m_spriteTitle);
-  releaseMember(m_spriteThumb);
-  releaseMember(m_labelTitle);
-  releaseMember(m_labelPoint);
-  releaseMember(m_labelReward);
-  releaseMember(m_nodeAllGet);
-  releaseMember(m_partsThumb);
-}
+// The bound members release themselves.
+CCBPartsContainerRewardGet::~CCBPartsContainerRewardGet() = default;
 
 CCBPartsContainerRewardGet* CCBPartsContainerRewardGet::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsContainerRewardGet>(parent, reader);
@@ -65,7 +57,7 @@ void CCBPartsContainerRewardGet::onLoadCCB(CCNode* /*parent*/, CCBReader* reader
 }
 
 bool CCBPartsContainerRewardGet::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbNodeRoot_")) return bindMember(m_nodeRoot, node, kSource);
   if (isMemberName(name, "ccbSpriteTitle_")) return bindMember(m_spriteTitle, node, kSource);
   if (isMemberName(name, "ccbSpriteThumb_")) return bindMember(m_spriteThumb, node, kSource);
@@ -74,7 +66,7 @@ bool CCBPartsContainerRewardGet::onAssignCCBMemberVariable(CCObject* target, con
   if (isMemberName(name, "ccbLabelReward_")) return bindMember(m_labelReward, node, kSource);
   if (isMemberName(name, "ccbNodeAllGet_")) return bindMember(m_nodeAllGet, node, kSource);
   if (isMemberName(name, "ccbPartsThumb_")) return bindMember(m_partsThumb, node, kSource);
-  return true;
+  return false;
 }
 
 std::string CCBPartsContainerRewardGet::rewardLine(const std::string& name, int count, int further) {

@@ -5,6 +5,7 @@
 
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 CCBPartsGaugeBarSprite* CCBPartsGaugeBarSprite::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsGaugeBarSprite>(parent, reader);
@@ -16,7 +17,7 @@ void CCBPartsGaugeBarSprite::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/
 
 void CCBPartsGaugeBarSprite::setValueMax(int max, bool animate, float delay) {
   if (max < 0) {
-    CCLogAssert("CCBPartsGaugeBarSprite: maximum %d is below the minimum 0", max);
+    engine::assertFailed(engine::formatLine("CCBPartsGaugeBarSprite: maximum %d is below the minimum 0", max));
     return;
   }
   m_max = max;

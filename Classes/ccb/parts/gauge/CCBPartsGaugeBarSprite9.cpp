@@ -6,6 +6,7 @@
 
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void CCBPartsGaugeBarSprite9::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*
 
 void CCBPartsGaugeBarSprite9::setValueMax(int max, bool animate, float delay) {
   if (max < 0) {
-    CCLogAssert("CCBPartsGaugeBarSprite9: maximum %d is below the minimum 0", max);
+    engine::assertFailed(engine::formatLine("CCBPartsGaugeBarSprite9: maximum %d is below the minimum 0", max));
     return;
   }
   m_max = max;
