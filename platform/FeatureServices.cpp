@@ -1,16 +1,8 @@
-// @file Defaults of the feature operations the platform bridge calls.
+// @file Neutral defaults of the feature operations the platform bridge calls, and the features' providers.
 #include "platform/FeatureServices.h"
 
-#include "Classes/ccb/common/ContentViewCommon.h"
-#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
-#include "Classes/network/ApiInformation.h"
-#include "Classes/network/ApiRequestGenerator.h"
-#include "Classes/network/ApiSettings.h"
-#include "Classes/network/ApiUtil.h"
-#include "data/local/OtherDataManager.h"
-#include "data/local/UserSettingData.h"
-#include "data/user/UserDataManager.h"
-#include "engine/base/CCString.h"
+#include <utility>
+
 #include "engine/platform/CCFileUtils.h"
 #include "engine/scene/CCNode.h"
 
@@ -21,25 +13,26 @@ FeatureServices& FeatureServices::get() {
 
 FeatureServices::FeatureServices() { reset(); }
 
+void FeatureServices::addProvider(Provider provider) {
+  if (!provider) return;
+  provider(*this);
+  m_providers.push_back(std::move(provider));
+}
+
 void FeatureServices::reset() {
-  apiDomain = [] { return std::string(Network::ApiInformation::sharedApiInformation()->getDomain()); };
-  apiUrl = [](int apiType) {
-    const char* url = Network::ApiInformation::sharedApiInformation()->getApiUrl(apiType);
-    return std::string(url ? url : "");
-  };
-  gameHost = [] { return Network::ApiSettings::gameHost(); };
-  webViewBaseUrl = [] { return Network::ApiRequestGenerator::sharedApiGenerator()->getWebViewUrl(); };
-  setDefaultParams = [](CCDictionary* params) { Network::ApiUtil::setDefaultParams(params); };
-  requestBodyForDownloadWebView = [](bool randomFlag) {
-    const char* body =
-        Network::ApiRequestGenerator::sharedApiGenerator()->createRequestDictionaryForDownloadWebView(randomFlag);
-    return std::string(body ? body : "{}");
-  };
-  requestBodyForDefault = [] {
-    const char* body = Network::ApiRequestGenerator::sharedApiGenerator()->createRequestDictionaryForDefault();
-    return std::string(body ? body : "{}");
-  };
-  appVersionName = [] { return std::string(Network::ApiUtil::getAppVerName()); };
+  setNeutralDefaults();
+  for (const Provider& provider : m_providers) provider(*this);
+}
+
+void FeatureServices::setNeutralDefaults() {
+  apiDomain = [] { return std::string(); };
+  apiUrl = [](int) { return std::string(); };
+  gameHost = [] { return std::string(); };
+  webViewBaseUrl = [] { return std::string(); };
+  setDefaultParams = [](CCDictionary*) {};
+  requestBodyForDownloadWebView = [](bool) { return std::string("{}"); };
+  requestBodyForDefault = [] { return std::string("{}"); };
+  appVersionName = [] { return std::string(); };
   saveZipFileForAsync = [](int, const std::string&) { return false; };
   downloadCheck = [] {};
   saveDownloadVersion = [](int, uint32_t) {};
@@ -60,18 +53,12 @@ void FeatureServices::reset() {
   changeSceneGuildTop = [](const std::string&) {};
   setGuildAreaEntryInfo = [](int, int) {};
 
-  soundSettingEnabled = [](const std::string& key) {
-    const CCString* value = UserSettingData::getInstance()->getUserSettingDataForKey(key);
-    return !value || value->intValue() != 0;
-  };
-  naviVoiceEnabled = [] { return Data::OtherDataManager::sharedManager()->getOUserSettingData()->isNaviVoiceEnable(); };
-  bgmVolume = [] { return Data::OtherDataManager::sharedManager()->getOUserSettingData()->getBgmVolume(); };
-  seVolume = [] { return Data::OtherDataManager::sharedManager()->getOUserSettingData()->getSeVolume(); };
-  voiceVolume = [] { return Data::OtherDataManager::sharedManager()->getOUserSettingData()->getVoiceVolume(); };
-  questPointRecoveryTime = [] {
-    const IUserStatus* status = Data::UserDataManager::sharedManager()->getMyUserData()->getMyUserStatus();
-    return std::string(status ? status->maxVitalRecoveryTime : "");
-  };
+  soundSettingEnabled = [](const std::string&) { return true; };
+  naviVoiceEnabled = [] { return true; };
+  bgmVolume = [] { return 0.2f; };
+  seVolume = [] { return 0.2f; };
+  voiceVolume = [] { return 0.45f; };
+  questPointRecoveryTime = [] { return std::string(); };
   bpFullRecoveryTime = [] { return 0L; };
 
   singleButtonPopup = [](const std::string&, const std::string&, const std::string&) -> CCNode* { return nullptr; };
@@ -82,11 +69,7 @@ void FeatureServices::reset() {
   closePopup = [](CCNode* popup) {
     if (popup) popup->removeFromParentAndCleanup(true);
   };
-  setHiddenBackButton = [](CCNode* node, bool hidden) {
-    if (auto* header = dynamic_cast<CCBPartsInnerHeader*>(node)) header->setHiddenBackButton(hidden);
-  };
-  isInnerHeader = [](CCNode* node) { return dynamic_cast<CCBPartsInnerHeader*>(node) != nullptr; };
-  registerWebViewSceneLoaders = [](CCNodeLoaderLibrary* library) {
-    Zorvik::CCB::ContentView::registerSceneLoaders(library);
-  };
+  setHiddenBackButton = [](CCNode*, bool) {};
+  isInnerHeader = [](CCNode*) { return false; };
+  registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};
 }

@@ -11,31 +11,37 @@ class CCDictionary;
 class CCNode;
 class CCNodeLoaderLibrary;
 
-// The server client, the common popups, the paid-currency store, raids, guild battles, guilds
-// and the player's data are built on top of this layer. Until each is linked in, its operations
-// here answer the neutral value noted beside them, and tests put their own functions in. When a
-// feature lands, its defaults in FeatureServices.cpp call it by its own names.
+// What the bridge asks of the features (the server client, the common popups, the paid-currency
+// store, raids, guild battles, guilds, the player's data), which are built above it. Each feature
+// fills its operations here from its registration function (AppFeatures lists them); until one
+// does, an operation answers the neutral value noted beside it. Tests put their own functions in.
+// This file names no feature.
 class FeatureServices {
  public:
+  // Fills some of the operations; a feature's registration adds one.
+  using Provider = std::function<void(FeatureServices& services)>;
+
   static FeatureServices& get();
-  // Every function back to its default.
+  // Every function back to its neutral value, then every provider run again.
   void reset();
+  // Runs the provider now and again on every reset.
+  void addProvider(Provider provider);
 
   // ---- Server client ---------------------------------------------------------------------
-  // The API host text and the full URL of a request kind (the server client's).
+  // The API host text and the full URL of a request kind (the server client's; "").
   std::function<std::string()> apiDomain;
   std::function<std::string(int apiType)> apiUrl;
   // The game's own web host (the server client's setting), and the base address of the
-  // server's product pages that the server client accepted (on that host).
+  // server's product pages that the server client accepted (on that host) ("").
   std::function<std::string()> gameHost;
   std::function<std::string()> webViewBaseUrl;
-  // Fills the dictionary with the common request parameters (the server client's).
+  // Fills the dictionary with the common request parameters (the server client's; nothing).
   std::function<void(CCDictionary* params)> setDefaultParams;
   // Request body texts (JSON) of the download web page and of the other pages (the server
-  // client's request generator).
+  // client's request generator; "{}").
   std::function<std::string(bool randomFlag)> requestBodyForDownloadWebView;
   std::function<std::string()> requestBodyForDefault;
-  // The app version text (the server client's).
+  // The app version text (the server client's; "").
   std::function<std::string()> appVersionName;
   // Starts saving a downloaded file; true when accepted (false).
   std::function<bool(int number, const std::string& file)> saveZipFileForAsync;
@@ -100,12 +106,15 @@ class FeatureServices {
   std::function<void(CCNode* popup)> closePopup;
   // Hides the back button of an inner header part (nothing for another node).
   std::function<void(CCNode* innerHeader, bool hidden)> setHiddenBackButton;
-  // Whether a node is an inner header part.
+  // Whether a node is an inner header part (false).
   std::function<bool(CCNode* node)> isInnerHeader;
   // Registers the loaders of "CCBScenePartsFooter", "CCBScenePartsHeader" and
-  // "CCBPartsInnerHeader" that web-view scene layouts hold.
+  // "CCBPartsInnerHeader" that web-view scene layouts hold (nothing).
   std::function<void(CCNodeLoaderLibrary* library)> registerWebViewSceneLoaders;
 
  private:
   FeatureServices();
+  void setNeutralDefaults();
+
+  std::vector<Provider> m_providers;
 };

@@ -1,10 +1,20 @@
 // @file The static facade of the platform, forwarding to AndroidPluginManager.
 #include "platform/OSPluginManager.h"
 
+#include "data/user/MyUserData.h"
 #include "platform/AndroidPluginManager.h"
 
 namespace {
+
 AndroidPluginManager* manager() { return AndroidPluginManager::sharedAndroidPluginManager(); }
+
+// The player's data reads the stored user id through the credential store from the moment the
+// library is loaded.
+[[maybe_unused]] const bool kUserIdSourceInstalled = [] {
+  Data::MyUserData::setStoredUserIdSource([] { return OSPluginManager::getUserId(); });
+  return true;
+}();
+
 }  // namespace
 
 void OSPluginManager::setUuid(const char* text) { manager()->setUuid(text); }

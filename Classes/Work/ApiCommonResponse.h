@@ -1,6 +1,7 @@
 // @file The common part of every server reply: result code, server time, error texts, data versions, token.
 #pragma once
 
+#include "Classes/Work/RecordLayout.h"
 #include <string>
 
 namespace Work {
@@ -22,6 +23,30 @@ struct ApiCommonResponse {
   char updateTitle[128] {};
   std::string updateMessage;
   std::string resourceWebviewUrl;
+};
+
+template <>
+struct ReplyRecordLayout<ApiCommonResponse> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("ApiCommonResponse", {
+        field("status", &ApiCommonResponse::status),
+        field("sessionLimitDatetime", &ApiCommonResponse::sessionLimitDatetime),
+        field("errorTitle", &ApiCommonResponse::errorTitle),
+        field("errorMessage", &ApiCommonResponse::errorMessage),
+        field("imageResourceVersion", &ApiCommonResponse::imageResourceVersion),
+        field("soundResourceVersion", &ApiCommonResponse::soundResourceVersion),
+        field("ccbiResourceVersion", &ApiCommonResponse::ccbiResourceVersion),
+        field("schoolResourceVersion", &ApiCommonResponse::schoolResourceVersion),
+        field("responseDatetime", &ApiCommonResponse::responseDatetime),
+        field("masterDataVersion", &ApiCommonResponse::masterDataVersion),
+        field("versionStatus", &ApiCommonResponse::versionStatus),
+        field("token", &ApiCommonResponse::token),
+        field("updateTitle", &ApiCommonResponse::updateTitle),
+        field("updateMessage", &ApiCommonResponse::updateMessage),
+        field("resourceWebviewUrl", &ApiCommonResponse::resourceWebviewUrl),
+    });
+    return layout;
+  }
 };
 
 }  // namespace Work

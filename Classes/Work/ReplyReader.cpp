@@ -33,11 +33,6 @@ void ReplyReader::read(const char* key, std::string& field) const {
   field = WorkParameter::getStringFromCCObject(value(key), key);
 }
 
-void ReplyReader::readZeroDefault(const char* key, int& field) const {
-  read(key, field);
-  if (field == -1) field = 0;
-}
-
 void ReplyReader::readText(const char* key, char* field, size_t width) const {
   const std::string text = WorkParameter::getStringFromCCObject(value(key), key);
   copyTextField(field, width, text.c_str());

@@ -10,7 +10,8 @@ class CCObject;
 
 namespace Work {
 
-// Wraps a reply dictionary (or none) for a record decoder: each read looks its key up and
+// Wraps a reply dictionary (or none) for the few replies read key by key rather than as a
+// described record (see RecordReader): each read looks its key up and
 // converts the value with the field primitives of WorkParameter, so an absent key stores the
 // primitive's default (-1, false, 0.0 or an empty text). Texts going into a fixed buffer are
 // cut to the buffer on a UTF-8 character boundary and always terminated.
@@ -33,8 +34,6 @@ class ReplyReader {
   void read(const char* key, char (&field)[N]) const {
     readText(key, field, N);
   }
-  // An int field whose absent (or -1) value is stored as 0.
-  void readZeroDefault(const char* key, int& field) const;
 
  private:
   void readText(const char* key, char* field, size_t width) const;

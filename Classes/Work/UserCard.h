@@ -1,6 +1,8 @@
 // @file Response record of one owned card.
 #pragma once
 
+#include "Classes/Work/RecordLayout.h"
+
 namespace Work {
 
 // Decoded by WorkParameter::getUserCardFromCCDictionary, each field from the key of its name;
@@ -32,6 +34,40 @@ struct UserCard {
   int raiseSupportSkillEffect1Id { 0 };
   int raiseSupportSkillEffect2Id { 0 };
   int warehouseFlg { 0 };
+};
+
+template <>
+struct ReplyRecordLayout<UserCard> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("UserCard", {
+        field("updateDatetime", &UserCard::updateDatetime),
+        field("kizunaBurstStartDatetime", &UserCard::kizunaBurstStartDatetime),
+        field("protectionFlg", &UserCard::protectionFlg),
+        field("totalExp", &UserCard::totalExp),
+        field("userCardId", &UserCard::userCardId),
+        field("insertDatetime", &UserCard::insertDatetime),
+        field("skillLevel", &UserCard::skillLevel),
+        field("level", &UserCard::level),
+        field("limitBreakCount", &UserCard::limitBreakCount),
+        field("offense", &UserCard::offense),
+        field("userId", &UserCard::userId),
+        field("cardId", &UserCard::cardId),
+        field("defense", &UserCard::defense),
+        field("cardBelovedOffenseBonus", &UserCard::cardBelovedOffenseBonus),
+        field("cardBelovedDefenseBonus", &UserCard::cardBelovedDefenseBonus),
+        field("cardBelovedPoint", &UserCard::cardBelovedPoint),
+        field("maxCardBelovedPoint", &UserCard::maxCardBelovedPoint),
+        field("cost", &UserCard::cost),
+        field("raiseCardOffenseBonus", &UserCard::raiseCardOffenseBonus),
+        field("raiseCardDefenseBonus", &UserCard::raiseCardDefenseBonus),
+        field("raiseSkillEffect1Id", &UserCard::raiseSkillEffect1Id).absentAs(0),
+        field("raiseSkillEffect2Id", &UserCard::raiseSkillEffect2Id).absentAs(0),
+        field("raiseSupportSkillEffect1Id", &UserCard::raiseSupportSkillEffect1Id).absentAs(0),
+        field("raiseSupportSkillEffect2Id", &UserCard::raiseSupportSkillEffect2Id).absentAs(0),
+        field("warehouseFlg", &UserCard::warehouseFlg).absentAs(0),
+    });
+    return layout;
+  }
 };
 
 }  // namespace Work

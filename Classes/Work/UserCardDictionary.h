@@ -1,6 +1,8 @@
 // @file Response record of one card-collection entry.
 #pragma once
 
+#include "Classes/Work/RecordLayout.h"
+
 namespace Work {
 
 // Decoded by WorkParameter::getUserCardDictionaryFromCCDictionary; copied into
@@ -14,6 +16,23 @@ struct UserCardDictionary {
   int characterId { 0 };
   int finalMaxCardBelovedCount { 0 };
   int cardBelovedPointMax { 0 };
+};
+
+template <>
+struct ReplyRecordLayout<UserCardDictionary> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("UserCardDictionary", {
+        field("cardId", &UserCardDictionary::cardId),
+        field("userId", &UserCardDictionary::userId),
+        field("insertDatetime", &UserCardDictionary::insertDatetime),
+        field("limitBreakCount", &UserCardDictionary::limitBreakCount),
+        field("updateDatetime", &UserCardDictionary::updateDatetime),
+        field("characterId", &UserCardDictionary::characterId),
+        field("finalMaxCardBelovedCount", &UserCardDictionary::finalMaxCardBelovedCount),
+        field("cardBelovedPointMax", &UserCardDictionary::cardBelovedPointMax),
+    });
+    return layout;
+  }
 };
 
 }  // namespace Work

@@ -1,6 +1,8 @@
 // @file Response record of the player's standing with one character.
 #pragma once
 
+#include "Classes/Work/RecordLayout.h"
+
 namespace Work {
 
 // Decoded by WorkParameter::getUserCharacterFromCCDictionary, each field from the key of its
@@ -18,6 +20,27 @@ struct UserCharacter {
   int totalConvergeMaterialCardCount { 0 };
   char updateDatetime[256] {};
   char insertDatetime[256] {};
+};
+
+template <>
+struct ReplyRecordLayout<UserCharacter> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("UserCharacter", {
+        field("userId", &UserCharacter::userId),
+        field("characterId", &UserCharacter::characterId),
+        field("nickName", &UserCharacter::nickName),
+        field("belovedPoint", &UserCharacter::belovedPoint),
+        field("totalUsedKizunaBurstCost", &UserCharacter::totalUsedKizunaBurstCost),
+        field("totalKizunaBurstCount", &UserCharacter::totalKizunaBurstCount),
+        field("totalPowerupMaterialCardCount", &UserCharacter::totalPowerupMaterialCardCount),
+        field("totalLimitbreakMaterialCardCount", &UserCharacter::totalLimitbreakMaterialCardCount),
+        field("totalSellCardCount", &UserCharacter::totalSellCardCount),
+        field("totalConvergeMaterialCardCount", &UserCharacter::totalConvergeMaterialCardCount),
+        field("updateDatetime", &UserCharacter::updateDatetime),
+        field("insertDatetime", &UserCharacter::insertDatetime),
+    });
+    return layout;
+  }
 };
 
 }  // namespace Work

@@ -1,6 +1,8 @@
 // @file Response record of one gift in the player's gift box.
 #pragma once
 
+#include "Classes/Work/RecordLayout.h"
+
 namespace Work {
 
 // Decoded by WorkParameter::getUserGiftFromCCDictionary, each field from the key of its name;
@@ -15,6 +17,24 @@ struct UserGift {
   char userGiftId[256] {};
   char description[256] {};
   char updateDatetime[256] {};
+};
+
+template <>
+struct ReplyRecordLayout<UserGift> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("UserGift", {
+        field("giftId", &UserGift::giftId),
+        field("userId", &UserGift::userId),
+        field("giftType", &UserGift::giftType),
+        field("count", &UserGift::count),
+        field("insertDatetime", &UserGift::insertDatetime),
+        field("limitDate", &UserGift::limitDate),
+        field("userGiftId", &UserGift::userGiftId),
+        field("description", &UserGift::description),
+        field("updateDatetime", &UserGift::updateDatetime),
+    });
+    return layout;
+  }
 };
 
 }  // namespace Work

@@ -1,6 +1,8 @@
 // @file Response record of the player's currencies ("userMoney").
 #pragma once
 
+#include "Classes/Work/RecordLayout.h"
+
 namespace Work {
 
 // Decoded by WorkParameter::getUserMoneyFromCCDictionary, each field from the key of its name;
@@ -18,6 +20,27 @@ struct UserMoney {
   int paidGold { 0 };
   char updateDatetime[256] {};
   int pvpTicket { 0 };
+};
+
+template <>
+struct ReplyRecordLayout<UserMoney> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("UserMoney", {
+        field("osType", &UserMoney::osType),
+        field("exchangeTicket", &UserMoney::exchangeTicket),
+        field("userId", &UserMoney::userId),
+        field("freeGold", &UserMoney::freeGold),
+        field("totalPaidGold", &UserMoney::totalPaidGold),
+        field("chip", &UserMoney::chip),
+        field("coin", &UserMoney::coin),
+        field("insertDatetime", &UserMoney::insertDatetime),
+        field("gachaPoint", &UserMoney::gachaPoint),
+        field("paidGold", &UserMoney::paidGold),
+        field("updateDatetime", &UserMoney::updateDatetime),
+        field("pvpTicket", &UserMoney::pvpTicket),
+    });
+    return layout;
+  }
 };
 
 }  // namespace Work

@@ -1,6 +1,8 @@
 // @file Response record of the player's status ("userStatus").
 #pragma once
 
+#include "Classes/Work/RecordLayout.h"
+
 namespace Work {
 
 // Decoded by WorkParameter::getUserStatusFromCCDictionary, each field from the key of its name;
@@ -20,6 +22,29 @@ struct UserStatus {
   char profileMessage[512] {};
   int badgeId { 0 };
   int maxWarehouseCardNum { 0 };
+};
+
+template <>
+struct ReplyRecordLayout<UserStatus> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("UserStatus", {
+        field("updateDatetime", &UserStatus::updateDatetime),
+        field("exp", &UserStatus::exp),
+        field("kizunaPoint", &UserStatus::kizunaPoint),
+        field("maxVitalRecoveryTime", &UserStatus::maxVitalRecoveryTime),
+        field("insertDatetime", &UserStatus::insertDatetime),
+        field("tutorialStatus", &UserStatus::tutorialStatus),
+        field("level", &UserStatus::level),
+        field("userId", &UserStatus::userId),
+        field("deckPoint", &UserStatus::deckPoint),
+        field("maxVital", &UserStatus::maxVital),
+        field("maxCardNum", &UserStatus::maxCardNum),
+        field("profileMessage", &UserStatus::profileMessage),
+        field("badgeId", &UserStatus::badgeId),
+        field("maxWarehouseCardNum", &UserStatus::maxWarehouseCardNum),
+    });
+    return layout;
+  }
 };
 
 }  // namespace Work

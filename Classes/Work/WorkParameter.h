@@ -29,10 +29,11 @@ struct IUserStatus;
 namespace Work {
 
 // Server replies never fail to decode. The primitives read one value of a reply (or none, for
-// an absent key) leniently; a decoder fills its record key by key with them, does nothing when
-// the dictionary or the record is null, and ignores keys it does not know. A copy moves the
-// named fields of a decoded record into the cached user row of the same kind and leaves the
-// row's other fields as they were.
+// an absent key) leniently; a decoder fills its record by the record's description
+// (ReplyRecordLayout, read by RecordReader), does nothing when the dictionary or the record is
+// null, and ignores keys it does not know. A copy moves the fields that the record and the
+// cached user row of the same kind both name (RecordRowCopy) and leaves the row's other fields
+// as they were.
 class WorkParameter {
  public:
   // ---- field primitives; `key` only names the value in diagnostics and may be null ----

@@ -1,13 +1,26 @@
 // @file The player's own account rows: profile, status, money, partner card, logins, and four small lists.
 #include "data/user/MyUserData.h"
 
-#include "platform/OSPluginManager.h"
+#include <utility>
 
 namespace Data {
 
+namespace {
+
+std::function<const char*()>& storedUserIdSource() {
+  static std::function<const char*()> source;
+  return source;
+}
+
+}  // namespace
+
 int MyUserData::getMyUserId() {
-  const char* stored = OSPluginManager::getUserId();
+  const char* stored = storedUserIdSource() ? storedUserIdSource()() : nullptr;
   return stored ? RowFiller::parseInt(stored) : 0;
+}
+
+void MyUserData::setStoredUserIdSource(std::function<const char*()> source) {
+  storedUserIdSource() = std::move(source);
 }
 
 void MyUserData::clearUserData() {

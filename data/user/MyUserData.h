@@ -1,6 +1,7 @@
 // @file The player's own account rows: profile, status, money, partner card, logins, and four small lists.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/user/IUser.h"
@@ -24,6 +25,9 @@ class MyUserData {
   // The player's user id stored with the platform's credentials, by the rules of atoi (0 when
   // none is stored); read again on every call.
   static int getMyUserId();
+  // Where the stored user id text comes from: the platform installs its credential store here
+  // when it is loaded (the data layer does not know the platform); without one, none is stored.
+  static void setStoredUserIdSource(std::function<const char*()> source);
 
   MyUserData() = default;
   virtual ~MyUserData() = default;

@@ -1,7 +1,18 @@
 // @file A timeline's sound keyframe.
 #include "engine/layout/CCBSoundEffect.h"
 
-#include "middleware/sound/SimpleAudioEngine.h"
+#include <utility>
+
+namespace {
+
+CCBSoundEffect::Player& installedPlayer() {
+  static CCBSoundEffect::Player player;
+  return player;
+}
+
+}  // namespace
+
+void CCBSoundEffect::setPlayer(Player player) { installedPlayer() = std::move(player); }
 
 CCBSoundEffect* CCBSoundEffect::create(const std::string& file, float pitch, float pan, float gain) {
   auto* action = new CCBSoundEffect();
@@ -28,5 +39,5 @@ CCObject* CCBSoundEffect::copyWithZone(CCZone* zone) {
 
 void CCBSoundEffect::update(float /*time*/) {
   // The path as stored in the layout: sounds take no root path.
-  SimpleAudioEngine::sharedEngine()->playEffect(m_file.c_str(), false, m_fPitch, m_fPan, m_fGain);
+  if (installedPlayer()) installedPlayer()(m_file, m_fPitch, m_fPan, m_fGain);
 }

@@ -4,10 +4,24 @@
 #include <algorithm>
 
 #include "engine/base/CCLog.h"
+#include "engine/layout/CCBSoundEffect.h"
 #include "engine/platform/DeviceClock.h"
 #include "middleware/sound/SoundSettings.h"
 
 using engine::MediaCallLog;
+
+namespace {
+
+// The layout reader's sound keyframes play through this engine, from the moment the
+// middleware is loaded.
+[[maybe_unused]] const bool kLayoutSoundsInstalled = [] {
+  CCBSoundEffect::setPlayer([](const std::string& file, float pitch, float pan, float gain) {
+    SimpleAudioEngine::sharedEngine()->playEffect(file.c_str(), false, pitch, pan, gain);
+  });
+  return true;
+}();
+
+}  // namespace
 
 SimpleAudioEngine* SimpleAudioEngine::sharedEngine() {
   if (s_instance == nullptr) s_instance = new SimpleAudioEngine();

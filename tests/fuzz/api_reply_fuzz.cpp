@@ -1,4 +1,4 @@
-// @file Fuzz target of the server reply path: inflate, JSON, record decoders, row copies and result codes.
+// @file Fuzz target of the server reply path: inflate, JSON, every described record, row copies and result codes.
 #include <unistd.h>
 
 #include <cstddef>
@@ -71,6 +71,10 @@ void decodeEverything(CCDictionary* reply) {
   decodeAndCopy(reply, "userConsumeItem", &WorkParameter::getUserConsumeItemFromCCDictionary,
                 &WorkParameter::copyUserConsumeItemParam);
   decodeAndCopy(reply, "userGift", &WorkParameter::getUserGiftFromCCDictionary, &WorkParameter::copyUserGiftParam);
+  Work::UserAccountShiftDto shift;
+  WorkParameter::getUserAccountShiftDtoFromCCDictionary(nestedOr(reply, "userAccountShift"), &shift);
+  Work::UserWarning warning;
+  WorkParameter::getUserWarningFromCCDictionary(nestedOr(reply, "userWarning"), &warning);
 
   // Every member through every primitive, whatever its kind.
   for (unsigned int index = 0; index < reply->count(); ++index) {

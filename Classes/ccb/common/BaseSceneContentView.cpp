@@ -10,7 +10,6 @@
 namespace ContentView = Zorvik::CCB::ContentView;
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 const char* const kSource = "jni/../../Classes/ccb/common/BaseSceneContentView";
@@ -22,8 +21,6 @@ BaseSceneContentView* BaseSceneContentView::create(CCNode* parent, CCBReader* re
 
 BaseSceneContentView::~BaseSceneContentView() {
   if (ccbPartsInnerHeader_ && ccbPartsInnerHeader_->getDelegate() == this) ccbPartsInnerHeader_->setDelegate(nullptr);
-  releaseMember(ccbPartsInnerHeader_);
-  releaseMember(ccbNodeContent_);
 }
 
 bool BaseSceneContentView::init() { return CCNode::init(); }
@@ -33,16 +30,16 @@ void BaseSceneContentView::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
 }
 
 bool BaseSceneContentView::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbPartsInnerHeader_")) return bindMember(ccbPartsInnerHeader_, node, kSource);
   if (isMemberName(name, "ccbNodeContent_")) return bindMember(ccbNodeContent_, node, kSource);
-  return true;
+  return false;
 }
 
 void BaseSceneContentView::onEnter() {
   CCNode::onEnter();
   if (ScreenConst::isTallScreen()) {
-    ContentView::raiseForTallScreen(ccbPartsInnerHeader_);
+    ContentView::raiseForTallScreen(ccbPartsInnerHeader_.get());
     if (ccbNodeContent_) {
       const CCSize size = ccbNodeContent_->getContentSize();
       ccbNodeContent_->setContentSize(CCSize(size.width, size.height + 2 * ScreenConst::kTallScreenShift));

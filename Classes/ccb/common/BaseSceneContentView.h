@@ -5,6 +5,7 @@
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsInnerHeader;
 
@@ -23,12 +24,12 @@ class BaseSceneContentView : public CCNode, public CCBMemberVariableAssigner, pu
 
   void onEnter() override;
 
-  CCBPartsInnerHeader* getInnerHeader() const { return ccbPartsInnerHeader_; }
-  CCNode* getContentNode() const { return ccbNodeContent_; }
+  CCBPartsInnerHeader* getInnerHeader() const { return ccbPartsInnerHeader_.get(); }
+  CCNode* getContentNode() const { return ccbNodeContent_.get(); }
 
  protected:
-  CCBPartsInnerHeader* ccbPartsInnerHeader_ { nullptr };
-  CCNode* ccbNodeContent_ { nullptr };
+  engine::RetainPtr<CCBPartsInnerHeader> ccbPartsInnerHeader_;
+  engine::RetainPtr<CCNode> ccbNodeContent_;
 };
 
 class BaseSceneContentViewBuilderLoader

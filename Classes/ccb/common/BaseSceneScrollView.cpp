@@ -11,7 +11,6 @@
 namespace ContentView = Zorvik::CCB::ContentView;
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 const char* const kSource = "jni/../../Classes/ccb/common/BaseSceneScrollView";
@@ -23,8 +22,6 @@ BaseSceneScrollView* BaseSceneScrollView::create(CCNode* parent, CCBReader* read
 
 BaseSceneScrollView::~BaseSceneScrollView() {
   if (ccbPartsInnerHeader_ && ccbPartsInnerHeader_->getDelegate() == this) ccbPartsInnerHeader_->setDelegate(nullptr);
-  releaseMember(ccbPartsInnerHeader_);
-  releaseMember(ccbScrollView_);
 }
 
 bool BaseSceneScrollView::init() { return CCNode::init(); }
@@ -34,16 +31,16 @@ void BaseSceneScrollView::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
 }
 
 bool BaseSceneScrollView::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbPartsInnerHeader_")) return bindMember(ccbPartsInnerHeader_, node, kSource);
   if (isMemberName(name, "ccbScrollView_")) return bindMember(ccbScrollView_, node, kSource);
-  return true;
+  return false;
 }
 
 void BaseSceneScrollView::onEnter() {
   CCNode::onEnter();
   if (ScreenConst::isTallScreen()) {
-    ContentView::raiseForTallScreen(ccbPartsInnerHeader_);
+    ContentView::raiseForTallScreen(ccbPartsInnerHeader_.get());
     if (ccbScrollView_) {
       const CCSize size = ccbScrollView_->getViewSize();
       ccbScrollView_->setViewSize(CCSize(size.width, size.height + 2 * ScreenConst::kTallScreenShift));

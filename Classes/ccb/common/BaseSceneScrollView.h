@@ -5,6 +5,7 @@
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsInnerHeader;
 class CCScrollView;
@@ -24,12 +25,12 @@ class BaseSceneScrollView : public CCNode, public CCBMemberVariableAssigner, pub
 
   void onEnter() override;
 
-  CCBPartsInnerHeader* getInnerHeader() const { return ccbPartsInnerHeader_; }
-  CCScrollView* getScrollView() const { return ccbScrollView_; }
+  CCBPartsInnerHeader* getInnerHeader() const { return ccbPartsInnerHeader_.get(); }
+  CCScrollView* getScrollView() const { return ccbScrollView_.get(); }
 
  protected:
-  CCBPartsInnerHeader* ccbPartsInnerHeader_ { nullptr };
-  CCScrollView* ccbScrollView_ { nullptr };
+  engine::RetainPtr<CCBPartsInnerHeader> ccbPartsInnerHeader_;
+  engine::RetainPtr<CCScrollView> ccbScrollView_;
 };
 
 class BaseSceneScrollViewBuilderLoader

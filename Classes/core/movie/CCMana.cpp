@@ -1,7 +1,6 @@
 // @file The movie manager node.
 #include "Classes/core/movie/CCMana.h"
 
-#include "Classes/core/movie/CCManaTexture.h"
 #include "Classes/core/movie/CriGL.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "middleware/movie/CriMana.h"
@@ -72,10 +71,10 @@ void CCMana::reloadDefaultShaders() {
   if (m_shaderRGB != 0 || m_shaderAlpha != 0) setDefaultShader();
 }
 
-void CCMana::pushManaTextureToList(CCManaTexture* texture) { m_textures.push_back(texture); }
+void CCMana::pushManaTextureToList(ManaReloadableTexture* texture) { m_textures.push_back(texture); }
 
-void CCMana::removeManaTextureToList(CCManaTexture* texture) { m_textures.remove(texture); }
+void CCMana::removeManaTextureToList(ManaReloadableTexture* texture) { m_textures.remove(texture); }
 
 void CCMana::reloadAllManaTextures() {
-  for (CCManaTexture* texture : m_textures) texture->reloadTexture();
+  for (ManaReloadableTexture* texture : m_textures) texture->reloadTexture();
 }

@@ -6,9 +6,8 @@
 
 #include <list>
 
+#include "Classes/core/movie/ManaReloadableTexture.h"
 #include "engine/scene/CCNode.h"
-
-class CCManaTexture;
 
 // One per process (sharedMana). The base scene adds it to every scene and calls execute() once a
 // frame; after the GL context was re-created the start-up rebuilds its shaders and textures.
@@ -35,8 +34,8 @@ class CCMana : public CCNode {
   GLuint getDefaultShaderAlpha() const { return m_shaderAlpha; }
   void reloadDefaultShaders();
 
-  void pushManaTextureToList(CCManaTexture* texture);
-  void removeManaTextureToList(CCManaTexture* texture);
+  void pushManaTextureToList(ManaReloadableTexture* texture);
+  void removeManaTextureToList(ManaReloadableTexture* texture);
   void reloadAllManaTextures();
   size_t manaTextureCount() const { return m_textures.size(); }
 
@@ -46,7 +45,7 @@ class CCMana : public CCNode {
   GLuint m_shaderRGB{ 0 };
   GLuint m_shaderAlpha{ 0 };
   bool m_initialized{ false };
-  std::list<CCManaTexture*> m_textures;
+  std::list<ManaReloadableTexture*> m_textures;
 
   static CCMana* s_instance;
 };

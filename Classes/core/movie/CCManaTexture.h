@@ -5,12 +5,13 @@
 #include <GLES2/gl2.h>
 
 #include "Classes/core/movie/ManaPlayerRecord.h"
+#include "Classes/core/movie/ManaReloadableTexture.h"
 #include "engine/base/CCGeometry.h"
 #include "engine/render/CCTexture2D.h"
 
 // Made with a reference count of 1 (not autoreleased); the owning sprite or batch node releases
 // it. Without a file it stays not ready: every player call is skipped and its planes read null.
-class CCManaTexture : public CCTexture2D {
+class CCManaTexture : public CCTexture2D, public ManaReloadableTexture {
  public:
   static CCManaTexture* create();
   static CCManaTexture* create(const char* path);
@@ -50,7 +51,7 @@ class CCManaTexture : public CCTexture2D {
   // The status step and the upload of a due frame; true when a frame was uploaded.
   bool updateManaTexture();
   // Makes the planes again at the stored size after the GL context was re-created.
-  void reloadTexture();
+  void reloadTexture() override;
 
  private:
   CCManaTexture();

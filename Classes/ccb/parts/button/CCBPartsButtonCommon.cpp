@@ -18,12 +18,11 @@ const char* const kAnimationNames[] = { "active", "active_anim" };
 
 }  // namespace
 
+// The bound members release themselves.
+CCBPartsButtonCommon::~CCBPartsButtonCommon() = default;
+
 CCBPartsButtonCommon* CCBPartsButtonCommon::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsButtonCommon>(parent, reader);
-}
-
-CCBPartsButtonCommon::~CCBPartsButtonCommon() {
-  releaseMember(m_button);
 }
 
 bool CCBPartsButtonCommon::init() {

@@ -7,6 +7,7 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCLayerLoader.h"
 #include "engine/scene/CCLayer.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBAnimationManager;
 class CCBPartsButtonCommonDelegate;
@@ -37,14 +38,14 @@ class CCBPartsButtonCommon : public CCLayer,
   virtual void runAnimation(int index);
   void setDelegate(CCBPartsButtonCommonDelegate* delegate) { m_delegate = delegate; }
 
-  CCControlButton* getButton() const { return m_button; }
+  CCControlButton* getButton() const { return m_button.get(); }
   CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
 
   // "pressedButton:".
   void pressedButton(CCObject* sender, CCControlEvent event);
 
  private:
-  CCControlButton* m_button { nullptr };
+  engine::RetainPtr<CCControlButton> m_button;
   CCBAnimationManager* m_animationManager { nullptr };
   CCBPartsButtonCommonDelegate* m_delegate { nullptr };
 };

@@ -15,12 +15,11 @@ const char* const kSource = "Classes/ccb/parts/button/CCBPartsButtonTap";
 
 }  // namespace
 
+// The bound members release themselves.
+CCBPartsButtonTap::~CCBPartsButtonTap() = default;
+
 CCBPartsButtonTap* CCBPartsButtonTap::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsButtonTap>(parent, reader);
-}
-
-CCBPartsButtonTap::~CCBPartsButtonTap() {
-  releaseMember(m_tapButton);
 }
 
 bool CCBPartsButtonTap::init() {

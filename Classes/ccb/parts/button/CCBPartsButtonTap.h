@@ -7,6 +7,7 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCLayerLoader.h"
 #include "engine/scene/CCLayer.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBAnimationManager;
 class CCBPartsButtonTapDelegate;
@@ -40,14 +41,14 @@ class CCBPartsButtonTap : public CCLayer,
   bool getTapFlag() const { return m_tapFlag; }
   void setDelegate(CCBPartsButtonTapDelegate* delegate) { m_delegate = delegate; }
 
-  CCControlButton* getTapButton() const { return m_tapButton; }
+  CCControlButton* getTapButton() const { return m_tapButton.get(); }
   CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
 
   // "pressedTap:".
   void pressedTap(CCObject* sender, CCControlEvent event);
 
  private:
-  CCControlButton* m_tapButton { nullptr };
+  engine::RetainPtr<CCControlButton> m_tapButton;
   CCBAnimationManager* m_animationManager { nullptr };
   CCBPartsButtonTapDelegate* m_delegate { nullptr };
   bool m_tapFlag { true };

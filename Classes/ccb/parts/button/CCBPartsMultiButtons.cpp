@@ -100,27 +100,18 @@ TwoLines splitLines(const char* text) {
 
 }  // namespace
 
+// The bound members and the lists release themselves.
+CCBPartsMultiButtons::~CCBPartsMultiButtons() = default;
+
 CCBPartsMultiButtons* CCBPartsMultiButtons::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsMultiButtons>(parent, reader);
 }
 
-CCBPartsMultiButtons::~CCBPartsMultiButtons() {
-  releaseMember(m_nodeButton);
-  releaseMember(m_spriteBg);
-  releaseMember(m_buttonTouchGuard);
-  releaseMember(m_buttons);
-  releaseMember(m_firstLineLabels);
-  releaseMember(m_secondLineLabels);
-}
-
 bool CCBPartsMultiButtons::init() {
   if (!CCNode::init()) return false;
-  m_buttons = CCArray::create();
-  m_buttons->retain();
-  m_firstLineLabels = CCArray::create();
-  m_firstLineLabels->retain();
-  m_secondLineLabels = CCArray::create();
-  m_secondLineLabels->retain();
+  m_buttons.reset(CCArray::create());
+  m_firstLineLabels.reset(CCArray::create());
+  m_secondLineLabels.reset(CCArray::create());
   return true;
 }
 
@@ -135,11 +126,11 @@ SEL_CCControlHandler CCBPartsMultiButtons::onResolveCCBCCControlSelector(CCObjec
 }
 
 bool CCBPartsMultiButtons::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbNodeButton_")) return bindMember(m_nodeButton, node, kSource);
   if (isMemberName(name, "ccbSpriteBg_")) return bindMember(m_spriteBg, node, kSource);
   if (isMemberName(name, "ccbButtonTouchGuard_")) return bindMember(m_buttonTouchGuard, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsMultiButtons::setOneButton(const char* text) {
@@ -177,7 +168,7 @@ void CCBPartsMultiButtons::setFourButton(const char* first, const char* second, 
 }
 
 CCControlButton* CCBPartsMultiButtons::getButton(int tag) const {
-  return findByTag<CCControlButton>(m_buttons, tag);
+  return findByTag<CCControlButton>(m_buttons.get(), tag);
 }
 
 void CCBPartsMultiButtons::setEnableButton(int tag, bool enabled) {
@@ -217,7 +208,7 @@ void CCBPartsMultiButtons::setLabel(int tag, const char* text) {
   if (CCLabelBMFont* first = getLabel(tag, kFirstLine)) {
     first->setString(lines.first.c_str());
   } else {
-    makeLabel(tag, lines.first, m_firstLineLabels);
+    makeLabel(tag, lines.first, m_firstLineLabels.get());
   }
   if (!lines.hasSecond) {
     eraseLabel(tag, kSecondLine);
@@ -226,7 +217,7 @@ void CCBPartsMultiButtons::setLabel(int tag, const char* text) {
   if (CCLabelBMFont* second = getLabel(tag, kSecondLine)) {
     second->setString(lines.second.c_str());
   } else {
-    makeLabel(tag, lines.second, m_secondLineLabels);
+    makeLabel(tag, lines.second, m_secondLineLabels.get());
   }
 }
 
@@ -328,7 +319,7 @@ void CCBPartsMultiButtons::hideButton(int tag) {
 }
 
 CCArray* CCBPartsMultiButtons::labelsOfLine(int line) const {
-  return line == kSecondLine ? m_secondLineLabels : m_firstLineLabels;
+  return line == kSecondLine ? m_secondLineLabels.get() : m_firstLineLabels.get();
 }
 
 CCLabelBMFont* CCBPartsMultiButtons::makeLabel(int tag, const std::string& text, CCArray* list) {

@@ -7,6 +7,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCArray;
 class CCBPartsMultiButtonsDelegate;
@@ -83,9 +84,9 @@ class CCBPartsMultiButtons : public CCNode, public CCBSelectorResolver, public C
 
   int getButtonType() const { return m_buttonType; }
   void setDelegate(CCBPartsMultiButtonsDelegate* delegate) { m_delegate = delegate; }
-  CCNode* getNodeButton() const { return m_nodeButton; }
-  CCSprite* getSpriteBg() const { return m_spriteBg; }
-  CCControlButton* getButtonTouchGuard() const { return m_buttonTouchGuard; }
+  CCNode* getNodeButton() const { return m_nodeButton.get(); }
+  CCSprite* getSpriteBg() const { return m_spriteBg.get(); }
+  CCControlButton* getButtonTouchGuard() const { return m_buttonTouchGuard.get(); }
 
   // The action of every created button on touch-up inside.
   void pressedButton(CCObject* sender, CCControlEvent event);
@@ -97,12 +98,12 @@ class CCBPartsMultiButtons : public CCNode, public CCBSelectorResolver, public C
   CCArray* labelsOfLine(int line) const;
   CCLabelBMFont* makeLabel(int tag, const std::string& text, CCArray* list);
 
-  CCNode* m_nodeButton { nullptr };
-  CCSprite* m_spriteBg { nullptr };
-  CCControlButton* m_buttonTouchGuard { nullptr };
-  CCArray* m_buttons { nullptr };
-  CCArray* m_firstLineLabels { nullptr };
-  CCArray* m_secondLineLabels { nullptr };
+  engine::RetainPtr<CCNode> m_nodeButton;
+  engine::RetainPtr<CCSprite> m_spriteBg;
+  engine::RetainPtr<CCControlButton> m_buttonTouchGuard;
+  engine::RetainPtr<CCArray> m_buttons;
+  engine::RetainPtr<CCArray> m_firstLineLabels;
+  engine::RetainPtr<CCArray> m_secondLineLabels;
   int m_buttonType { kButtonTypeOne };
   std::string m_fontFile { "font_8_h_13px.fnt" };
   CCBPartsMultiButtonsDelegate* m_delegate { nullptr };

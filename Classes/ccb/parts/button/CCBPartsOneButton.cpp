@@ -17,14 +17,11 @@ const char* const kSource = "Classes/ccb/parts/button/CCBPartsOneButton";
 
 }  // namespace
 
+// The bound members release themselves.
+CCBPartsOneButton::~CCBPartsOneButton() = default;
+
 CCBPartsOneButton* CCBPartsOneButton::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsOneButton>(parent, reader);
-}
-
-CCBPartsOneButton::~CCBPartsOneButton() {
-  releaseMember(m_touchGuard);
-  releaseMember(m_button);
-  releaseMember(m_label);
 }
 
 bool CCBPartsOneButton::init() {

@@ -5,6 +5,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsOneButtonDelegate;
 class CCControlButton;
@@ -34,17 +35,17 @@ class CCBPartsOneButton : public CCNode, public CCBSelectorResolver, public CCBM
   virtual void setTouchPriority(int priority);
   void setDelegate(CCBPartsOneButtonDelegate* delegate) { m_delegate = delegate; }
 
-  CCControlButton* getTouchGuard() const { return m_touchGuard; }
-  CCControlButton* getButton() const { return m_button; }
-  CCLabelBMFont* getLabel() const { return m_label; }
+  CCControlButton* getTouchGuard() const { return m_touchGuard.get(); }
+  CCControlButton* getButton() const { return m_button.get(); }
+  CCLabelBMFont* getLabel() const { return m_label.get(); }
 
   // "buttonClicked:".
   void buttonClicked(CCObject* sender, CCControlEvent event);
 
  private:
-  CCControlButton* m_touchGuard { nullptr };
-  CCControlButton* m_button { nullptr };
-  CCLabelBMFont* m_label { nullptr };
+  engine::RetainPtr<CCControlButton> m_touchGuard;
+  engine::RetainPtr<CCControlButton> m_button;
+  engine::RetainPtr<CCLabelBMFont> m_label;
   CCBPartsOneButtonDelegate* m_delegate { nullptr };
 };
 

@@ -27,8 +27,6 @@ CCBPartsThreeButtons* CCBPartsThreeButtons::create(CCNode* parent, CCBReader* re
 
 CCBPartsThreeButtons::~CCBPartsThreeButtons() {
   for (int slot = 0; slot < 3; ++slot) {
-    releaseMember(m_buttons[slot]);
-    releaseMember(m_labels[slot]);
   }
 }
 
@@ -38,7 +36,7 @@ bool CCBPartsThreeButtons::init() {
 
 void CCBPartsThreeButtons::onEnter() {
   CCNode::onEnter();
-  for (CCControlButton* button : m_buttons) {
+  for (const auto& button : m_buttons) {
     if (button) button->setTouchPriority(kEnterTouchPriority);
   }
 }
@@ -60,12 +58,12 @@ SEL_CCControlHandler CCBPartsThreeButtons::onResolveCCBCCControlSelector(CCObjec
 }
 
 bool CCBPartsThreeButtons::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   for (int slot = 0; slot < 3; ++slot) {
     if (isMemberName(name, kButtonNames[slot])) return bindMember(m_buttons[slot], node, kSource);
     if (isMemberName(name, kLabelNames[slot])) return bindMember(m_labels[slot], node, kSource);
   }
-  return true;
+  return false;
 }
 
 void CCBPartsThreeButtons::setButtonTitle(const char* left, const char* right) {
@@ -105,12 +103,12 @@ void CCBPartsThreeButtons::setButtonImage(int type, const char* name) {
 
 CCControlButton* CCBPartsThreeButtons::getCCControlButton(int type) {
   const int slot = slotOf(type);
-  return slot < 0 ? nullptr : m_buttons[slot];
+  return slot < 0 ? nullptr : m_buttons[slot].get();
 }
 
 CCLabelBMFont* CCBPartsThreeButtons::getCCLabelBMFont(int type) {
   const int slot = slotOf(type);
-  return slot < 0 ? nullptr : m_labels[slot];
+  return slot < 0 ? nullptr : m_labels[slot].get();
 }
 
 void CCBPartsThreeButtons::buttonClicked(CCObject* sender, CCControlEvent /*event*/) {

@@ -5,6 +5,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsThreeButtonsDelegate;
 class CCControlButton;
@@ -50,8 +51,8 @@ class CCBPartsThreeButtons : public CCNode, public CCBSelectorResolver, public C
   // The slot of 301-303 (0-2), or -1 after logging the error.
   static int slotOf(int type);
 
-  CCControlButton* m_buttons[3] {};
-  CCLabelBMFont* m_labels[3] {};
+  engine::RetainPtr<CCControlButton> m_buttons[3];
+  engine::RetainPtr<CCLabelBMFont> m_labels[3];
   CCBPartsThreeButtonsDelegate* m_delegate { nullptr };
 };
 

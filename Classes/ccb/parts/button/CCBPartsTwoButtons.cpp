@@ -18,16 +18,11 @@ const char* const kSource = "Classes/ccb/parts/button/CCBPartsTwoButtons";
 
 }  // namespace
 
+// The bound members release themselves.
+CCBPartsTwoButtons::~CCBPartsTwoButtons() = default;
+
 CCBPartsTwoButtons* CCBPartsTwoButtons::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsTwoButtons>(parent, reader);
-}
-
-CCBPartsTwoButtons::~CCBPartsTwoButtons() {
-  releaseMember(m_leftButton);
-  releaseMember(m_rightButton);
-  releaseMember(m_touchGuard);
-  releaseMember(m_leftTitleLabel);
-  releaseMember(m_rightTitleLabel);
 }
 
 bool CCBPartsTwoButtons::init() {
@@ -56,13 +51,13 @@ SEL_CCControlHandler CCBPartsTwoButtons::onResolveCCBCCControlSelector(CCObject*
 }
 
 bool CCBPartsTwoButtons::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbLeftButton_")) return bindMember(m_leftButton, node, kSource);
   if (isMemberName(name, "ccbRightButton_")) return bindMember(m_rightButton, node, kSource);
   if (isMemberName(name, "ccbTouchGuard_")) return bindMember(m_touchGuard, node, kSource);
   if (isMemberName(name, "ccbLeftTitleLabel_")) return bindMember(m_leftTitleLabel, node, kSource);
   if (isMemberName(name, "ccbRightTitleLabel_")) return bindMember(m_rightTitleLabel, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsTwoButtons::setButtonTitle(const char* left, const char* right) {
@@ -85,14 +80,14 @@ void CCBPartsTwoButtons::setButtonImage(int type, const char* name) {
 }
 
 CCControlButton* CCBPartsTwoButtons::getButton(int type) const {
-  if (type == kLeftButton) return m_leftButton;
-  if (type == kRightButton) return m_rightButton;
+  if (type == kLeftButton) return m_leftButton.get();
+  if (type == kRightButton) return m_rightButton.get();
   return nullptr;
 }
 
 CCLabelBMFont* CCBPartsTwoButtons::getTitleLabel(int type) const {
-  if (type == kLeftButton) return m_leftTitleLabel;
-  if (type == kRightButton) return m_rightTitleLabel;
+  if (type == kLeftButton) return m_leftTitleLabel.get();
+  if (type == kRightButton) return m_rightTitleLabel.get();
   return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsTwoButtonsDelegate;
 class CCControlButton;
@@ -39,17 +40,17 @@ class CCBPartsTwoButtons : public CCNode, public CCBSelectorResolver, public CCB
   // The button of 301 or 302; null for another type.
   CCControlButton* getButton(int type) const;
   CCLabelBMFont* getTitleLabel(int type) const;
-  CCControlButton* getTouchGuard() const { return m_touchGuard; }
+  CCControlButton* getTouchGuard() const { return m_touchGuard.get(); }
 
   // "buttonClicked:".
   void buttonClicked(CCObject* sender, CCControlEvent event);
 
  private:
-  CCControlButton* m_leftButton { nullptr };
-  CCControlButton* m_rightButton { nullptr };
-  CCControlButton* m_touchGuard { nullptr };
-  CCLabelBMFont* m_leftTitleLabel { nullptr };
-  CCLabelBMFont* m_rightTitleLabel { nullptr };
+  engine::RetainPtr<CCControlButton> m_leftButton;
+  engine::RetainPtr<CCControlButton> m_rightButton;
+  engine::RetainPtr<CCControlButton> m_touchGuard;
+  engine::RetainPtr<CCLabelBMFont> m_leftTitleLabel;
+  engine::RetainPtr<CCLabelBMFont> m_rightTitleLabel;
   CCBPartsTwoButtonsDelegate* m_delegate { nullptr };
 };
 

@@ -34,7 +34,7 @@ SEL_CCControlHandler CCBPartsCommonTabBtn::onResolveCCBCCControlSelector(CCObjec
 }
 
 bool CCBPartsCommonTabBtn::onAssignCCBMemberVariable(CCObject* /*target*/, const char* /*name*/, CCNode* /*node*/) {
-  return true;
+  return false;
 }
 
 void CCBPartsCommonTabBtn::completedAnimationSequenceNamed(const char* /*name*/) {}

@@ -10,7 +10,6 @@
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 const char* const kSource = "jni/../../Classes/ccb/parts/common/CCBPartsInnerHeader";
@@ -22,9 +21,6 @@ CCBPartsInnerHeader* CCBPartsInnerHeader::create(CCNode* parent, CCBReader* read
 
 CCBPartsInnerHeader::~CCBPartsInnerHeader() {
   m_delegate = nullptr;
-  releaseMember(ccbLabelHeader_);
-  releaseMember(ccbBackButton_);
-  releaseMember(ccbInnerTapGuard_);
 }
 
 bool CCBPartsInnerHeader::init() { return CCNode::init(); }
@@ -46,11 +42,11 @@ SEL_CCControlHandler CCBPartsInnerHeader::onResolveCCBCCControlSelector(CCObject
 }
 
 bool CCBPartsInnerHeader::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbLabelHeader_")) return bindMember(ccbLabelHeader_, node, kSource);
   if (isMemberName(name, "ccbBackButton_")) return bindMember(ccbBackButton_, node, kSource);
   if (isMemberName(name, "ccbInnerTapGuard_")) return bindMember(ccbInnerTapGuard_, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsInnerHeader::completedAnimationSequenceNamed(const char* /*name*/) {}

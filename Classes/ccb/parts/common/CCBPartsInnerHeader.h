@@ -8,6 +8,7 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/ui/CCControlTypes.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBAnimationManager;
 class CCControlButton;
@@ -47,14 +48,14 @@ class CCBPartsInnerHeader : public CCNode,
   // The layout's "backButtonClicked:".
   void backButtonClicked(CCObject* sender, CCControlEvent event);
 
-  CCLabelBMFont* getLabelHeader() const { return ccbLabelHeader_; }
-  CCControlButton* getBackButton() const { return ccbBackButton_; }
-  CCControlButton* getInnerTapGuard() const { return ccbInnerTapGuard_; }
+  CCLabelBMFont* getLabelHeader() const { return ccbLabelHeader_.get(); }
+  CCControlButton* getBackButton() const { return ccbBackButton_.get(); }
+  CCControlButton* getInnerTapGuard() const { return ccbInnerTapGuard_.get(); }
 
  private:
-  CCLabelBMFont* ccbLabelHeader_ { nullptr };
-  CCControlButton* ccbBackButton_ { nullptr };
-  CCControlButton* ccbInnerTapGuard_ { nullptr };
+  engine::RetainPtr<CCLabelBMFont> ccbLabelHeader_;
+  engine::RetainPtr<CCControlButton> ccbBackButton_;
+  engine::RetainPtr<CCControlButton> ccbInnerTapGuard_;
   CCBPartsInnerHeaderDelegate* m_delegate { nullptr };
   // Not retained: the reader's manager lives as long as the layout's root.
   CCBAnimationManager* m_animationManager { nullptr };

@@ -51,17 +51,11 @@ void placeAt(CCNode* node, float x) {
 
 }  // namespace
 
+// The bound members release themselves.
+CCBPartsPager::~CCBPartsPager() = default;
+
 CCBPartsPager* CCBPartsPager::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsPager>(parent, reader);
-}
-
-CCBPartsPager::~CCBPartsPager() {
-  for (CCControlButton*& button : m_pageButtons) releaseMember(button);
-  releaseMember(m_backButton);
-  releaseMember(m_nextButton);
-  releaseMember(m_pageNumLabel);
-  releaseMember(m_pageNumNode);
-  releaseMember(m_pageButtonNode);
 }
 
 bool CCBPartsPager::init() {
@@ -77,14 +71,14 @@ void CCBPartsPager::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
 void CCBPartsPager::onEnter() {
   CCNode::onEnter();
   if (m_maxPage <= 1) {
-    enableButton(m_backButton, false);
-    enableButton(m_nextButton, false);
+    enableButton(m_backButton.get(), false);
+    enableButton(m_nextButton.get(), false);
   } else if (m_currentPage == 1) {
-    enableButton(m_backButton, false);
-    enableButton(m_nextButton, true);
+    enableButton(m_backButton.get(), false);
+    enableButton(m_nextButton.get(), true);
   } else if (m_currentPage == m_maxPage) {
-    enableButton(m_backButton, true);
-    enableButton(m_nextButton, false);
+    enableButton(m_backButton.get(), true);
+    enableButton(m_nextButton.get(), false);
   }
 }
 
@@ -114,16 +108,16 @@ bool CCBPartsPager::onAssignCCBMemberVariable(CCObject* target, const char* name
 
 CCControlButton* CCBPartsPager::getPageButton(int number) const {
   if (number < 1 || number > kPageButtonCount) return nullptr;
-  return m_pageButtons[number - 1];
+  return m_pageButtons[number - 1].get();
 }
 
 void CCBPartsPager::setVisibleType(int type) {
   if (type != kVisibleTypePageButton && type != kVisibleTypePageNumber) return;
   m_visibleType = type;
   bool buttons = type == kVisibleTypePageButton;
-  showNode(m_pageButtonNode, buttons);
-  for (CCControlButton* button : m_pageButtons) showNode(button, buttons);
-  showNode(m_pageNumNode, !buttons);
+  showNode(m_pageButtonNode.get(), buttons);
+  for (const auto& button : m_pageButtons) showNode(button.get(), buttons);
+  showNode(m_pageNumNode.get(), !buttons);
 }
 
 void CCBPartsPager::setMaxPage(int max) {
@@ -134,37 +128,37 @@ void CCBPartsPager::setMaxPage(int max) {
 
 void CCBPartsPager::setButtonPosition() {
   if (m_visibleType == kVisibleTypePageNumber) {
-    placeAt(m_backButton, kPageNumberBackX);
-    placeAt(m_nextButton, kPageNumberNextX);
+    placeAt(m_backButton.get(), kPageNumberBackX);
+    placeAt(m_nextButton.get(), kPageNumberNextX);
     return;
   }
   m_showButtonCount = std::min(m_maxPage, kPageButtonCount);
   // A pager without pages is laid out as one with a single page.
   const RowLayout& row = kRowLayouts[std::max(m_showButtonCount, 1) - 1];
-  placeAt(m_backButton, row.backX);
-  placeAt(m_nextButton, row.nextX);
+  placeAt(m_backButton.get(), row.backX);
+  placeAt(m_nextButton.get(), row.nextX);
   for (int i = 0; i < kPageButtonCount; ++i) {
     bool shown = i < std::max(m_showButtonCount, 1);
-    showNode(m_pageButtons[i], shown);
-    if (shown) placeAt(m_pageButtons[i], row.buttonX[i]);
+    showNode(m_pageButtons[i].get(), shown);
+    if (shown) placeAt(m_pageButtons[i].get(), row.buttonX[i]);
   }
   if (m_showButtonCount <= 1) {
-    enableButton(m_backButton, false);
-    enableButton(m_nextButton, false);
+    enableButton(m_backButton.get(), false);
+    enableButton(m_nextButton.get(), false);
   }
 }
 
 void CCBPartsPager::setPage(int page) {
   m_currentPage = page;
   updatePageLabel();
-  for (CCControlButton* button : m_pageButtons) enableButton(button, true);
+  for (const auto& button : m_pageButtons) enableButton(button.get(), true);
   if (m_maxPage < kPageButtonCount) {
     enableButton(getPageButton(page), false);
   } else {
     showPageWindow(page);
   }
-  enableButton(m_backButton, m_currentPage > 1);
-  enableButton(m_nextButton, m_currentPage < m_maxPage);
+  enableButton(m_backButton.get(), m_currentPage > 1);
+  enableButton(m_nextButton.get(), m_currentPage < m_maxPage);
 }
 
 void CCBPartsPager::showPageWindow(int page) {
@@ -183,7 +177,7 @@ void CCBPartsPager::showPageWindow(int page) {
   }
   enableButton(getPageButton(current), false);
   for (int i = 0; i < kPageButtonCount; ++i) {
-    CCControlButton* button = m_pageButtons[i];
+    CCControlButton* button = m_pageButtons[i].get();
     if (!button) continue;
     char title[16];
     std::snprintf(title, sizeof title, "%d", centre - 2 + i);
@@ -200,7 +194,7 @@ void CCBPartsPager::updatePageLabel() {
 }
 
 void CCBPartsPager::setTouchPriority(int priority) {
-  for (CCControlButton* button : m_pageButtons) {
+  for (const auto& button : m_pageButtons) {
     if (button) button->setTouchPriority(priority);
   }
   if (m_backButton) m_backButton->setTouchPriority(priority);

@@ -5,6 +5,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsPagerDelegate;
 class CCControlButton;
@@ -43,11 +44,11 @@ class CCBPartsPager : public CCNode, public CCBSelectorResolver, public CCBMembe
   int getShowButtonCount() const { return m_showButtonCount; }
   // The page button numbered 1 to 5; null for another number or an unbound member.
   CCControlButton* getPageButton(int number) const;
-  CCControlButton* getBackButton() const { return m_backButton; }
-  CCControlButton* getNextButton() const { return m_nextButton; }
-  CCLabelTTF* getPageNumLabel() const { return m_pageNumLabel; }
-  CCNode* getPageNumNode() const { return m_pageNumNode; }
-  CCNode* getPageButtonNode() const { return m_pageButtonNode; }
+  CCControlButton* getBackButton() const { return m_backButton.get(); }
+  CCControlButton* getNextButton() const { return m_nextButton.get(); }
+  CCLabelTTF* getPageNumLabel() const { return m_pageNumLabel.get(); }
+  CCNode* getPageNumNode() const { return m_pageNumNode.get(); }
+  CCNode* getPageButtonNode() const { return m_pageButtonNode.get(); }
 
   // "pressedButton:": plays the pager sound, then moves by the sender's tag.
   void pressedButton(CCObject* sender, CCControlEvent event);
@@ -58,12 +59,12 @@ class CCBPartsPager : public CCNode, public CCBSelectorResolver, public CCBMembe
   // The window of page numbers shown when there are five pages or more.
   void showPageWindow(int page);
 
-  CCControlButton* m_pageButtons[kPageButtonCount] {};
-  CCControlButton* m_backButton { nullptr };
-  CCControlButton* m_nextButton { nullptr };
-  CCLabelTTF* m_pageNumLabel { nullptr };
-  CCNode* m_pageNumNode { nullptr };
-  CCNode* m_pageButtonNode { nullptr };
+  engine::RetainPtr<CCControlButton> m_pageButtons[kPageButtonCount];
+  engine::RetainPtr<CCControlButton> m_backButton;
+  engine::RetainPtr<CCControlButton> m_nextButton;
+  engine::RetainPtr<CCLabelTTF> m_pageNumLabel;
+  engine::RetainPtr<CCNode> m_pageNumNode;
+  engine::RetainPtr<CCNode> m_pageButtonNode;
   int m_visibleType { kVisibleTypePageButton };
   int m_maxPage { 1 };
   int m_showButtonCount { 1 };

@@ -15,13 +15,11 @@ const char* const kSource = "Classes/ccb/parts/common/CCBPartsPagerCircle";
 
 }  // namespace
 
+// The bound members release themselves.
+CCBPartsPagerCircle::~CCBPartsPagerCircle() = default;
+
 CCBPartsPagerCircle* CCBPartsPagerCircle::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsPagerCircle>(parent, reader);
-}
-
-CCBPartsPagerCircle::~CCBPartsPagerCircle() {
-  releaseMember(m_buttonBg);
-  releaseMember(m_buttonOn);
 }
 
 bool CCBPartsPagerCircle::init() {
@@ -54,10 +52,10 @@ SEL_CCControlHandler CCBPartsPagerCircle::onResolveCCBCCControlSelector(CCObject
 }
 
 bool CCBPartsPagerCircle::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbButtonBg_")) return bindMember(m_buttonBg, node, kSource);
   if (isMemberName(name, "ccbButtonOn_")) return bindMember(m_buttonOn, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsPagerCircle::completedAnimationSequenceNamed(const char* /*name*/) {}
@@ -68,7 +66,7 @@ void CCBPartsPagerCircle::setMaxPage(int count) {
   if (getChildrenCount() > 2) {
     for (int tag = 1; tag < m_maxPage; ++tag) removeChildByTag(tag, true);
   }
-  if (m_buttonBg && !m_buttonBg->getParent()) addChild(m_buttonBg, m_buttonBg->getZOrder(), 0);
+  if (m_buttonBg && !m_buttonBg->getParent()) addChild(m_buttonBg.get(), m_buttonBg->getZOrder(), 0);
   m_maxPage = count;
   setContentSize(CCSize(m_layoutSize.width + count * kDotSpacing, m_layoutSize.height));
   if (!m_buttonBg) return;

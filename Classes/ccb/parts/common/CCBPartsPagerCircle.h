@@ -6,6 +6,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBAnimationManager;
 class CCSprite;
@@ -46,12 +47,12 @@ class CCBPartsPagerCircle : public CCNode,
 
   int getMaxPage() const { return m_maxPage; }
   float getPositionFactor() const { return m_positionFactor; }
-  CCSprite* getFirstDot() const { return m_buttonBg; }
-  CCSprite* getMarker() const { return m_buttonOn; }
+  CCSprite* getFirstDot() const { return m_buttonBg.get(); }
+  CCSprite* getMarker() const { return m_buttonOn.get(); }
 
  private:
-  CCSprite* m_buttonBg { nullptr };
-  CCSprite* m_buttonOn { nullptr };
+  engine::RetainPtr<CCSprite> m_buttonBg;
+  engine::RetainPtr<CCSprite> m_buttonOn;
   CCSize m_layoutSize;
   int m_maxPage { 0 };
   float m_positionFactor { 0 };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/Autoreleased.h"
+#include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCNode.h"
 
 class CCBReader;
@@ -17,33 +18,28 @@ namespace Parts {
 // line:<line>" at error priority. Loading goes on with the member null.
 void reportMemberBindingError(const char* source, int line);
 
-// Binds a layout node to a part's member when it is a T: retained, a different previous value
-// released. A node of another class leaves the member null and logs the binding error. Always
-// answers true: the name was the part's.
+// A part holds each node bound from its layout in an engine::RetainPtr member, so the node is
+// released with the part and no destructor releases it by hand.
+//
+// The member-assigner rule, for every part: onAssignCCBMemberVariable answers
+// `bindMember(member, node, kSource)` for a name the part owns, and false for any other name or
+// another target, so that the reader asks its fallback assigner.
+//
+// bindMember binds a layout node to the member when it is a T (the member retains it and
+// releases a different previous value). A node of another class leaves the member null and logs
+// the binding error. Always answers true: the name was the part's.
 template <class T>
-bool bindMember(T*& member, CCNode* node, const char* source, int line = __builtin_LINE()) {
+bool bindMember(engine::RetainPtr<T>& member, CCNode* node, const char* source, int line = __builtin_LINE()) {
   T* typed = dynamic_cast<T*>(node);
   if (!typed) {
     reportMemberBindingError(source, line);
   }
-  if (typed != member) {
-    if (typed) typed->retain();
-    if (member) member->release();
-    member = typed;
-  }
+  member.reset(typed);
   return true;
 }
 
 // Gives every control button among the direct children of `parent` this touch priority.
 void setChildButtonsTouchPriority(CCNode* parent, int priority);
-
-// Releases a bound member (the destructor's half of bindMember).
-template <class T>
-void releaseMember(T*& member) {
-  if (!member) return;
-  member->release();
-  member = nullptr;
-}
 
 inline bool isMemberName(const char* name, const char* expected) {
   return name && std::strcmp(name, expected) == 0;

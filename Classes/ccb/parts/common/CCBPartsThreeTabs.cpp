@@ -18,12 +18,11 @@ const char* const kMemberNames[CCBPartsThreeTabs::kTabCount] = { "ccbButtonTab01
 
 }  // namespace
 
+// The bound members release themselves.
+CCBPartsThreeTabs::~CCBPartsThreeTabs() = default;
+
 CCBPartsThreeTabs* CCBPartsThreeTabs::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsThreeTabs>(parent, reader);
-}
-
-CCBPartsThreeTabs::~CCBPartsThreeTabs() {
-  for (CCControlButton*& tab : m_tabs) releaseMember(tab);
 }
 
 bool CCBPartsThreeTabs::init() {
@@ -47,11 +46,11 @@ SEL_CCControlHandler CCBPartsThreeTabs::onResolveCCBCCControlSelector(CCObject* 
 }
 
 bool CCBPartsThreeTabs::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   for (int i = 0; i < kTabCount; ++i) {
     if (isMemberName(name, kMemberNames[i])) return bindMember(m_tabs[i], node, kSource);
   }
-  return true;
+  return false;
 }
 
 void CCBPartsThreeTabs::completedAnimationSequenceNamed(const char* /*name*/) {}
@@ -59,7 +58,7 @@ void CCBPartsThreeTabs::completedAnimationSequenceNamed(const char* /*name*/) {}
 CCControlButton* CCBPartsThreeTabs::getTabButton(int tab) const {
   int index = tab - kTabFirst;
   if (index < 0 || index >= kTabCount) return nullptr;
-  return m_tabs[index];
+  return m_tabs[index].get();
 }
 
 void CCBPartsThreeTabs::tabButtonClicked(CCObject* sender, CCControlEvent /*event*/) {
@@ -71,7 +70,7 @@ void CCBPartsThreeTabs::tabButtonClicked(CCObject* sender, CCControlEvent /*even
 }
 
 void CCBPartsThreeTabs::setCurrentTab(int tab) {
-  for (CCControlButton* button : m_tabs) {
+  for (const auto& button : m_tabs) {
     if (button) button->setEnabled(true);
   }
   if (CCControlButton* current = getTabButton(tab)) current->setEnabled(false);
@@ -85,7 +84,7 @@ void CCBPartsThreeTabs::setButtonTitle(const char* first, const char* second, co
 }
 
 void CCBPartsThreeTabs::setPriority(int priority) {
-  for (CCControlButton* button : m_tabs) {
+  for (const auto& button : m_tabs) {
     if (button) button->setTouchPriority(priority);
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/ui/CCControlTypes.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBAnimationManager;
 class CCBPartsThreeTabsDelegate;
@@ -47,7 +48,7 @@ class CCBPartsThreeTabs : public CCNode,
   void tabButtonClicked(CCObject* sender, CCControlEvent event);
 
  private:
-  CCControlButton* m_tabs[kTabCount] {};
+  engine::RetainPtr<CCControlButton> m_tabs[kTabCount];
   int m_currentTab { kTabFirst };
   CCBAnimationManager* m_animationManager { nullptr };  // not retained
   CCBPartsThreeTabsDelegate* m_delegate { nullptr };

@@ -17,13 +17,11 @@ const char* const kTabSound = "se_1005.mp3";
 
 }  // namespace
 
+// The bound members release themselves.
+CCBPartsTwoTabs::~CCBPartsTwoTabs() = default;
+
 CCBPartsTwoTabs* CCBPartsTwoTabs::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsTwoTabs>(parent, reader);
-}
-
-CCBPartsTwoTabs::~CCBPartsTwoTabs() {
-  releaseMember(m_tab01);
-  releaseMember(m_tab02);
 }
 
 bool CCBPartsTwoTabs::init() {
@@ -52,17 +50,17 @@ SEL_CCControlHandler CCBPartsTwoTabs::onResolveCCBCCControlSelector(CCObject* ta
 }
 
 bool CCBPartsTwoTabs::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbButtonTab01_")) return bindMember(m_tab01, node, kSource);
   if (isMemberName(name, "ccbButtonTab02_")) return bindMember(m_tab02, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsTwoTabs::completedAnimationSequenceNamed(const char* /*name*/) {}
 
 CCControlButton* CCBPartsTwoTabs::getTabButton(int tab) const {
-  if (tab == kTabFirst) return m_tab01;
-  if (tab == kTabSecond) return m_tab02;
+  if (tab == kTabFirst) return m_tab01.get();
+  if (tab == kTabSecond) return m_tab02.get();
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/ui/CCControlTypes.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBAnimationManager;
 class CCBPartsTwoTabsDelegate;
@@ -53,8 +54,8 @@ class CCBPartsTwoTabs : public CCNode,
   void tabButtonClicked(CCObject* sender, CCControlEvent event);
 
  private:
-  CCControlButton* m_tab01 { nullptr };
-  CCControlButton* m_tab02 { nullptr };
+  engine::RetainPtr<CCControlButton> m_tab01;
+  engine::RetainPtr<CCControlButton> m_tab02;
   int m_currentTab { kTabFirst };
   CCBAnimationManager* m_animationManager { nullptr };  // not retained
   CCBPartsTwoTabsDelegate* m_delegate { nullptr };

@@ -68,14 +68,6 @@ CCBScenePartsFooter* CCBScenePartsFooter::create(CCNode* parent, CCBReader* read
 
 CCBScenePartsFooter::~CCBScenePartsFooter() {
   m_menuListener = nullptr;
-  releaseMember(ccbControlButtonMypage_);
-  releaseMember(ccbControlButtonStudent_);
-  releaseMember(ccbControlButtonFrined_);
-  releaseMember(ccbControlButtonSchool_);
-  releaseMember(ccbControlButtonGacha_);
-  releaseMember(ccbControlButtonGlobalMenu_);
-  releaseMember(ccbNodeCampaign_);
-  releaseMember(ccbNodeGoldSale_);
 }
 
 bool CCBScenePartsFooter::init() { return CCLayer::init(); }
@@ -93,7 +85,7 @@ SEL_CCControlHandler CCBScenePartsFooter::onResolveCCBCCControlSelector(CCObject
 }
 
 bool CCBScenePartsFooter::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbControlButtonMypage_")) return bindMember(ccbControlButtonMypage_, node, kSource);
   if (isMemberName(name, "ccbControlButtonStudent_")) return bindMember(ccbControlButtonStudent_, node, kSource);
   if (isMemberName(name, "ccbControlButtonFrined_")) return bindMember(ccbControlButtonFrined_, node, kSource);
@@ -102,7 +94,7 @@ bool CCBScenePartsFooter::onAssignCCBMemberVariable(CCObject* target, const char
   if (isMemberName(name, "ccbControlButtonGlobalMenu_")) return bindMember(ccbControlButtonGlobalMenu_, node, kSource);
   if (isMemberName(name, "ccbNodeCampaign_")) return bindMember(ccbNodeCampaign_, node, kSource);
   if (isMemberName(name, "ccbNodeGoldSale_")) return bindMember(ccbNodeGoldSale_, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBScenePartsFooter::onEnter() {
@@ -134,9 +126,9 @@ void CCBScenePartsFooter::setTouchEnableAll(bool enable) {
 void CCBScenePartsFooter::setIconLight(int panelType, bool light) {
   CCControlButton* button = nullptr;
   switch (panelType) {
-    case kMenuPanelStudent: button = ccbControlButtonStudent_; break;
-    case kMenuPanelGlobal: button = ccbControlButtonGlobalMenu_; break;
-    case kMenuPanelFriend: button = ccbControlButtonFrined_; break;
+    case kMenuPanelStudent: button = ccbControlButtonStudent_.get(); break;
+    case kMenuPanelGlobal: button = ccbControlButtonGlobalMenu_.get(); break;
+    case kMenuPanelFriend: button = ccbControlButtonFrined_.get(); break;
     default: CCLogAssert("type Error@CommonFooter"); return;
   }
   if (button) button->setHighlighted(light);
@@ -144,12 +136,12 @@ void CCBScenePartsFooter::setIconLight(int panelType, bool light) {
 
 CCControlButton* CCBScenePartsFooter::getFooterButton(EFooterBtnType type) const {
   switch (type) {
-    case FOOTER_BTN_TYPE_MYPAGE: return ccbControlButtonMypage_;
-    case FOOTER_BTN_TYPE_STUDENT: return ccbControlButtonStudent_;
-    case FOOTER_BTN_TYPE_FRIEND: return ccbControlButtonFrined_;
-    case FOOTER_BTN_TYPE_SCHOOL: return ccbControlButtonSchool_;
-    case FOOTER_BTN_TYPE_GACHA: return ccbControlButtonGacha_;
-    case FOOTER_BTN_TYPE_GLOBAL_MENU: return ccbControlButtonGlobalMenu_;
+    case FOOTER_BTN_TYPE_MYPAGE: return ccbControlButtonMypage_.get();
+    case FOOTER_BTN_TYPE_STUDENT: return ccbControlButtonStudent_.get();
+    case FOOTER_BTN_TYPE_FRIEND: return ccbControlButtonFrined_.get();
+    case FOOTER_BTN_TYPE_SCHOOL: return ccbControlButtonSchool_.get();
+    case FOOTER_BTN_TYPE_GACHA: return ccbControlButtonGacha_.get();
+    case FOOTER_BTN_TYPE_GLOBAL_MENU: return ccbControlButtonGlobalMenu_.get();
     default: return nullptr;
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/layout/CCLayerLoader.h"
 #include "engine/scene/CCLayer.h"
 #include "engine/ui/CCControlTypes.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCControlButton;
 
@@ -88,8 +89,8 @@ class CCBScenePartsFooter : public CCLayer, public CCBSelectorResolver, public C
   int getOpenMenuType() const { return m_openMenuType; }
   int getCampaignFooterBtnType() const { return m_campaignFooterBtnType; }
   const std::string& getCampaignImageName() const { return m_campaignImageName; }
-  CCNode* getCampaignNode() const { return ccbNodeCampaign_; }
-  CCNode* getGoldSaleNode() const { return ccbNodeGoldSale_; }
+  CCNode* getCampaignNode() const { return ccbNodeCampaign_.get(); }
+  CCNode* getGoldSaleNode() const { return ccbNodeGoldSale_.get(); }
 
   // The layout's "footerBtnClicked:".
   void footerBtnClicked(CCObject* sender, CCControlEvent event);
@@ -105,14 +106,14 @@ class CCBScenePartsFooter : public CCLayer, public CCBSelectorResolver, public C
   void updateGoldSaleBadge(bool goldSale);
   void guardAndOpenGacha();
 
-  CCControlButton* ccbControlButtonMypage_ { nullptr };
-  CCControlButton* ccbControlButtonStudent_ { nullptr };
-  CCControlButton* ccbControlButtonFrined_ { nullptr };
-  CCControlButton* ccbControlButtonSchool_ { nullptr };
-  CCControlButton* ccbControlButtonGacha_ { nullptr };
-  CCControlButton* ccbControlButtonGlobalMenu_ { nullptr };
-  CCNode* ccbNodeCampaign_ { nullptr };
-  CCNode* ccbNodeGoldSale_ { nullptr };
+  engine::RetainPtr<CCControlButton> ccbControlButtonMypage_;
+  engine::RetainPtr<CCControlButton> ccbControlButtonStudent_;
+  engine::RetainPtr<CCControlButton> ccbControlButtonFrined_;
+  engine::RetainPtr<CCControlButton> ccbControlButtonSchool_;
+  engine::RetainPtr<CCControlButton> ccbControlButtonGacha_;
+  engine::RetainPtr<CCControlButton> ccbControlButtonGlobalMenu_;
+  engine::RetainPtr<CCNode> ccbNodeCampaign_;
+  engine::RetainPtr<CCNode> ccbNodeGoldSale_;
 
   bool m_enable { true };
   int m_openMenuType { kMenuPanelNone };

@@ -49,18 +49,6 @@ void showNode(CCNode* node, bool visible) {
 CCBScenePartsHeader::~CCBScenePartsHeader() {
   unscheduleUpdate();
   CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
-  releaseMember(m_ccbLabelLevel);
-  releaseMember(m_ccbLabelGoldPoint);
-  releaseMember(m_ccbPartsGaugeQuest);
-  releaseMember(m_ccbPartsGaugeExp);
-  releaseMember(m_ccbPartsGaugePvp);
-  releaseMember(m_ccbSpriteShadow);
-  releaseMember(m_ccbLabelCoin);
-  releaseMember(m_ccbBpMaxSprite);
-  releaseMember(m_ccbQuestPMaxSprite);
-  releaseMember(m_ccbBpRecoveryLabel);
-  releaseMember(m_ccbQuestPRecoveryLabel);
-  releaseMember(m_ccbLevelButton);
 }
 
 CCBScenePartsHeader* CCBScenePartsHeader::create(CCNode* parent, CCBReader* reader) {
@@ -87,7 +75,7 @@ SEL_CCControlHandler CCBScenePartsHeader::onResolveCCBCCControlSelector(CCObject
 }
 
 bool CCBScenePartsHeader::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbLabelLevel_")) return bindMember(m_ccbLabelLevel, node, kSource);
   if (isMemberName(name, "ccbLabelGoldPoint_")) return bindMember(m_ccbLabelGoldPoint, node, kSource);
   if (isMemberName(name, "ccbPartsGaugeQuest_")) return bindMember(m_ccbPartsGaugeQuest, node, kSource);
@@ -100,7 +88,7 @@ bool CCBScenePartsHeader::onAssignCCBMemberVariable(CCObject* target, const char
   if (isMemberName(name, "ccbBpRecoveryLabel_")) return bindMember(m_ccbBpRecoveryLabel, node, kSource);
   if (isMemberName(name, "ccbQuestPRecoveryLabel_")) return bindMember(m_ccbQuestPRecoveryLabel, node, kSource);
   if (isMemberName(name, "ccbLevelButton_")) return bindMember(m_ccbLevelButton, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBScenePartsHeader::onEnter() {
@@ -134,9 +122,9 @@ void CCBScenePartsHeader::setLevel(unsigned int level) {
   m_ccbLabelLevel->setString(text);
 }
 
-void CCBScenePartsHeader::setGoldValue(unsigned int gold) { writeNumber(m_ccbLabelGoldPoint, gold); }
+void CCBScenePartsHeader::setGoldValue(unsigned int gold) { writeNumber(m_ccbLabelGoldPoint.get(), gold); }
 
-void CCBScenePartsHeader::setCoinValue(unsigned int coin) { writeNumber(m_ccbLabelCoin, coin); }
+void CCBScenePartsHeader::setCoinValue(unsigned int coin) { writeNumber(m_ccbLabelCoin.get(), coin); }
 
 void CCBScenePartsHeader::setExpPoint(unsigned int now, unsigned int next) {
   if (m_ccbPartsGaugeExp) m_ccbPartsGaugeExp->setPoint(now, next);
@@ -150,7 +138,7 @@ void CCBScenePartsHeader::setPvpPoint(unsigned int points) {
   if (m_ccbPartsGaugePvp) m_ccbPartsGaugePvp->setPoint(points);
 }
 
-void CCBScenePartsHeader::showShadow(bool show) { showNode(m_ccbSpriteShadow, show); }
+void CCBScenePartsHeader::showShadow(bool show) { showNode(m_ccbSpriteShadow.get(), show); }
 
 void CCBScenePartsHeader::setTouchPriority(int priority) {
   CCLayer::setTouchPriority(priority);
@@ -162,14 +150,14 @@ void CCBScenePartsHeader::updateQuestPoint() {
   Work::RecoveryPointData recovery;
   work->getRecoveryQuestPoint(&recovery);
   setQuestPoint(static_cast<unsigned int>(recovery.currentPoints), static_cast<unsigned int>(work->getMaxQuestPoint()));
-  showTimer(static_cast<long>(recovery.secondsUntilFull), m_ccbQuestPRecoveryLabel, m_ccbQuestPMaxSprite);
+  showTimer(static_cast<long>(recovery.secondsUntilFull), m_ccbQuestPRecoveryLabel.get(), m_ccbQuestPMaxSprite.get());
 }
 
 void CCBScenePartsHeader::updatePvpPoint() {
   Work::RecoveryPointData recovery;
   userWork()->getRecoveryPvpPoint(&recovery);
   setPvpPoint(static_cast<unsigned int>(recovery.currentPoints));
-  showTimer(static_cast<long>(recovery.secondsUntilFull), m_ccbBpRecoveryLabel, m_ccbBpMaxSprite);
+  showTimer(static_cast<long>(recovery.secondsUntilFull), m_ccbBpRecoveryLabel.get(), m_ccbBpMaxSprite.get());
 }
 
 void CCBScenePartsHeader::refresh(CCObject* /*sender*/) {

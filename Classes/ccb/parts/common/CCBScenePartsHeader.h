@@ -8,6 +8,7 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCLayerLoader.h"
 #include "engine/scene/CCLayer.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsGauge;
 class CCBPartsGaugePvp;
@@ -84,18 +85,18 @@ class CCBScenePartsHeader : public CCLayer, public CCBSelectorResolver, public C
   // "あと%d:%02d" for `seconds` left on `label`, or the full mark when none are left.
   static void showTimer(long seconds, CCLabelBMFont* label, CCSprite* fullMark);
 
-  CCLabelBMFont* m_ccbLabelLevel { nullptr };
-  CCLabelTTF* m_ccbLabelGoldPoint { nullptr };
-  CCBPartsGauge* m_ccbPartsGaugeQuest { nullptr };
-  CCBPartsGauge* m_ccbPartsGaugeExp { nullptr };
-  CCBPartsGaugePvp* m_ccbPartsGaugePvp { nullptr };
-  CCSprite* m_ccbSpriteShadow { nullptr };
-  CCLabelTTF* m_ccbLabelCoin { nullptr };
-  CCSprite* m_ccbBpMaxSprite { nullptr };
-  CCSprite* m_ccbQuestPMaxSprite { nullptr };
-  CCLabelBMFont* m_ccbBpRecoveryLabel { nullptr };
-  CCLabelBMFont* m_ccbQuestPRecoveryLabel { nullptr };
-  CCControlButton* m_ccbLevelButton { nullptr };
+  engine::RetainPtr<CCLabelBMFont> m_ccbLabelLevel;
+  engine::RetainPtr<CCLabelTTF> m_ccbLabelGoldPoint;
+  engine::RetainPtr<CCBPartsGauge> m_ccbPartsGaugeQuest;
+  engine::RetainPtr<CCBPartsGauge> m_ccbPartsGaugeExp;
+  engine::RetainPtr<CCBPartsGaugePvp> m_ccbPartsGaugePvp;
+  engine::RetainPtr<CCSprite> m_ccbSpriteShadow;
+  engine::RetainPtr<CCLabelTTF> m_ccbLabelCoin;
+  engine::RetainPtr<CCSprite> m_ccbBpMaxSprite;
+  engine::RetainPtr<CCSprite> m_ccbQuestPMaxSprite;
+  engine::RetainPtr<CCLabelBMFont> m_ccbBpRecoveryLabel;
+  engine::RetainPtr<CCLabelBMFont> m_ccbQuestPRecoveryLabel;
+  engine::RetainPtr<CCControlButton> m_ccbLevelButton;
   bool m_enable { true };
   std::unique_ptr<Work::MyUserWork> m_userWork;
 };

@@ -12,10 +12,8 @@ const char* const kSource = "Classes/ccb/parts/container/CCBPartsContainerCommon
 
 }  // namespace
 
-CCBPartsContainerCommonFrameText::~CCBPartsContainerCommonFrameText() {
-  Zorvik::CCB::Parts::releaseMember(m_labelTextTop);
-  Zorvik::CCB::Parts::releaseMember(m_labelTextBottom);
-}
+// The bound members release themselves.
+CCBPartsContainerCommonFrameText::~CCBPartsContainerCommonFrameText() = default;
 
 CCBPartsContainerCommonFrameText* CCBPartsContainerCommonFrameText::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsContainerCommonFrameText>(parent, reader);
@@ -26,10 +24,10 @@ bool CCBPartsContainerCommonFrameText::init() { return CCNode::init(); }
 void CCBPartsContainerCommonFrameText::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
 bool CCBPartsContainerCommonFrameText::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbLabelTextTop_")) return bindMember(m_labelTextTop, node, kSource);
   if (isMemberName(name, "ccbLabelTextBottom_")) return bindMember(m_labelTextBottom, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsContainerCommonFrameText::setTextTop(const char* text) {

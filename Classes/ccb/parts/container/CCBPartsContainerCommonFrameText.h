@@ -6,6 +6,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCLabelTTF;
 
@@ -23,12 +24,12 @@ class CCBPartsContainerCommonFrameText : public CCNode, public CCBMemberVariable
   void setColorTop(const ccColor3B& color);
   void setColorBottom(const ccColor3B& color);
 
-  CCLabelTTF* getLabelTextTop() const { return m_labelTextTop; }
-  CCLabelTTF* getLabelTextBottom() const { return m_labelTextBottom; }
+  CCLabelTTF* getLabelTextTop() const { return m_labelTextTop.get(); }
+  CCLabelTTF* getLabelTextBottom() const { return m_labelTextBottom.get(); }
 
  private:
-  CCLabelTTF* m_labelTextTop { nullptr };
-  CCLabelTTF* m_labelTextBottom { nullptr };
+  engine::RetainPtr<CCLabelTTF> m_labelTextTop;
+  engine::RetainPtr<CCLabelTTF> m_labelTextBottom;
 };
 
 class CCBPartsContainerCommonFrameTextBuilderLoader

@@ -13,7 +13,6 @@
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 
@@ -42,16 +41,8 @@ Data::MyUserData* myUserData() { return Data::UserDataManager::sharedManager()->
 
 }  // namespace
 
-CCBPartsContainerCommonGet::~CCBPartsContainerCommonGet() {
-  releaseMember(m_nodeTitle);
-  releaseMember(m_labelGetValue);
-  releaseMember(m_labelGetType);
-  releaseMember(m_labelGetText);
-  releaseMember(m_labelOldValue);
-  releaseMember(m_labelArrow);
-  releaseMember(m_labelNowValue);
-  releaseMember(m_labelGetKizunaText);
-}
+// The bound members release themselves.
+CCBPartsContainerCommonGet::~CCBPartsContainerCommonGet() = default;
 
 CCBPartsContainerCommonGet* CCBPartsContainerCommonGet::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsContainerCommonGet>(parent, reader);
@@ -62,7 +53,7 @@ bool CCBPartsContainerCommonGet::init() { return CCNode::init(); }
 void CCBPartsContainerCommonGet::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
 bool CCBPartsContainerCommonGet::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbNodeTitle")) return bindMember(m_nodeTitle, node, kSource);
   if (isMemberName(name, "ccbLabelGetValue")) return bindMember(m_labelGetValue, node, kSource);
   if (isMemberName(name, "ccbLabelGetType")) return bindMember(m_labelGetType, node, kSource);
@@ -71,7 +62,7 @@ bool CCBPartsContainerCommonGet::onAssignCCBMemberVariable(CCObject* target, con
   if (isMemberName(name, "ccbLabelArrow")) return bindMember(m_labelArrow, node, kSource);
   if (isMemberName(name, "ccbLabelNowValue")) return bindMember(m_labelNowValue, node, kSource);
   if (isMemberName(name, "ccbLabelGetKizunaText")) return bindMember(m_labelGetKizunaText, node, kSource);
-  return true;
+  return false;
 }
 
 int CCBPartsContainerCommonGet::typeOfRewardKind(int rewardKind) {
@@ -109,7 +100,7 @@ void CCBPartsContainerCommonGet::setData(eTYPE type, int got, int now, int old) 
   if (type == TYPE_KIZUNA) {
     if (CCNode* shifted = getChildByTag(kKizunaShiftTag)) shifted->setPositionY(getPositionY() - kKizunaShift);
   }
-  showNumber(m_labelGetValue, got);
+  showNumber(m_labelGetValue.get(), got);
   if (m_labelGetType) {
     m_labelGetType->setString(row.typeText);
     // The number and the text after it hug the type word on both sides.
@@ -118,8 +109,8 @@ void CCBPartsContainerCommonGet::setData(eTYPE type, int got, int now, int old) 
     if (m_labelGetValue) m_labelGetValue->setPosition(CCPoint(at.x - half, at.y));
     if (m_labelGetText) m_labelGetText->setPosition(CCPoint(at.x + half, at.y));
   }
-  showNumber(m_labelOldValue, old);
-  showNumber(m_labelNowValue, now);
+  showNumber(m_labelOldValue.get(), old);
+  showNumber(m_labelNowValue.get(), now);
   if (!m_nodeTitle) return;
   if (m_titleSprite) m_titleSprite->removeFromParent();
   m_titleSprite = nullptr;

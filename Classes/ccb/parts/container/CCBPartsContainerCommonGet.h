@@ -5,6 +5,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCLabelTTF;
 class CCSprite;
@@ -45,25 +46,25 @@ class CCBPartsContainerCommonGet : public CCNode, public CCBMemberVariableAssign
   // The player's current value of a type.
   static int currentValueOf(eTYPE type);
 
-  CCNode* getNodeTitle() const { return m_nodeTitle; }
+  CCNode* getNodeTitle() const { return m_nodeTitle.get(); }
   CCSprite* getTitleSprite() const { return m_titleSprite; }
-  CCLabelTTF* getLabelGetValue() const { return m_labelGetValue; }
-  CCLabelTTF* getLabelGetType() const { return m_labelGetType; }
-  CCLabelTTF* getLabelGetText() const { return m_labelGetText; }
-  CCLabelTTF* getLabelOldValue() const { return m_labelOldValue; }
-  CCLabelTTF* getLabelArrow() const { return m_labelArrow; }
-  CCLabelTTF* getLabelNowValue() const { return m_labelNowValue; }
-  CCLabelTTF* getLabelGetKizunaText() const { return m_labelGetKizunaText; }
+  CCLabelTTF* getLabelGetValue() const { return m_labelGetValue.get(); }
+  CCLabelTTF* getLabelGetType() const { return m_labelGetType.get(); }
+  CCLabelTTF* getLabelGetText() const { return m_labelGetText.get(); }
+  CCLabelTTF* getLabelOldValue() const { return m_labelOldValue.get(); }
+  CCLabelTTF* getLabelArrow() const { return m_labelArrow.get(); }
+  CCLabelTTF* getLabelNowValue() const { return m_labelNowValue.get(); }
+  CCLabelTTF* getLabelGetKizunaText() const { return m_labelGetKizunaText.get(); }
 
  private:
-  CCNode* m_nodeTitle { nullptr };
-  CCLabelTTF* m_labelGetValue { nullptr };
-  CCLabelTTF* m_labelGetType { nullptr };
-  CCLabelTTF* m_labelGetText { nullptr };
-  CCLabelTTF* m_labelOldValue { nullptr };
-  CCLabelTTF* m_labelArrow { nullptr };
-  CCLabelTTF* m_labelNowValue { nullptr };
-  CCLabelTTF* m_labelGetKizunaText { nullptr };
+  engine::RetainPtr<CCNode> m_nodeTitle;
+  engine::RetainPtr<CCLabelTTF> m_labelGetValue;
+  engine::RetainPtr<CCLabelTTF> m_labelGetType;
+  engine::RetainPtr<CCLabelTTF> m_labelGetText;
+  engine::RetainPtr<CCLabelTTF> m_labelOldValue;
+  engine::RetainPtr<CCLabelTTF> m_labelArrow;
+  engine::RetainPtr<CCLabelTTF> m_labelNowValue;
+  engine::RetainPtr<CCLabelTTF> m_labelGetKizunaText;
   // Created here, a child of the title node.
   CCSprite* m_titleSprite { nullptr };
 };

@@ -13,10 +13,8 @@ const char* const kSource = "Classes/ccb/parts/container/CCBPartsContainerCommon
 
 }  // namespace
 
-CCBPartsContainerCommonText::~CCBPartsContainerCommonText() {
-  Zorvik::CCB::Parts::releaseMember(m_labelText);
-  Zorvik::CCB::Parts::releaseMember(m_spriteBg);
-}
+// The bound members release themselves.
+CCBPartsContainerCommonText::~CCBPartsContainerCommonText() = default;
 
 CCBPartsContainerCommonText* CCBPartsContainerCommonText::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsContainerCommonText>(parent, reader);
@@ -27,10 +25,10 @@ bool CCBPartsContainerCommonText::init() { return CCNode::init(); }
 void CCBPartsContainerCommonText::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
 bool CCBPartsContainerCommonText::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbLabelText_")) return bindMember(m_labelText, node, kSource);
   if (isMemberName(name, "ccbSpriteBg_")) return bindMember(m_spriteBg, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsContainerCommonText::setData(const char* text) {

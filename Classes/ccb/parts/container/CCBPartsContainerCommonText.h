@@ -6,6 +6,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCLabelTTF;
 class CCScale9Sprite;
@@ -28,12 +29,12 @@ class CCBPartsContainerCommonText : public CCNode, public CCBMemberVariableAssig
   // The panel takes the size; the background its height (less the inset) at its own width.
   void setSize(const CCSize& size);
 
-  CCLabelTTF* getLabelText() const { return m_labelText; }
-  CCScale9Sprite* getSpriteBg() const { return m_spriteBg; }
+  CCLabelTTF* getLabelText() const { return m_labelText.get(); }
+  CCScale9Sprite* getSpriteBg() const { return m_spriteBg.get(); }
 
  private:
-  CCLabelTTF* m_labelText { nullptr };
-  CCScale9Sprite* m_spriteBg { nullptr };
+  engine::RetainPtr<CCLabelTTF> m_labelText;
+  engine::RetainPtr<CCScale9Sprite> m_spriteBg;
 };
 
 class CCBPartsContainerCommonTextBuilderLoader

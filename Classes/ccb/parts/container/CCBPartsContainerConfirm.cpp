@@ -8,7 +8,6 @@
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 
@@ -16,15 +15,8 @@ const char* const kSource = "Classes/ccb/parts/container/CCBPartsContainerConfir
 
 }  // namespace
 
-CCBPartsContainerConfirm::~CCBPartsContainerConfirm() {
-  releaseMember(m_messageLabel);
-  releaseMember(m_checkMark);
-  releaseMember(m_checkBoxButton);
-  releaseMember(m_checkBoxText);
-  releaseMember(m_recordNode);
-  releaseMember(m_checkMarkRec);
-  releaseMember(m_recordButton);
-}
+// The bound members release themselves.
+CCBPartsContainerConfirm::~CCBPartsContainerConfirm() = default;
 
 CCBPartsContainerConfirm* CCBPartsContainerConfirm::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsContainerConfirm>(parent, reader);
@@ -55,7 +47,7 @@ SEL_CCControlHandler CCBPartsContainerConfirm::onResolveCCBCCControlSelector(CCO
 }
 
 bool CCBPartsContainerConfirm::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbMessageLabel_")) return bindMember(m_messageLabel, node, kSource);
   if (isMemberName(name, "ccbCheckMark_")) return bindMember(m_checkMark, node, kSource);
   if (isMemberName(name, "ccbCheckBoxButton_")) return bindMember(m_checkBoxButton, node, kSource);
@@ -63,7 +55,7 @@ bool CCBPartsContainerConfirm::onAssignCCBMemberVariable(CCObject* target, const
   if (isMemberName(name, "ccbRecordNode_")) return bindMember(m_recordNode, node, kSource);
   if (isMemberName(name, "ccbCheckMarkRec_")) return bindMember(m_checkMarkRec, node, kSource);
   if (isMemberName(name, "ccbRecordButton_")) return bindMember(m_recordButton, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsContainerConfirm::onEnter() {

@@ -8,6 +8,7 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCControlButton;
 class CCLabelTTF;
@@ -46,25 +47,25 @@ class CCBPartsContainerConfirm : public CCNode, public CCBSelectorResolver, publ
   bool isChecked() const { return m_checked; }
   bool isRecord() const { return m_record; }
   const std::string& getKey() const { return m_key; }
-  CCLabelTTF* getMessageLabel() const { return m_messageLabel; }
-  CCNode* getCheckMark() const { return m_checkMark; }
-  CCControlButton* getCheckBoxButton() const { return m_checkBoxButton; }
-  CCLabelTTF* getCheckBoxText() const { return m_checkBoxText; }
-  CCNode* getRecordNode() const { return m_recordNode; }
-  CCNode* getCheckMarkRec() const { return m_checkMarkRec; }
-  CCControlButton* getRecordButton() const { return m_recordButton; }
+  CCLabelTTF* getMessageLabel() const { return m_messageLabel.get(); }
+  CCNode* getCheckMark() const { return m_checkMark.get(); }
+  CCControlButton* getCheckBoxButton() const { return m_checkBoxButton.get(); }
+  CCLabelTTF* getCheckBoxText() const { return m_checkBoxText.get(); }
+  CCNode* getRecordNode() const { return m_recordNode.get(); }
+  CCNode* getCheckMarkRec() const { return m_checkMarkRec.get(); }
+  CCControlButton* getRecordButton() const { return m_recordButton.get(); }
 
  private:
   void showChecked();
   void showRecord();
 
-  CCLabelTTF* m_messageLabel { nullptr };
-  CCNode* m_checkMark { nullptr };
-  CCControlButton* m_checkBoxButton { nullptr };
-  CCLabelTTF* m_checkBoxText { nullptr };
-  CCNode* m_recordNode { nullptr };
-  CCNode* m_checkMarkRec { nullptr };
-  CCControlButton* m_recordButton { nullptr };
+  engine::RetainPtr<CCLabelTTF> m_messageLabel;
+  engine::RetainPtr<CCNode> m_checkMark;
+  engine::RetainPtr<CCControlButton> m_checkBoxButton;
+  engine::RetainPtr<CCLabelTTF> m_checkBoxText;
+  engine::RetainPtr<CCNode> m_recordNode;
+  engine::RetainPtr<CCNode> m_checkMarkRec;
+  engine::RetainPtr<CCControlButton> m_recordButton;
   bool m_checked { false };
   std::string m_key;
   bool m_record { false };

@@ -15,7 +15,6 @@
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 
@@ -42,16 +41,8 @@ void reportEmptyList() { CCLogAssert("報酬リストが空"); }
 
 }  // namespace
 
-CCBPartsContainerRewardGet::~CCBPartsContainerRewardGet() {
-  releaseMember(m_nodeRoot);
-  releaseMember(m_spriteTitle);
-  releaseMember(m_spriteThumb);
-  releaseMember(m_labelTitle);
-  releaseMember(m_labelPoint);
-  releaseMember(m_labelReward);
-  releaseMember(m_nodeAllGet);
-  releaseMember(m_partsThumb);
-}
+// The bound members release themselves.
+CCBPartsContainerRewardGet::~CCBPartsContainerRewardGet() = default;
 
 CCBPartsContainerRewardGet* CCBPartsContainerRewardGet::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsContainerRewardGet>(parent, reader);
@@ -65,7 +56,7 @@ void CCBPartsContainerRewardGet::onLoadCCB(CCNode* /*parent*/, CCBReader* reader
 }
 
 bool CCBPartsContainerRewardGet::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbNodeRoot_")) return bindMember(m_nodeRoot, node, kSource);
   if (isMemberName(name, "ccbSpriteTitle_")) return bindMember(m_spriteTitle, node, kSource);
   if (isMemberName(name, "ccbSpriteThumb_")) return bindMember(m_spriteThumb, node, kSource);
@@ -74,7 +65,7 @@ bool CCBPartsContainerRewardGet::onAssignCCBMemberVariable(CCObject* target, con
   if (isMemberName(name, "ccbLabelReward_")) return bindMember(m_labelReward, node, kSource);
   if (isMemberName(name, "ccbNodeAllGet_")) return bindMember(m_nodeAllGet, node, kSource);
   if (isMemberName(name, "ccbPartsThumb_")) return bindMember(m_partsThumb, node, kSource);
-  return true;
+  return false;
 }
 
 std::string CCBPartsContainerRewardGet::rewardLine(const std::string& name, int count, int further) {

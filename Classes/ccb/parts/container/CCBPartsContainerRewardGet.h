@@ -11,6 +11,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsThumb;
 class CCLabelTTF;
@@ -36,14 +37,14 @@ class CCBPartsContainerRewardGet : public CCNode, public CCBMemberVariableAssign
   // The reward line: "name×count", or with further rewards the first and how many more.
   static std::string rewardLine(const std::string& name, int count, int further);
 
-  CCNode* getNodeRoot() const { return m_nodeRoot; }
-  CCSprite* getSpriteTitle() const { return m_spriteTitle; }
-  CCSprite* getSpriteThumb() const { return m_spriteThumb; }
-  CCLabelTTF* getLabelTitle() const { return m_labelTitle; }
-  CCLabelTTF* getLabelPoint() const { return m_labelPoint; }
-  CCLabelTTF* getLabelReward() const { return m_labelReward; }
-  CCNode* getNodeAllGet() const { return m_nodeAllGet; }
-  CCBPartsThumb* getPartsThumb() const { return m_partsThumb; }
+  CCNode* getNodeRoot() const { return m_nodeRoot.get(); }
+  CCSprite* getSpriteTitle() const { return m_spriteTitle.get(); }
+  CCSprite* getSpriteThumb() const { return m_spriteThumb.get(); }
+  CCLabelTTF* getLabelTitle() const { return m_labelTitle.get(); }
+  CCLabelTTF* getLabelPoint() const { return m_labelPoint.get(); }
+  CCLabelTTF* getLabelReward() const { return m_labelReward.get(); }
+  CCNode* getNodeAllGet() const { return m_nodeAllGet.get(); }
+  CCBPartsThumb* getPartsThumb() const { return m_partsThumb.get(); }
 
  private:
   // The first reward's picture: the card thumbnail for a card, else the item sprite.
@@ -51,14 +52,14 @@ class CCBPartsContainerRewardGet : public CCNode, public CCBMemberVariableAssign
   void setTitleImage(const char* name);
   void setTexts(const std::string& title, const std::string& pointLine, const std::string& rewardLine);
 
-  CCNode* m_nodeRoot { nullptr };
-  CCSprite* m_spriteTitle { nullptr };
-  CCSprite* m_spriteThumb { nullptr };
-  CCLabelTTF* m_labelTitle { nullptr };
-  CCLabelTTF* m_labelPoint { nullptr };
-  CCLabelTTF* m_labelReward { nullptr };
-  CCNode* m_nodeAllGet { nullptr };
-  CCBPartsThumb* m_partsThumb { nullptr };
+  engine::RetainPtr<CCNode> m_nodeRoot;
+  engine::RetainPtr<CCSprite> m_spriteTitle;
+  engine::RetainPtr<CCSprite> m_spriteThumb;
+  engine::RetainPtr<CCLabelTTF> m_labelTitle;
+  engine::RetainPtr<CCLabelTTF> m_labelPoint;
+  engine::RetainPtr<CCLabelTTF> m_labelReward;
+  engine::RetainPtr<CCNode> m_nodeAllGet;
+  engine::RetainPtr<CCBPartsThumb> m_partsThumb;
 };
 
 class CCBPartsContainerRewardGetBuilderLoader

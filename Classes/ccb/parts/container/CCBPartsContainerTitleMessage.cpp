@@ -13,10 +13,8 @@ const char* const kSource = "Classes/ccb/parts/container/CCBPartsContainerTitleM
 
 }  // namespace
 
-CCBPartsContainerTitleMessage::~CCBPartsContainerTitleMessage() {
-  Zorvik::CCB::Parts::releaseMember(m_titleLabel);
-  Zorvik::CCB::Parts::releaseMember(m_messageLabel);
-}
+// The bound members release themselves.
+CCBPartsContainerTitleMessage::~CCBPartsContainerTitleMessage() = default;
 
 CCBPartsContainerTitleMessage* CCBPartsContainerTitleMessage::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsContainerTitleMessage>(parent, reader);
@@ -34,10 +32,10 @@ bool CCBPartsContainerTitleMessage::init() { return CCNode::init(); }
 void CCBPartsContainerTitleMessage::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
 bool CCBPartsContainerTitleMessage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbTitleLabel_")) return bindMember(m_titleLabel, node, kSource);
   if (isMemberName(name, "ccbMessageLabel_")) return bindMember(m_messageLabel, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsContainerTitleMessage::setTitleMessage(std::string title, std::string message) {

@@ -7,6 +7,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCLabelTTF;
 
@@ -23,12 +24,12 @@ class CCBPartsContainerTitleMessage : public CCNode, public CCBMemberVariableAss
 
   void setTitleMessage(std::string title, std::string message);
 
-  CCLabelTTF* getTitleLabel() const { return m_titleLabel; }
-  CCLabelTTF* getMessageLabel() const { return m_messageLabel; }
+  CCLabelTTF* getTitleLabel() const { return m_titleLabel.get(); }
+  CCLabelTTF* getMessageLabel() const { return m_messageLabel.get(); }
 
  private:
-  CCLabelTTF* m_titleLabel { nullptr };
-  CCLabelTTF* m_messageLabel { nullptr };
+  engine::RetainPtr<CCLabelTTF> m_titleLabel;
+  engine::RetainPtr<CCLabelTTF> m_messageLabel;
 };
 
 class CCBPartsContainerTitleMessageBuilderLoader

@@ -13,18 +13,13 @@ namespace {
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 const char* const kSource = "Classes/ccb/parts/gauge/CCBPartsGauge";
 
 }  // namespace
 
-CCBPartsGauge::~CCBPartsGauge() {
-  releaseMember(m_ccbSpriteBG);
-  releaseMember(m_ccbSpriteGauge);
-  releaseMember(m_ccbLabelPoint);
-  releaseMember(m_ccbSpriteMax);
-}
+// The bound members release themselves.
+CCBPartsGauge::~CCBPartsGauge() = default;
 
 CCBPartsGauge* CCBPartsGauge::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsGauge>(parent, reader);
@@ -39,12 +34,12 @@ void CCBPartsGauge::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
 }
 
 bool CCBPartsGauge::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbSpriteBG_")) return bindMember(m_ccbSpriteBG, node, kSource);
   if (isMemberName(name, "ccbSpriteGauge_")) return bindMember(m_ccbSpriteGauge, node, kSource);
   if (isMemberName(name, "ccbLabelPoint_")) return bindMember(m_ccbLabelPoint, node, kSource);
   if (isMemberName(name, "ccbSpriteMax_")) return bindMember(m_ccbSpriteMax, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsGauge::setPoint(unsigned int value, unsigned int max) {

@@ -5,6 +5,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsGaugeBarSprite;
 class CCLabelBMFont;
@@ -28,15 +29,15 @@ class CCBPartsGauge : public CCNode, public CCBMemberVariableAssigner {
   void setShowMaxAtFull(bool show) { m_showMaxAtFull = show; }
   bool isShowMaxAtFull() const { return m_showMaxAtFull; }
 
-  CCBPartsGaugeBarSprite* getBar() const { return m_ccbSpriteGauge; }
-  CCLabelBMFont* getLabel() const { return m_ccbLabelPoint; }
-  CCSprite* getMaxSprite() const { return m_ccbSpriteMax; }
+  CCBPartsGaugeBarSprite* getBar() const { return m_ccbSpriteGauge.get(); }
+  CCLabelBMFont* getLabel() const { return m_ccbLabelPoint.get(); }
+  CCSprite* getMaxSprite() const { return m_ccbSpriteMax.get(); }
 
  private:
-  CCSprite* m_ccbSpriteBG { nullptr };
-  CCBPartsGaugeBarSprite* m_ccbSpriteGauge { nullptr };
-  CCLabelBMFont* m_ccbLabelPoint { nullptr };
-  CCSprite* m_ccbSpriteMax { nullptr };
+  engine::RetainPtr<CCSprite> m_ccbSpriteBG;
+  engine::RetainPtr<CCBPartsGaugeBarSprite> m_ccbSpriteGauge;
+  engine::RetainPtr<CCLabelBMFont> m_ccbLabelPoint;
+  engine::RetainPtr<CCSprite> m_ccbSpriteMax;
   bool m_showMaxAtFull { true };
 };
 

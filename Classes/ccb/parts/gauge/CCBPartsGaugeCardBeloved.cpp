@@ -13,7 +13,6 @@ namespace {
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 const char* const kSource = "Classes/ccb/parts/gauge/CCBPartsGaugeCardBeloved";
 
@@ -32,13 +31,8 @@ void shape(CCBPartsGaugeBarSprite9* bar, unsigned int value, unsigned int max) {
 
 }  // namespace
 
-CCBPartsGaugeCardBeloved::~CCBPartsGaugeCardBeloved() {
-  releaseMember(m_ccbSpriteBG);
-  releaseMember(m_ccbLabelPoint);
-  releaseMember(m_ccbSprite9Gauge);
-  releaseMember(m_ccbSprite9GaugeMax);
-  releaseMember(m_ccbSpriteMaxImage);
-}
+// The bound members release themselves.
+CCBPartsGaugeCardBeloved::~CCBPartsGaugeCardBeloved() = default;
 
 CCBPartsGaugeCardBeloved* CCBPartsGaugeCardBeloved::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsGaugeCardBeloved>(parent, reader);
@@ -53,20 +47,20 @@ void CCBPartsGaugeCardBeloved::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) 
 }
 
 bool CCBPartsGaugeCardBeloved::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbSpriteBG_")) return bindMember(m_ccbSpriteBG, node, kSource);
   if (isMemberName(name, "ccbLabelPoint_")) return bindMember(m_ccbLabelPoint, node, kSource);
   if (isMemberName(name, "ccbSprite9Gauge_")) return bindMember(m_ccbSprite9Gauge, node, kSource);
   if (isMemberName(name, "ccbSprite9GaugeMax_")) return bindMember(m_ccbSprite9GaugeMax, node, kSource);
   if (isMemberName(name, "ccbSpriteMaxImage_")) return bindMember(m_ccbSpriteMaxImage, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsGaugeCardBeloved::setPoint(unsigned int now, unsigned int reachable, unsigned int max) {
-  shape(m_ccbSprite9GaugeMax, reachable, max);
+  shape(m_ccbSprite9GaugeMax.get(), reachable, max);
   // A nine-slice bar cannot draw narrower than its caps, so an empty bond has no main bar.
   if (m_ccbSprite9Gauge) m_ccbSprite9Gauge->setVisible(now != 0);
-  shape(m_ccbSprite9Gauge, now, max);
+  shape(m_ccbSprite9Gauge.get(), now, max);
   char text[64];
   std::snprintf(text, sizeof text, "%u/%u", now, reachable);
   setLabelText(text);

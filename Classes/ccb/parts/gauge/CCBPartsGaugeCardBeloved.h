@@ -6,6 +6,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBPartsGaugeBarSprite9;
 class CCLabelTTF;
@@ -41,19 +42,19 @@ class CCBPartsGaugeCardBeloved : public CCNode, public CCBMemberVariableAssigner
   void setLabelPointVisible(bool visible);
   bool isLabelPointVisible() const;
 
-  CCBPartsGaugeBarSprite9* getMainBar() const { return m_ccbSprite9Gauge; }
-  CCBPartsGaugeBarSprite9* getReachableBar() const { return m_ccbSprite9GaugeMax; }
-  CCLabelTTF* getLabel() const { return m_ccbLabelPoint; }
-  CCSprite* getMaxImage() const { return m_ccbSpriteMaxImage; }
+  CCBPartsGaugeBarSprite9* getMainBar() const { return m_ccbSprite9Gauge.get(); }
+  CCBPartsGaugeBarSprite9* getReachableBar() const { return m_ccbSprite9GaugeMax.get(); }
+  CCLabelTTF* getLabel() const { return m_ccbLabelPoint.get(); }
+  CCSprite* getMaxImage() const { return m_ccbSpriteMaxImage.get(); }
 
  private:
   void setLabelText(const char* text);
 
-  CCSprite* m_ccbSpriteBG { nullptr };
-  CCLabelTTF* m_ccbLabelPoint { nullptr };
-  CCBPartsGaugeBarSprite9* m_ccbSprite9Gauge { nullptr };
-  CCBPartsGaugeBarSprite9* m_ccbSprite9GaugeMax { nullptr };
-  CCSprite* m_ccbSpriteMaxImage { nullptr };
+  engine::RetainPtr<CCSprite> m_ccbSpriteBG;
+  engine::RetainPtr<CCLabelTTF> m_ccbLabelPoint;
+  engine::RetainPtr<CCBPartsGaugeBarSprite9> m_ccbSprite9Gauge;
+  engine::RetainPtr<CCBPartsGaugeBarSprite9> m_ccbSprite9GaugeMax;
+  engine::RetainPtr<CCSprite> m_ccbSpriteMaxImage;
 };
 
 class CCBPartsGaugeCardBelovedBuilderLoader

@@ -10,16 +10,13 @@ namespace {
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 const char* const kSource = "Classes/ccb/parts/gauge/CCBPartsGaugePvp";
 
 }  // namespace
 
-CCBPartsGaugePvp::~CCBPartsGaugePvp() {
-  for (CCSprite*& pip : m_ccbSpriteBp) releaseMember(pip);
-  releaseMember(m_ccbSpriteMax);
-}
+// The bound members release themselves.
+CCBPartsGaugePvp::~CCBPartsGaugePvp() = default;
 
 CCBPartsGaugePvp* CCBPartsGaugePvp::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsGaugePvp>(parent, reader);
@@ -30,13 +27,13 @@ bool CCBPartsGaugePvp::init() { return CCNode::init(); }
 void CCBPartsGaugePvp::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
 bool CCBPartsGaugePvp::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbSpriteMax_")) return bindMember(m_ccbSpriteMax, node, kSource);
   for (int i = 0; i < kPipCount; ++i) {
     const std::string pipName = "ccbSpriteBp" + std::to_string(i + 1) + "_";
     if (isMemberName(name, pipName.c_str())) return bindMember(m_ccbSpriteBp[i], node, kSource);
   }
-  return true;
+  return false;
 }
 
 void CCBPartsGaugePvp::onEnter() {

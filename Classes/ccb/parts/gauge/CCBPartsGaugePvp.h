@@ -5,6 +5,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCSprite;
 
@@ -30,14 +31,14 @@ class CCBPartsGaugePvp : public CCNode, public CCBMemberVariableAssigner {
   void setShowMaxAtFull(bool show) { m_showMaxAtFull = show; }
   bool isShowMaxAtFull() const { return m_showMaxAtFull; }
 
-  CCSprite* getPip(int index) const { return index >= 0 && index < kPipCount ? m_ccbSpriteBp[index] : nullptr; }
-  CCSprite* getMaxSprite() const { return m_ccbSpriteMax; }
+  CCSprite* getPip(int index) const { return index >= 0 && index < kPipCount ? m_ccbSpriteBp[index].get() : nullptr; }
+  CCSprite* getMaxSprite() const { return m_ccbSpriteMax.get(); }
 
  private:
   void showPoints();
 
-  CCSprite* m_ccbSpriteBp[kPipCount] {};
-  CCSprite* m_ccbSpriteMax { nullptr };
+  engine::RetainPtr<CCSprite> m_ccbSpriteBp[kPipCount];
+  engine::RetainPtr<CCSprite> m_ccbSpriteMax;
   int m_points { 0 };
   bool m_showMaxAtFull { true };
 };

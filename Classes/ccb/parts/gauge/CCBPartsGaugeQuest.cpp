@@ -20,7 +20,7 @@ SEL_CCControlHandler CCBPartsGaugeQuest::onResolveCCBCCControlSelector(CCObject*
 }
 
 bool CCBPartsGaugeQuest::onAssignCCBMemberVariable(CCObject* /*target*/, const char* /*name*/, CCNode* /*node*/) {
-  return true;
+  return false;
 }
 
 void CCBPartsGaugeQuest::btnClicked(CCObject* /*sender*/, CCControlEvent /*event*/) {}

@@ -9,15 +9,13 @@ namespace {
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 const char* const kSource = "Classes/ccb/parts/gauge/CCBPartsGaugeWishPvp";
 
 }  // namespace
 
-CCBPartsGaugeWishPvp::~CCBPartsGaugeWishPvp() {
-  for (CCSprite*& pip : m_ccbSpriteBp) releaseMember(pip);
-}
+// The bound members release themselves.
+CCBPartsGaugeWishPvp::~CCBPartsGaugeWishPvp() = default;
 
 CCBPartsGaugeWishPvp* CCBPartsGaugeWishPvp::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsGaugeWishPvp>(parent, reader);
@@ -28,12 +26,12 @@ bool CCBPartsGaugeWishPvp::init() { return CCNode::init(); }
 void CCBPartsGaugeWishPvp::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
 bool CCBPartsGaugeWishPvp::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   for (int i = 0; i < kPipCount; ++i) {
     const std::string pipName = "ccbSpriteBp" + std::to_string(i + 1) + "_";
     if (isMemberName(name, pipName.c_str())) return bindMember(m_ccbSpriteBp[i], node, kSource);
   }
-  return true;
+  return false;
 }
 
 void CCBPartsGaugeWishPvp::setPvpPoint(int points) {

@@ -5,6 +5,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCSprite;
 
@@ -23,10 +24,10 @@ class CCBPartsGaugeWishPvp : public CCNode, public CCBMemberVariableAssigner {
   // Shows the first min(points, 15) pips and hides the rest.
   void setPvpPoint(int points);
 
-  CCSprite* getPip(int index) const { return index >= 0 && index < kPipCount ? m_ccbSpriteBp[index] : nullptr; }
+  CCSprite* getPip(int index) const { return index >= 0 && index < kPipCount ? m_ccbSpriteBp[index].get() : nullptr; }
 
  private:
-  CCSprite* m_ccbSpriteBp[kPipCount] {};
+  engine::RetainPtr<CCSprite> m_ccbSpriteBp[kPipCount];
 };
 
 class CCBPartsGaugeWishPvpBuilderLoader

@@ -12,7 +12,6 @@
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 
@@ -25,10 +24,6 @@ CCTouchDispatcher* touchDispatcher() { return CCDirector::sharedDirector()->getT
 CCBPartsPopupButton::~CCBPartsPopupButton() {
   stopObserving();
   m_delegate = nullptr;
-  releaseMember(m_buttonImage);
-  releaseMember(m_buttonLabel);
-  releaseMember(m_buttonLabel2);
-  releaseMember(m_nodeLabel);
 }
 
 CCBPartsPopupButton* CCBPartsPopupButton::create(CCNode* parent, CCBReader* reader) {
@@ -49,12 +44,12 @@ SEL_CCControlHandler CCBPartsPopupButton::onResolveCCBCCControlSelector(CCObject
 }
 
 bool CCBPartsPopupButton::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbButtonImage")) return bindMember(m_buttonImage, node, kSource);
   if (isMemberName(name, "ccbButtonLabel")) return bindMember(m_buttonLabel, node, kSource);
   if (isMemberName(name, "ccbButtonLabel2")) return bindMember(m_buttonLabel2, node, kSource);
   if (isMemberName(name, "ccbNodeLabel")) return bindMember(m_nodeLabel, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsPopupButton::onEnter() {

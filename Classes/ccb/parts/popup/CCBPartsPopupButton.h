@@ -11,6 +11,7 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCLabelBMFont;
 class CCMenu;
@@ -69,10 +70,10 @@ class CCBPartsPopupButton : public CCNode,
 
   void pressedButton(CCObject* sender);
 
-  CCMenuItemSprite* getButtonImage() const { return m_buttonImage; }
-  CCLabelBMFont* getButtonLabel() const { return m_buttonLabel; }
-  CCLabelBMFont* getButtonLabel2() const { return m_buttonLabel2; }
-  CCNode* getNodeLabel() const { return m_nodeLabel; }
+  CCMenuItemSprite* getButtonImage() const { return m_buttonImage.get(); }
+  CCLabelBMFont* getButtonLabel() const { return m_buttonLabel.get(); }
+  CCLabelBMFont* getButtonLabel2() const { return m_buttonLabel2.get(); }
+  CCNode* getNodeLabel() const { return m_nodeLabel.get(); }
   // The menu that holds the button image.
   CCMenu* getMenu() const;
   float getLabelScale() const { return m_labelScale; }
@@ -85,10 +86,10 @@ class CCBPartsPopupButton : public CCNode,
 
   CCBPartsPopupButtonDelegate* m_delegate { nullptr };
   float m_labelScale { 1.0f };
-  CCMenuItemSprite* m_buttonImage { nullptr };
-  CCLabelBMFont* m_buttonLabel { nullptr };
-  CCLabelBMFont* m_buttonLabel2 { nullptr };
-  CCNode* m_nodeLabel { nullptr };
+  engine::RetainPtr<CCMenuItemSprite> m_buttonImage;
+  engine::RetainPtr<CCLabelBMFont> m_buttonLabel;
+  engine::RetainPtr<CCLabelBMFont> m_buttonLabel2;
+  engine::RetainPtr<CCNode> m_nodeLabel;
   bool m_observing { false };
 };
 

@@ -10,7 +10,6 @@
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
-using Zorvik::CCB::Parts::releaseMember;
 
 namespace {
 
@@ -24,14 +23,8 @@ void setLabelText(CCLabelTTF* label, CCDictionary* data, const char* key) {
 
 }  // namespace
 
-CCBPartsPopupCell::~CCBPartsPopupCell() {
-  releaseMember(m_cellImage);
-  releaseMember(m_nameLabel);
-  releaseMember(m_dateLabel);
-  releaseMember(m_timeLabel);
-  releaseMember(m_detailLabel);
-  releaseMember(m_frameImage);
-}
+// The bound members release themselves.
+CCBPartsPopupCell::~CCBPartsPopupCell() = default;
 
 CCBPartsPopupCell* CCBPartsPopupCell::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsPopupCell>(parent, reader);
@@ -42,22 +35,22 @@ bool CCBPartsPopupCell::init() { return CCLayer::init(); }
 void CCBPartsPopupCell::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
 bool CCBPartsPopupCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbCellImage")) return bindMember(m_cellImage, node, kSource);
   if (isMemberName(name, "ccbNameLabel")) return bindMember(m_nameLabel, node, kSource);
   if (isMemberName(name, "ccbDateLabel")) return bindMember(m_dateLabel, node, kSource);
   if (isMemberName(name, "ccbTimeLabel")) return bindMember(m_timeLabel, node, kSource);
   if (isMemberName(name, "ccbDetailLabel")) return bindMember(m_detailLabel, node, kSource);
   if (isMemberName(name, "ccbFrameImage")) return bindMember(m_frameImage, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsPopupCell::setData(CCDictionary* data) {
   if (!data) return;
-  setLabelText(m_nameLabel, data, "name");
-  setLabelText(m_dateLabel, data, "date");
-  setLabelText(m_timeLabel, data, "time");
-  setLabelText(m_detailLabel, data, "detail");
+  setLabelText(m_nameLabel.get(), data, "name");
+  setLabelText(m_dateLabel.get(), data, "date");
+  setLabelText(m_timeLabel.get(), data, "time");
+  setLabelText(m_detailLabel.get(), data, "detail");
   if (!m_cellImage) return;
   const CCString* imagePath = data->valueForKey("imagePath");
   if (imagePath && imagePath->length() > 0) {

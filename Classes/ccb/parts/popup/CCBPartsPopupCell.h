@@ -5,6 +5,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCLayerLoader.h"
 #include "engine/scene/CCLayer.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCDictionary;
 class CCLabelTTF;
@@ -25,20 +26,20 @@ class CCBPartsPopupCell : public CCLayer, public CCBMemberVariableAssigner {
   // non-empty "imagePath" becomes the image, which is then fitted to 50 × 50 points.
   void setData(CCDictionary* data);
 
-  CCSprite* getCellImage() const { return m_cellImage; }
-  CCLabelTTF* getNameLabel() const { return m_nameLabel; }
-  CCLabelTTF* getDateLabel() const { return m_dateLabel; }
-  CCLabelTTF* getTimeLabel() const { return m_timeLabel; }
-  CCLabelTTF* getDetailLabel() const { return m_detailLabel; }
-  CCSprite* getFrameImage() const { return m_frameImage; }
+  CCSprite* getCellImage() const { return m_cellImage.get(); }
+  CCLabelTTF* getNameLabel() const { return m_nameLabel.get(); }
+  CCLabelTTF* getDateLabel() const { return m_dateLabel.get(); }
+  CCLabelTTF* getTimeLabel() const { return m_timeLabel.get(); }
+  CCLabelTTF* getDetailLabel() const { return m_detailLabel.get(); }
+  CCSprite* getFrameImage() const { return m_frameImage.get(); }
 
  private:
-  CCSprite* m_cellImage { nullptr };
-  CCLabelTTF* m_nameLabel { nullptr };
-  CCLabelTTF* m_dateLabel { nullptr };
-  CCLabelTTF* m_timeLabel { nullptr };
-  CCLabelTTF* m_detailLabel { nullptr };
-  CCSprite* m_frameImage { nullptr };
+  engine::RetainPtr<CCSprite> m_cellImage;
+  engine::RetainPtr<CCLabelTTF> m_nameLabel;
+  engine::RetainPtr<CCLabelTTF> m_dateLabel;
+  engine::RetainPtr<CCLabelTTF> m_timeLabel;
+  engine::RetainPtr<CCLabelTTF> m_detailLabel;
+  engine::RetainPtr<CCSprite> m_frameImage;
 };
 
 class CCBPartsPopupCellBuilderLoader

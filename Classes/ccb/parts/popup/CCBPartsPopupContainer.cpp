@@ -12,7 +12,8 @@ const char* const kSource = "Classes/ccb/parts/popup/CCBPartsPopupContainer";
 
 }  // namespace
 
-CCBPartsPopupContainer::~CCBPartsPopupContainer() { Zorvik::CCB::Parts::releaseMember(m_centerText); }
+// The bound members release themselves.
+CCBPartsPopupContainer::~CCBPartsPopupContainer() = default;
 
 CCBPartsPopupContainer* CCBPartsPopupContainer::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBPartsPopupContainer>(parent, reader);
@@ -23,9 +24,9 @@ bool CCBPartsPopupContainer::init() { return CCNode::init(); }
 void CCBPartsPopupContainer::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
 bool CCBPartsPopupContainer::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbCenterText")) return bindMember(m_centerText, node, kSource);
-  return true;
+  return false;
 }
 
 std::string CCBPartsPopupContainer::keepEmptyLines(std::string text) {

@@ -8,6 +8,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/scene/CCNode.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCLabelTTF;
 
@@ -27,13 +28,13 @@ class CCBPartsPopupContainer : public CCNode, public CCBMemberVariableAssigner {
   void setLabelAlignment(CCTextAlignment horizontal, CCVerticalTextAlignment vertical);
   void labelLineSetting();
 
-  CCLabelTTF* getCenterText() const { return m_centerText; }
+  CCLabelTTF* getCenterText() const { return m_centerText.get(); }
 
   // Every "\n\n" becomes "\n \n" until none is left.
   static std::string keepEmptyLines(std::string text);
 
  private:
-  CCLabelTTF* m_centerText { nullptr };
+  engine::RetainPtr<CCLabelTTF> m_centerText;
 };
 
 class CCBPartsPopupContainerBuilderLoader

@@ -71,15 +71,6 @@ CCBPartsSSCharaBase::~CCBPartsSSCharaBase() {
   m_downloadWork.reset();
   m_retiredWork.reset();
   m_delegate = nullptr;
-  releaseMember(m_charaNode);
-  releaseMember(m_timing1Node);
-  releaseMember(m_timing2Node);
-  releaseMember(m_nodeMask);
-  releaseMember(m_spriteBody);
-  releaseMember(m_spriteFace);
-  releaseMember(m_spriteEye);
-  releaseMember(m_spriteEyeClose);
-  releaseMember(m_spriteFaceFront);
   retainFrame(m_bodyFrame, nullptr);
   retainFrame(m_faceFrame, nullptr);
   retainFrame(m_eyeFrame, nullptr);
@@ -116,7 +107,7 @@ SEL_CCControlHandler CCBPartsSSCharaBase::onResolveCCBCCControlSelector(CCObject
 }
 
 bool CCBPartsSSCharaBase::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return true;
+  if (target != this) return false;
   if (isMemberName(name, "ccbCharaNode")) return bindMember(m_charaNode, node, kSource);
   if (isMemberName(name, "ccbTiming1Node")) return bindMember(m_timing1Node, node, kSource);
   if (isMemberName(name, "ccbTiming2Node")) return bindMember(m_timing2Node, node, kSource);
@@ -130,7 +121,7 @@ bool CCBPartsSSCharaBase::onAssignCCBMemberVariable(CCObject* target, const char
   }
   if (isMemberName(name, "ccbSpriteEyeClose")) return bindMember(m_spriteEyeClose, node, kSource);
   if (isMemberName(name, "ccbSpriteFaceFront")) return bindMember(m_spriteFaceFront, node, kSource);
-  return true;
+  return false;
 }
 
 void CCBPartsSSCharaBase::completedAnimationSequenceNamed(const char* name) {
@@ -265,8 +256,8 @@ void CCBPartsSSCharaBase::setFaceForNovel(const char* face, bool animate) {
 }
 
 void CCBPartsSSCharaBase::setCloseEyes() {
-  show(m_spriteEye, false);
-  show(m_spriteEyeClose, true);
+  show(m_spriteEye.get(), false);
+  show(m_spriteEyeClose.get(), true);
 }
 
 void CCBPartsSSCharaBase::setCloseEyes(int faceType) {
@@ -298,15 +289,15 @@ void CCBPartsSSCharaBase::setAnimation(int type) {
     m_spriteEye->setScale(1.0f);
     m_spriteEye->setPosition(m_eyeBasePosition);
   }
-  show(m_spriteEye, true);
-  show(m_spriteEyeClose, false);
-  show(m_timing1Node, false);
-  show(m_timing2Node, false);
+  show(m_spriteEye.get(), true);
+  show(m_spriteEyeClose.get(), false);
+  show(m_timing1Node.get(), false);
+  show(m_timing2Node.get(), false);
   m_timingSeen[0] = m_timingSeen[1] = false;
 }
 
 void CCBPartsSSCharaBase::update(float /*delta*/) {
-  CCNode* timings[2] = { m_timing1Node, m_timing2Node };
+  CCNode* timings[2] = { m_timing1Node.get(), m_timing2Node.get() };
   for (int i = 0; i < 2; ++i) {
     if (!timings[i]) continue;
     bool visible = timings[i]->isVisible();
@@ -322,17 +313,17 @@ void CCBPartsSSCharaBase::execTiming(int timing, bool on) {
       m_spriteEye->setScale(kHalfClosedEyeScale);
       m_spriteEye->setPosition(CCPoint(m_eyeBasePosition.x, m_eyeBasePosition.y - m_eyeOffset.y / 4));
     }
-    show(m_spriteEye, true);
+    show(m_spriteEye.get(), true);
   } else if (timing == 1 && on) {
     if (m_spriteEye) {
       m_spriteEye->setScale(1.0f);
       m_spriteEye->setPosition(m_eyeBasePosition);
     }
-    show(m_spriteEye, false);
-    show(m_spriteEyeClose, true);
+    show(m_spriteEye.get(), false);
+    show(m_spriteEyeClose.get(), true);
   } else if (timing == 1) {
-    show(m_spriteEye, true);
-    show(m_spriteEyeClose, false);
+    show(m_spriteEye.get(), true);
+    show(m_spriteEyeClose.get(), false);
   }
 }
 
@@ -440,7 +431,9 @@ void CCBPartsSSCharaBase::removeMaskSprite() {
 
 std::vector<CCSprite*> CCBPartsSSCharaBase::layers() const {
   std::vector<CCSprite*> all;
-  for (CCSprite* sprite : { m_spriteBody, m_spriteFace, m_spriteEye, m_spriteEyeClose, m_spriteFaceFront }) {
+  CCSprite* const sprites[] = { m_spriteBody.get(), m_spriteFace.get(), m_spriteEye.get(), m_spriteEyeClose.get(),
+                                m_spriteFaceFront.get() };
+  for (CCSprite* sprite : sprites) {
     if (sprite) all.push_back(sprite);
   }
   return all;
@@ -459,7 +452,7 @@ void CCBPartsSSCharaBase::actionColor(float duration, const ccColor3B& color) {
 }
 
 void CCBPartsSSCharaBase::setVisibleBodySprite(bool visible) {
-  show(m_spriteBody, visible);
+  show(m_spriteBody.get(), visible);
 }
 
 void CCBPartsSSCharaBase::visit() {

@@ -11,6 +11,7 @@
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCBAnimationManager;
 class CCBPartsSSCharaBaseDelegate;
@@ -109,12 +110,12 @@ class CCBPartsSSCharaBase : public CCNode,
   CCSpriteFrame* getBodyFrame() const { return m_bodyFrame; }
   CCSpriteFrame* getFaceFrame() const { return m_faceFrame; }
   CCSpriteFrame* getEyeFrame() const { return m_eyeFrame; }
-  CCSprite* getSpriteBody() const { return m_spriteBody; }
-  CCSprite* getSpriteFace() const { return m_spriteFace; }
-  CCSprite* getSpriteEye() const { return m_spriteEye; }
-  CCSprite* getSpriteEyeClose() const { return m_spriteEyeClose; }
-  CCSprite* getSpriteFaceFront() const { return m_spriteFaceFront; }
-  CCNode* getNodeMask() const { return m_nodeMask; }
+  CCSprite* getSpriteBody() const { return m_spriteBody.get(); }
+  CCSprite* getSpriteFace() const { return m_spriteFace.get(); }
+  CCSprite* getSpriteEye() const { return m_spriteEye.get(); }
+  CCSprite* getSpriteEyeClose() const { return m_spriteEyeClose.get(); }
+  CCSprite* getSpriteFaceFront() const { return m_spriteFaceFront.get(); }
+  CCNode* getNodeMask() const { return m_nodeMask.get(); }
   CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
 
   // The blink steps of the timeline: timing 0 half-closes the eyes, timing 1 closes them
@@ -136,15 +137,15 @@ class CCBPartsSSCharaBase : public CCNode,
   float randomTiming() const;
   std::vector<CCSprite*> layers() const;
 
-  CCNode* m_charaNode { nullptr };
-  CCNode* m_timing1Node { nullptr };
-  CCNode* m_timing2Node { nullptr };
-  CCNode* m_nodeMask { nullptr };
-  CCSprite* m_spriteBody { nullptr };
-  CCSprite* m_spriteFace { nullptr };
-  CCSprite* m_spriteEye { nullptr };
-  CCSprite* m_spriteEyeClose { nullptr };
-  CCSprite* m_spriteFaceFront { nullptr };
+  engine::RetainPtr<CCNode> m_charaNode;
+  engine::RetainPtr<CCNode> m_timing1Node;
+  engine::RetainPtr<CCNode> m_timing2Node;
+  engine::RetainPtr<CCNode> m_nodeMask;
+  engine::RetainPtr<CCSprite> m_spriteBody;
+  engine::RetainPtr<CCSprite> m_spriteFace;
+  engine::RetainPtr<CCSprite> m_spriteEye;
+  engine::RetainPtr<CCSprite> m_spriteEyeClose;
+  engine::RetainPtr<CCSprite> m_spriteFaceFront;
 
   std::string m_sheetName;
   int m_characterId { 0 };

@@ -1,0 +1,126 @@
+// @file The description of a server reply record: each field's reply key, kind, place in the record and rules.
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "data/master/TableLayout.h"
+
+class CCDictionary;
+
+namespace Work {
+
+class RecordLayout;
+
+// How a reply value becomes a field; the scalar kinds read through the field primitives of
+// WorkParameter.
+enum class ReplyFieldKind {
+  Int,         // int32: the primitive's integer (absent: -1 unless the field says otherwise)
+  Unsigned,    // uint32: the value's text read as a real, truncated toward zero (negative: 0)
+  Float,       // float: the primitive's real
+  Bool,        // bool: the primitive's flag
+  Text,        // char[N]: the value's text cut to N-1 bytes on a UTF-8 character boundary
+  String,      // std::string: the value's text
+  GameTime,    // int32: game-clock seconds of a Japan-time date-time text (empty: 0)
+  Record,      // a nested described record, read when the value is a dictionary
+  RecordList,  // std::vector of a described record, read when the value is an array
+};
+
+// One field of a record. The modifiers return a changed copy, so a description reads as one
+// expression per field: `field("warehouseFlg", &UserCard::warehouseFlg).absentAs(0)`.
+struct ReplyField {
+  std::string key;
+  std::string name;  // what a row copy matches against the row's columns; the key unless renamed
+  ReplyFieldKind kind { ReplyFieldKind::Int };
+  size_t offset { 0 };
+  size_t width { 0 };             // bytes of a Text field
+  int absent { -1 };              // an Int field's value when the primitive reads -1 (absent, null, a container)
+  int minimum { INT_MIN };        // an Int field's clamps, applied after the absent rule
+  int maximum { INT_MAX };
+  bool copied { true };           // false: a row copy leaves the row's field of this name alone
+  const RecordLayout& (*nested)() { nullptr };            // Record, RecordList: the element's layout
+  void (*clearList)(void* list) { nullptr };              // RecordList: empties the vector
+  void* (*appendElement)(void* list) { nullptr };         // RecordList: adds a default element, returns it
+
+  ReplyField absentAs(int value) const;
+  ReplyField clampedTo(int low, int high) const;
+  ReplyField named(const char* memberName) const;
+  ReplyField notCopied() const;
+};
+
+// A record written once: its name (for diagnostics) and its fields, read in this order (a later
+// field written to the same place wins).
+class RecordLayout {
+ public:
+  RecordLayout(std::string record, std::vector<ReplyField> fields)
+      : m_record(std::move(record)), m_fields(std::move(fields)) {}
+
+  const std::string& record() const { return m_record; }
+  const std::vector<ReplyField>& fields() const { return m_fields; }
+
+ private:
+  std::string m_record;
+  std::vector<ReplyField> m_fields;
+};
+
+// Specialised once per record type, beside the record: `static const RecordLayout& get()`.
+template <class Record>
+struct ReplyRecordLayout;
+
+// The field of a reply key, its kind taken from the member's type.
+template <class Record>
+ReplyField field(const char* key, int Record::*member) {
+  return { key, key, ReplyFieldKind::Int, Data::fieldOffset(member), sizeof(int) };
+}
+template <class Record>
+ReplyField field(const char* key, unsigned int Record::*member) {
+  return { key, key, ReplyFieldKind::Unsigned, Data::fieldOffset(member), sizeof(unsigned int) };
+}
+template <class Record>
+ReplyField field(const char* key, float Record::*member) {
+  return { key, key, ReplyFieldKind::Float, Data::fieldOffset(member), sizeof(float) };
+}
+template <class Record>
+ReplyField field(const char* key, bool Record::*member) {
+  return { key, key, ReplyFieldKind::Bool, Data::fieldOffset(member), sizeof(bool) };
+}
+template <class Record, size_t N>
+ReplyField field(const char* key, char (Record::*member)[N]) {
+  return { key, key, ReplyFieldKind::Text, Data::fieldOffset(member), N };
+}
+template <class Record>
+ReplyField field(const char* key, std::string Record::*member) {
+  return { key, key, ReplyFieldKind::String, Data::fieldOffset(member), 0 };
+}
+// An int field filled from a date-time text by the game clock.
+template <class Record>
+ReplyField gameTimeField(const char* key, int Record::*member) {
+  return { key, key, ReplyFieldKind::GameTime, Data::fieldOffset(member), sizeof(int) };
+}
+
+// A nested record under `key`; it keeps its defaults unless the value is a dictionary.
+template <class Record, class Nested>
+ReplyField recordField(const char* key, Nested Record::*member) {
+  ReplyField result { key, key, ReplyFieldKind::Record, Data::fieldOffset(member), sizeof(Nested) };
+  result.copied = false;
+  result.nested = &ReplyRecordLayout<Nested>::get;
+  return result;
+}
+
+// A list of records under `key`: when the value is an array, the list becomes one element per
+// dictionary in it; otherwise it keeps what it holds.
+template <class Record, class Element>
+ReplyField recordListField(const char* key, std::vector<Element> Record::*member) {
+  ReplyField result { key, key, ReplyFieldKind::RecordList, Data::fieldOffset(member), 0 };
+  result.copied = false;
+  result.nested = &ReplyRecordLayout<Element>::get;
+  result.clearList = [](void* list) { static_cast<std::vector<Element>*>(list)->clear(); };
+  result.appendElement = [](void* list) -> void* {
+    return &static_cast<std::vector<Element>*>(list)->emplace_back();
+  };
+  return result;
+}
+
+}  // namespace Work

@@ -1,0 +1,27 @@
+// @file The one reader of server reply records: fills any described record from a reply dictionary.
+#pragma once
+
+#include "Classes/Work/RecordLayout.h"
+
+class CCDictionary;
+
+namespace Work {
+
+// Reads each field of a layout from the key of the same entry, in the layout's order, through
+// the field primitives of WorkParameter: an absent key stores the kind's default (-1 or the
+// field's absent value, false, 0.0, an empty text), texts are cut to their width on a UTF-8
+// character boundary, keys the layout does not name are ignored. Nested records and lists are
+// read only from a dictionary / an array; a list element that is no dictionary is skipped with
+// a logged error. A null dictionary or record changes nothing.
+class RecordReader {
+ public:
+  static void fill(const RecordLayout& layout, CCDictionary* source, void* record);
+};
+
+// Fills `out` from `source` by the record's description.
+template <class Record>
+void readRecord(CCDictionary* source, Record* out) {
+  RecordReader::fill(ReplyRecordLayout<Record>::get(), source, out);
+}
+
+}  // namespace Work
