@@ -21,6 +21,7 @@ constexpr long kDnsCacheSeconds = 360;
 constexpr long kConnectTimeoutSeconds = 10;
 constexpr long kTransferTimeoutSeconds = 360;
 constexpr long kStatusOk = 200;
+constexpr int kPollMilliseconds = 20;
 
 }  // namespace
 
@@ -55,8 +56,10 @@ void ResourcesDownloader::setDownloadUrls(const std::vector<std::string>& urls) 
 }
 
 std::string ResourcesDownloader::fileNameOf(const std::string& url) {
-  const std::string tail = url.substr(url.rfind('/') == std::string::npos ? 0 : url.rfind('/') + 1);
-  return tail.substr(0, tail.find('?'));
+  // The query is cut first: a signed address may carry "/" in its signature.
+  const std::string path = url.substr(0, url.find('?'));
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void ResourcesDownloader::beginUpdate() {
@@ -142,11 +145,28 @@ int ResourcesDownloader::progress(void* self, long long total, long long now, lo
 bool ResourcesDownloader::transfer(void* handle, ResourceInfo& info) {
   CURL* curl = static_cast<CURL*>(handle);
   curl_easy_setopt(curl, CURLOPT_URL, info.url.c_str());
-  const CURLcode code = curl_easy_perform(curl);
+  // Driven through a multi handle so that a cancel is seen within one short poll, even while
+  // the server sends nothing.
+  CURLM* multi = curl_multi_init();
+  curl_multi_add_handle(multi, curl);
+  int running = 1;
+  while (running > 0 && !m_cancelled) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+    if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+  }
+  CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg == CURLMSG_DONE) code = message->data.result;
+  }
+  curl_multi_remove_handle(multi, curl);
+  curl_multi_cleanup(multi);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   if (code == CURLE_OK && status == kStatusOk) return true;
-  if (!m_cancelled) CCLogError("ResourcesDownloader: %s failed (%s, status %ld)", info.url.c_str(), curl_easy_strerror(code), status);
+  if (!m_cancelled) {
+    CCLogError("ResourcesDownloader: %s failed (%s, status %ld)", info.url.c_str(), curl_easy_strerror(code), status);
+  }
   return false;
 }
 

@@ -99,7 +99,8 @@ class ResourcesDownloader {
   int getFinishedThreads() const { return m_finishedThreads.load(); }
   long getSavedKilobytes() const { return m_savedKilobytes.load(); }
 
-  // The file name of an address: the text after its last "/", cut at the first "?".
+  // The file name of an address: without its query (from the first "?"), the text after the
+  // last "/".
   static std::string fileNameOf(const std::string& url);
 
  private:
