@@ -26,6 +26,7 @@ namespace {
 using Network::ApiInformation;
 
 const char* const kRetryMessage = "ゲームデータの更新に失敗しました。タイトル画面へ戻ります";
+const char* const kResourceRetryMessage = "リソースダウンロードに失敗しました。タイトルに戻ります。";
 
 Network::ApiRequestGenerator* generator() { return Network::ApiRequestGenerator::sharedApiGenerator(); }
 
@@ -101,7 +102,8 @@ int DownLoadWork::getCurrentResouceVer(int kind) {
 
 bool DownLoadWork::mayRequest() {
   if (m_retryCount <= kMaxRetries) return true;
-  SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
+  const char* message = m_lastApiType == ApiInformation::API_EACH_GET ? kResourceRetryMessage : kRetryMessage;
+  SceneManager::getInstance()->changeSceneForApiRetryError(message, SceneConst::kSceneIdTitle, m_lastApiType);
   return false;
 }
 

@@ -46,7 +46,11 @@ DataUpdateManager* DataUpdateManager::sharedDataUpdateManager() {
 void DataUpdateManager::releaseDataUpdateManager() {
   DataUpdateManager* manager = pDataUpdateManager_;
   pDataUpdateManager_ = nullptr;
-  CC_SAFE_RELEASE(manager);
+  if (!manager) return;
+  // The scheduler holds what it updates: the per-frame check goes first, so the release ends it.
+  manager->stopChecking();
+  manager->clearData();
+  manager->release();
 }
 
 DataUpdateManager::DataUpdateManager() {
@@ -57,8 +61,14 @@ DataUpdateManager::DataUpdateManager() {
 }
 
 DataUpdateManager::~DataUpdateManager() {
-  if (m_scheduled) scheduler()->unscheduleUpdateForTarget(this);
+  stopChecking();
   clearData();
+}
+
+void DataUpdateManager::stopChecking() {
+  if (!m_scheduled) return;
+  m_scheduled = false;
+  scheduler()->unscheduleUpdateForTarget(this);
 }
 
 void DataUpdateManager::startUpdate() {
@@ -156,6 +166,7 @@ void DataUpdateManager::releaseLists() {
 void DataUpdateManager::clearData() {
   m_updateState = kStateIdle;
   releaseLists();
+  if (m_launchResource) m_launchResource->stop();
   CC_SAFE_RELEASE_NULL(m_launchResource);
   CC_SAFE_RELEASE_NULL(m_downloadMaster);
   m_downLoadWork.reset();
@@ -222,6 +233,7 @@ void DataUpdateManager::finishUpdate() {
   // The resource workers may be the caller: they are freed with the frame, not under it.
   if (m_launchResource) {
     m_launchResource->setDelegate(nullptr);
+    m_launchResource->stop();
     m_launchResource->autorelease();
     m_launchResource = nullptr;
   }

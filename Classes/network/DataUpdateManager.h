@@ -78,6 +78,7 @@ class DataUpdateManager : public CCObject, public DownloadLaunchResourceDelegate
   void finishUpdateWithError();
   void finishUpdateMasterForTutorial();
   void releaseLists();
+  void stopChecking();
 
   static DataUpdateManager* pDataUpdateManager_;
 

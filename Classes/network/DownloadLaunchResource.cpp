@@ -100,6 +100,15 @@ void DownloadLaunchResource::downloadCheck() {
   if (m_delegate) m_delegate->notificationDownloadProgress(text);
 }
 
+void DownloadLaunchResource::stop() {
+  m_finished = true;
+  if (m_scheduled) {
+    m_scheduled = false;
+    scheduler()->unscheduleUpdateForTarget(this);
+  }
+  m_downloader.reset();
+}
+
 void DownloadLaunchResource::finish(bool success) {
   m_finished = true;
   if (m_scheduled) {

@@ -31,9 +31,11 @@ class DownloadLaunchResource : public CCObject {
   void setVersions(CCDictionary* versions);
   void startResourcesUpdate();
   void downloadCheck();
+  // Ends the per-frame check and the download (its threads joined); nothing more is reported.
+  void stop();
 
   ResourcesDownloader* getDownloader() const { return m_downloader.get(); }
-  void update(float dt) override { downloadCheck(); }
+  void update(float /*dt*/) override { downloadCheck(); }
 
  private:
   void deleteListedFiles();

@@ -217,4 +217,42 @@ TEST_F(MasterDownloadTest, AnEmptyResourceListFinishesAtOnce) {
   ASSERT_NE(nullptr, body);
 }
 
+// Each download call is tried six times in all, then the player goes to the title with the
+// message of its kind; an accepted reply resets the count.
+TEST_F(MasterDownloadTest, DownloadCallsRetryUpToTheTitle) {
+  struct Case {
+    int apiType;
+    const char* message;
+  };
+  const Case cases[] = {
+    { kGameStart, kTitleMessage },
+    { kEachGet, "リソースダウンロードに失敗しました。タイトルに戻ります。" },
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.apiType);
+    m_server.clearLog();
+    m_server.setReply(pathOf(test.apiType), LoopbackReply::error(500));
+    engine::LogRecorder::getInstance()->clear();
+    Work::DownLoadWork work;
+    if (test.apiType == kGameStart) {
+      work.ApiRequestGameStart2();
+    } else {
+      work.ApiRequestLaunchDownLoad(1, 2, 3);
+    }
+    ASSERT_TRUE(runUntil([&] { return engine::LogRecorder::getInstance()->countContaining(test.message) > 0; }));
+    EXPECT_EQ(6u, m_server.sendCount(pathOf(test.apiType)));
+  }
+  m_server.queueReply(pathOf(kMasterGet), LoopbackReply::dropped());
+  m_server.setReply(pathOf(kMasterGet), LoopbackReply::json(tableReply("MAlpha", rows(1, "x"))));
+  Work::DownLoadWork work;
+  std::vector<std::string> bodies;
+  work.setGameStartCallbackZv([&](const std::string& body) { bodies.push_back(body); });
+  work.ApiRequestMasterData("MAlpha");
+  ASSERT_TRUE(runUntil([&] { return !bodies.empty(); }));
+  EXPECT_EQ(0, work.getRetryCount());
+  const auto requests = m_server.requestsTo(pathOf(kMasterGet));
+  ASSERT_EQ(2u, requests.size());
+  EXPECT_NE(std::string::npos, requests[1].body.find("MAlpha")) << "the retry names the same table";
+}
+
 }  // namespace
