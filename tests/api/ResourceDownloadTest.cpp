@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
+
 #include "Classes/Work/DataResource.h"
 #include "Classes/Work/RecordReader.h"
 #include "Classes/core/GameDataManager.h"
@@ -47,8 +49,10 @@ class ResourceDownloadTest : public apitest::DownloadTest {
   void SetUp() override {
     apitest::DownloadTest::SetUp();
     m_root = ResourceManager::sharedResourceManager()->getDefaultPath();
-    m_work = fs::path(m_root).parent_path().parent_path() / "zip-work";
-    fs::create_directories(m_work);
+    // A folder of this test's own beside the sandbox, for the archives' sources.
+    std::string pattern = (fs::temp_directory_path() / "zip-work-XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+    m_work = pattern;
   }
   void TearDown() override {
     std::error_code error;
