@@ -28,7 +28,8 @@ class DownLoadWork : public Network::ApiConnectCallback {
   // The reply body as it came.
   using GameStartCallbackZv = std::function<void(const std::string& body)>;
   // The resource-list reply: the download and delete lists (either may be null) and the versions.
-  using LaunchDownloadCallback = std::function<void(CCArray* downloadList, CCArray* deleteList, CCDictionary* versions)>;
+  using LaunchDownloadCallback =
+      std::function<void(CCArray* downloadList, CCArray* deleteList, CCDictionary* versions)>;
 
   static constexpr int kMaxRetries = 5;
 

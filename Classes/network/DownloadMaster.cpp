@@ -121,7 +121,8 @@ void DownloadMaster::GameStartCallback(CCDictionary* reply) {
     m_taskCount = 0;
     m_tableNames.clear();
     for (unsigned int index = 0; names && index < names->count(); ++index) {
-      if (auto* name = dynamic_cast<CCString*>(names->objectAtIndex(index))) m_tableNames.emplace_back(name->getCString());
+      auto* name = dynamic_cast<CCString*>(names->objectAtIndex(index));
+      if (name) m_tableNames.emplace_back(name->getCString());
     }
     m_nextTableIndex = 0;
   }

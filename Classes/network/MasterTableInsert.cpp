@@ -69,6 +69,19 @@ void bindCell(SQLite::Statement& statement, int index, const rapidjson::Value* v
   }
 }
 
+// Binds one row's cells in column order from `index` on; a row that is no object binds empty texts.
+void bindRow(SQLite::Statement& statement, int& index, const rapidjson::Value& cells,
+             const std::vector<rapidjson::Value>& names) {
+  for (const rapidjson::Value& name : names) {
+    const rapidjson::Value* value = nullptr;
+    if (cells.IsObject()) {
+      auto cell = cells.FindMember(name);
+      if (cell != cells.MemberEnd()) value = &cell->value;
+    }
+    bindCell(statement, index++, value);
+  }
+}
+
 // Runs `write` in one transaction on the shared connection; false (rolled back) on any failure.
 bool inTransaction(const char* what, const std::string& table, const std::function<void(SQLite::Database&)>& write) {
   std::shared_ptr<SqlConnection> connection = MasterDB::sharedDB()->sharedConnection();
@@ -131,27 +144,19 @@ bool MasterTableInsert::insertReply(const std::string& body, const std::string& 
   for (const std::string& column : columns) names.emplace_back(rapidjson::StringRef(column.c_str(), column.size()));
   return inTransaction("insert into", table, [&](SQLite::Database& database) {
     deleteAll(database, table);
+    // Every full batch reuses one prepared statement; the remainder gets its own.
     std::unique_ptr<SQLite::Statement> full;
+    std::unique_ptr<SQLite::Statement> remainder;
     for (rapidjson::SizeType first = 0; first < rows.Size(); first += perStatement) {
       const size_t count = std::min<size_t>(perStatement, rows.Size() - first);
-      std::unique_ptr<SQLite::Statement> last;
-      if (count == perStatement && !full) full = std::make_unique<SQLite::Statement>(database, insertText(table, columns, count));
-      SQLite::Statement& statement =
-          count == perStatement ? *full : *(last = std::make_unique<SQLite::Statement>(database, insertText(table, columns, count)));
+      std::unique_ptr<SQLite::Statement>& slot = count == perStatement ? full : remainder;
+      if (!slot) slot = std::make_unique<SQLite::Statement>(database, insertText(table, columns, count));
       int index = 1;
       for (size_t row = first; row < first + count; ++row) {
-        const rapidjson::Value& cells = rows[static_cast<rapidjson::SizeType>(row)];
-        for (const rapidjson::Value& name : names) {
-          const rapidjson::Value* value = nullptr;
-          if (cells.IsObject()) {
-            auto cell = cells.FindMember(name);
-            if (cell != cells.MemberEnd()) value = &cell->value;
-          }
-          bindCell(statement, index++, value);
-        }
+        bindRow(*slot, index, rows[static_cast<rapidjson::SizeType>(row)], names);
       }
-      statement.exec();
-      statement.reset();
+      slot->exec();
+      slot->reset();
     }
   });
 }
@@ -166,7 +171,8 @@ bool MasterTableInsert::replaceRows(const std::string& table, CCArray* rows) {
       auto* cells = dynamic_cast<CCDictionary*>(rows->objectAtIndex(row));
       for (size_t column = 0; column < columns.size(); ++column) {
         const CCObject* value = cells ? cells->objectForKey(columns[column]) : nullptr;
-        statement.bind(static_cast<int>(column + 1), DBUtil::ccObjectToCcStringForAsync(value, columns[column].c_str()));
+        const std::string text = DBUtil::ccObjectToCcStringForAsync(value, columns[column].c_str());
+        statement.bind(static_cast<int>(column + 1), text);
       }
       statement.exec();
       statement.reset();
