@@ -109,7 +109,8 @@ void AndroidPluginManager::AssetsDBCopyToStorage() {
 }
 
 void AndroidPluginManager::AssetsDBForceCopyToStorage() {
-  FeatureServices::get().saveDownloadVersion(kMasterResourceKind, kForceDownloadVersion);
+  FeatureServices& services = FeatureServices::get();
+  if (services.saveDownloadVersion) services.saveDownloadVersion(kMasterResourceKind, kForceDownloadVersion);
   CopyFile(kMasterDB, true);
   CopyFile(kOtherDB, false);
 }

@@ -33,9 +33,6 @@ void FeatureServices::setNeutralDefaults() {
   requestBodyForDownloadWebView = [](bool) { return std::string("{}"); };
   requestBodyForDefault = [] { return std::string("{}"); };
   appVersionName = [] { return std::string(); };
-  saveZipFileForAsync = [](int, const std::string&) { return false; };
-  downloadCheck = [] {};
-  saveDownloadVersion = [](int, uint32_t) {};
   resourceDefaultPath = [] { return CCFileUtils::sharedFileUtils()->getWritablePath(); };
 
   storeProductIds = [] { return std::vector<std::string>(); };

@@ -43,11 +43,12 @@ class FeatureServices {
   std::function<std::string()> requestBodyForDefault;
   // The app version text (the server client's; "").
   std::function<std::string()> appVersionName;
-  // Starts saving a downloaded file; true when accepted (false).
+  // Starts saving a downloaded file; true when accepted (the server client's; unset until it
+  // registers).
   std::function<bool(int number, const std::string& file)> saveZipFileForAsync;
-  // Looks at the running download list again after a finished file (nothing).
+  // Looks at the running download list again after a finished file (the server client's).
   std::function<void()> downloadCheck;
-  // Stores a resource kind's version with the current game time (nothing).
+  // Stores a resource kind's version with the current game time (the server client's).
   std::function<void(int kind, uint32_t version)> saveDownloadVersion;
   // The writable resource folder, ending in "/" (the engine's writable path).
   std::function<std::string()> resourceDefaultPath;

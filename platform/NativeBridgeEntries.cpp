@@ -58,7 +58,9 @@ void downloadTimeOver(JNIEnv* /*env*/, jclass /*clazz*/) {
 
 void downloadSuccess(JNIEnv* env, jclass /*clazz*/, jint number, jstring file) {
   const std::string path = text(env, file);
-  const bool saved = FeatureServices::get().saveZipFileForAsync(number, path);
+  FeatureServices& services = FeatureServices::get();
+  // Unset until the server client registers: nothing is saved then.
+  const bool saved = services.saveZipFileForAsync && services.saveZipFileForAsync(number, path);
   FrameLock lock(frameMutex());
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   if (saved) {
@@ -66,7 +68,7 @@ void downloadSuccess(JNIEnv* env, jclass /*clazz*/, jint number, jstring file) {
   } else {
     data->setCacheCleared(true);
   }
-  FeatureServices::get().downloadCheck();
+  if (services.downloadCheck) services.downloadCheck();
 }
 
 void setAppPurchaseResult(JNIEnv* /*env*/, jclass /*clazz*/, jboolean success, jint recovery, jint code) {

@@ -28,4 +28,10 @@ ReplyField ReplyField::notCopied() const {
   return result;
 }
 
+ReplyField ReplyField::untilNull() const {
+  ReplyField result = *this;
+  result.endsAtNull = true;
+  return result;
+}
+
 }  // namespace Work

@@ -40,6 +40,7 @@ struct ReplyField {
   int minimum { INT_MIN };        // an Int field's clamps, applied after the absent rule
   int maximum { INT_MAX };
   bool copied { true };           // false: a row copy leaves the row's field of this name alone
+  bool endsAtNull { false };      // RecordList: the first null element ends the list
   const RecordLayout& (*nested)() { nullptr };            // Record, RecordList: the element's layout
   void (*clearList)(void* list) { nullptr };              // RecordList: empties the vector
   void* (*appendElement)(void* list) { nullptr };         // RecordList: adds a default element, returns it
@@ -48,6 +49,7 @@ struct ReplyField {
   ReplyField clampedTo(int low, int high) const;
   ReplyField named(const char* memberName) const;
   ReplyField notCopied() const;
+  ReplyField untilNull() const;
 };
 
 // A record written once: its name (for diagnostics) and its fields, read in this order (a later

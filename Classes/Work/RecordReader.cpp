@@ -12,6 +12,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
+#include "engine/base/CCNull.h"
 
 namespace Work {
 
@@ -34,7 +35,9 @@ void fillList(const RecordLayout& owner, const ReplyField& field, CCObject* valu
   field.clearList(target);
   const RecordLayout& elementLayout = field.nested();
   for (unsigned int index = 0; index < elements->count(); ++index) {
-    auto* element = dynamic_cast<CCDictionary*>(elements->objectAtIndex(index));
+    CCObject* item = elements->objectAtIndex(index);
+    if (field.endsAtNull && (!item || dynamic_cast<CCNull*>(item))) break;
+    auto* element = dynamic_cast<CCDictionary*>(item);
     if (!element) {
       engine::errorLine(engine::formatLine("%s.%s: element %u is not a record, skipped", owner.record().c_str(), field.key.c_str(), index));
       continue;

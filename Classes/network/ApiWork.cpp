@@ -5,6 +5,7 @@
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/network/ApiWorkDelegate.h"
+#include "Classes/network/DataUpdateManager.h"
 #include "data/local/OResouceData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/master/MDataManager.h"
@@ -27,6 +28,9 @@ bool announcedVersions(Data::DownLoadGameData* out) {
   return Data::GameDataManager::sharedManager()->getDownLoadGameData(out);
 }
 
+constexpr const char* kSaveFailedMessage = "一部のファイルが保存できませんでした。再度ダウンロードします";
+constexpr int kDownloadScene = 300;
+
 // Development aid in place of the debug message box: one log line.
 void debugMessage(const char* text) { CCLog("デバッグメッセージ: %s", text); }
 
@@ -34,7 +38,7 @@ void debugMessage(const char* text) { CCLog("デバッグメッセージ: %s", t
 
 ApiWork::ApiWork(ApiWorkDelegate* delegate) : m_delegate(delegate) {}
 
-ApiWork::~ApiWork() = default;
+ApiWork::~ApiWork() { unregister(); }
 
 bool ApiWork::needAuthUpdate() const {
   const int scene = runningSceneId();
@@ -88,19 +92,17 @@ void ApiWork::authCheckEnd() {
 bool ApiWork::startVersionUpdate() {
   if (!needVersionUpdate()) return false;
   debugMessage("マスタデータまたはリソースデータ取得中…");
-  // The download runs under the download popup (CCBPartsDLPopup, centred 20 points lower, 32
-  // more on tall screens, z-order 1000, shown with the user default "legacyMasterDownloadMethod")
-  // through the data update manager (Data::DataUpdateManager::startUpdateMasterDataForUpdateApi,
-  // with this gate as its delegate). Both join with the download pipeline; until they are
-  // linked in, the call goes out with the data the device has.
-  CCLog("ApiWork: newer master data or resources are announced; no data update is linked in, the call goes on");
-  return false;
+  // No download popup is shown yet: the gate goes on when the update has finished.
+  SceneManager::getInstance()->showLoadingIndicator(true, false);
+  Data::DataUpdateManager* updates = Data::DataUpdateManager::sharedDataUpdateManager();
+  updates->setDelegate(this);
+  // The gate owns this update, so its end is reported to it.
+  updates->setFinishNotify(true);
+  updates->startUpdateMasterDataForUpdateApi();
+  return true;
 }
 
-void ApiWork::finishMasterUpdate() {
-  // The resource part of the update follows here:
-  // Data::DataUpdateManager::sharedDataUpdateManager()->startResourcesUpdateApi().
-}
+void ApiWork::finishMasterUpdate() { Data::DataUpdateManager::sharedDataUpdateManager()->startResourcesUpdateApi(); }
 
 void ApiWork::finishUpdateAll() {
   Data::MDataManager::sharedManager()->clearMasterData();
@@ -111,6 +113,7 @@ void ApiWork::finishUpdateAll() {
 
 void ApiWork::finishUpdateWithError() {
   debugMessage("マスタデータまたはリソースデータ取得に失敗しました!!");
+  unregister();
   checkUpdate();
 }
 
@@ -122,10 +125,22 @@ void ApiWork::hideDownloadPopup() {
 
 void ApiWork::hideComplete() {
   SceneManager::getInstance()->hideLoadingIndicator();
-  // A file that could not be saved sends the player to the download scene here (the game-data
-  // manager's file-save-failure flag, kept by the download pipeline).
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  if (data->isCacheCleared()) {
+    // A downloaded file could not be saved: the player goes to the download scene to fetch again.
+    Data::DataUpdateManager::sharedDataUpdateManager()->clearData();
+    data->setCacheCleared(false);
+    SceneManager::getInstance()->changeSceneForError(kSaveFailedMessage, kDownloadScene);
+    return;
+  }
   debugMessage("マスタデータ&リソースデータ取得完了!!");
+  unregister();
   tellDelegate(true);
+}
+
+void ApiWork::unregister() {
+  Data::DataUpdateManager* updates = Data::DataUpdateManager::existingDataUpdateManager();
+  if (updates && updates->getDelegate() == this) updates->setDelegate(nullptr);
 }
 
 void ApiWork::tellDelegate(bool refresh) {

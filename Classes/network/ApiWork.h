@@ -64,6 +64,8 @@ class ApiWork : public Data::DataUpdateManagerDelegate, public Work::MyUserWorkC
   // Starts the master and resource download when the versions say so; false when none runs.
   bool startVersionUpdate();
   void hideDownloadPopup();
+  // The data update manager tells this gate nothing more.
+  void unregister();
   void tellDelegate(bool refresh);
 
   ApiWorkDelegate* m_delegate;

@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "Classes/Work/DownLoadWork.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/network/ApiRequestGenerator.h"
 #include "Classes/network/ApiSettings.h"
 #include "Classes/network/ApiUtil.h"
+#include "Classes/network/DataUpdateManager.h"
+#include "Classes/network/ResourceManager.h"
 #include "platform/FeatureServices.h"
 
 namespace Network {
@@ -29,6 +32,14 @@ void fill(FeatureServices& services) {
     return textOr(ApiRequestGenerator::sharedApiGenerator()->createRequestDictionaryForDefault(), "{}");
   };
   services.appVersionName = [] { return std::string(ApiUtil::getAppVerName()); };
+  services.saveZipFileForAsync = [](int number, const std::string& file) {
+    return Data::ResourceManager::sharedResourceManager()->saveZipFileForAsync(number, file);
+  };
+  services.downloadCheck = [] { Data::DataUpdateManager::sharedDataUpdateManager()->downloadCheck(); };
+  services.saveDownloadVersion = [](int kind, uint32_t version) {
+    Work::DownLoadWork::saveVersion(kind, static_cast<int>(version));
+  };
+  services.resourceDefaultPath = [] { return Data::ResourceManager::sharedResourceManager()->getDefaultPath(); };
 }
 
 }  // namespace

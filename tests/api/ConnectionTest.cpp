@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/DownLoadWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/network/ApiConnect.h"
@@ -181,6 +182,8 @@ TEST_F(ConnectionTest, GateRenewsTheSessionAndTheBodyFollows) {
                                      "\"sessionId\":\"session-new\",\"expireDate\":\"2036-12-31T00:00:00\","
                                      "\"token\":\"token-new\"")));
   m_server.setReply(pathOf(kMyPageTop), LoopbackReply::json(okReply()));
+  // The device already holds the data versions the replies announce, so no download is due.
+  for (int kind : { 1, 2, 3, 4 }) Work::DownLoadWork::saveVersion(kind, 0);
   ApiConnect connect;
   listen(connect);
   connect.SetRequestDictionary(Network::ApiRequestGenerator::sharedApiGenerator()->createRequestDictionaryForEventId(7));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Classes/Work/DownLoadWork.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ApiCommonResponse.h"
 #include "Classes/Work/MyUserWork.h"
@@ -161,6 +162,8 @@ TEST_F(ResultCodeTest, UnderReviewSwitchesTheDomainOncePerProcess) {
   // The review domain names the same loopback server, so that the second call still arrives.
   const std::string review = "https://localhost:" + std::to_string(m_server.port());
   Network::ApiSettings::setReviewDomain(review);
+  // The device already holds the data versions the replies announce, so no download is due.
+  for (int kind : { 1, 2, 3, 4 }) Work::DownLoadWork::saveVersion(kind, 0);
   answer(okReply("\"versionStatus\":2"));
   EXPECT_EQ(1, m_caller.entries) << "the reply is accepted";
   EXPECT_EQ(review, Network::ApiInformation::sharedApiInformation()->getDomain());

@@ -1,7 +1,7 @@
-// @file The texture lookup of the parts: an image named in code, by its file name.
+// @file The texture lookup of the parts: an image named in code, downloaded files first.
 #include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
 
-#include "engine/render/CCTextureCache.h"
+#include "Classes/network/ResourceManager.h"
 
 namespace Zorvik {
 namespace CCB {
@@ -9,7 +9,7 @@ namespace Parts {
 
 CCTexture2D* lookUpTexture(const char* name) {
   if (!name || !*name) return nullptr;
-  return CCTextureCache::sharedTextureCache()->addImage(name);
+  return Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
 }
 
 }  // namespace Parts

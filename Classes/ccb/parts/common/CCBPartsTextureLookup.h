@@ -7,9 +7,8 @@ namespace Zorvik {
 namespace CCB {
 namespace Parts {
 
-// The texture of an image the parts name in code, or null (logged) when it cannot be found.
-// It comes through the engine's texture cache from the packaged files; the resource manager's
-// lookup, which serves downloaded files first, takes this place once it is part of the game.
+// The texture of an image the parts name in code: the downloaded file first, then the packaged
+// one, then the placeholder image (the resource manager's lookup); null for an empty name.
 CCTexture2D* lookUpTexture(const char* name);
 
 }  // namespace Parts

@@ -1,0 +1,51 @@
+// @file What the download tests share: master tables made in the sandbox, a listener of the data update, and waiting on the workers.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/network/DataUpdateManagerDelegate.h"
+#include "tests/api/ApiTestSupport.h"
+
+namespace apitest {
+
+// Records what the data update tells.
+struct UpdateListener : Data::DataUpdateManagerDelegate {
+  std::vector<std::string> calls;
+  void finishMasterUpdate() override { calls.push_back("finishMasterUpdate"); }
+  void finishUpdateAll() override { calls.push_back("finishUpdateAll"); }
+  void finishUpdateWithError() override { calls.push_back("finishUpdateWithError"); }
+  void resourcesDownloadTimeOver() override { calls.push_back("resourcesDownloadTimeOver"); }
+  void finishResourceDL() override { calls.push_back("finishResourceDL"); }
+  void updateErrorResorce() override { calls.push_back("updateErrorResorce"); }
+  bool heard(const std::string& call) const;
+};
+
+// The server-client fixture with the data update manager and resource manager fresh.
+class DownloadTest : public ApiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs frames (letting transfers finish) until `done` holds; false when it did not within
+  // a generous bound of rounds (worker threads are waited for between frames).
+  bool runUntil(const std::function<bool()>& done, int rounds = 4000);
+  // Makes a master table with these text columns.
+  static void makeTable(const std::string& table, const std::vector<std::string>& columns);
+  static int rowCount(const std::string& table);
+  static std::string cell(const std::string& query);
+  // The announced versions of the last accepted reply.
+  static void announce(int master, int image, int sound, int ccbi);
+  static int storedVersion(int kind);
+  // A reply of one master table, rows given as JSON objects.
+  static std::string tableReply(const std::string& table, const std::vector<std::string>& rows);
+  // The game-start reply naming the tables; it announces `masterVersion` as every accepted
+  // reply does.
+  static std::string gameStartReply(const std::vector<std::string>& tables, int masterVersion, bool legacy = false,
+                                    const std::string& user = "{}");
+
+  UpdateListener m_listener;
+};
+
+}  // namespace apitest
