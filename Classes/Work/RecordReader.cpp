@@ -24,22 +24,78 @@ void store(char* target, Value value) {
 int intValue(const ReplyField& field, CCObject* value) {
   int number = WorkParameter::getIntFromCCObject(value, field.key.c_str());
   if (number == -1) number = field.absent;
+  if (field.replacesOutside && (number < field.minimum || number > field.maximum)) return field.outside;
   return std::clamp(number, field.minimum, field.maximum);
+}
+
+// True when the list goes on after an element that is no dictionary.
+bool passGap(const RecordLayout& owner, const ReplyField& field, unsigned int index, char* target) {
+  switch (field.gap) {
+    case ListGap::Skip:
+      CCLogError("%s.%s: element %u is not a record, skipped", owner.record().c_str(), field.key.c_str(), index);
+      return true;
+    case ListGap::Ends: return false;
+    case ListGap::AddsDefault: field.appendElement(target); return true;
+  }
+  return true;
 }
 
 void fillList(const RecordLayout& owner, const ReplyField& field, CCObject* value, char* target) {
   auto* elements = dynamic_cast<CCArray*>(value);
-  if (!elements) return;
+  if (!elements) {
+    if (field.resetsWhenAbsent) field.clearList(target);
+    return;
+  }
   field.clearList(target);
   const RecordLayout& elementLayout = field.nested();
   for (unsigned int index = 0; index < elements->count(); ++index) {
     auto* element = dynamic_cast<CCDictionary*>(elements->objectAtIndex(index));
     if (!element) {
-      CCLogError("%s.%s: element %u is not a record, skipped", owner.record().c_str(), field.key.c_str(), index);
+      if (!passGap(owner, field, index, target)) return;
       continue;
     }
     RecordReader::fill(elementLayout, element, field.appendElement(target));
   }
+}
+
+void fillIntList(const ReplyField& field, CCObject* value, char* target) {
+  auto* elements = dynamic_cast<CCArray*>(value);
+  if (!elements) return;
+  auto& list = *reinterpret_cast<std::vector<int>*>(target);
+  list.clear();
+  for (unsigned int index = 0; index < elements->count(); ++index) {
+    list.push_back(WorkParameter::getIntFromCCObject(elements->objectAtIndex(index), field.key.c_str()));
+  }
+}
+
+// Texts of an array's elements; an inner array adds its own non-empty texts, so a list of id
+// groups reads as one list of ids.
+void fillStringList(const ReplyField& field, CCObject* value, char* target) {
+  auto* elements = dynamic_cast<CCArray*>(value);
+  if (!elements) return;
+  auto& list = *reinterpret_cast<std::vector<std::string>*>(target);
+  list.clear();
+  for (unsigned int index = 0; index < elements->count(); ++index) {
+    CCObject* element = elements->objectAtIndex(index);
+    auto* group = dynamic_cast<CCArray*>(element);
+    if (!group) {
+      list.push_back(WorkParameter::getStringFromCCObject(element, field.key.c_str()));
+      continue;
+    }
+    for (unsigned int inner = 0; inner < group->count(); ++inner) {
+      std::string text = WorkParameter::getStringFromCCObject(group->objectAtIndex(inner), field.key.c_str());
+      if (!text.empty()) list.push_back(std::move(text));
+    }
+  }
+}
+
+void fillNested(const ReplyField& field, CCObject* value, char* target) {
+  auto* nested = dynamic_cast<CCDictionary*>(value);
+  if (!nested) {
+    if (field.resetsWhenAbsent) field.resetRecord(target);
+    return;
+  }
+  RecordReader::fill(field.nested(), nested, target);
 }
 
 void fillField(const RecordLayout& owner, const ReplyField& field, CCObject* value, char* target) {
@@ -62,10 +118,11 @@ void fillField(const RecordLayout& owner, const ReplyField& field, CCObject* val
       store(target, static_cast<int>(ZelvothTime::getTimeFromAPIFormatJST(text.c_str())));
       break;
     }
-    case ReplyFieldKind::Record:
-      RecordReader::fill(field.nested(), dynamic_cast<CCDictionary*>(value), target);
-      break;
+    case ReplyFieldKind::Record: fillNested(field, value, target); break;
     case ReplyFieldKind::RecordList: fillList(owner, field, value, target); break;
+    case ReplyFieldKind::Presence: store(target, dynamic_cast<CCDictionary*>(value) != nullptr); break;
+    case ReplyFieldKind::IntList: fillIntList(field, value, target); break;
+    case ReplyFieldKind::StringList: fillStringList(field, value, target); break;
   }
 }
 
@@ -75,7 +132,9 @@ void RecordReader::fill(const RecordLayout& layout, CCDictionary* source, void* 
   if (!source || !record) return;
   char* base = static_cast<char*>(record);
   for (const ReplyField& field : layout.fields()) {
-    fillField(layout, field, source->objectForKey(field.key), base + field.offset);
+    CCObject* value = source->objectForKey(field.key);
+    if (!value && field.keptWhenAbsent) continue;
+    fillField(layout, field, value, base + field.offset);
   }
 }
 

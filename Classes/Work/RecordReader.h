@@ -24,4 +24,19 @@ void readRecord(CCDictionary* source, Record* out) {
   RecordReader::fill(ReplyRecordLayout<Record>::get(), source, out);
 }
 
+// Fills a cached user row or master row that a reply carries from the keys of its column names.
+template <class Row>
+void readRow(CCDictionary* source, Row* out) {
+  RecordReader::fill(RowReplyLayout<Row>::get(), source, out);
+}
+
+// Gives `out` its defaults, then fills it from `source`, for the replies whose record starts
+// afresh; nothing when either is null.
+template <class Record>
+void readFreshRecord(CCDictionary* source, Record* out) {
+  if (!source || !out) return;
+  *out = Record {};
+  readRecord(source, out);
+}
+
 }  // namespace Work
