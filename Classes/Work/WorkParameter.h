@@ -6,6 +6,11 @@
 #include "Classes/Work/APIEntryGet.h"
 #include "Classes/Work/APIRegistUser.h"
 #include "Classes/Work/ApiCommonResponse.h"
+#include "Classes/Work/CardGrowthRecords.h"
+#include "Classes/Work/CardRecords.h"
+#include "Classes/Work/EventInfoRecords.h"
+#include "Classes/Work/EventNovelRecords.h"
+#include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/UserAccountShiftDto.h"
 #include "Classes/Work/UserCard.h"
 #include "Classes/Work/UserCardDictionary.h"
@@ -23,8 +28,11 @@ struct IUserCardDictionary;
 struct IUserCharacter;
 struct IUserConsumeItem;
 struct IUserGift;
+struct IUserMinivothMoney;
 struct IUserMoney;
+struct IUserQuest;
 struct IUserStatus;
+struct TUserQuestCardReward;
 
 namespace Work {
 
@@ -72,8 +80,57 @@ class WorkParameter {
   static void copyUserCharacterParam(IUserCharacter* row, const UserCharacter* record);
   static void copyUserConsumeItemParam(IUserConsumeItem* row, const UserConsumeItem* record);
   static void copyUserGiftParam(IUserGift* row, const UserGift* record);
-  // The quest, quest-card-reward and mini-room rows (IUserQuest, TUserQuestCardReward,
-  // IUserMinivoth*) get their copies here when those cached tables exist.
+  // ---- card, deck and card-collection reward records ----
+  static void copyUserCardNewInformationFromCCDictionary(CCDictionary* source, UserCardNewInformation* out);
+  static void getAPIUserPartnerCardFromCCDictionary(CCDictionary* source, APIUserPartnerCard* out);
+  static void getDeckStatusFromCCDictionary(CCDictionary* source, DeckStatus* out);
+  static void getADeckParamFromCCDictionary(CCDictionary* source, ADeckParam* out);
+  static void getACardSellParamFromCCDictionary(CCDictionary* source, ACardSellParam* out);
+  static void getTDeckCharacterEditFromCCDictionary(CCDictionary* source, TDeckCharacterEdit* out);
+  static void getApiAlbumBonusRewardListFromCCDictionary(CCDictionary* source, ApiAlbumBonusRewardList* out);
+  static void getApiAlbumBonusRewardReceiveListFromCCDictionary(CCDictionary* source, ApiAlbumBonusRewardReceiveList* out);
+  static void getCardDictionaryRewardFromCCDictionary(CCDictionary* source, CardDictionaryReward* out);
+  static void getCardBelovedRewardFromCCDictionary(CCDictionary* source, CardBelovedReward* out);
+  static void getCardBelovedRewardDetailFromCCDictionary(CCDictionary* source, CardBelovedRewardDetail* out);
+
+  // ---- card-growth records ----
+  static void getACardEnhanceParamFromCCDictionary(CCDictionary* source, ACardEnhanceParam* out);
+  static void getACardLimitBreakParamFromCCDictionary(CCDictionary* source, ACardLimitBreakParam* out);
+  static void getAKizunaBurstParamFromCCDictionary(CCDictionary* source, AKizunaBurstParam* out);
+  static void getApiConvergeFromCCDictionary(CCDictionary* source, ApiConverge* out);
+  static void getApiPresentFromCCDictionary(CCDictionary* source, ApiPresent* out);
+  static void getApiCharacterBelovedFromCCDictionary(CCDictionary* source, ApiCharacterBelovedGetParam* out);
+  static void getAfterUserCardFromCCDictionary(CCDictionary* source, AfterUserCard* out);
+  static void getPowerUpResultFromCCDictionary(CCDictionary* source, PowerUpResult* out);
+  static void getLimitBreakResultFromCCDictionary(CCDictionary* source, LimitBreakResult* out);
+  static void getBurstedUserCardFromCCDictionary(CCDictionary* source, BurstedUserCard* out);
+  static void getBurstedUserCharacterFromCCDictionary(CCDictionary* source, BurstedUserCharacter* out);
+  static void getConvergeResultFromCCDictionary(CCDictionary* source, ConvergeResult* out);
+  static void getCardBelovedUpResultFromCCDictionary(CCDictionary* source, CardBelovedUpResult* out);
+  static void getCharacterBelovedParamFromCCDictionary(CCDictionary* source, CharacterBelovedParam* out);
+
+  // ---- event records the home page and story replies nest, and of the mini-room records the gacha, shop and deck replies nest ----
+  static void getGvgEventInfoFromCCDictionary(CCDictionary* source, GvgEventInfo* out);
+  static void getEventAreaInfoFromCCDictionary(CCDictionary* source, EventAreaInfo* out);
+  static void getDicegameEventInfoFromCCDictionary(CCDictionary* source, DicegameEventInfo* out);
+  static void getDicegameNovelFromCCDictionary(CCDictionary* source, DicegameNovel* out);
+  static void getDicegameCharacterNovelFromCCDictionary(CCDictionary* source, DicegameCharacterNovel* out);
+  static void getWishEventInfoFromCCDictionary(CCDictionary* source, WishEventInfo* out);
+  static void getProduceMemoriesLevelNovelFromCCDictionary(CCDictionary* source, ProduceMemoriesLevelNovel* out);
+  static void getProduceRankingPointNovelFromCCDictionary(CCDictionary* source, ProduceRankingPointNovel* out);
+  static void getMinivothMoney(CCDictionary* source, MinivothMoney* out);
+  static void getMinivothCommunication(CCDictionary* source, MinivothCommunication* out);
+  static void getMinivothCharacter(CCDictionary* source, MinivothCharacter* out);
+  static void getMinivothItem(CCDictionary* source, MinivothItem* out);
+  static void getMinivothInterior(CCDictionary* source, MinivothInterior* out);
+  static void getMinivothDeckRequestBeanFromCCDictionary(CCDictionary* source, MinivothDeckRequestBean* out);
+  static void getMinivothGachaResultFromCCDictionary(CCDictionary* source, MinivothGachaResult* out);
+  static void getShopMinivothPurchaseResultFromCCDictionary(CCDictionary* source, MinivothShopPurchaseResult* out);
+
+  // ---- copies of the quest progress and mini-room money into their cached rows ----
+  static void copyUserMinivothMoneyParam(IUserMinivothMoney* row, const MinivothMoney* record);
+  // The other mini-room rows (IUserMinivothCharacter, IUserMinivothItem, IUserMinivothInterior)
+  // get their copies here with the mini-room replies.
 };
 
 }  // namespace Work
