@@ -10,7 +10,10 @@
 #include "Classes/Work/CardRecords.h"
 #include "Classes/Work/EventInfoRecords.h"
 #include "Classes/Work/EventNovelRecords.h"
+#include "Classes/Work/GachaRecords.h"
 #include "Classes/Work/MinivothRecords.h"
+#include "Classes/Work/ShopRecords.h"
+#include "Classes/Work/StoryRecords.h"
 #include "Classes/Work/UserAccountShiftDto.h"
 #include "Classes/Work/UserCard.h"
 #include "Classes/Work/UserCardDictionary.h"
@@ -108,6 +111,47 @@ class WorkParameter {
   static void getConvergeResultFromCCDictionary(CCDictionary* source, ConvergeResult* out);
   static void getCardBelovedUpResultFromCCDictionary(CCDictionary* source, CardBelovedUpResult* out);
   static void getCharacterBelovedParamFromCCDictionary(CCDictionary* source, CharacterBelovedParam* out);
+
+  // ---- gacha records ----
+  static void getAGachaDrawParamFromCCDictionary(CCDictionary* source, AGachaDrawParam* out);
+  static void getAPIGachaMixerCardListFromCCDictionaryList(CCDictionary* source, APIGachaMixerCardList* out);
+  static void getGachaResultItemFromCCDictionary(CCDictionary* source, GachaResultItem* out);
+  static void getGachaUsedItemsFromCCDictionaryList(CCDictionary* source, GachaUsedItems* out);
+  static void getGachaPointRewardFromCCDictionary(CCDictionary* source, GachaPointReward* out);
+  static void getGachaSugorokuResultFromCCDictionaryList(CCDictionary* source, GachaSugorokuResult* out);
+  static void getGachaSheetResultFromCCDictionary(CCDictionary* source, GachaSheetResult* out);
+  static void getGachaSheetReward(CCDictionary* source, GachaSheetReward* out);
+  static void getMixerUserCard(CCDictionary* source, MixerUserCard* out);
+
+  // ---- shop, paid-currency store, age check, costume box and item-use story records ----
+  static void getAShopParamFromCCDictionary(CCDictionary* source, AShopParam* out);
+  static void getShopProductListFromCCDictionary(CCDictionary* source, ShopProductList* out);
+  static void getAGoldStoreListParamFromCCDictionary(CCDictionary* source, AGoldStoreListParam* out);
+  static void getApiPurchaseAgeAuthorizeParam(CCDictionary* source, ApiPurchaseAgeAuthorizeParam* out);
+  static void getApiCostumeBoxTopParamFromCCDictionary(CCDictionary* source, ApiCostumeBoxTopParam* out);
+  static void getApiCostumeBoxDrawParamFromCCDictionary(CCDictionary* source, ApiCostumeBoxDrawParam* out);
+  static void getAUserItemUseNovelParamFromCCDictionary(CCDictionary* source, AUserItemUseNovelParam* out);
+  static void getShopUserPurchaseCountFromCCDictionary(CCDictionary* source, ShopUserPurchaseCount* out);
+  static void getShopUserMoneyFromCCDictionary(CCDictionary* source, ShopUserMoney* out);
+  static void getShopUserGiftFromCCDictionary(CCDictionary* source, ShopUserGift* out);
+  static void getShopUserItemFromCCDictionary(CCDictionary* source, ShopUserItem* out);
+  static void getShopPurchaseConditionFromCCDictionary(CCDictionary* source, ShopPurchaseCondition* out);
+  static void getAGoldStoreSaleInfoFromCCDictionary(CCDictionary* source, AGoldStoreSaleInfo* out);
+  static void getIosStoreProductFromCCDictionary(CCDictionary* source, MIosStoreProduct* out);
+  static void getAgeAuthorizationInfoFromCCDictionary(CCDictionary* source, AgeAuthorizationInfo* out);
+  static void getTargetAgeInfoFromCCDictionary(CCDictionary* source, TargetAgeInfo* out);
+  static void getCostumeBoxFromCCDictionary(CCDictionary* source, CostumeBox* out);
+  static void getCostumeBoxRewardFromCCDictionary(CCDictionary* source, CostumeBoxReward* out);
+  static void getPickUpCostumeFromCCDictionary(CCDictionary* source, PickUpCostume* out);
+  static void getIUserCharacterCostumeFromCCDictionary(CCDictionary* source, IUserCharacterCostume* out);
+
+  // ---- story, voice and home-page story records ----
+  static void getAPIEventStoryGetParamFromCCDictionary(CCDictionary* source, APIEventStoryGetParam* out);
+  static void getApiResponseVoiceGet2FromCCDictionary(CCDictionary* source, ApiResponseVoiceGet2* out);
+  static void getRaidNovelFromCCDictionary(CCDictionary* source, RaidNovel* out);
+  static void getCharacterVoiceResponseInfoFromCCDictionary(CCDictionary* source, CharacterVoiceResponse* out);
+  static void getCardVoiceResourceFromCCDictionary(CCDictionary* source, CardVoiceResource* out);
+  static void getPromotionFromCCDictionary(CCDictionary* source, Promotion* out);
 
   // ---- event records the home page and story replies nest, and of the mini-room records the gacha, shop and deck replies nest ----
   static void getGvgEventInfoFromCCDictionary(CCDictionary* source, GvgEventInfo* out);
