@@ -12,6 +12,9 @@
 #include "Classes/Work/EventNovelRecords.h"
 #include "Classes/Work/GachaRecords.h"
 #include "Classes/Work/MinivothRecords.h"
+#include "Classes/Work/QuestRecords.h"
+#include "Classes/Work/RaidRecords.h"
+#include "Classes/Work/SchoolMapRecords.h"
 #include "Classes/Work/ShopRecords.h"
 #include "Classes/Work/StoryRecords.h"
 #include "Classes/Work/UserAccountShiftDto.h"
@@ -145,6 +148,26 @@ class WorkParameter {
   static void getPickUpCostumeFromCCDictionary(CCDictionary* source, PickUpCostume* out);
   static void getIUserCharacterCostumeFromCCDictionary(CCDictionary* source, IUserCharacterCostume* out);
 
+  // ---- quest records and the copies of the quest progress rows ----
+  static void getAQuestExecuteParam(CCDictionary* source, AQuestExecuteParam* out);
+  static void getAQuestResouceParamFromCCDictionary(CCDictionary* source, AQuestResouceParam* out);
+  static void getQuestResultFromCCDictionary(CCDictionary* source, QuestResult* out);
+  static void getBossResultFromCCDictionary(CCDictionary* source, BossResult* out);
+  static void getTurnFromCCDictionary(CCDictionary* source, Turn* out);
+  static void getStrengthenResultFromCCDictionary(CCDictionary* source, StrengthenResult* out);
+  static void getQuestAreaInfoFromCCDictionary(CCDictionary* source, QuestAreaInfo* out);
+  static void getCharacterVoiceInfoFromCCDictionary(CCDictionary* source, CharacterVoiceInfo* out);
+  static void getBossInfoFromCCDictionary(CCDictionary* source, BossInfo* out);
+  static void getNovelInfoFromCCDictionary(CCDictionary* source, NovelInfo* out);
+  static void getAttackEffectInfoFromCCDictionary(CCDictionary* source, AttackEffectInfo* out);
+  static void getEnemyInfoFromCCDictionary(CCDictionary* source, EnemyInfo* out);
+  static void getUserQuestFromCCDictionary(CCDictionary* source, UserQuest* out);
+  static void getUserQuestCardRewardFromCCDictionary(CCDictionary* source, UserQuestCardReward* out);
+  static void getQuestEventInfoFromCCDictionary(CCDictionary* source, QuestEventInfo* out);
+  static void getQuestFeverInfoFromCCDictionary(CCDictionary* source, QuestFeverInfo* out);
+  static void getQuestBurstInfoFromCCDictionary(CCDictionary* source, QuestBurstInfo* out);
+  static void getQuestOutbreakInfoFromCCDictionary(CCDictionary* source, QuestOutbreakInfo* out);
+
   // ---- story, voice and home-page story records ----
   static void getAPIEventStoryGetParamFromCCDictionary(CCDictionary* source, APIEventStoryGetParam* out);
   static void getApiResponseVoiceGet2FromCCDictionary(CCDictionary* source, ApiResponseVoiceGet2* out);
@@ -152,6 +175,50 @@ class WorkParameter {
   static void getCharacterVoiceResponseInfoFromCCDictionary(CCDictionary* source, CharacterVoiceResponse* out);
   static void getCardVoiceResourceFromCCDictionary(CCDictionary* source, CardVoiceResource* out);
   static void getPromotionFromCCDictionary(CCDictionary* source, Promotion* out);
+
+  // ---- raid records and the battle effects they share ----
+  static void getAPIRaidQuestListParamFromCCDictionary(CCDictionary* source, APIRaidQuestListParam* out);
+  static void getAPIRaidQuestGetParamFromCCDictionary(CCDictionary* source, APIRaidQuestGetParam* out);
+  static void getAPIRaidQuestExecuteParamFromCCDictionary(CCDictionary* source, APIRaidQuestExecuteParam* out);
+  static void getAPIRaidBossAdvanceParamFromCCDictionary(CCDictionary* source, APIRaidBossAdvanceParam* out);
+  static void getAPIRaidBossExecuteParamFromCCDictionary(CCDictionary* source, APIRaidBossExecuteParam* out);
+  static void getAPIRaidBossListParamFromCCDictionary(CCDictionary* source, APIRaidBossListParam* out);
+  static void getAPIRaidHistoryListParamFromCCDictionary(CCDictionary* source, APIRaidHistoryListParam* out);
+  static void getAPIRaidHistoryDetailParamFromCCDictionary(CCDictionary* source, APIRaidHistoryDetailParam* out);
+  static void getRaidEventInfoFromCCDictionary(CCDictionary* source, RaidEventInfo* out);
+  static void getRaidQuestFromCCDictionary(CCDictionary* source, RaidQuest* out);
+  static void getIUserRaidNovelFromCCDictionary(CCDictionary* source, IUserRaidNovel* out);
+  static void getRaidBossBattleRewardFromCCDictionary(CCDictionary* source, RaidBossBattleReward* out);
+  static void getSubjugationPointCompRewardFromCCDictionary(CCDictionary* source, SubjugationPointCompReward* out);
+  static void getRaidBossBattleDeckFromCCDictionary(CCDictionary* source, RaidBossBattleDeck* out);
+  static void getRaidBossBattleFrontCardFromCCDictionary(CCDictionary* source, RaidBossBattleFrontCard* out);
+  static void getRaidBossBattleCardBonusFromCCDictionary(CCDictionary* source, RaidBossBattleCardBonus* out);
+  static void getRaidBossBattleTurnFromCCDictionary(CCDictionary* source, RaidBossBattleTurn* out);
+  static void getRaidBossBattleActionFromCCDictionary(CCDictionary* source, RaidBossBattleAction* out);
+  static void getRaidBossBattleActionDetailFromCCDictionary(CCDictionary* source, RaidBossBattleActionDetail* out);
+  static void getUserRaidBattleFromCCDictionary(CCDictionary* source, UserRaidBattle* out);
+  static void getRaidBattleHistoryFromCCDictionary(CCDictionary* source, RaidBattleHistory* out);
+  static void getRaidBattleHistoryDetailFromCCDictionary(CCDictionary* source, RaidBattleHistoryDetail* out);
+  static void getBattleJoinUserListFromCCDictionary(CCDictionary* source, BattleJoinUserList* out);
+  static void getTurnEndActionFromCCDictionary(CCDictionary* source, TurnEndAction* out);
+
+  // ---- school-map, mission and stamp-card records ----
+  static void getSchoolStatusParamFromCCDictionary(CCDictionary* source, SchoolStatusParam* out);
+  static void getMapAppointmentAcceptParamFromCCDictionary(CCDictionary* source, MapAppointmentAcceptParam* out);
+  static void getMapAppointmentClearParamFromCCDictionary(CCDictionary* source, MapAppointmentClearParam* out);
+  static void getMapChatParamFromCCDictionary(CCDictionary* source, MapChatParam* out);
+  static void getMissionFromCCDictionary(CCDictionary* source, Mission* out);
+  static void getSchoolClearParamFromCCDictionary(CCDictionary* source, SchoolClearParam* out);
+  static void getStampCardFromCCDictionary(CCDictionary* source, StampCard* out);
+  static void getPlaceInfoParamFromCCDicionary(CCDictionary* source, PlaceInfo* out);
+  static void getMapChatParamFromCCDicionary(CCDictionary* source, MapChat* out);
+  static void getAppointmentRewardFromCCDicionary(CCDictionary* source, AppointmentReward* out);
+  static void getSchoolMapRewardFromCCDictionary(CCDictionary* source, SchoolMapReward* out);
+  static void getMapAppointmentParamFromCCDicionary(CCDictionary* source, MapAppointment* out);
+  static void getAppointmentMoneyFromCCDictionary(CCDictionary* source, AppointmentMoney* out);
+  static void getMissionProgressFromCCDictionary(CCDictionary* source, MissionProgress* out);
+  static void getNewArrivalsFromCCDictionary(CCDictionary* source, NewArrivals* out);
+  static void getStampcardSelectFromCCDictionary(CCDictionary* source, StampcardSelect* out);
 
   // ---- event records the home page and story replies nest, and of the mini-room records the gacha, shop and deck replies nest ----
   static void getGvgEventInfoFromCCDictionary(CCDictionary* source, GvgEventInfo* out);
@@ -172,9 +239,13 @@ class WorkParameter {
   static void getShopMinivothPurchaseResultFromCCDictionary(CCDictionary* source, MinivothShopPurchaseResult* out);
 
   // ---- copies of the quest progress and mini-room money into their cached rows ----
+  static void copyUserQuestParam(IUserQuest* row, const UserQuest* record);
   static void copyUserMinivothMoneyParam(IUserMinivothMoney* row, const MinivothMoney* record);
   // The other mini-room rows (IUserMinivothCharacter, IUserMinivothItem, IUserMinivothInterior)
   // get their copies here with the mini-room replies.
 };
+
+// The quest-card-reward copy, the one copy outside the class.
+void copyUUserQuestCardRewardParam(TUserQuestCardReward* row, const UserQuestCardReward* record);
 
 }  // namespace Work
