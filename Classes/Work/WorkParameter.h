@@ -11,9 +11,12 @@
 #include "Classes/Work/EventInfoRecords.h"
 #include "Classes/Work/EventNovelRecords.h"
 #include "Classes/Work/GachaRecords.h"
+#include "Classes/Work/GiftRecords.h"
 #include "Classes/Work/MinivothRecords.h"
+#include "Classes/Work/MyPageRecords.h"
 #include "Classes/Work/QuestRecords.h"
 #include "Classes/Work/RaidRecords.h"
+#include "Classes/Work/Reward.h"
 #include "Classes/Work/SchoolMapRecords.h"
 #include "Classes/Work/ShopRecords.h"
 #include "Classes/Work/StoryRecords.h"
@@ -86,6 +89,13 @@ class WorkParameter {
   static void copyUserCharacterParam(IUserCharacter* row, const UserCharacter* record);
   static void copyUserConsumeItemParam(IUserConsumeItem* row, const UserConsumeItem* record);
   static void copyUserGiftParam(IUserGift* row, const UserGift* record);
+  // ---- reward, gift-box and home-page records ----
+  static void getRewardFromCCDictionary(CCDictionary* source, Reward* out);
+  static void getAGiftUnreceivedParamFromCCDictionary(CCDictionary* source, AGiftUnreceivedParam* out);
+  static void getAGiftReceivedHistoryParamFromCCDictionary(CCDictionary* source, AGiftReceivedHistoryParam* out);
+  static void getAGiftReceiveParamFromCCDictionary(CCDictionary* source, AGiftReceiveParam* out);
+  static void getAPIMyPageParamFromCCDictionary(CCDictionary* source, APIMyPageParam* out);
+
   // ---- card, deck and card-collection reward records ----
   static void copyUserCardNewInformationFromCCDictionary(CCDictionary* source, UserCardNewInformation* out);
   static void getAPIUserPartnerCardFromCCDictionary(CCDictionary* source, APIUserPartnerCard* out);
