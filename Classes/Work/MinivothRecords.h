@@ -112,7 +112,8 @@ struct RowReplyLayout<IUserMinivothCharacter> {
 template <>
 struct RowReplyLayout<IUserMinivothItem> {
   static const RecordLayout& get() {
-    static const RecordLayout layout = describeRow(Data::MasterRowLayout<IUserMinivothItem>::get(), { "protectionFlg" });
+    static const RecordLayout layout =
+        describeRow(Data::MasterRowLayout<IUserMinivothItem>::get(), { "protectionFlg" });
     return layout;
   }
 };

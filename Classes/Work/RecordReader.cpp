@@ -126,7 +126,25 @@ void fillField(const RecordLayout& owner, const ReplyField& field, CCObject* val
   }
 }
 
+// The owner named in the diagnostics of a list read by itself.
+const RecordLayout& looseList() {
+  static const RecordLayout layout("reply list", {});
+  return layout;
+}
+
 }  // namespace
+
+void RecordReader::fillList(const ReplyField& field, CCArray* source, void* list) {
+  fillField(looseList(), field, source, static_cast<char*>(list));
+}
+
+void readTextList(CCArray* source, std::vector<std::string>* out) {
+  struct Holder {
+    std::vector<std::string> list;
+  };
+  static const ReplyField list = stringListField("list", &Holder::list);
+  if (source && out) RecordReader::fillList(list, source, out);
+}
 
 void RecordReader::fill(const RecordLayout& layout, CCDictionary* source, void* record) {
   if (!source || !record) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes/Work/APIEntryGet.h"
 #include "Classes/Work/APIRegistUser.h"
@@ -30,6 +31,7 @@
 #include "Classes/Work/UserStatus.h"
 #include "Classes/Work/UserWarning.h"
 
+class CCArray;
 class CCDictionary;
 class CCObject;
 struct IUserCard;
@@ -104,7 +106,8 @@ class WorkParameter {
   static void getACardSellParamFromCCDictionary(CCDictionary* source, ACardSellParam* out);
   static void getTDeckCharacterEditFromCCDictionary(CCDictionary* source, TDeckCharacterEdit* out);
   static void getApiAlbumBonusRewardListFromCCDictionary(CCDictionary* source, ApiAlbumBonusRewardList* out);
-  static void getApiAlbumBonusRewardReceiveListFromCCDictionary(CCDictionary* source, ApiAlbumBonusRewardReceiveList* out);
+  static void getApiAlbumBonusRewardReceiveListFromCCDictionary(CCDictionary* source,
+                                                                ApiAlbumBonusRewardReceiveList* out);
   static void getCardDictionaryRewardFromCCDictionary(CCDictionary* source, CardDictionaryReward* out);
   static void getCardBelovedRewardFromCCDictionary(CCDictionary* source, CardBelovedReward* out);
   static void getCardBelovedRewardDetailFromCCDictionary(CCDictionary* source, CardBelovedRewardDetail* out);
@@ -230,7 +233,7 @@ class WorkParameter {
   static void getNewArrivalsFromCCDictionary(CCDictionary* source, NewArrivals* out);
   static void getStampcardSelectFromCCDictionary(CCDictionary* source, StampcardSelect* out);
 
-  // ---- event records the home page and story replies nest, and of the mini-room records the gacha, shop and deck replies nest ----
+  // ---- event records of the home page and story replies, mini-room records of the gacha, shop and deck replies ----
   static void getGvgEventInfoFromCCDictionary(CCDictionary* source, GvgEventInfo* out);
   static void getEventAreaInfoFromCCDictionary(CCDictionary* source, EventAreaInfo* out);
   static void getDicegameEventInfoFromCCDictionary(CCDictionary* source, DicegameEventInfo* out);
@@ -247,6 +250,24 @@ class WorkParameter {
   static void getMinivothDeckRequestBeanFromCCDictionary(CCDictionary* source, MinivothDeckRequestBean* out);
   static void getMinivothGachaResultFromCCDictionary(CCDictionary* source, MinivothGachaResult* out);
   static void getShopMinivothPurchaseResultFromCCDictionary(CCDictionary* source, MinivothShopPurchaseResult* out);
+
+  // ---- lists that a reply hands over by themselves: each element decoded, in order ----
+  static void getDeckInfoFromCCDictionary(CCArray* source, std::vector<DeckInfo>* out);
+  static void getSoldUserCardIdListFromCCDictionary(CCArray* source, std::vector<std::string>* out);
+  static void getUsedUserItemListFromCCDictionary(CCArray* source, std::vector<UsedUserItem>* out);
+  static void getUsedUserCardIdListFromCCDictionary(CCArray* source, std::vector<std::string>* out);
+  static void getBurstedUserCardFromCCDictionaryList(CCArray* source, std::vector<BurstedUserCard>* out);
+  static void getBurstedUserCharacterFromCCDictionaryList(CCArray* source, std::vector<BurstedUserCharacter>* out);
+  static void getGachaDrawResultFromCCDictionaryList(CCArray* source, std::vector<GachaResultItem>* out);
+  static void getGachaPointRewardFromCCDictionaryList(CCArray* source, std::vector<GachaPointReward>* out);
+  static void getGachaSheetResultFromCCDictionaryList(CCArray* source, std::vector<GachaSheetResult>* out);
+  static void getRaidNovelFromCCDictionaryList(CCArray* source, std::vector<RaidNovel>* out);
+  static void getDicegameNovelFromCCDictionaryList(CCArray* source, std::vector<DicegameNovel>* out);
+  static void getDicegameCharacterNovelFromCCDictionaryList(CCArray* source, std::vector<DicegameCharacterNovel>* out);
+  static void getProduceRankingPointNovelFromCCDictionaryList(CCArray* source,
+                                                              std::vector<ProduceRankingPointNovel>* out);
+  static void getProduceMemoriesLevelNovelFromCCDictionaryList(CCArray* source,
+                                                               std::vector<ProduceMemoriesLevelNovel>* out);
 
   // ---- copies of the quest progress and mini-room money into their cached rows ----
   static void copyUserQuestParam(IUserQuest* row, const UserQuest* record);

@@ -56,4 +56,21 @@ void WorkParameter::getCharacterBelovedParamFromCCDictionary(CCDictionary* sourc
   readRecord(source, out);
 }
 
+void WorkParameter::getUsedUserItemListFromCCDictionary(CCArray* source, std::vector<UsedUserItem>* out) {
+  readRecordList(source, out);
+}
+
+void WorkParameter::getUsedUserCardIdListFromCCDictionary(CCArray* source, std::vector<std::string>* out) {
+  readTextList(source, out);
+}
+
+void WorkParameter::getBurstedUserCardFromCCDictionaryList(CCArray* source, std::vector<BurstedUserCard>* out) {
+  readRecordList(source, out);
+}
+
+void WorkParameter::getBurstedUserCharacterFromCCDictionaryList(CCArray* source,
+                                                                std::vector<BurstedUserCharacter>* out) {
+  readRecordList(source, out);
+}
+
 }  // namespace Work

@@ -30,7 +30,8 @@ void WorkParameter::getApiAlbumBonusRewardListFromCCDictionary(CCDictionary* sou
   readRecord(source, out);
 }
 
-void WorkParameter::getApiAlbumBonusRewardReceiveListFromCCDictionary(CCDictionary* source, ApiAlbumBonusRewardReceiveList* out) {
+void WorkParameter::getApiAlbumBonusRewardReceiveListFromCCDictionary(CCDictionary* source,
+                                                                      ApiAlbumBonusRewardReceiveList* out) {
   readRecord(source, out);
 }
 
@@ -44,6 +45,14 @@ void WorkParameter::getCardBelovedRewardFromCCDictionary(CCDictionary* source, C
 
 void WorkParameter::getCardBelovedRewardDetailFromCCDictionary(CCDictionary* source, CardBelovedRewardDetail* out) {
   readRecord(source, out);
+}
+
+void WorkParameter::getDeckInfoFromCCDictionary(CCArray* source, std::vector<DeckInfo>* out) {
+  readRecordList(source, out);
+}
+
+void WorkParameter::getSoldUserCardIdListFromCCDictionary(CCArray* source, std::vector<std::string>* out) {
+  readTextList(source, out);
 }
 
 }  // namespace Work

@@ -1,4 +1,4 @@
-// @file Decoders of the event records the home page and story replies nest, and of the mini-room records the gacha, shop and deck replies nest, by description.
+// @file Decoders of the event records of the home page and story replies and the mini-room records they nest, by description.
 #include "Classes/Work/RecordReader.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/Work/RecordRowCopy.h"
@@ -54,7 +54,8 @@ void WorkParameter::getMinivothGachaResultFromCCDictionary(CCDictionary* source,
   readRecord(source, out);
 }
 
-void WorkParameter::getShopMinivothPurchaseResultFromCCDictionary(CCDictionary* source, MinivothShopPurchaseResult* out) {
+void WorkParameter::getShopMinivothPurchaseResultFromCCDictionary(CCDictionary* source,
+                                                                  MinivothShopPurchaseResult* out) {
   readRecord(source, out);
 }
 
@@ -70,6 +71,25 @@ void WorkParameter::getGvgEventInfoFromCCDictionary(CCDictionary* source, GvgEve
 
 void WorkParameter::copyUserMinivothMoneyParam(IUserMinivothMoney* row, const MinivothMoney* record) {
   copyRecordIntoRow(row, record);
+}
+
+void WorkParameter::getDicegameNovelFromCCDictionaryList(CCArray* source, std::vector<DicegameNovel>* out) {
+  readRecordList(source, out);
+}
+
+void WorkParameter::getDicegameCharacterNovelFromCCDictionaryList(CCArray* source,
+                                                                  std::vector<DicegameCharacterNovel>* out) {
+  readRecordList(source, out);
+}
+
+void WorkParameter::getProduceRankingPointNovelFromCCDictionaryList(CCArray* source,
+                                                                    std::vector<ProduceRankingPointNovel>* out) {
+  readRecordList(source, out);
+}
+
+void WorkParameter::getProduceMemoriesLevelNovelFromCCDictionaryList(CCArray* source,
+                                                                     std::vector<ProduceMemoriesLevelNovel>* out) {
+  readRecordList(source, out);
 }
 
 }  // namespace Work

@@ -45,4 +45,16 @@ void WorkParameter::getGachaSugorokuResultFromCCDictionaryList(CCDictionary* sou
   out->presentationState = 3;
 }
 
+void WorkParameter::getGachaDrawResultFromCCDictionaryList(CCArray* source, std::vector<GachaResultItem>* out) {
+  readRecordList(source, out);
+}
+
+void WorkParameter::getGachaPointRewardFromCCDictionaryList(CCArray* source, std::vector<GachaPointReward>* out) {
+  readRecordList(source, out);
+}
+
+void WorkParameter::getGachaSheetResultFromCCDictionaryList(CCArray* source, std::vector<GachaSheetResult>* out) {
+  readRecordList(source, out);
+}
+
 }  // namespace Work

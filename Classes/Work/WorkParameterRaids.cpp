@@ -46,7 +46,8 @@ void WorkParameter::getRaidBossBattleRewardFromCCDictionary(CCDictionary* source
   readRecord(source, out);
 }
 
-void WorkParameter::getSubjugationPointCompRewardFromCCDictionary(CCDictionary* source, SubjugationPointCompReward* out) {
+void WorkParameter::getSubjugationPointCompRewardFromCCDictionary(CCDictionary* source,
+                                                                  SubjugationPointCompReward* out) {
   readRecord(source, out);
 }
 
@@ -70,7 +71,8 @@ void WorkParameter::getRaidBossBattleActionFromCCDictionary(CCDictionary* source
   readRecord(source, out);
 }
 
-void WorkParameter::getRaidBossBattleActionDetailFromCCDictionary(CCDictionary* source, RaidBossBattleActionDetail* out) {
+void WorkParameter::getRaidBossBattleActionDetailFromCCDictionary(CCDictionary* source,
+                                                                  RaidBossBattleActionDetail* out) {
   readRecord(source, out);
 }
 

@@ -24,4 +24,8 @@ void WorkParameter::getCardVoiceResourceFromCCDictionary(CCDictionary* source, C
 
 void WorkParameter::getPromotionFromCCDictionary(CCDictionary* source, Promotion* out) { readRecord(source, out); }
 
+void WorkParameter::getRaidNovelFromCCDictionaryList(CCArray* source, std::vector<RaidNovel>* out) {
+  readRecordList(source, out);
+}
+
 }  // namespace Work

@@ -21,6 +21,7 @@
 #include "data/user/IUserQuest.h"
 #include "data/user/IUserStatus.h"
 #include "data/user/TUserQuestCardReward.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCJSONConverter.h"
@@ -121,6 +122,17 @@ void decodeResponseRecords(CCDictionary* reply) {
   decodeAndCopy(reply, "userQuestCardReward", &WorkParameter::getUserQuestCardRewardFromCCDictionary,
                 &Work::copyUUserQuestCardRewardParam);
   decodeAndCopy(reply, "minivothMoney", &WorkParameter::getMinivothMoney, &WorkParameter::copyUserMinivothMoneyParam);
+  // Every array member through the lists read by themselves.
+  for (unsigned int index = 0; index < reply->count(); ++index) {
+    auto* list = dynamic_cast<CCArray*>(reply->elementAt(index)->getObject());
+    if (!list) continue;
+    std::vector<Work::DeckInfo> decks;
+    WorkParameter::getDeckInfoFromCCDictionary(list, &decks);
+    std::vector<std::string> ids;
+    WorkParameter::getUsedUserCardIdListFromCCDictionary(list, &ids);
+    std::vector<Work::GachaSheetResult> sheets;
+    WorkParameter::getGachaSheetResultFromCCDictionaryList(list, &sheets);
+  }
 }
 
 void decodeEverything(CCDictionary* reply) {

@@ -1,5 +1,7 @@
 // @file The card-growth records decoded from reply fixtures: limit break, bond rises, bursts, gifts to a card.
 #include "Classes/Work/WorkParameter.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
 #include "tests/records/RecordTestSupport.h"
 
 namespace {
@@ -108,6 +110,42 @@ TEST_F(CardGrowthRecordsTest, EnhanceAndConvergeTruncateCardIdsToTheirWidths) {
       reply("{\"belovedList\":[{\"characterId\":1,\"belovedPoint\":2},{\"characterId\":3}]}"), &bonds);
   ASSERT_EQ(2u, bonds.belovedList.size());
   EXPECT_EQ(-1, bonds.belovedList[1].belovedPoint);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardGrowthRecordsTest, ListsHandedOverByThemselvesDecodeEveryElementInOrder) {
+  CCDictionary* lists = reply(
+      "{\"decks\":[{\"name\":\"A\",\"mainUserCardIdList\":[[\"a\"]]},{\"activeFlg\":true}],"
+      "\"ids\":[\"u-1\",\"u-2\",7],\"items\":[{\"itemId\":1,\"usedCount\":2},{\"itemId\":3}],"
+      "\"novels\":[{\"rankingPoint\":100,\"novelId\":5},{\"novelId\":6}]}");
+  std::vector<Work::DeckInfo> decks(4);
+  WorkParameter::getDeckInfoFromCCDictionary(dynamic_cast<CCArray*>(lists->objectForKey("decks")), &decks);
+  ASSERT_EQ(2u, decks.size()) << "the list starts empty";
+  EXPECT_STREQ("A", decks[0].name);
+  EXPECT_STREQ("", decks[1].name);
+  EXPECT_TRUE(decks[1].activeFlg);
+
+  std::vector<std::string> ids;
+  WorkParameter::getUsedUserCardIdListFromCCDictionary(dynamic_cast<CCArray*>(lists->objectForKey("ids")), &ids);
+  EXPECT_EQ((std::vector<std::string> { "u-1", "u-2", "7" }), ids);
+
+  std::vector<Work::UsedUserItem> items;
+  WorkParameter::getUsedUserItemListFromCCDictionary(dynamic_cast<CCArray*>(lists->objectForKey("items")), &items);
+  ASSERT_EQ(2u, items.size());
+  EXPECT_EQ(-1, items[1].usedCount);
+
+  std::vector<Work::ProduceRankingPointNovel> novels;
+  WorkParameter::getProduceRankingPointNovelFromCCDictionaryList(
+      dynamic_cast<CCArray*>(lists->objectForKey("novels")), &novels);
+  ASSERT_EQ(2u, novels.size());
+  EXPECT_EQ(-1, novels[1].rankingPoint);
+
+  WorkParameter::getRaidNovelFromCCDictionaryList(nullptr, nullptr);
+  WorkParameter::getSoldUserCardIdListFromCCDictionary(nullptr, &ids);
+  EXPECT_EQ(3u, ids.size());
 }
 
 }  // namespace
