@@ -20,7 +20,7 @@ struct ReplyRecordLayout<DataResource> {
   static const RecordLayout& get() {
     static const RecordLayout layout("DataResource", {
         field("", &DataResource::resourceCount),
-        recordListField("resource", &DataResource::resource).untilNull(),
+        recordListField("resource", &DataResource::resource).endsAtGap(),
     });
     return layout;
   }

@@ -26,6 +26,17 @@ enum class ReplyFieldKind {
   GameTime,    // int32: game-clock seconds of a Japan-time date-time text (empty: 0)
   Record,      // a nested described record, read when the value is a dictionary
   RecordList,  // std::vector of a described record, read when the value is an array
+  Presence,    // bool: true when the value is a dictionary, else false
+  IntList,     // std::vector<int>: each element through the integer primitive, when the value is an array
+  StringList,  // std::vector<std::string>: each element's text; an element that is an array adds its
+               // non-empty texts in order
+};
+
+// What a record list does with an element that is no dictionary (null, a number).
+enum class ListGap {
+  Skip,          // logged and skipped
+  Ends,          // the list ends before it
+  AddsDefault,   // a default element takes its place
 };
 
 // One field of a record. The modifiers return a changed copy, so a description reads as one
@@ -40,16 +51,26 @@ struct ReplyField {
   int minimum { INT_MIN };        // an Int field's clamps, applied after the absent rule
   int maximum { INT_MAX };
   bool copied { true };           // false: a row copy leaves the row's field of this name alone
-  bool endsAtNull { false };      // RecordList: the first null element ends the list
+  bool keptWhenAbsent { false };  // an absent key leaves the field as it was
+  bool replacesOutside { false }; // an Int outside [minimum, maximum] becomes `outside` (not the nearer end)
+  int outside { 0 };
+  bool resetsWhenAbsent { false };  // Record: no dictionary under the key gives the nested record its defaults;
+                                    // RecordList: no array under the key empties the list
+  ListGap gap { ListGap::Skip };    // RecordList: an element that is no dictionary
   const RecordLayout& (*nested)() { nullptr };            // Record, RecordList: the element's layout
   void (*clearList)(void* list) { nullptr };              // RecordList: empties the vector
   void* (*appendElement)(void* list) { nullptr };         // RecordList: adds a default element, returns it
+  void (*resetRecord)(void* record) { nullptr };          // Record: gives the nested record its defaults
 
   ReplyField absentAs(int value) const;
   ReplyField clampedTo(int low, int high) const;
   ReplyField named(const char* memberName) const;
   ReplyField notCopied() const;
-  ReplyField untilNull() const;
+  ReplyField keptWhenAbsentFromReply() const;
+  ReplyField outsideAs(int low, int high, int value) const;
+  ReplyField resetWhenAbsent() const;
+  ReplyField endsAtGap() const;
+  ReplyField gapAddsDefault() const;
 };
 
 // A record written once: its name (for diagnostics) and its fields, read in this order (a later
@@ -103,26 +124,80 @@ ReplyField gameTimeField(const char* key, int Record::*member) {
 }
 
 // A nested record under `key`; it keeps its defaults unless the value is a dictionary.
-template <class Record, class Nested>
+template <class Record, class Nested, class Layout = ReplyRecordLayout<Nested>>
 ReplyField recordField(const char* key, Nested Record::*member) {
   ReplyField result { key, key, ReplyFieldKind::Record, Data::fieldOffset(member), sizeof(Nested) };
   result.copied = false;
-  result.nested = &ReplyRecordLayout<Nested>::get;
+  result.nested = &Layout::get;
+  result.resetRecord = [](void* record) { *static_cast<Nested*>(record) = Nested {}; };
   return result;
 }
 
 // A list of records under `key`: when the value is an array, the list becomes one element per
 // dictionary in it; otherwise it keeps what it holds.
-template <class Record, class Element>
+template <class Record, class Element, class Layout = ReplyRecordLayout<Element>>
 ReplyField recordListField(const char* key, std::vector<Element> Record::*member) {
   ReplyField result { key, key, ReplyFieldKind::RecordList, Data::fieldOffset(member), 0 };
   result.copied = false;
-  result.nested = &ReplyRecordLayout<Element>::get;
+  result.nested = &Layout::get;
   result.clearList = [](void* list) { static_cast<std::vector<Element>*>(list)->clear(); };
   result.appendElement = [](void* list) -> void* {
     return &static_cast<std::vector<Element>*>(list)->emplace_back();
   };
   return result;
+}
+
+// A flag that tells whether a nested record came: true when the value under `key` is a dictionary.
+template <class Record>
+ReplyField presenceField(const char* key, bool Record::*member) {
+  ReplyField result { key, key, ReplyFieldKind::Presence, Data::fieldOffset(member), sizeof(bool) };
+  result.copied = false;
+  return result;
+}
+
+// A field of a nested member that the reply sends beside the nested record, under a key of the
+// enclosing reply (a presence flag kept inside the nested record, a list the reply sends apart).
+template <class Record, class Nested>
+ReplyField insideMember(Nested Record::*member, ReplyField nestedField) {
+  nestedField.offset += Data::fieldOffset(member);
+  return nestedField;
+}
+
+// A list of integers / of texts under `key`; when the value is an array the list becomes its
+// elements, otherwise it keeps what it holds.
+template <class Record>
+ReplyField intListField(const char* key, std::vector<int> Record::*member) {
+  ReplyField result { key, key, ReplyFieldKind::IntList, Data::fieldOffset(member), 0 };
+  result.copied = false;
+  return result;
+}
+template <class Record>
+ReplyField stringListField(const char* key, std::vector<std::string> Record::*member) {
+  ReplyField result { key, key, ReplyFieldKind::StringList, Data::fieldOffset(member), 0 };
+  result.copied = false;
+  return result;
+}
+
+// The reply description of a cached user row or master row that a reply carries whole: each
+// column from the key of its name (a column no reply value fills, as a key only, is left out).
+// A row whose reply leaves some columns alone specialises this with describeRow(layout, columns).
+RecordLayout describeRow(const Data::TableLayout& row, const std::vector<std::string>& leftAlone = {});
+template <class Row>
+struct RowReplyLayout {
+  static const RecordLayout& get() {
+    static const RecordLayout layout = describeRow(Data::MasterRowLayout<Row>::get());
+    return layout;
+  }
+};
+
+// A nested row / a list of rows under `key`, read as a record by the row's own layout.
+template <class Record, class Row>
+ReplyField rowField(const char* key, Row Record::*member) {
+  return recordField<Record, Row, RowReplyLayout<Row>>(key, member);
+}
+template <class Record, class Row>
+ReplyField rowListField(const char* key, std::vector<Row> Record::*member) {
+  return recordListField<Record, Row, RowReplyLayout<Row>>(key, member);
 }
 
 }  // namespace Work

@@ -52,7 +52,10 @@ std::optional<Move> moveFor(ReplyFieldKind from, FieldKind to) {
       if (to == FieldKind::String) return Move::StringToString;
       break;
     case ReplyFieldKind::Record:
-    case ReplyFieldKind::RecordList: break;
+    case ReplyFieldKind::RecordList:
+    case ReplyFieldKind::Presence:
+    case ReplyFieldKind::IntList:
+    case ReplyFieldKind::StringList: break;
   }
   return std::nullopt;
 }

@@ -20,7 +20,7 @@ struct ReplyRecordLayout<ResourceInfo> {
     static const RecordLayout layout("ResourceInfo", {
         field("resourceType", &ResourceInfo::resourceType),
         field("version", &ResourceInfo::version),
-        recordListField("resourceList", &ResourceInfo::resourceList).untilNull(),
+        recordListField("resourceList", &ResourceInfo::resourceList).endsAtGap(),
     });
     return layout;
   }

@@ -16,8 +16,12 @@
 #include "data/user/IUserCharacter.h"
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserGift.h"
+#include "data/user/IUserMinivothMoney.h"
 #include "data/user/IUserMoney.h"
+#include "data/user/IUserQuest.h"
 #include "data/user/IUserStatus.h"
+#include "data/user/TUserQuestCardReward.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCJSONConverter.h"
@@ -51,6 +55,86 @@ void decodeAndCopy(CCDictionary* reply, const char* key, void (*decode)(CCDictio
   copy(&row, &record);
 }
 
+template <class Record>
+void decodeRecord(CCDictionary* reply, void (*decode)(CCDictionary*, Record*)) {
+  Record record;
+  decode(reply, &record);
+}
+
+// The replies of rewards, gifts, home, cards, growth, gacha, shop, quests, stories, raids and the
+// school map; their nested records are read through them.
+void decodeResponseRecords(CCDictionary* reply) {
+  using Work::WorkParameter;
+  decodeRecord(reply, &WorkParameter::getAGiftUnreceivedParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAGiftReceivedHistoryParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAGiftReceiveParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIMyPageParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIUserPartnerCardFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getDeckStatusFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getADeckParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getACardSellParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getTDeckCharacterEditFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiAlbumBonusRewardListFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiAlbumBonusRewardReceiveListFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::copyUserCardNewInformationFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getACardEnhanceParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getACardLimitBreakParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAKizunaBurstParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiConvergeFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiPresentFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiCharacterBelovedFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAGachaDrawParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGachaMixerCardListFromCCDictionaryList);
+  decodeRecord(reply, &WorkParameter::getGachaSugorokuResultFromCCDictionaryList);
+  decodeRecord(reply, &WorkParameter::getAShopParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getShopProductListFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAGoldStoreListParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiPurchaseAgeAuthorizeParam);
+  decodeRecord(reply, &WorkParameter::getApiCostumeBoxTopParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiCostumeBoxDrawParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAUserItemUseNovelParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAQuestExecuteParam);
+  decodeRecord(reply, &WorkParameter::getAQuestResouceParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getQuestEventInfoFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIEventStoryGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseVoiceGet2FromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIRaidQuestListParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIRaidQuestGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIRaidQuestExecuteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIRaidBossAdvanceParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIRaidBossExecuteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIRaidBossListParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIRaidHistoryListParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIRaidHistoryDetailParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getRaidEventInfoFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getSchoolStatusParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMapAppointmentAcceptParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMapAppointmentClearParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMapChatParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMissionFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getSchoolClearParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getStampCardFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGvgEventInfoFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getShopMinivothPurchaseResultFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMinivothGachaResultFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMinivothCharacter);
+  decodeAndCopy(reply, "userQuest", &WorkParameter::getUserQuestFromCCDictionary, &WorkParameter::copyUserQuestParam);
+  decodeAndCopy(reply, "userQuestCardReward", &WorkParameter::getUserQuestCardRewardFromCCDictionary,
+                &Work::copyUUserQuestCardRewardParam);
+  decodeAndCopy(reply, "minivothMoney", &WorkParameter::getMinivothMoney, &WorkParameter::copyUserMinivothMoneyParam);
+  // Every array member through the lists read by themselves.
+  for (unsigned int index = 0; index < reply->count(); ++index) {
+    auto* list = dynamic_cast<CCArray*>(reply->elementAt(index)->getObject());
+    if (!list) continue;
+    std::vector<Work::DeckInfo> decks;
+    WorkParameter::getDeckInfoFromCCDictionary(list, &decks);
+    std::vector<std::string> ids;
+    WorkParameter::getUsedUserCardIdListFromCCDictionary(list, &ids);
+    std::vector<Work::GachaSheetResult> sheets;
+    WorkParameter::getGachaSheetResultFromCCDictionaryList(list, &sheets);
+  }
+}
+
 void decodeEverything(CCDictionary* reply) {
   using Work::WorkParameter;
   Work::ApiCommonResponse common;
@@ -75,6 +159,7 @@ void decodeEverything(CCDictionary* reply) {
   WorkParameter::getUserAccountShiftDtoFromCCDictionary(nestedOr(reply, "userAccountShift"), &shift);
   Work::UserWarning warning;
   WorkParameter::getUserWarningFromCCDictionary(nestedOr(reply, "userWarning"), &warning);
+  decodeResponseRecords(reply);
 
   // Every member through every primitive, whatever its kind.
   for (unsigned int index = 0; index < reply->count(); ++index) {
