@@ -1,4 +1,4 @@
-// @file Response records of stories, voices and tutorial progress, and the home page's card-voice and promotion entries.
+// @file Response records of story downloads, stories, voices and tutorial progress, and the home page's card-voice and promotion entries.
 #pragma once
 
 #include <string>
@@ -6,6 +6,8 @@
 
 #include "Classes/Work/EventNovelRecords.h"
 #include "Classes/Work/RecordLayout.h"
+#include "Classes/Work/ResourceData.h"
+#include "Classes/Work/ResourceInfo.h"
 
 namespace Work {
 
@@ -13,6 +15,22 @@ struct RaidNovel {
   int storyType { 0 };
   int storySeq { 0 };
   int novelId { 0 };
+};
+
+// A story to download: its script and the resource archives it needs.
+struct APINovelGetParam {
+  int novelId { -1 };
+  int version { -1 };
+  std::string title;
+  std::string scriptPath;
+  std::vector<ResourceData> resourceList;
+};
+
+// Where the tutorial stands, and the resources its next step needs.
+struct ApiTutorialProgressGetParam {
+  int progressType { -1 };
+  int characterId { -1 };
+  ResourceInfo tutorialResource;
 };
 
 // The stories an event has released; the record starts afresh for each reply.
@@ -62,6 +80,32 @@ struct ReplyRecordLayout<RaidNovel> {
         field("storyType", &RaidNovel::storyType),
         field("storySeq", &RaidNovel::storySeq),
         field("novelId", &RaidNovel::novelId),
+    });
+    return layout;
+  }
+};
+
+template <>
+struct ReplyRecordLayout<APINovelGetParam> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("APINovelGetParam", {
+        field("novelId", &APINovelGetParam::novelId),
+        field("version", &APINovelGetParam::version),
+        field("title", &APINovelGetParam::title),
+        field("scriptPath", &APINovelGetParam::scriptPath),
+        recordListField("resourceList", &APINovelGetParam::resourceList),
+    });
+    return layout;
+  }
+};
+
+template <>
+struct ReplyRecordLayout<ApiTutorialProgressGetParam> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("ApiTutorialProgressGetParam", {
+        field("progressType", &ApiTutorialProgressGetParam::progressType),
+        field("characterId", &ApiTutorialProgressGetParam::characterId),
+        recordField("tutorialResource", &ApiTutorialProgressGetParam::tutorialResource),
     });
     return layout;
   }

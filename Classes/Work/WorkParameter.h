@@ -182,6 +182,8 @@ class WorkParameter {
   static void getQuestOutbreakInfoFromCCDictionary(CCDictionary* source, QuestOutbreakInfo* out);
 
   // ---- story, voice and home-page story records ----
+  static void getAPINovelGetParamFromCCDictionary(CCDictionary* source, APINovelGetParam* out);
+  static void getApiTutorialProgressGetParamFromCCDictionary(CCDictionary* source, ApiTutorialProgressGetParam* out);
   static void getAPIEventStoryGetParamFromCCDictionary(CCDictionary* source, APIEventStoryGetParam* out);
   static void getApiResponseVoiceGet2FromCCDictionary(CCDictionary* source, ApiResponseVoiceGet2* out);
   static void getRaidNovelFromCCDictionary(CCDictionary* source, RaidNovel* out);

@@ -4,6 +4,15 @@
 
 namespace Work {
 
+void WorkParameter::getAPINovelGetParamFromCCDictionary(CCDictionary* source, APINovelGetParam* out) {
+  readRecord(source, out);
+}
+
+void WorkParameter::getApiTutorialProgressGetParamFromCCDictionary(CCDictionary* source,
+                                                                    ApiTutorialProgressGetParam* out) {
+  readRecord(source, out);
+}
+
 void WorkParameter::getAPIEventStoryGetParamFromCCDictionary(CCDictionary* source, APIEventStoryGetParam* out) {
   readFreshRecord(source, out);
 }

@@ -96,6 +96,8 @@ void decodeResponseRecords(CCDictionary* reply) {
   decodeRecord(reply, &WorkParameter::getAQuestExecuteParam);
   decodeRecord(reply, &WorkParameter::getAQuestResouceParamFromCCDictionary);
   decodeRecord(reply, &WorkParameter::getQuestEventInfoFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPINovelGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiTutorialProgressGetParamFromCCDictionary);
   decodeRecord(reply, &WorkParameter::getAPIEventStoryGetParamFromCCDictionary);
   decodeRecord(reply, &WorkParameter::getApiResponseVoiceGet2FromCCDictionary);
   decodeRecord(reply, &WorkParameter::getAPIRaidQuestListParamFromCCDictionary);

@@ -124,6 +124,33 @@ TEST_F(QuestRecordsTest, QuestEventsAndEventStoriesReadTheirLists) {
   EXPECT_TRUE(stories.dicegameNovelList.empty());
 }
 
+// The story download and the tutorial progress carry the resource-list records of the download.
+TEST_F(QuestRecordsTest, StoryDownloadsAndTutorialProgressReadTheirResources) {
+  Work::APINovelGetParam story;
+  WorkParameter::getAPINovelGetParamFromCCDictionary(
+      reply("{\"novelId\":12,\"title\":\"第一話\",\"scriptPath\":\"novel/12.spt\","
+            "\"resourceList\":[{\"signedUrl\":\"https://cdn/a.zip\",\"extensionType\":1},null,"
+            "{\"signedUrl\":\"https://cdn/b.zip\"}]}"),
+      &story);
+  EXPECT_EQ(12, story.novelId);
+  EXPECT_EQ(-1, story.version);
+  EXPECT_EQ("第一話", story.title);
+  ASSERT_EQ(2u, story.resourceList.size()) << "the empty element is skipped";
+  EXPECT_STREQ("1", story.resourceList[0].extensionType);
+  EXPECT_EQ("https://cdn/b.zip", story.resourceList[1].signedUrl);
+
+  Work::ApiTutorialProgressGetParam progress;
+  WorkParameter::getApiTutorialProgressGetParamFromCCDictionary(
+      reply("{\"progressType\":3,\"tutorialResource\":{\"resourceType\":7,\"version\":2,"
+            "\"resourceList\":[{\"signedUrl\":\"https://cdn/t.zip\"}]}}"),
+      &progress);
+  EXPECT_EQ(3, progress.progressType);
+  EXPECT_EQ(-1, progress.characterId);
+  EXPECT_EQ(7, progress.tutorialResource.resourceType);
+  ASSERT_EQ(1u, progress.tutorialResource.resourceList.size());
+  EXPECT_EQ("https://cdn/t.zip", progress.tutorialResource.resourceList[0].signedUrl);
+}
+
 TEST_F(QuestRecordsTest, VoiceListEndsAtItsFirstGap) {
   Work::ApiResponseVoiceGet2 voices;
   WorkParameter::getApiResponseVoiceGet2FromCCDictionary(
