@@ -1,7 +1,7 @@
 // @file The start-up download calls: requests, retries up to the title, the two reply slots and the resource list.
 #include "Classes/Work/DownLoadWork.h"
 
-#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/Work/ApiCommonResponse.h"
 #include "Classes/Work/DataResource.h"
 #include "Classes/Work/RecordReader.h"
@@ -10,6 +10,7 @@
 #include "Classes/network/ApiInformation.h"
 #include "Classes/network/ApiRequestGenerator.h"
 #include "Classes/network/ApiUtil.h"
+#include "Classes/network/ClientPlatform.h"
 #include "data/local/OResouceData.h"
 #include "data/local/OtherDataManager.h"
 #include "engine/base/CCArray.h"
@@ -17,7 +18,6 @@
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
-#include "platform/OSPluginManager.h"
 
 namespace Work {
 
@@ -103,15 +103,15 @@ int DownLoadWork::getCurrentResouceVer(int kind) {
 bool DownLoadWork::mayRequest() {
   if (m_retryCount <= kMaxRetries) return true;
   const char* message = m_lastApiType == ApiInformation::API_EACH_GET ? kResourceRetryMessage : kRetryMessage;
-  SceneManager::getInstance()->changeSceneForApiRetryError(message, SceneConst::kSceneIdTitle, m_lastApiType);
+  Network::ClientPlatform::get().changeSceneForApiRetryError(message, SceneConst::kSceneIdTitle, m_lastApiType);
   return false;
 }
 
 void DownLoadWork::ApiRequestGameStart2() {
   m_lastApiType = ApiInformation::API_GAMESTART_GET2;
   if (!mayRequest()) return;
-  const std::string androidId = OSPluginManager::getAndroidId();
-  const std::string deviceCode = OSPluginManager::getAndroidDeviceCode();
+  const std::string androidId = Network::ClientPlatform::get().deviceFact(Network::ClientPlatform::DeviceFact::AndroidId);
+  const std::string deviceCode = Network::ClientPlatform::get().deviceFact(Network::ClientPlatform::DeviceFact::AndroidDeviceCode);
   request(generator()->createRequestDictionaryForGameStart2(getCurrentResouceVer(Data::OResouceData::kMasterData),
                                                             androidId.c_str(), deviceCode.c_str()),
           Network::apiconnectdata_selector(&DownLoadWork::ApiCallbackGameStart));

@@ -3,21 +3,20 @@
 
 #include <string>
 
-#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ReplyReader.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/core/ZelvothTime.h"
-#include "Classes/core/bridge/FoxPlugin.h"
 #include "Classes/network/ApiConnect.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/network/ApiRequestGenerator.h"
 #include "Classes/network/ApiUtil.h"
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/network/ClientPlatform.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCUserDefault.h"
-#include "platform/OSPluginManager.h"
 
 namespace Work {
 
@@ -37,13 +36,17 @@ const char* const kAuthRetryMessage = "認証に失敗しました。タイト�
 
 Network::ApiRequestGenerator* generator() { return Network::ApiRequestGenerator::sharedApiGenerator(); }
 
-bool isEmpty(const char* text) { return !text || text[0] == '\0'; }
+using Credential = Network::ClientPlatform::Credential;
+
+Network::ClientPlatform& platform() { return Network::ClientPlatform::get(); }
+std::string stored(Credential which) { return platform().credential(which); }
+bool isEmpty(const std::string& text) { return text.empty(); }
 
 // Once per installation, the first registration is reported to the advertising measurement.
 void reportRegistrationOnce(int userId) {
   CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
   if (defaults->getBoolForKey(kRegistrationReportedKey, false)) return;
-  FoxPlugin::sendLtv(kRegistrationReportPoint, std::to_string(userId).c_str());
+  platform().sendLtv(kRegistrationReportPoint, std::to_string(userId));
   defaults->setBoolForKey(kRegistrationReportedKey, true);
   defaults->flush();
 }
@@ -57,16 +60,16 @@ MyUserWork::~MyUserWork() { CC_SAFE_RELEASE(m_behaveList); }
 // ---- credentials ----
 
 bool MyUserWork::needRegistUser() {
-  return isEmpty(OSPluginManager::getUuid()) || isEmpty(OSPluginManager::getSignature());
+  return isEmpty(stored(Credential::Uuid)) || isEmpty(stored(Credential::Signature));
 }
 
 bool MyUserWork::needAuthorize() {
-  if (isEmpty(OSPluginManager::getUuid()) || isEmpty(OSPluginManager::getSignature()) ||
-      isEmpty(OSPluginManager::getUserId()) || isEmpty(OSPluginManager::getSessionId()) ||
-      isEmpty(OSPluginManager::getExpireDate())) {
+  if (isEmpty(stored(Credential::Uuid)) || isEmpty(stored(Credential::Signature)) ||
+      isEmpty(stored(Credential::UserId)) || isEmpty(stored(Credential::SessionId)) ||
+      isEmpty(stored(Credential::ExpireDate))) {
     return true;
   }
-  const long expiry = ZelvothTime::getTimeFromAPIFormatJST(OSPluginManager::getExpireDate());
+  const long expiry = ZelvothTime::getTimeFromAPIFormatJST(stored(Credential::ExpireDate).c_str());
   return ZelvothTime::sharedTime()->getNowTimeJST() >= expiry - kSessionRenewSeconds;
 }
 
@@ -89,19 +92,19 @@ void MyUserWork::setUserBehaveCallback(MyUserWorkCallBack* target, SEL_MyUserWor
 void MyUserWork::ApiRequestAuth() {
   m_lastApiType = ApiInformation::API_AUTH_USER;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kAuthRetryMessage, SceneConst::kSceneIdTitle,
+    platform().changeSceneForApiRetryError(kAuthRetryMessage, SceneConst::kSceneIdTitle,
                                                              m_lastApiType);
     return;
   }
   request(m_lastApiType,
-          generator()->createRequestDictionaryForAuth(OSPluginManager::getUuid(), OSPluginManager::getSignature()),
+          generator()->createRequestDictionaryForAuth(stored(Credential::Uuid).c_str(), stored(Credential::Signature).c_str()),
           Network::apiconnectdata_selector(&MyUserWork::ApiCallbackAuth));
 }
 
 void MyUserWork::ApiRequestRegistUser() {
   m_lastApiType = ApiInformation::API_REGIST_USER;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
+    platform().changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
     return;
   }
   request(m_lastApiType, generator()->createRequestDictionaryForRegist(),
@@ -111,7 +114,7 @@ void MyUserWork::ApiRequestRegistUser() {
 void MyUserWork::ApiRequestVersion() {
   m_lastApiType = ApiInformation::API_VERSION_STATUS;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
+    platform().changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
     return;
   }
   request(m_lastApiType, generator()->createRequestDictionaryForVersion(),
@@ -121,7 +124,7 @@ void MyUserWork::ApiRequestVersion() {
 void MyUserWork::ApiRequestUserCheck() {
   m_lastApiType = ApiInformation::API_ENTRY_GET;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
+    platform().changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
     return;
   }
   request(m_lastApiType, generator()->createRequestDictionaryForDefault(),
@@ -135,7 +138,7 @@ void MyUserWork::ApiRequestUserBehave(CCArray* dataList) {
   m_behaveList = dataList;
   m_lastApiType = ApiInformation::API_ACTION_BEHAVE;
   if (m_retryCount > kMaxRetries) {
-    SceneManager::getInstance()->changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
+    platform().changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
     return;
   }
   request(m_lastApiType, generator()->createRequestDictionaryForUserBehave(m_behaveList),
@@ -146,7 +149,7 @@ void MyUserWork::request(int apiType, const char* body, Network::SEL_ApiConnectD
   if (!m_connect) m_connect = std::make_unique<Network::ApiConnect>();
   m_connect->SetRequestDictionary(body);
   m_connect->SetCallbackData(this, member, Network::apiconnecterror_selector(&MyUserWork::ApiCallbackError));
-  SceneManager::getInstance()->showLoadingIndicator(true, false);
+  platform().showLoadingIndicator(true, false);
   m_connect->RequestNetwork(apiType, Network::CCHttpNetwork::kHttpContentGzipText, true);
 }
 
@@ -176,7 +179,7 @@ void MyUserWork::resend() {
 
 void MyUserWork::ApiCallbackError(int code, CCDictionary* /*message*/) {
   // The indicator shown for the failed send goes, so that each send shows it once.
-  SceneManager::getInstance()->hideLoadingIndicator();
+  platform().hideLoadingIndicator();
   retryAfterFailure(code);
 }
 
@@ -187,7 +190,7 @@ void MyUserWork::retryAfterFailure(int code) {
 }
 
 CCDictionary* MyUserWork::parseReply(const std::string* text) {
-  SceneManager::getInstance()->hideLoadingIndicator();
+  platform().hideLoadingIndicator();
   CCDictionary* reply = text ? CCJSONConverter::sharedConverter()->dictionaryFrom(text->c_str()) : nullptr;
   if (reply) return reply;
   // A 2xx reply that is not a JSON object (or an empty body) counts as a failed request, so
@@ -215,8 +218,8 @@ void MyUserWork::ApiCallbackAuth(std::string* text) {
   std::string expireDate;
   in.read("sessionId", sessionId);
   in.read("expireDate", expireDate);
-  OSPluginManager::setSessionId(sessionId.c_str());
-  OSPluginManager::setExpireDate(expireDate.c_str());
+  platform().setCredential(Credential::SessionId, sessionId);
+  platform().setCredential(Credential::ExpireDate, expireDate);
   m_success.call();
 }
 
@@ -226,11 +229,11 @@ void MyUserWork::ApiCallbackRegistUser(std::string* text) {
   m_retryCount = 0;
   APIRegistUser account;
   WorkParameter::getAPIRegistUserFromCCDictionary(reply, &account);
-  OSPluginManager::setUserId(std::to_string(account.userId).c_str());
-  OSPluginManager::setSignature(account.signature);
-  OSPluginManager::setUuid(account.userUuid);
-  OSPluginManager::setSessionId(account.sessionId);
-  OSPluginManager::setExpireDate(account.expireDate);
+  platform().setCredential(Credential::UserId, std::to_string(account.userId));
+  platform().setCredential(Credential::Signature, account.signature);
+  platform().setCredential(Credential::Uuid, account.userUuid);
+  platform().setCredential(Credential::SessionId, account.sessionId);
+  platform().setCredential(Credential::ExpireDate, account.expireDate);
   reportRegistrationOnce(account.userId);
   m_regist.call();
 }

@@ -5,6 +5,7 @@
 #include "Classes/network/ServerClientFeature.h"
 #include "data/local/SoundSettingsFeature.h"
 #include "data/user/PlayerDataFeature.h"
+#include "platform/ClientPlatformFeature.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr Registration kRegistrations[] = {
   &Data::PlayerDataFeature::registerFeature,
   &Data::SoundSettingsFeature::registerFeature,
   &Network::ServerClientFeature::registerFeature,
+  &ClientPlatformFeature::registerFeature,
   &CommonPartsFeature::registerFeature,
 };
 

@@ -6,14 +6,13 @@
 
 #include "Classes/network/ApiSettings.h"
 #include "Classes/network/ApiUtil.h"
+#include "Classes/network/ClientPlatform.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/platform/CCUserDefault.h"
-#include "platform/JavaBridgeJNI.h"
-#include "platform/OSPluginManager.h"
 
 namespace Network {
 
@@ -61,7 +60,7 @@ const char* ApiRequestGenerator::getRegistrationId() const { return m_registrati
 
 void ApiRequestGenerator::refreshRegistrationIdIfEmpty() {
   if (m_registrationId->length() > 0) return;
-  const std::string fresh = getGCMRegistrationIdJNI();
+  const std::string fresh = ClientPlatform::get().deviceFact(ClientPlatform::DeviceFact::GcmRegistrationId);
   CC_SAFE_RELEASE(m_registrationId);
   m_registrationId = new CCString(fresh);
   CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
@@ -83,9 +82,9 @@ ApiRequestBody ApiRequestGenerator::deviceInfo() {
       .text("device", ApiUtil::getModelName())
       .text("appVersion", ApiUtil::getAppVerName())
       .text("identifierForVendor", "")
-      .text("macAddress", getMacAddressJNI())
-      .text("deviceId", OSPluginManager::getAndroidId())
-      .text("androidDeviceCode", OSPluginManager::getAndroidDeviceCode())
+      .text("macAddress", ClientPlatform::get().deviceFact(ClientPlatform::DeviceFact::MacAddress))
+      .text("deviceId", ClientPlatform::get().deviceFact(ClientPlatform::DeviceFact::AndroidId))
+      .text("androidDeviceCode", ClientPlatform::get().deviceFact(ClientPlatform::DeviceFact::AndroidDeviceCode))
       .text("deviceToken", "")
       .flag("shadowFlg", false)
       .text("registrationId", getRegistrationId());
@@ -113,7 +112,8 @@ const char* ApiRequestGenerator::createRequestDictionaryForAuth(const char* uuid
 const char* ApiRequestGenerator::createRequestDictionaryForRegist() {
   ApiRequestBody body = ApiRequestBody::withCommonParameters();
   ApiRequestBody info = deviceInfo();
-  return body.text("userUuid", OSPluginManager::getUuid()).object("deviceInfo", info).json();
+  const std::string uuid = ClientPlatform::get().credential(ClientPlatform::Credential::Uuid);
+  return body.text("userUuid", uuid).object("deviceInfo", info).json();
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForVersion() {

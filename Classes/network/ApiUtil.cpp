@@ -7,14 +7,13 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/network/ApiRequestGenerator.h"
+#include "Classes/network/ClientPlatform.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/base/CCValue.h"
 #include "engine/base/LogGuard.h"
-#include "platform/JavaBridgeJNI.h"
-#include "platform/OSPluginManager.h"
 
 namespace Network {
 
@@ -58,10 +57,10 @@ void setText(CCDictionary* params, const char* key, const std::string& value) {
 
 void ApiUtil::setDefaultParams(CCDictionary* params) {
   if (!params) return;
-  const char* userId = OSPluginManager::getUserId();
+  const std::string userId = ClientPlatform::get().credential(ClientPlatform::Credential::UserId);
   setText(params, "appVersion", getAppVerName());
-  setText(params, "userId", userId[0] != '\0' ? userId : kUnregisteredUserId);
-  setText(params, "sessionkey", OSPluginManager::getSessionId());
+  setText(params, "userId", !userId.empty() ? userId.c_str() : kUnregisteredUserId);
+  setText(params, "sessionkey", ClientPlatform::get().credential(ClientPlatform::Credential::SessionId).c_str());
   setText(params, "language", getCurrentLanguage());
   params->setObject(CCInteger::create(kOsType), "os");
   setText(params, "osVersion", getOsVersion());
@@ -74,7 +73,7 @@ std::string ApiUtil::updateTokenWithRequestString(const char* body) {
   CCDictionary* params = CCJSONConverter::sharedConverter()->dictionaryFrom(body);
   if (!params) return engine::assertFailedReturn("{}", "リクエスト情報がない");
   setText(params, "token", Data::GameDataManager::sharedManager()->getTokenText());
-  setText(params, "sessionkey", OSPluginManager::getSessionId());
+  setText(params, "sessionkey", ClientPlatform::get().credential(ClientPlatform::Credential::SessionId).c_str());
   return ApiRequestGenerator::sharedApiGenerator()->createCommonRequestForm(params);
 }
 
@@ -83,10 +82,10 @@ const std::string& ApiUtil::getModelName() { return cached(deviceFacts().modelNa
 const std::string& ApiUtil::getOsVersion() { return cached(deviceFacts().osVersion, &ApiUtil::setOsVersion); }
 const std::string& ApiUtil::getCurrentLanguage() { return cached(deviceFacts().language, &ApiUtil::setLanguage); }
 
-void ApiUtil::setUserAgent() { deviceFacts().userAgent.fill(getUserAgentJNI()); }
-void ApiUtil::setDevice() { deviceFacts().modelName.fill(getModelNameJNI()); }
-void ApiUtil::setOsVersion() { deviceFacts().osVersion.fill(getOSVersionJNI()); }
-void ApiUtil::setLanguage() { deviceFacts().language.fill(getCurrentLanguageJNI()); }
+void ApiUtil::setUserAgent() { deviceFacts().userAgent.fill(ClientPlatform::get().deviceFact(ClientPlatform::DeviceFact::UserAgent)); }
+void ApiUtil::setDevice() { deviceFacts().modelName.fill(ClientPlatform::get().deviceFact(ClientPlatform::DeviceFact::ModelName)); }
+void ApiUtil::setOsVersion() { deviceFacts().osVersion.fill(ClientPlatform::get().deviceFact(ClientPlatform::DeviceFact::OsVersion)); }
+void ApiUtil::setLanguage() { deviceFacts().language.fill(ClientPlatform::get().deviceFact(ClientPlatform::DeviceFact::Language)); }
 
 void ApiUtil::clearDeviceCache() { deviceFacts() = DeviceFacts(); }
 

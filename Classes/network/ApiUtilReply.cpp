@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ApiCommonResponse.h"
+#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/network/ApiRequestGenerator.h"
 #include "Classes/network/ApiUtil.h"
+#include "Classes/network/ClientPlatform.h"
 #include "engine/base/CCLog.h"
-#include "platform/OSPluginManager.h"
 
 namespace Network {
 
@@ -32,7 +32,11 @@ std::string orDefault(const char* text, const char* fallback) { return text[0] !
 // A version text of the reply as a number (leading decimal digits; 0 without any).
 int32_t versionNumber(const char* text) { return static_cast<int32_t>(std::strtol(text, nullptr, 10)); }
 
-SceneManager* scenes() { return SceneManager::getInstance(); }
+ClientPlatform& platform() { return ClientPlatform::get(); }
+
+void changeSceneForError(const std::string& message, int sceneId, const std::string& title = std::string()) {
+  platform().changeSceneForError(message, sceneId, title);
+}
 
 }  // namespace
 
@@ -65,31 +69,31 @@ void ApiUtil::acceptReply(const Work::ApiCommonResponse* response, bool skipVers
 bool ApiUtil::handleErrorCode(const Work::ApiCommonResponse* response) {
   switch (response->status) {
     case kResultMaintenance:
-      scenes()->changeSceneForMaintenance();
+      platform().changeSceneForMaintenance();
       return true;
     case kResultFeatureStopped:
-      scenes()->changeSceneForError(orDefault(response->errorMessage, kFeatureStoppedMessage),
+      changeSceneForError(orDefault(response->errorMessage, kFeatureStoppedMessage),
                                     SceneConst::kSceneIdMypage, orDefault(response->errorTitle, ""));
       return true;
     case kResultServerError:
     case kResultSystemError: {
       char message[160];
       std::snprintf(message, sizeof(message), kServerErrorFormat, response->status);
-      scenes()->changeSceneForError(message, SceneConst::kSceneIdTitle);
+      changeSceneForError(message, SceneConst::kSceneIdTitle);
       return true;
     }
     case kResultSessionInvalid:
       // The user id and signature stay, so the next start authorises again instead of registering.
-      OSPluginManager::setSessionId("");
-      OSPluginManager::setExpireDate("");
-      scenes()->changeSceneForError(kSessionInvalidMessage, SceneConst::kSceneIdTitle);
+      platform().setCredential(ClientPlatform::Credential::SessionId, "");
+      platform().setCredential(ClientPlatform::Credential::ExpireDate, "");
+      changeSceneForError(kSessionInvalidMessage, SceneConst::kSceneIdTitle);
       return true;
     case kResultAccountStopped:
-      scenes()->changeSceneForError(orDefault(response->errorMessage, kAccountStoppedMessage),
+      changeSceneForError(orDefault(response->errorMessage, kAccountStoppedMessage),
                                     SceneConst::kSceneIdTitle);
       return true;
     case kResultFeatureSuspended:
-      scenes()->changeSceneForError(orDefault(response->errorMessage, kFeatureSuspendedMessage),
+      changeSceneForError(orDefault(response->errorMessage, kFeatureSuspendedMessage),
                                     SceneConst::kSceneIdMypage,
                                     orDefault(response->errorTitle, kFeatureSuspendedTitle));
       return true;
@@ -108,7 +112,7 @@ bool ApiUtil::checkAppVersion(int versionStatus, const char* updateTitle, const 
     return false;
   }
   if (versionStatus == kVersionUpdateRequired) {
-    scenes()->changeSceneForForceUpdate(updateTitle ? updateTitle : "", updateMessage ? updateMessage : "");
+    platform().changeSceneForForceUpdate(updateTitle ? updateTitle : "", updateMessage ? updateMessage : "");
     return true;
   }
   return false;

@@ -1,10 +1,11 @@
 // @file The pre-call gate.
 #include "Classes/network/ApiWork.h"
 
-#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/network/ApiWorkDelegate.h"
+#include "Classes/network/ClientPlatform.h"
 #include "Classes/network/DataUpdateManager.h"
 #include "data/local/OResouceData.h"
 #include "data/local/OtherDataManager.h"
@@ -16,7 +17,7 @@ namespace Network {
 
 namespace {
 
-int runningSceneId() { return SceneManager::getInstance()->getCurrentSceneId(); }
+int runningSceneId() { return ClientPlatform::get().currentSceneId(); }
 
 // The version of a downloaded kind on this device; -1 when it has none.
 int storedVersion(int kind) {
@@ -93,7 +94,7 @@ bool ApiWork::startVersionUpdate() {
   if (!needVersionUpdate()) return false;
   debugMessage("マスタデータまたはリソースデータ取得中…");
   // No download popup is shown yet: the gate goes on when the update has finished.
-  SceneManager::getInstance()->showLoadingIndicator(true, false);
+  ClientPlatform::get().showLoadingIndicator(true, false);
   Data::DataUpdateManager* updates = Data::DataUpdateManager::sharedDataUpdateManager();
   updates->setDelegate(this);
   // The gate owns this update, so its end is reported to it.
@@ -124,13 +125,13 @@ void ApiWork::hideDownloadPopup() {
 }
 
 void ApiWork::hideComplete() {
-  SceneManager::getInstance()->hideLoadingIndicator();
+  ClientPlatform::get().hideLoadingIndicator();
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   if (data->isCacheCleared()) {
     // A downloaded file could not be saved: the player goes to the download scene to fetch again.
     Data::DataUpdateManager::sharedDataUpdateManager()->clearData();
     data->setCacheCleared(false);
-    SceneManager::getInstance()->changeSceneForError(kSaveFailedMessage, kDownloadScene);
+    ClientPlatform::get().changeSceneForError(kSaveFailedMessage, kDownloadScene, std::string());
     return;
   }
   debugMessage("マスタデータ&リソースデータ取得完了!!");

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/network/ClientPlatform.h"
 #include "Classes/network/DataUpdateManagerDelegate.h"
 #include "Classes/network/DownloadLaunchResource.h"
 #include "Classes/network/DownloadMaster.h"
@@ -215,12 +215,7 @@ void DataUpdateManager::resourcesUpdateError() {
 }
 
 void DataUpdateManager::resourcesDownloadTimeOver() {
-  SceneManager* scenes = SceneManager::getInstance();
-  if (!scenes) {
-    CCLogAssert("%s", "未生成だよ");
-    return;
-  }
-  const int scene = scenes->getCurrentSceneId();
+  const int scene = Network::ClientPlatform::get().currentSceneId();
   if (scene != kDownloadScene && scene != kOtherDownloadScene) return;
   if (m_delegate) m_delegate->resourcesDownloadTimeOver();
 }

@@ -1,9 +1,10 @@
 // @file The master download: game start, the user records, the tables (pipelined or one by one) and the end.
 #include "Classes/network/DownloadMaster.h"
 
-#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/Work/ReplyReader.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/network/ClientPlatform.h"
 #include "Classes/network/DownloadMasterDelegate.h"
 #include "Classes/network/MasterTableInsert.h"
 #include "data/local/OResouceData.h"
@@ -270,7 +271,7 @@ void DownloadMaster::restartFromGameStart() {
     m_doneTaskCountApi = 0;
     m_doneTaskCountDb = 0;
     m_work.clearCallbacks();
-    SceneManager::getInstance()->changeSceneForApiRetryError(kTitleMessage, SceneConst::kSceneIdTitle,
+    Network::ClientPlatform::get().changeSceneForApiRetryError(kTitleMessage, SceneConst::kSceneIdTitle,
                                                              m_work.getLastApiType());
     return;
   }
