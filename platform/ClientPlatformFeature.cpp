@@ -50,31 +50,26 @@ std::string deviceFact(DeviceFact which) {
   return std::string();
 }
 
+// The scene manager, made (with its assertion) should it be missing, as direct calls did.
 SceneManager* scenes() { return SceneManager::getInstance(); }
 
 }  // namespace
 
 void ClientPlatformFeature::registerFeature() {
   ClientPlatform& platform = ClientPlatform::get();
-  platform.currentSceneId = [] { return scenes() ? scenes()->getCurrentSceneId() : -1; };
-  platform.showLoadingIndicator = [](bool show, bool touchable) {
-    if (scenes()) scenes()->showLoadingIndicator(show, touchable);
-  };
-  platform.hideLoadingIndicator = [] {
-    if (scenes()) scenes()->hideLoadingIndicator();
-  };
+  platform.currentSceneId = [] { return scenes()->getCurrentSceneId(); };
+  platform.showLoadingIndicator = [](bool show, bool touchable) { scenes()->showLoadingIndicator(show, touchable); };
+  platform.hideLoadingIndicator = [] { scenes()->hideLoadingIndicator(); };
   platform.changeSceneForError = [](const std::string& message, int sceneId, const std::string& title) {
-    if (scenes()) scenes()->changeSceneForError(message, sceneId, title);
+    scenes()->changeSceneForError(message, sceneId, title);
   };
   platform.changeSceneForApiRetryError = [](const std::string& message, int sceneId, int apiType) {
-    if (scenes()) scenes()->changeSceneForApiRetryError(message, sceneId, apiType);
+    scenes()->changeSceneForApiRetryError(message, sceneId, apiType);
   };
   platform.changeSceneForForceUpdate = [](const std::string& title, const std::string& message) {
-    if (scenes()) scenes()->changeSceneForForceUpdate(title, message);
+    scenes()->changeSceneForForceUpdate(title, message);
   };
-  platform.changeSceneForMaintenance = [] {
-    if (scenes()) scenes()->changeSceneForMaintenance();
-  };
+  platform.changeSceneForMaintenance = [] { scenes()->changeSceneForMaintenance(); };
   platform.credential = &credential;
   platform.setCredential = &setCredential;
   platform.deviceFact = &deviceFact;

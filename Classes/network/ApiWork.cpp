@@ -30,7 +30,6 @@ bool announcedVersions(Data::DownLoadGameData* out) {
 }
 
 constexpr const char* kSaveFailedMessage = "一部のファイルが保存できませんでした。再度ダウンロードします";
-constexpr int kDownloadScene = 300;
 
 // Development aid in place of the debug message box: one log line.
 void debugMessage(const char* text) { CCLog("デバッグメッセージ: %s", text); }
@@ -131,7 +130,7 @@ void ApiWork::hideComplete() {
     // A downloaded file could not be saved: the player goes to the download scene to fetch again.
     Data::DataUpdateManager::sharedDataUpdateManager()->clearData();
     data->setCacheCleared(false);
-    ClientPlatform::get().changeSceneForError(kSaveFailedMessage, kDownloadScene, std::string());
+    ClientPlatform::get().changeSceneForError(kSaveFailedMessage, SceneConst::kSceneIdDownloading, std::string());
     return;
   }
   debugMessage("マスタデータ&リソースデータ取得完了!!");

@@ -5,6 +5,7 @@
 
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/network/ClientPlatform.h"
 #include "Classes/network/DataUpdateManagerDelegate.h"
 #include "Classes/network/DownloadLaunchResource.h"
@@ -24,9 +25,6 @@ constexpr int kStateIdle = 0;
 constexpr int kStateMaster = 1;
 constexpr int kStateResources = 2;
 constexpr int kStateFinished = 3;
-// The two download scenes, where a resource time-over is shown.
-constexpr int kDownloadScene = 300;
-constexpr int kOtherDownloadScene = 350;
 // Indices of the announced versions.
 constexpr int kImageVersion = 1;
 constexpr int kSoundVersion = 2;
@@ -216,7 +214,8 @@ void DataUpdateManager::resourcesUpdateError() {
 
 void DataUpdateManager::resourcesDownloadTimeOver() {
   const int scene = Network::ClientPlatform::get().currentSceneId();
-  if (scene != kDownloadScene && scene != kOtherDownloadScene) return;
+  // A resource time-over is shown only in the two download scenes.
+  if (scene != SceneConst::kSceneIdDownloading && scene != SceneConst::kSceneIdDownloadWebView) return;
   if (m_delegate) m_delegate->resourcesDownloadTimeOver();
 }
 
