@@ -11,6 +11,7 @@
 
 #include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/common/CCBSceneLayoutOnly.h"
 #include "Classes/core/GameDataManager.h"
@@ -161,6 +162,7 @@ TEST_F(LayoutOnlyScenesTest, WithTheDebugToolsEveryDebugSceneOpensAsItsClass) {
 TEST_F(LayoutOnlyScenesTest, TheRaidBossDebugSceneHasNoClassAndOpensEmpty) {
   EXPECT_EQ(nullptr, SceneConst::getInstance()->getCcbName(90015));
   EXPECT_EQ(nullptr, SceneConst::getInstance()->getCcbLoaderCreateFunc(90015));
+  EXPECT_EQ(nullptr, SceneLoaderRegistry::find("CCBSceneRaidBossDebug"));
   BasicScene* scene = changeFromOrigin(90015);
   ASSERT_NE(nullptr, scene);
   EXPECT_EQ(90015, scene->getSceneId());

@@ -75,6 +75,8 @@ TEST_F(MemoryMonitorTest, TheRelayStoresThePlatformFiguresAndChecksKeepTheExtrem
     memory->check();
   }
   EXPECT_EQ(300, memory->getMinFreeMemory());
+  // The first snapshot, taken at start, still holds the largest free figure.
+  EXPECT_EQ(500, memory->getMaxFreeMemory());
   EXPECT_EQ(150, memory->getMaxResidentMemory());
   EXPECT_EQ(450, memory->getFreeMemory());
   EXPECT_EQ(130, memory->getResidentMemory());
