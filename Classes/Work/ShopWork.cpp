@@ -125,6 +125,7 @@ void ShopWork::bookPurchase(CCDictionary* answer) {
   shops.setIUserShopPurchaseCount(bought);
   UserRowStore::writeMoney(m_shopParam.userMoney);
   for (const ShopUserItem& item : m_shopParam.userItemList) UserRowStore::writeConsumeItem(item);
+  if (m_shopParam.hasMinivothMoney) UserRowStore::writeMinivothMoney(m_shopParam.minivothMoney);
   m_presentBox = !m_shopParam.userGiftList.empty();
 }
 

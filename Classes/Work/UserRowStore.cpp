@@ -1,9 +1,13 @@
 // @file Writes the user objects of an answer into the cached user rows.
 #include "Classes/Work/UserRowStore.h"
 
+#include "Classes/Work/MinivothRecords.h"
+#include "Classes/Work/WorkParameter.h"
+#include "data/user/IUserMinivothMoney.h"
 #include "data/user/MyUserData.h"
 #include "data/user/UserDataManager.h"
 #include "data/work/ItemDataWork.h"
+#include "data/work/MiniVothDataWork.h"
 
 namespace Work {
 namespace UserRowStore {
@@ -32,6 +36,18 @@ IUserConsumeItem cachedConsumeItem(int itemId) {
 }
 
 void storeConsumeItem(const IUserConsumeItem& row) { Data::ItemDataWork().setIUserConsumeItem(row); }
+
+void writeMinivothMoney(const MinivothMoney& money) {
+  Data::MiniVothDataWork rooms;
+  const int userId = Data::MyUserData::getMyUserId();
+  IUserMinivothMoney row;
+  row.userId = userId;
+  for (const IUserMinivothMoney& held : rooms.getIUserMinivothMoneyListAll()) {
+    if (held.userId == userId) row = held;
+  }
+  WorkParameter::copyUserMinivothMoneyParam(&row, &money);
+  rooms.setIUserMinivothMoney(row);
+}
 
 }  // namespace UserRowStore
 }  // namespace Work

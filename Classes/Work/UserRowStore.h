@@ -8,6 +8,8 @@
 
 namespace Work {
 
+struct MinivothMoney;
+
 // Each write starts from the cached row (a cleared one when there is none), copies the record's
 // same-named fields over it and upserts it in memory; the row's other fields keep their values.
 namespace UserRowStore {
@@ -19,6 +21,9 @@ void storeMoney(const IUserMoney& row);
 // The player's row of the item; a cleared row of the item when the player has none.
 IUserConsumeItem cachedConsumeItem(int itemId);
 void storeConsumeItem(const IUserConsumeItem& row);
+
+// The mini room's currencies of the player.
+void writeMinivothMoney(const MinivothMoney& money);
 
 template <class Record>
 void writeStatus(const Record& record) {

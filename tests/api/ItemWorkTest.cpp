@@ -6,6 +6,7 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ItemWork.h"
+#include "Classes/core/GameDataManager.h"
 #include "data/master/event/MEventItem.h"
 #include "data/user/IUserMoney.h"
 #include "data/user/IUserStatus.h"
@@ -13,7 +14,6 @@
 #include "data/user/UserDataManager.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
-#include "Classes/core/GameDataManager.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/api/WorkAnswers.h"
 #include "tests/support/MasterRows.h"

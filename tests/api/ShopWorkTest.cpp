@@ -7,18 +7,20 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ShopWork.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/local/OMyPageLogData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/master/shop/MShop.h"
 #include "data/master/shop/MShopDisplay.h"
 #include "data/master/shop/MShopItem.h"
+#include "data/user/IUserMinivothMoney.h"
 #include "data/user/IUserMoney.h"
 #include "data/user/MyUserData.h"
 #include "data/user/UserDataManager.h"
 #include "data/work/ItemDataWork.h"
+#include "data/work/MiniVothDataWork.h"
 #include "data/work/ShopDataWork.h"
-#include "Classes/core/GameDataManager.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/api/WorkAnswers.h"
 #include "tests/support/MasterRows.h"
@@ -76,6 +78,7 @@ class ShopWorkTest : public apitest::ApiTest {
     testsupport::createMasterTable<IUserShopPurchaseCount>();
     testsupport::createMasterTable<IUserMoney>();
     testsupport::createMasterTable<IUserConsumeItem>();
+    testsupport::createMasterTable<IUserMinivothMoney>();
   }
   static void setNow(const char* text) { ZelvothTime::sharedTime()->setNowTimeServer(text); }
   static void logShown(int logType, const char* text) {
@@ -165,7 +168,8 @@ TEST_F(ShopWorkTest, APurchaseIsBookedBeforeTheAnswer) {
   m_server.queueReply(pathOf(kPurchase), LoopbackReply::json(okReply(
       "\"userMoney\":{\"userId\":501,\"coin\":900,\"freeGold\":10},\"userGiftList\":[{\"userGiftId\":\"g1\"}],"
       "\"userItemList\":[{\"userId\":501,\"itemId\":3,\"count\":4}]")));
-  m_server.queueReply(pathOf(kPurchase), LoopbackReply::json(okReply("\"userGiftList\":[]")));
+  m_server.queueReply(pathOf(kPurchase),
+                      LoopbackReply::json(okReply("\"userGiftList\":[],\"minivothMoney\":{\"miniCoin\":70}")));
   int boughtSeen = -1;
   m_answers.onResponse = [&] { boughtSeen = bought(5); };
 
@@ -191,6 +195,10 @@ TEST_F(ShopWorkTest, APurchaseIsBookedBeforeTheAnswer) {
   pump();
   EXPECT_EQ(5, bought(5));
   EXPECT_FALSE(m_work.isPresentBox());
+  const std::vector<IUserMinivothMoney> miniMoney = Data::MiniVothDataWork().getIUserMinivothMoneyListAll();
+  ASSERT_EQ(1u, miniMoney.size());
+  EXPECT_EQ(kPlayer, miniMoney[0].userId);
+  EXPECT_EQ(70, miniMoney[0].miniCoin);
   EXPECT_EQ((std::vector<std::string>{ "response", "response" }), m_answers.events);
 }
 
