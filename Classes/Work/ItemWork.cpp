@@ -99,7 +99,9 @@ void ItemWork::storeUserRows(const AUserItemUseParam& use) {
 
 void ItemWork::onAnswer(CCDictionary* answer) {
   WorkParameter::getAUserItemUseParamFromCCDictionary(answer, &m_useParam);
-  if (getLastApiType() == kApiItemUseNovel) WorkParameter::getAUserItemUseNovelParamFromCCDictionary(answer, &m_useNovelParam);
+  if (getLastApiType() == kApiItemUseNovel) {
+    WorkParameter::getAUserItemUseNovelParamFromCCDictionary(answer, &m_useNovelParam);
+  }
   storeUserRows(m_useParam);
   m_hasUsedItem = false;
   if (WorkResponseDelegate* delegate = responseDelegate()) delegate->ApiConnectResponse();

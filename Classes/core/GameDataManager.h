@@ -236,7 +236,9 @@ class GameDataManager {
   void setGachaProductionData(const CharaGachaUtil::GachaProduction* data) { m_gachaProduction.set(data); }
   bool getGachaProductionData(CharaGachaUtil::GachaProduction* out) const { return m_gachaProduction.copyTo(out); }
   // Makes the record when none is held, then copies the argument in.
-  void setGachaChanceUpInfoData(const ChanceUpGachaUtil::ChanceUpGachaAnimeInfo* data) { m_gachaChanceUpInfo.set(data); }
+  void setGachaChanceUpInfoData(const ChanceUpGachaUtil::ChanceUpGachaAnimeInfo* data) {
+    m_gachaChanceUpInfo.set(data);
+  }
   bool getGachaChanceUpInfoData(ChanceUpGachaUtil::ChanceUpGachaAnimeInfo* out) const {
     return m_gachaChanceUpInfo.copyTo(out);
   }

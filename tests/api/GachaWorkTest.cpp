@@ -55,7 +55,8 @@ TEST_F(GachaWorkTest, TheMixerListComesBackInOrder) {
 }
 
 TEST_F(GachaWorkTest, ErrorsReachTheDelegateWithCodeAndMessage) {
-  m_server.queueReply(pathOf(kMixerList), LoopbackReply::json(codeReply(27001, "\"errorMessage\":\"期間外です\"")));
+  m_server.queueReply(pathOf(kMixerList),
+                      LoopbackReply::json(codeReply(27001, "\"errorMessage\":\"期間外です\"")));
   m_server.queueReply(pathOf(kMixerList), LoopbackReply::error(503));
   m_work.ApiRequestForMixerCardList(12, &m_answers);
   pump();

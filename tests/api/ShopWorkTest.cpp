@@ -219,8 +219,10 @@ TEST_F(ShopWorkTest, AProductListKeepsTheKnownArticlesOnSale) {
 }
 
 TEST_F(ShopWorkTest, AMaintenanceAnswerIsLeftToTheCommonHandling) {
-  m_server.queueReply(pathOf(kProductList), LoopbackReply::json(codeReply(10000, "\"maintenance\":{\"message\":\"m\"}")));
-  m_server.queueReply(pathOf(kProductList), LoopbackReply::json(codeReply(20001, "\"errorMessage\":\"売り切れです\"")));
+  m_server.queueReply(pathOf(kProductList),
+                      LoopbackReply::json(codeReply(10000, "\"maintenance\":{\"message\":\"m\"}")));
+  m_server.queueReply(pathOf(kProductList),
+                      LoopbackReply::json(codeReply(20001, "\"errorMessage\":\"売り切れです\"")));
   m_work.ApiRequestProductList(11, &m_answers);
   pump();
   EXPECT_TRUE(m_answers.events.empty());
