@@ -50,6 +50,12 @@ int loadScript(const char* name, ScriptInformation_tag* buffer) {
     CCLog("スクリプト %s を読み込めませんでした\n", name ? name : "");
     return -1;
   }
+  return loadScriptBytes(bytes, name, buffer);
+}
+
+int loadScriptBytes(const std::string& bytes, const char* name, ScriptInformation_tag* buffer) {
+  if (!buffer) return -1;
+  std::memset(buffer, 0, sizeof *buffer);
   if (!storeLines(bytes, buffer)) {
     std::memset(buffer, 0, sizeof *buffer);
     return -1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
 
 // One loaded story script. Lines end at a line feed (a carriage return stays part of its line),
 // leading spaces and tabs are dropped, blank lines are not stored, and bytes after the last line
@@ -51,6 +52,8 @@ struct ScriptWords {
 // stores its lines and records the name. A missing file, a line of 299 bytes or more and a
 // script of more than 1000 stored lines fail the load (the buffer then holds no lines).
 int loadScript(const char* name, ScriptInformation_tag* buffer);
+// The same on bytes already read (the name is recorded as given).
+int loadScriptBytes(const std::string& bytes, const char* name, ScriptInformation_tag* buffer);
 
 // Cuts the text into at most `max` words (at most ScriptWords::kMaxWords).
 void splitString(const char* text, ScriptWords& out, const char* delimiters, int max);
