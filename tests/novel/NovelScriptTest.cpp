@@ -15,6 +15,17 @@
 
 namespace {
 
+// The story scene reads the records by their field order and widths.
+static_assert(sizeof(CmdError) == 4 + 300, "CmdError");
+static_assert(sizeof(CmdChara) == 4 * 5 + 100, "CmdChara");
+static_assert(sizeof(CmdChara_c) == 4 + 300 + 300 + 4 * 4, "CmdChara_c");
+static_assert(sizeof(CmdChangeChara) == 16, "CmdChangeChara: the opacity byte is padded to the next field");
+static_assert(sizeof(CmdImage) == 100 + 4 * 6 + 100, "CmdImage");
+static_assert(sizeof(CmdCCBPlay) == 100 + 4 + 300 + 300 + 4 * 2, "CmdCCBPlay");
+static_assert(sizeof(CmdSelect) == 10 * 300 + 4 + 10 * 4, "CmdSelect");
+static_assert(sizeof(ScriptInformation_tag::lines) == 1000 * 300, "script lines");
+static_assert(sizeof(ScriptInformation_tag::parameters) == 10240, "parameter block");
+
 // Every command seen by the engine's callback: slot, and what the test reads of its record.
 struct Seen {
   int slot;
