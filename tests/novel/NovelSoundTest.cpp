@@ -6,6 +6,7 @@
 
 #include "Classes/ccb/scene/novelScript/NovelSoundManager.h"
 #include "Classes/core/sound/Adx2.h"
+#include "Classes/core/sound/SoundManager.h"
 #include "Classes/core/sound/SoundManagerDelegate.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
 #include "engine/base/CCLog.h"
@@ -99,6 +100,17 @@ TEST_F(NovelSoundTest, MusicAndEffectsPlayFromTheWritableFolder) {
   EXPECT_EQ("true", music->args.at(1));
   m_manager.playSe(1, "se_a.ogg");
   EXPECT_EQ(m_files->writablePath() + "se_a.ogg", m_sound->audio().last("playEffect")->args.at(0));
+}
+
+TEST_F(NovelSoundTest, AScreensMusicStartsAgainAfterTheStorysMusic) {
+  SoundManager* music = SoundManager::sharedSoundManager();
+  music->resetForTests();
+  music->playBgm("bgm_home.ogg", true);
+  m_manager.playBgm(1, "bgm_story.ogg");
+  EXPECT_EQ("", music->getPlayingBgm());
+  music->playBgm("bgm_home.ogg", true);
+  EXPECT_EQ(3u, audioCalls("playBackgroundMusic")) << "the home music is not taken for the story's";
+  music->resetForTests();
 }
 
 TEST_F(NovelSoundTest, ASecondEffectOnTheSameIdStopsTheFirst) {

@@ -22,8 +22,12 @@ std::string writablePath(const char* file) {
 
 }  // namespace
 
+// The music manager forgets its own music first: the story's music replaces it, and a screen
+// that asks for its music again afterwards must start it anew rather than take the story's
+// music for its own.
 void NovelSoundManager::playBgm(int /*soundId*/, const char* file) {
   if (!enabled("bgm_flag")) return;
+  SoundManager::sharedSoundManager()->stopBgm();
   audio()->playBackgroundMusic(writablePath(file).c_str(), true);
 }
 
