@@ -3,6 +3,7 @@
 
 #include "Classes/ccb/parts/common/CommonPartsFeature.h"
 #include "Classes/network/ServerClientFeature.h"
+#include "Classes/popup/PopupFeature.h"
 #include "data/local/SoundSettingsFeature.h"
 #include "data/user/PlayerDataFeature.h"
 #include "platform/ClientPlatformFeature.h"
@@ -28,6 +29,7 @@ constexpr Registration kRegistrations[] = {
   &Network::ServerClientFeature::registerFeature,
   &ClientPlatformFeature::registerFeature,
   &CommonPartsFeature::registerFeature,
+  &PopupFeature::registerFeature,
   &GachaFeature::registerFeature,
   &DressBoxFeature::registerFeature,
   &CommunityFeature::registerFeature,
