@@ -43,6 +43,8 @@ class CCNode : public CCObject {
   // Children in drawing order (z-order, then order of arrival).
   CCArray* getChildren();
   unsigned int getChildrenCount() const;
+  // Makes room for this many children in all, so that adding them does not regrow the array.
+  void reserveChildren(unsigned int count);
   CCNode* getParent() const { return m_pParent; }
   virtual void setParent(CCNode* parent) { m_pParent = parent; }
   virtual void removeFromParent();
