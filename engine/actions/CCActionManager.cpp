@@ -156,7 +156,8 @@ void CCActionManager::collectRemovedElements() {
   for (CCObject* target : deadTargets) target->release();
 }
 
-void CCActionManager::updateElement(Element* element, float dt) {
+// Inline into update(): the loop saves its registers once per frame, not once per element.
+[[gnu::always_inline]] inline void CCActionManager::updateElement(Element* element, float dt) {
   element->actions.walk([dt](CCAction* action) { action->step(dt); },
                         [](CCAction* action) {
                           if (!action->isDone()) return false;

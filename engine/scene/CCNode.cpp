@@ -527,6 +527,12 @@ inline CCNode* childAt(CCArray* children, size_t index) {
 void CCNode::visit() {
   if (!m_bVisible) return;
   engine::Renderer* renderer = engine::Renderer::current();
+  // A leaf without a renderer has no matrix to push or transform to apply: only its draw().
+  if (!renderer && (!m_pChildren || m_pChildren->count() == 0)) return draw();
+  visitWithChildrenOrRenderer(renderer);
+}
+
+void CCNode::visitWithChildrenOrRenderer(engine::Renderer* renderer) {
   // Without a renderer there is no matrix to push or to apply the transform to.
   if (renderer) {
     renderer->pushMatrix();

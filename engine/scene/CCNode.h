@@ -13,6 +13,9 @@ class CCActionManager;
 class CCScheduler;
 class CCTouch;
 class CCGLProgram;
+namespace engine {
+class Renderer;
+}
 
 constexpr int kCCNodeTagInvalid = -1;
 constexpr unsigned int kCCRepeatForever = UINT_MAX - 1;
@@ -191,6 +194,8 @@ class CCNode : public CCObject {
 
  protected:
   void insertChild(CCNode* child, int zOrder);
+  // visit() past its quick cases: the matrix, the sort and the walk of the children.
+  void visitWithChildrenOrRenderer(engine::Renderer* renderer);
   void detachChild(CCNode* child, bool cleanup);
   void childrenAlloc();
   void markTransformDirty();
