@@ -57,12 +57,8 @@ struct ABbsResponseGetParam {
   std::vector<OwnerUser> bbsResponseOwnerUserList;
 };
 
-struct ABbsResponseCreateParam {
-  IBbsTopic bbsTopic {};
-  OwnerUser bbsTopicOwnerUser;
-  std::vector<IBbsResponse> bbsResponseList;
-  std::vector<OwnerUser> bbsResponseOwnerUserList;
-};
+// The response-creation reply comes as a topic's responses.
+using ABbsResponseCreateParam = ABbsResponseGetParam;
 
 struct ABbsResponseDeleteParam {
   IBbsResponse deleteBbsResponse {};
@@ -152,19 +148,6 @@ struct ReplyRecordLayout<ABbsResponseGetParam> {
         recordField("bbsTopicOwnerUser", &ABbsResponseGetParam::bbsTopicOwnerUser),
         rowListField("bbsResponseList", &ABbsResponseGetParam::bbsResponseList),
         recordListField("bbsResponseOwnerUserList", &ABbsResponseGetParam::bbsResponseOwnerUserList),
-    });
-    return layout;
-  }
-};
-
-template <>
-struct ReplyRecordLayout<ABbsResponseCreateParam> {
-  static const RecordLayout& get() {
-    static const RecordLayout layout("ABbsResponseCreateParam", {
-        rowField("bbsTopic", &ABbsResponseCreateParam::bbsTopic),
-        recordField("bbsTopicOwnerUser", &ABbsResponseCreateParam::bbsTopicOwnerUser),
-        rowListField("bbsResponseList", &ABbsResponseCreateParam::bbsResponseList),
-        recordListField("bbsResponseOwnerUserList", &ABbsResponseCreateParam::bbsResponseOwnerUserList),
     });
     return layout;
   }

@@ -402,10 +402,8 @@ struct ApiMinivothInteriorSell {
   int afterMiniCoin { 0 };
 };
 
-struct ApiMinivothItemSell {
-  int addMiniCoin { 0 };
-  int afterMiniCoin { 0 };
-};
+// An item sale answers as an interior sale.
+using ApiMinivothItemSell = ApiMinivothInteriorSell;
 
 struct ApiMinivothBoardUpdate {
   MinivothMoney minivothMoney;
@@ -697,17 +695,6 @@ struct ReplyRecordLayout<ApiMinivothInteriorSell> {
     static const RecordLayout layout("ApiMinivothInteriorSell", {
         field("addMiniCoin", &ApiMinivothInteriorSell::addMiniCoin),
         field("afterMiniCoin", &ApiMinivothInteriorSell::afterMiniCoin),
-    });
-    return layout;
-  }
-};
-
-template <>
-struct ReplyRecordLayout<ApiMinivothItemSell> {
-  static const RecordLayout& get() {
-    static const RecordLayout layout("ApiMinivothItemSell", {
-        field("addMiniCoin", &ApiMinivothItemSell::addMiniCoin),
-        field("afterMiniCoin", &ApiMinivothItemSell::afterMiniCoin),
     });
     return layout;
   }

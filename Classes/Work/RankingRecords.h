@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes/Work/RecordLayout.h"
 
@@ -57,18 +58,22 @@ struct ReplyRecordLayout<RankingReward> {
   }
 };
 
+// A reward's fields read from the dictionary of the record that holds it, then `mark`.
+template <class Record>
+RecordLayout rewardBeside(const char* record, RankingReward Record::*member, ReplyField mark) {
+  std::vector<ReplyField> fields;
+  for (const ReplyField& rewardField : ReplyRecordLayout<RankingReward>::get().fields()) {
+    fields.push_back(insideMember(member, rewardField));
+  }
+  fields.push_back(mark);
+  return RecordLayout(record, fields);
+}
+
 template <>
 struct ReplyRecordLayout<NextRankingReward> {
   static const RecordLayout& get() {
-    static const RecordLayout layout("NextRankingReward", {
-        insideMember(&NextRankingReward::rankingReward, field("rewardType", &RankingReward::rewardType)),
-        insideMember(&NextRankingReward::rankingReward, field("rewardId", &RankingReward::rewardId)),
-        insideMember(&NextRankingReward::rankingReward, field("count", &RankingReward::count)),
-        insideMember(&NextRankingReward::rankingReward, field("name", &RankingReward::name)),
-        insideMember(&NextRankingReward::rankingReward, field("imgPath", &RankingReward::imgPath)),
-        insideMember(&NextRankingReward::rankingReward, field("recommendFlg", &RankingReward::recommendFlg)),
-        field("requiredPoint", &NextRankingReward::requiredPoint),
-    });
+    static const RecordLayout layout = rewardBeside("NextRankingReward", &NextRankingReward::rankingReward,
+                                                    field("requiredPoint", &NextRankingReward::requiredPoint));
     return layout;
   }
 };
@@ -76,15 +81,8 @@ struct ReplyRecordLayout<NextRankingReward> {
 template <>
 struct ReplyRecordLayout<CompRankingReward> {
   static const RecordLayout& get() {
-    static const RecordLayout layout("CompRankingReward", {
-        insideMember(&CompRankingReward::rankingReward, field("rewardType", &RankingReward::rewardType)),
-        insideMember(&CompRankingReward::rankingReward, field("rewardId", &RankingReward::rewardId)),
-        insideMember(&CompRankingReward::rankingReward, field("count", &RankingReward::count)),
-        insideMember(&CompRankingReward::rankingReward, field("name", &RankingReward::name)),
-        insideMember(&CompRankingReward::rankingReward, field("imgPath", &RankingReward::imgPath)),
-        insideMember(&CompRankingReward::rankingReward, field("recommendFlg", &RankingReward::recommendFlg)),
-        field("rewardTargetPoint", &CompRankingReward::rewardTargetPoint),
-    });
+    static const RecordLayout layout = rewardBeside("CompRankingReward", &CompRankingReward::rankingReward,
+                                                    field("rewardTargetPoint", &CompRankingReward::rewardTargetPoint));
     return layout;
   }
 };

@@ -77,15 +77,7 @@ struct MessageSend {
 };
 
 // As a send reply, but the other player's id comes under "userId".
-struct MessageListGet {
-  int myUserId { 0 };
-  char myUserName[128] {};
-  PartnerDetail myPartner;
-  int targetUserId { 0 };
-  char targetUserName[128] {};
-  PartnerDetail targetPartner;
-  std::vector<Message> messageList;
-};
+struct MessageListGet : MessageSend {};
 
 struct LikeSend {
   int targetUserId { 0 };
@@ -244,18 +236,17 @@ template <>
 struct ReplyRecordLayout<MessageListGet> {
   static const RecordLayout& get() {
     static const RecordLayout layout("MessageListGet", {
-        field("myUserId", &MessageListGet::myUserId),
-        field("myUserName", &MessageListGet::myUserName),
-        recordField("myPartner", &MessageListGet::myPartner),
-        field("userId", &MessageListGet::targetUserId),
-        field("targetUserName", &MessageListGet::targetUserName),
-        recordField("targetPartner", &MessageListGet::targetPartner),
-        recordListField("messageList", &MessageListGet::messageList).endsAtGap(),
+        field("myUserId", &MessageSend::myUserId),
+        field("myUserName", &MessageSend::myUserName),
+        recordField("myPartner", &MessageSend::myPartner),
+        field("userId", &MessageSend::targetUserId),
+        field("targetUserName", &MessageSend::targetUserName),
+        recordField("targetPartner", &MessageSend::targetPartner),
+        recordListField("messageList", &MessageSend::messageList).endsAtGap(),
     });
     return layout;
   }
 };
-
 template <>
 struct ReplyRecordLayout<LikeSend> {
   static const RecordLayout& get() {
