@@ -95,7 +95,7 @@ struct ReplyRecordLayout<ABbsTopicGetLongParam> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ABbsTopicGetLongParam", {
         field("totalTopicCount", &ABbsTopicGetLongParam::totalTopicCount),
-        recordListField("bbsLightTopicList", &ABbsTopicGetLongParam::bbsLightTopicList),
+        recordListField("bbsLightTopicList", &ABbsTopicGetLongParam::bbsLightTopicList).gapAddsDefault(),
     });
     return layout;
   }
@@ -106,8 +106,8 @@ struct ReplyRecordLayout<ABbsTopicGetParam> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ABbsTopicGetParam", {
         field("totalTopicCount", &ABbsTopicGetParam::totalTopicCount),
-        rowListField("bbsTopicList", &ABbsTopicGetParam::bbsTopicList),
-        recordListField("bbsTopicOwnerUserList", &ABbsTopicGetParam::bbsTopicOwnerUserList),
+        rowListField("bbsTopicList", &ABbsTopicGetParam::bbsTopicList).gapAddsDefault(),
+        recordListField("bbsTopicOwnerUserList", &ABbsTopicGetParam::bbsTopicOwnerUserList).gapAddsDefault(),
     });
     return layout;
   }
@@ -119,8 +119,8 @@ struct ReplyRecordLayout<ABbsTopicDeleteParam> {
     static const RecordLayout layout("ABbsTopicDeleteParam", {
         field("totalTopicCount", &ABbsTopicDeleteParam::totalTopicCount),
         rowField("deleteBbsTopic", &ABbsTopicDeleteParam::deleteBbsTopic),
-        rowListField("bbsTopicList", &ABbsTopicDeleteParam::bbsTopicList),
-        recordListField("bbsTopicOwnerUserList", &ABbsTopicDeleteParam::bbsTopicOwnerUserList),
+        rowListField("bbsTopicList", &ABbsTopicDeleteParam::bbsTopicList).gapAddsDefault(),
+        recordListField("bbsTopicOwnerUserList", &ABbsTopicDeleteParam::bbsTopicOwnerUserList).gapAddsDefault(),
     });
     return layout;
   }
@@ -131,10 +131,10 @@ struct ReplyRecordLayout<ABbsTopicCreateParam> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ABbsTopicCreateParam", {
         field("totalTopicCount", &ABbsTopicCreateParam::totalTopicCount),
-        rowListField("bbsTopicList", &ABbsTopicCreateParam::bbsTopicList),
-        recordListField("bbsTopicOwnerUserList", &ABbsTopicCreateParam::bbsTopicOwnerUserList),
-        rowListField("bbsResponseList", &ABbsTopicCreateParam::bbsResponseList),
-        recordListField("bbsResponseOwnerUserList", &ABbsTopicCreateParam::bbsResponseOwnerUserList),
+        rowListField("bbsTopicList", &ABbsTopicCreateParam::bbsTopicList).gapAddsDefault(),
+        recordListField("bbsTopicOwnerUserList", &ABbsTopicCreateParam::bbsTopicOwnerUserList).gapAddsDefault(),
+        rowListField("bbsResponseList", &ABbsTopicCreateParam::bbsResponseList).gapAddsDefault(),
+        recordListField("bbsResponseOwnerUserList", &ABbsTopicCreateParam::bbsResponseOwnerUserList).gapAddsDefault(),
     });
     return layout;
   }
@@ -146,8 +146,8 @@ struct ReplyRecordLayout<ABbsResponseGetParam> {
     static const RecordLayout layout("ABbsResponseGetParam", {
         rowField("bbsTopic", &ABbsResponseGetParam::bbsTopic),
         recordField("bbsTopicOwnerUser", &ABbsResponseGetParam::bbsTopicOwnerUser),
-        rowListField("bbsResponseList", &ABbsResponseGetParam::bbsResponseList),
-        recordListField("bbsResponseOwnerUserList", &ABbsResponseGetParam::bbsResponseOwnerUserList),
+        rowListField("bbsResponseList", &ABbsResponseGetParam::bbsResponseList).gapAddsDefault(),
+        recordListField("bbsResponseOwnerUserList", &ABbsResponseGetParam::bbsResponseOwnerUserList).gapAddsDefault(),
     });
     return layout;
   }
@@ -160,8 +160,9 @@ struct ReplyRecordLayout<ABbsResponseDeleteParam> {
         rowField("deleteBbsResponse", &ABbsResponseDeleteParam::deleteBbsResponse),
         rowField("bbsTopic", &ABbsResponseDeleteParam::bbsTopic),
         recordField("bbsTopicOwnerUser", &ABbsResponseDeleteParam::bbsTopicOwnerUser),
-        rowListField("bbsResponseList", &ABbsResponseDeleteParam::bbsResponseList),
-        recordListField("bbsResponseOwnerUserList", &ABbsResponseDeleteParam::bbsResponseOwnerUserList),
+        rowListField("bbsResponseList", &ABbsResponseDeleteParam::bbsResponseList).gapAddsDefault(),
+        recordListField("bbsResponseOwnerUserList", &ABbsResponseDeleteParam::bbsResponseOwnerUserList)
+            .gapAddsDefault(),
     });
     return layout;
   }
@@ -174,8 +175,8 @@ struct ReplyRecordLayout<ApiGuildBbs> {
         rowField("deletedBbsResponse", &ApiGuildBbs::deletedBbsResponse),
         rowField("bbsTopic", &ApiGuildBbs::bbsTopic),
         recordField("bbsTopicOwnerUser", &ApiGuildBbs::bbsTopicOwnerUser),
-        rowListField("bbsResponseList", &ApiGuildBbs::bbsResponseList),
-        recordListField("bbsResponseOwnerUserList", &ApiGuildBbs::bbsResponseOwnerUserList),
+        rowListField("bbsResponseList", &ApiGuildBbs::bbsResponseList).gapAddsDefault(),
+        recordListField("bbsResponseOwnerUserList", &ApiGuildBbs::bbsResponseOwnerUserList).gapAddsDefault(),
     });
     return layout;
   }

@@ -184,7 +184,7 @@ struct GuildSearchLayout {
   static const RecordLayout& get() {
     static const RecordLayout layout("ApiGuildSearch of the search reply", {
         field("totalGuildCount", &ApiGuildSearch::totalGuildCount),
-        recordListField("fetchGuildList", &ApiGuildSearch::guildInfoList),
+        recordListField("fetchGuildList", &ApiGuildSearch::guildInfoList).gapAddsDefault(),
     });
     return layout;
   }
@@ -196,8 +196,8 @@ struct GuildMemberDeleteLayout {
     static const RecordLayout layout("ApiGuildMemberGet of the removal reply", {
         rowField("deletedGuildMember", &ApiGuildMemberGet::deletedGuildMember),
         field("memberCount", &ApiGuildMemberGet::memberCount),
-        rowListField("guildMemberList", &ApiGuildMemberGet::guildMemberList),
-        recordListField("guildMemberUserDetailList", &ApiGuildMemberGet::guildMemberUserDetailList),
+        rowListField("guildMemberList", &ApiGuildMemberGet::guildMemberList).gapAddsDefault(),
+        recordListField("guildMemberUserDetailList", &ApiGuildMemberGet::guildMemberUserDetailList).gapAddsDefault(),
     });
     return layout;
   }
@@ -231,7 +231,7 @@ struct ReplyRecordLayout<ApiGuildSearch> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ApiGuildSearch", {
         field("totalGuildCount", &ApiGuildSearch::totalGuildCount),
-        recordListField("guildInfo", &ApiGuildSearch::guildInfoList),
+        recordListField("guildInfo", &ApiGuildSearch::guildInfoList).gapAddsDefault(),
     });
     return layout;
   }
@@ -242,7 +242,7 @@ struct ReplyRecordLayout<ApiGuildSearchRankingGetParam> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ApiGuildSearchRankingGetParam", {
         field("totalGuildCount", &ApiGuildSearchRankingGetParam::totalGuildCount),
-        recordListField("fetchGuildList", &ApiGuildSearchRankingGetParam::fetchGuildList),
+        recordListField("fetchGuildList", &ApiGuildSearchRankingGetParam::fetchGuildList).gapAddsDefault(),
     });
     return layout;
   }
@@ -266,7 +266,7 @@ struct ReplyRecordLayout<ApiGuildAppointmentParam> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ApiGuildAppointmentParam", {
         rowField("guild", &ApiGuildAppointmentParam::guild),
-        recordListField("appointedUserList", &ApiGuildAppointmentParam::appointedUserList),
+        recordListField("appointedUserList", &ApiGuildAppointmentParam::appointedUserList).gapAddsDefault(),
     });
     return layout;
   }
@@ -290,9 +290,9 @@ struct ReplyRecordLayout<ApiGuildMemberGet> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ApiGuildMemberGet", {
         field("memberCount", &ApiGuildMemberGet::memberCount),
-        rowListField("guildMemberList", &ApiGuildMemberGet::guildMemberList),
-        recordListField("guildMemberUserDetailList", &ApiGuildMemberGet::guildMemberUserDetailList),
-        recordListField("guildRoleInfoList", &ApiGuildMemberGet::guildRoleInfoList),
+        rowListField("guildMemberList", &ApiGuildMemberGet::guildMemberList).gapAddsDefault(),
+        recordListField("guildMemberUserDetailList", &ApiGuildMemberGet::guildMemberUserDetailList).gapAddsDefault(),
+        recordListField("guildRoleInfoList", &ApiGuildMemberGet::guildRoleInfoList).gapAddsDefault(),
     });
     return layout;
   }
@@ -322,8 +322,10 @@ struct ReplyRecordLayout<ApiGuildMemberApplicationGet> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ApiGuildMemberApplicationGet", {
         field("totalJoinApplicationCount", &ApiGuildMemberApplicationGet::totalJoinApplicationCount),
-        rowListField("userGuildJoinApplicationList", &ApiGuildMemberApplicationGet::userGuildJoinApplicationList),
-        recordListField("joinApplicationUserDetailList", &ApiGuildMemberApplicationGet::joinApplicationUserDetailList),
+        rowListField("userGuildJoinApplicationList", &ApiGuildMemberApplicationGet::userGuildJoinApplicationList)
+            .gapAddsDefault(),
+        recordListField("joinApplicationUserDetailList", &ApiGuildMemberApplicationGet::joinApplicationUserDetailList)
+            .gapAddsDefault(),
     });
     return layout;
   }
@@ -335,9 +337,10 @@ struct ReplyRecordLayout<ApiGuildMemberApplicationApprove> {
     static const RecordLayout layout("ApiGuildMemberApplicationApprove", {
         field("totalJoinApplicationCount", &ApiGuildMemberApplicationApprove::totalJoinApplicationCount),
         rowField("joinedGuildMember", &ApiGuildMemberApplicationApprove::joinedGuildMember),
-        rowListField("userGuildJoinApplicationList", &ApiGuildMemberApplicationApprove::userGuildJoinApplicationList),
+        rowListField("userGuildJoinApplicationList", &ApiGuildMemberApplicationApprove::userGuildJoinApplicationList)
+            .gapAddsDefault(),
         recordListField("joinApplicationUserDetailList",
-            &ApiGuildMemberApplicationApprove::joinApplicationUserDetailList),
+                        &ApiGuildMemberApplicationApprove::joinApplicationUserDetailList).gapAddsDefault(),
     });
     return layout;
   }
@@ -349,9 +352,10 @@ struct ReplyRecordLayout<ApiGuildMemberApplicationReject> {
     static const RecordLayout layout("ApiGuildMemberApplicationReject", {
         field("totalJoinApplicationCount", &ApiGuildMemberApplicationReject::totalJoinApplicationCount),
         rowField("joinedGuildMember", &ApiGuildMemberApplicationReject::joinedGuildMember),
-        rowListField("userGuildJoinApplicationList", &ApiGuildMemberApplicationReject::userGuildJoinApplicationList),
+        rowListField("userGuildJoinApplicationList", &ApiGuildMemberApplicationReject::userGuildJoinApplicationList)
+            .gapAddsDefault(),
         recordListField("joinApplicationUserDetailList",
-            &ApiGuildMemberApplicationReject::joinApplicationUserDetailList),
+                        &ApiGuildMemberApplicationReject::joinApplicationUserDetailList).gapAddsDefault(),
     });
     return layout;
   }
@@ -415,7 +419,7 @@ struct ReplyRecordLayout<ApiGuildInviteSearchParam> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ApiGuildInviteSearchParam", {
         field("totalCount", &ApiGuildInviteSearchParam::totalCount),
-        recordListField("awaitList", &ApiGuildInviteSearchParam::awaitList),
+        recordListField("awaitList", &ApiGuildInviteSearchParam::awaitList).gapAddsDefault(),
     });
     return layout;
   }
@@ -426,7 +430,7 @@ struct ReplyRecordLayout<ApiGuildInviteRequestGetParam> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ApiGuildInviteRequestGetParam", {
         field("totalCount", &ApiGuildInviteRequestGetParam::totalCount),
-        recordListField("guildInviteList", &ApiGuildInviteRequestGetParam::guildInviteList),
+        recordListField("guildInviteList", &ApiGuildInviteRequestGetParam::guildInviteList).gapAddsDefault(),
     });
     return layout;
   }

@@ -298,6 +298,8 @@ struct MinivothDeck {
   bool leaderFlg { false };
   int minivothDeckFrameType { 1 };
   std::vector<MinivothDeckItem> minivothDeckItemList;
+
+  void init() { *this = MinivothDeck {}; }
 };
 
 // What one cleared communication gave a character.

@@ -144,9 +144,9 @@ template <>
 struct ReplyRecordLayout<ApiTalk> {
   static const RecordLayout& get() {
     static const RecordLayout layout("ApiTalk", {
-        rowListField("iuserTalkList", &ApiTalk::iuserTalkList),
-        rowListField("iuserCharacterCostumeList", &ApiTalk::iuserCharacterCostumeList),
-        rowListField("releaseIUserTalkList", &ApiTalk::releaseIUserTalkList),
+        rowListField("iuserTalkList", &ApiTalk::iuserTalkList).gapAddsDefault(),
+        rowListField("iuserCharacterCostumeList", &ApiTalk::iuserCharacterCostumeList).gapAddsDefault(),
+        rowListField("releaseIUserTalkList", &ApiTalk::releaseIUserTalkList).gapAddsDefault(),
     });
     return layout;
   }

@@ -112,7 +112,8 @@ void WorkParameter::getApiMinivothBoardUpdateFromCCDictionary(CCDictionary* sour
   readRecord(source, out);
 }
 
-void WorkParameter::copyUserMinivothCharacterParam(IUserMinivothCharacter* row, const MinivothCharacter* record) {
+void WorkParameter::copyUserMinivothCharacterParam(IUserMinivothCharacter* row,
+                                                   const MinivothCharacter* record) {
   copyRecordIntoRow<IUserMinivothCharacter, MinivothCharacter, MinivothCharacterRowCopyLayout>(row, record);
 }
 

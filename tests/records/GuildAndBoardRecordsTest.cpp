@@ -121,6 +121,15 @@ TEST_F(GuildAndBoardRecordsTest, BoardTopicsResponsesAndTheirPosters) {
   EXPECT_EQ(2, topics.bbsTopicList[0].TopicType);
   EXPECT_EQ(-1, topics.bbsTopicList[1].TopicType) << "the key is read with its capital T only";
 
+  Work::ABbsTopicCreateParam created;
+  WorkParameter::getABbsTopicCreateParamFromCCDictionary(
+      reply("{\"bbsTopicList\":[{\"bbsTopicId\":\"t-1\"},{\"bbsTopicId\":\"t-2\"}],"
+            "\"bbsTopicOwnerUserList\":[null,{\"userId\":7}]}"),
+      &created);
+  ASSERT_EQ(2u, created.bbsTopicOwnerUserList.size()) << "a gap keeps the owners beside their topics";
+  EXPECT_EQ(0, created.bbsTopicOwnerUserList[0].userId);
+  EXPECT_EQ(7, created.bbsTopicOwnerUserList[1].userId);
+
   Work::ABbsResponseGetParam responses;
   WorkParameter::getABbsResponseGetParamFromCCDictionary(
       reply("{\"bbsTopicOwnerUser\":{\"userId\":6,\"name\":\"投稿者\"},\"bbsResponseList\":[{\"bbsResponseId\":\"r-1\","
