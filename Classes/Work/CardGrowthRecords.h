@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/IUserTalkReplyLayout.h"
 #include "Classes/Work/RecordLayout.h"
 #include "Classes/Work/UserCard.h"
 #include "Classes/Work/UserCardDictionary.h"
 #include "Classes/Work/UserCharacter.h"
-#include "data/user/IUserTalk.h"
 
 namespace Work {
 

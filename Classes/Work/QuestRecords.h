@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Classes/Work/CardGrowthRecords.h"
+#include "Classes/Work/IUserTalkReplyLayout.h"
 #include "Classes/Work/RecordLayout.h"
 #include "Classes/Work/Reward.h"
-#include "data/user/IUserTalk.h"
 
 namespace Work {
 

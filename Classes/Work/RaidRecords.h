@@ -6,13 +6,13 @@
 #include "Classes/Work/BattleEffectRecords.h"
 #include "Classes/Work/CardGrowthRecords.h"
 #include "Classes/Work/CardRecords.h"
+#include "Classes/Work/IUserTalkReplyLayout.h"
 #include "Classes/Work/RecordLayout.h"
 #include "Classes/Work/UserCard.h"
 #include "Classes/Work/UserCardDictionary.h"
 #include "Classes/Work/UserCharacter.h"
 #include "Classes/Work/UserGift.h"
 #include "data/user/IUserRaidNovel.h"
-#include "data/user/IUserTalk.h"
 
 namespace Work {
 

@@ -30,6 +30,9 @@ enum class ReplyFieldKind {
   IntList,     // std::vector<int>: each element through the integer primitive, when the value is an array
   StringList,  // std::vector<std::string>: each element's text; an element that is an array adds its
                // non-empty texts in order
+  NumberFlag,  // bool: the integer primitive's value is not 0 (absent reads -1, so true)
+  KeyPresent,  // bool: true when the reply has the key at all, whatever its value
+  PokerHand,   // int32: a poker hand's name ("ONE_PAIR" ... "ROYAL_STRAIGHT_FLASH") as its number, else 0
 };
 
 // What a record list does with an element that is no dictionary (null, a number).
@@ -121,6 +124,24 @@ ReplyField field(const char* key, std::string Record::*member) {
 template <class Record>
 ReplyField gameTimeField(const char* key, int Record::*member) {
   return { key, key, ReplyFieldKind::GameTime, Data::fieldOffset(member), sizeof(int) };
+}
+
+// A flag the server sends as a number: true unless the number is 0, so an absent key reads true.
+template <class Record>
+ReplyField numberFlagField(const char* key, bool Record::*member) {
+  return { key, key, ReplyFieldKind::NumberFlag, Data::fieldOffset(member), sizeof(bool) };
+}
+// A flag that tells whether the reply has `key`, whatever its value.
+template <class Record>
+ReplyField keyPresentField(const char* key, bool Record::*member) {
+  ReplyField result { key, key, ReplyFieldKind::KeyPresent, Data::fieldOffset(member), sizeof(bool) };
+  result.copied = false;
+  return result;
+}
+// An int field filled from a poker hand's name.
+template <class Record>
+ReplyField pokerHandField(const char* key, int Record::*member) {
+  return { key, key, ReplyFieldKind::PokerHand, Data::fieldOffset(member), sizeof(int) };
 }
 
 // A nested record under `key`; it keeps its defaults unless the value is a dictionary.

@@ -126,6 +126,9 @@ void fillField(const RecordLayout& owner, const ReplyField& field, CCObject* val
     case ReplyFieldKind::Presence: store(target, dynamic_cast<CCDictionary*>(value) != nullptr); break;
     case ReplyFieldKind::IntList: fillIntList(field, value, target); break;
     case ReplyFieldKind::StringList: fillStringList(field, value, target); break;
+    case ReplyFieldKind::KeyPresent: store(target, value != nullptr); break;
+    case ReplyFieldKind::NumberFlag: store(target, WorkParameter::getIntFromCCObject(value, key) != 0); break;
+    case ReplyFieldKind::PokerHand: store(target, WorkParameter::getPokerHandTypeFormCCObject(value)); break;
   }
 }
 

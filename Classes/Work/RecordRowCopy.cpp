@@ -30,9 +30,11 @@ std::optional<Move> moveFor(ReplyFieldKind from, FieldKind to) {
   switch (from) {
     case ReplyFieldKind::Int:
     case ReplyFieldKind::GameTime:
+    case ReplyFieldKind::PokerHand:
       if (isIntColumn(to)) return Move::Int;
       break;
     case ReplyFieldKind::Bool:
+    case ReplyFieldKind::NumberFlag:
       if (isIntColumn(to)) return Move::BoolToInt;
       if (to == FieldKind::Bool) return Move::Bool;
       break;
@@ -54,6 +56,7 @@ std::optional<Move> moveFor(ReplyFieldKind from, FieldKind to) {
     case ReplyFieldKind::Record:
     case ReplyFieldKind::RecordList:
     case ReplyFieldKind::Presence:
+    case ReplyFieldKind::KeyPresent:
     case ReplyFieldKind::IntList:
     case ReplyFieldKind::StringList: break;
   }

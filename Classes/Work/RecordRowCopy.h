@@ -34,10 +34,11 @@ class RecordRowCopy {
   std::vector<Pair> m_pairs;
 };
 
-// Copies `record` into `row` by the two types' descriptions; the pairs are made on first use.
-template <class Row, class Record>
+// Copies `record` into `row` by the two types' descriptions (or by a copy description of the
+// record's own, for a row that takes fields of a nested record); the pairs are made on first use.
+template <class Row, class Record, class Layout = ReplyRecordLayout<Record>>
 void copyRecordIntoRow(Row* row, const Record* record) {
-  static const RecordRowCopy pairs(ReplyRecordLayout<Record>::get(), Data::MasterRowLayout<Row>::get());
+  static const RecordRowCopy pairs(Layout::get(), Data::MasterRowLayout<Row>::get());
   pairs.copy(record, row);
 }
 

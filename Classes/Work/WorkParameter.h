@@ -7,20 +7,31 @@
 #include "Classes/Work/APIEntryGet.h"
 #include "Classes/Work/APIRegistUser.h"
 #include "Classes/Work/ApiCommonResponse.h"
+#include "Classes/Work/BbsRecords.h"
 #include "Classes/Work/CardGrowthRecords.h"
 #include "Classes/Work/CardRecords.h"
+#include "Classes/Work/CasinoRecords.h"
+#include "Classes/Work/DicegameRecords.h"
+#include "Classes/Work/ElectionRecords.h"
 #include "Classes/Work/EventInfoRecords.h"
 #include "Classes/Work/EventNovelRecords.h"
 #include "Classes/Work/GachaRecords.h"
 #include "Classes/Work/GiftRecords.h"
+#include "Classes/Work/GuildRecords.h"
+#include "Classes/Work/GvgRecords.h"
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/MyPageRecords.h"
+#include "Classes/Work/PartnerRecords.h"
+#include "Classes/Work/PvpRecords.h"
+#include "Classes/Work/PvpSeasonRecords.h"
 #include "Classes/Work/QuestRecords.h"
 #include "Classes/Work/RaidRecords.h"
+#include "Classes/Work/RankingRecords.h"
 #include "Classes/Work/Reward.h"
 #include "Classes/Work/SchoolMapRecords.h"
 #include "Classes/Work/ShopRecords.h"
 #include "Classes/Work/StoryRecords.h"
+#include "Classes/Work/TalkRecords.h"
 #include "Classes/Work/UserAccountShiftDto.h"
 #include "Classes/Work/UserCard.h"
 #include "Classes/Work/UserCardDictionary.h"
@@ -30,6 +41,7 @@
 #include "Classes/Work/UserMoney.h"
 #include "Classes/Work/UserStatus.h"
 #include "Classes/Work/UserWarning.h"
+#include "Classes/Work/WishRecords.h"
 
 class CCArray;
 class CCDictionary;
@@ -275,8 +287,303 @@ class WorkParameter {
   // ---- copies of the quest progress and mini-room money into their cached rows ----
   static void copyUserQuestParam(IUserQuest* row, const UserQuest* record);
   static void copyUserMinivothMoneyParam(IUserMinivothMoney* row, const MinivothMoney* record);
-  // The other mini-room rows (IUserMinivothCharacter, IUserMinivothItem, IUserMinivothInterior)
-  // get their copies here with the mini-room replies.
+  // The character's copy takes its running communication from the nested record.
+  static void copyUserMinivothCharacterParam(IUserMinivothCharacter* row, const MinivothCharacter* record);
+  static void copyUserMinivothItemParam(IUserMinivothItem* row, const MinivothItem* record);
+  static void copyUserMinivothInteriorParam(IUserMinivothInterior* row, const MinivothInterior* record);
+
+  // ---- PvP records: top page, matching, battle replay, seasons, partner and PvP summaries ----
+  static void getAPIPvpTopGetParamFromCCDictionary(CCDictionary* source, ApiPvpTopGetParam* out);
+  static void getAPIPvpTargetsMatchingParamFromCCDictionary(CCDictionary* source, ApiPvpTargetsMatchingParam* out);
+  static void getPvpUserFromCCDictionary(CCDictionary* source, PvpUser* out);
+  static void getPvpUserPromotionBattleFromCCDictionary(CCDictionary* source, PvpUserPromotionBattle* out);
+  // Marks the event as set whenever it runs on a dictionary.
+  static void getPvpUserEventFromCCDictionary(CCDictionary* source, PvpUserEvent* out);
+  static void getPvpCardFromCCDictionary(CCDictionary* source, PvpCard* out);
+  static void getPvpSubCardFromCCDictionary(CCDictionary* source, PvpSubCard* out);
+  static void getPvpTargetUserFromCCDictionary(CCDictionary* source, PvpTargetUser* out);
+  static void getPvpExtraBattleInfoFromCCDictionary(CCDictionary* source, PvpExtraBattleInfo* out);
+  static void getPvpRankingInfoFromCCDictionary(CCDictionary* source, PvpRankingInfo* out);
+  static void getEventTopBoxInfoFromCCDictionary(CCDictionary* source, EventTopBoxInfo* out);
+  static void getRegularBoxInfoFromCCDictionary(CCDictionary* source, RegularBoxInfo* out);
+  static void getEventRecommendArticleInfoFromCCDictionary(CCDictionary* source, EventRecommendArticleInfo* out);
+  static void getAPIPvpBattleExecuteParamFromCCDictionary(CCDictionary* source, ApiPvpBattleExecuteParam* out);
+  static void getPvPvpBattleDeckFromCCDictionary(CCDictionary* source, PvpBattleDeck* out);
+  static void getPvpBattleCardFromCCDictionary(CCDictionary* source, PvpBattleCard* out);
+  static void getPvpCardBonusFromCCDictionary(CCDictionary* source, PvpCardBonus* out);
+  static void getPvpBattleSubCardFromCCDictionary(CCDictionary* source, PvpBattleSubCard* out);
+  static void getPvpBattleTurnFromCCDictionary(CCDictionary* source, PvpBattleTurn* out);
+  static void getPvpBattleActionFromCCDictionary(CCDictionary* source, PvpBattleAction* out);
+  static void getPvpBattleActionDetailFromCCDictionary(CCDictionary* source, PvpBattleActionDetail* out);
+  static void getPvpAddStatusFromCCDictionary(CCDictionary* source, PvpAddStatus* out);
+  static void getPvpRecoveredStatusFromCCDictionary(CCDictionary* source, PvpRecoveredStatus* out);
+  static void getPvpBattleCooperationSkillActionFromCCDictionary(CCDictionary* source,
+                                                                 PvpBattleCooperationSkillAction* out);
+  static void getPvpRewardFromCCDictionary(CCDictionary* source, PvpReward* out);
+  static void getPvpEventRewardFromCCDictionary(CCDictionary* source, PvpEventReward* out);
+  static void getApiPvpSeasonStatusGetParamFromCCDictionary(CCDictionary* source, ApiPvpSeasonStatusGetParam* out);
+  static void getAPIPvpSeasonRankingFromCCDictionary(CCDictionary* source, ApiPvpSeasonRankingParam* out);
+  static void getPvpSeasonInfoFromCCDictionary(CCDictionary* source, PvpSeasonInfo* out);
+  static void getSeasonPvpResultFromCCDictionary(CCDictionary* source, SeasonPvpResult* out);
+  static void getPvpBoxMedalFromCCDictionary(CCDictionary* source, PvpBoxMedal* out);
+  static void getPvpSeasonRewardFromCCDictionary(CCDictionary* source, SeasonReward* out);
+  static void getRatingPointRewardFromCCDictionary(CCDictionary* source, RatingPointReward* out);
+  static void getPvpSeasonRankingUserFromCCDictionary(CCDictionary* source, SeasonPvpRankingUser* out);
+  static void getRankingUserFromCCDictionary(CCDictionary* source, RankingUser* out);
+  static void getIUserSeasonPvpRankFromCCDictionary(CCDictionary* source, IUserSeasonPvpRank* out);
+  static void getIUserSeasonPvpDeckFromCCDictionary(CCDictionary* source, IUserSeasonPvpDeck* out);
+  // No dictionary gives an all-zero partner (not the missing values).
+  static void getPartnerDetailFromCCDictionary(CCDictionary* source, PartnerDetail* out);
+  static void getUserPvpFromCCDictionary(CCDictionary* source, UserPvp* out);
+  // A poker hand's name as its number: "ONE_PAIR" 1 ... "ROYAL_STRAIGHT_FLASH" 9; any other text,
+  // a differently cased one included, and no value give 0.
+  static int getPokerHandTypeFormCCObject(CCObject* value);
+
+  // ---- guild-battle records: status, support, oracle, members, event areas, the attack replay and histories ----
+  static void getGvgAPIBattleStatusParamFromCCDictionary(CCDictionary* source, APIGvgBattleStatus* out);
+  static void getGvgAPISupportParamFromCCDictionary(CCDictionary* source, APIGvgSupportParam* out);
+  static void getGvgAPIOracleParamFromCCDictionary(CCDictionary* source, APIGvgOracleParam* out);
+  static void getGvgAPIGuildMemberParamFromCCDictionary(CCDictionary* source, APIGvgMemberParam* out);
+  static void getApiEventAreaEntryParamFromCCDictionary(CCDictionary* source, ApiEventAreaEntryParam* out);
+  static void getApiEventAreaListParamFromCCDictionary(CCDictionary* source, ApiEventAreaListParam* out);
+  static void getEventAreaDetailFromCCDictionary(CCDictionary* source, EventAreaDetail* out);
+  static void getGvgGuildStatusParamFromCCDictionary(CCDictionary* source, GvgGuildStatus* out);
+  static void getGvgCrystalBreakStatusParamFromCCDictionary(CCDictionary* source, CrystalBreakStatus* out);
+  static void getGvgFeverStatusParamFromCCDictionary(CCDictionary* source, FeverStatus* out);
+  static void getGvgBattleBaseStatusParamFromCCDictionary(CCDictionary* source, GvgBattleBaseStatus* out);
+  static void getGvgBattleComboStatusFromCCDictionary(CCDictionary* source, GvgBattleComboStatus* out);
+  static void getGvgBoxMedalParamFromCCDictionary(CCDictionary* source, BoxMedal* out);
+  static void getGvgGuildMemberSupportDetailParamFromCCDictionary(CCDictionary* source, GuildMemberSupportDetail* out);
+  static void getGvgAPIBattleParamFromCCDictionary(CCDictionary* source, APIGvgBattleParam* out);
+  static void getGvgBattleStatusParamFromCCDictionary(CCDictionary* source, GvgBattleStatus* out);
+  static void getGvgBattleDeckParamFromCCDictionary(CCDictionary* source, GvgBattleDeck* out);
+  static void getGvgBattleCardParamFromCCDictionary(CCDictionary* source, GvgBattleCard* out);
+  static void getGvgBattleCardBonusParamFromCCDictionary(CCDictionary* source, GvgBattleCardBonus* out);
+  static void getGvgBattleSubCardParamFromCCDictionary(CCDictionary* source, GvgBattleSubCard* out);
+  static void getGvgCardParamFromCCDictionary(CCDictionary* source, GvgCard* out);
+  static void getGvgBattleTurnParamFromCCDictionary(CCDictionary* source, GvgBattleTurn* out);
+  static void getGvgBattleActionParamFromCCDictionary(CCDictionary* source, GvgBattleAction* out);
+  static void getGvgBattleActionDetailFromCCDictionary(CCDictionary* source, GvgBattleActionDetail* out);
+  static void getGvgAddStatusParamFromCCDictionary(CCDictionary* source, GvgAddStatus* out);
+  static void getGvgRecoveredStatusParamFromCCDictionary(CCDictionary* source, GvgRecoveredStatus* out);
+  static void getGvgBattleCooperationSkillActionParamFromCCDictionary(CCDictionary* source,
+                                                                      GvgBattleCooperationSkillAction* out);
+  static void getGvgBattleHistoryParamFromCCDictionary(CCDictionary* source, GvgBattleHistory* out);
+  static void getGvgRecoveryHistoryParamFromCCDictionary(CCDictionary* source, GvgRecoveryHistory* out);
+  static void getGvgAttackHistoryParamFromCCDictionary(CCDictionary* source, GvgAttackHistory* out);
+  static void getGvgCryastalBreakHistoryParamFromCCDictionary(CCDictionary* source, GvgCrystalBreakHistory* out);
+  static void getGvgJoinHistoryParamFromCCDictionary(CCDictionary* source, GvgJoinHistory* out);
+  static void getGvgAPIHistoryParamFromCCDictionary(CCDictionary* source, APIGvgHistoryParam* out);
+  static void getGvgResultHistoryParamFromCCDictionary(CCDictionary* source, GvgResultHistory* out);
+  static void getGvgAPIHistoryListParamFromCCDictionary(CCDictionary* source, APIGvgHistoryListParam* out);
+  static void getGvgHistoryParamFromCCDictionary(CCDictionary* source, GvgHistory* out);
+  static void getGvgPtRankingParamFromCCDicitonary(CCDictionary* source, GvgPtRanking* out);
+  static void getGvgAPIGvgHistoryResultFromCCDictionary(CCDictionary* source, APIGvgHistoryResultParam* out);
+  // The short-keyed turn-end action of a guild-battle turn.
+  static void getGvgTurnEndActionFromCCDictionary(CCDictionary* source, TurnEndAction* out);
+
+  // ---- dice-game records: board, throws, challenges, character stories and raise cards ----
+  static void getApiDicegameMapGetFromCCDictionary(CCDictionary* source, ApiDicegameMapGet* out);
+  static void getApiDicegameDiceThrowFromCCDictionary(CCDictionary* source, ApiDicegameDiceThrow* out);
+  static void getApiDicegameChallengeExecFromCCDictionary(CCDictionary* source, ApiDicegameChallengeExec* out);
+  static void getApiDicegameChallengeCancelFromCCDictionary(CCDictionary* source, ApiDicegameChallengeCancel* out);
+  static void getApiDicegameRaiseCardTopFromCCDictionary(CCDictionary* source, ApiDicegameRaiseCardTop* out);
+  static void getApiDicegameRaiseCardEnhanceFromCCDictionary(CCDictionary* source, ApiDicegameRaiseCardEnhance* out);
+  static void getUserDicegameFromCCDictionary(CCDictionary* source, UserDicegame* out);
+  static void getUserDicegameMassFromCCDictionary(CCDictionary* source, UserDicegameMass* out);
+  static void getUserDicegameChallengeFromCCDictionary(CCDictionary* source, UserDicegameChallenge* out);
+  static void getDicegameChallengeFromCCDictionary(CCDictionary* source, DicegameChallenge* out);
+  static void getUserDicegameCharacterNovelFromCCDictionary(CCDictionary* source, UserDicegameCharacterNovel* out);
+  static void getDicegameRewardFromCCDictionary(CCDictionary* source, DicegameReward* out);
+  static void getDicegameRankPointCompRewardFromCCDictionary(CCDictionary* source, DicegameRankPointCompReward* out);
+  static void getRaiseCardInfoFromCCDictionary(CCDictionary* source, RaiseCardInfo* out);
+  static void getIUserDicegameFromCCDictionary(CCDictionary* source, IUserDicegame* out);
+  static void getIUserDicegameNovelFromCCDictionary(CCDictionary* source, IUserDicegameNovel* out);
+  static void getIUserRaiseCardFromCCDictionary(CCDictionary* source, IUserRaiseCard* out);
+  static void getUserDiceFromCCDictionary(CCDictionary* source, UserDice* out);
+  static void getUserRaiseFromCCDictionary(CCDictionary* source, UserRaise* out);
+
+  // ---- casino records: poker, double-up, jackpots, excite mode and high scores ----
+  static void getApiCasinoTopParamFromCCDictionary(CCDictionary* source, ApiCasinoTopParam* out);
+  static void getApiCasinoPokerStartParamFromCCDictionary(CCDictionary* source, ApiCasinoPokerStartParam* out);
+  static void getApiCasinoPokerResultParamFromCCDictionary(CCDictionary* source, ApiCasinoPokerResultParam* out);
+  static void getApiCasinoDoubleUpStartParamFromCCDictionary(CCDictionary* source, ApiCasinoDoubleUpStartParam* out);
+  static void getApiCasinoDoubleUpEndParamFromCCDictionary(CCDictionary* source, ApiCasinoDoubleUpEndParam* out);
+  static void getTrumpFromCCDictionary(CCDictionary* source, Trump* out);
+  static void getCasinoJackPotInfoFromCCDictionary(CCDictionary* source, CasinoJackPotInfo* out);
+  static void getCasinoHighModeFormCCDictionary(CCDictionary* source, CasinoHighMode* out);
+  static void getCasinoHighScoreFromCCDictionary(CCDictionary* source, CasinoHighScore* out);
+  static void getCasinoDoubleUpInfoFromCCDictionary(CCDictionary* source, CasinoDoubleUpInfo* out);
+  static void getIUserCasinoTableFromCCDictionary(CCDictionary* source, IUserCasinoTable* out);
+
+  // ---- wish-event records, the ranking records they share and the public player records ----
+  static void getApiWishQuestPvpExecuteParamFromCCDictionary(CCDictionary* source, ApiWishQuestPvpExecuteParam* out);
+  static void getWishPvpBonusInfoFromCCDictionary(CCDictionary* source, WishPvpBonusInfo* out);
+  static void getApiWishQuestGetParamFromCCDictionary(CCDictionary* source, ApiWishQuestGetParam* out);
+  static void getApiWishQuestExecuteParamFromCCDictionary(CCDictionary* source, ApiWishQuestExecuteParam* out);
+  static void getApiWishQuestTreasureExecuteParamFromCCDictionary(CCDictionary* source,
+                                                                  ApiWishQuestTreasureExecuteParam* out);
+  static void getApiWishRouletteGetParamFromCCDictionary(CCDictionary* source, ApiWishRouletteGetParam* out);
+  static void getApiWishRouletteExecuteParamFromCCDictionary(CCDictionary* source, ApiWishRouletteExecuteParam* out);
+  static void getApiWishChallengeGetParamFromCCDictionary(CCDictionary* source, ApiWishChallengeGetParam* out);
+  static void getApiWishChallengeExecuteParamFromCCDictionary(CCDictionary* source, ApiWishChallengeExecuteParam* out);
+  static void getApiWishBingoInfoGetParamFromCCDictionary(CCDictionary* source, ApiWishBingoInfoGetParam* out);
+  static void getApiWishBingoSheetNextParamFromCCDictionary(CCDictionary* source, ApiWishBingoSheetNextParam* out);
+  static void getApiWishGuildHistoryParamFromCCDictionary(CCDictionary* source, ApiWishGuildHistoryParam* out);
+  static void getApiRoundResultHistoryParamFromCCDictionary(CCDictionary* source, ApiRoundResultHistoryParam* out);
+  static void getApiRoundMemberParamFromCCDictionary(CCDictionary* source, ApiRoundMemberParam* out);
+  static void getWishFeverInfoFromCCDictionary(CCDictionary* source, WishFeverInfo* out);
+  static void getBingoInfoFromCCDictionary(CCDictionary* source, BingoInfo* out);
+  static void getRouletteInfoFromCCDictionary(CCDictionary* source, RouletteInfo* out);
+  static void getWishGuildBingoProgressFromCCDictionary(CCDictionary* source, WishGuildBingoProgress* out);
+  static void getWishChallengeFromCCDictionary(CCDictionary* source, WishChallenge* out);
+  static void getWishRouletteRewardFromCCDictionary(CCDictionary* source, WishRouletteReward* out);
+  static void getWishGuildMemberHistoryFromCCDictionary(CCDictionary* source, WishGuildMemberHistory* out);
+  static void getRoundResultHistoryFromCCDictionary(CCDictionary* source, RoundResultHistory* out);
+  static void getRoundMemberHistoryFromCCDictionary(CCDictionary* source, RoundMemberHistory* out);
+  static void getRankingGuildFromCCDictionary(CCDictionary* source, RankingGuild* out);
+  static void getExecutionWishChallengeFromCCDictionary(CCDictionary* source, ExecutionWishChallenge* out);
+  static void getRankingGuildResultFromCCDictionary(CCDictionary* source, RankingGuildResult* out);
+  static void getRankingRewardFromCCDictionary(CCDictionary* source, RankingReward* out);
+  static void getNextRankingRewardFromCCDictionary(CCDictionary* source, NextRankingReward* out);
+  static void getCompRankingRewardFromCCDictionary(CCDictionary* source, CompRankingReward* out);
+  static void getRankingFromCCDictionary(CCDictionary* source, Ranking* out);
+  static void getActionUserBeanFromCCDictionary(CCDictionary* source, ActionUserBean* out);
+  static void getUserDetailFromCCDictionary(CCDictionary* source, UserDetail* out);
+  static void getOwnerUserFromCCDictionary(CCDictionary* source, OwnerUser* out);
+  // The bingo challenge reply carries nothing: the record is left as it is.
+  static void getApiWishBingoChallengeParamFromCCDictionary(CCDictionary* source, ApiWishBingoChallengeParam* out);
+
+  // ---- mini-room records: room, decks, communications, board, sales, tutorial and resources ----
+  static void getIUserMinivothMoney(CCDictionary* source, IUserMinivothMoney* out);
+  static void getIUserMinivothInterior(CCDictionary* source, IUserMinivothInterior* out);
+  static void getIUserMinivothItem(CCDictionary* source, IUserMinivothItem* out);
+  static void getIUserMinivothCharacter(CCDictionary* source, IUserMinivothCharacter* out);
+  static void getMinivothCharacterGimmick(CCDictionary* source, MinivothCharacterGimmick* out);
+  static void getMinivothCharacterVoice(CCDictionary* source, MinivothCharacterVoice* out);
+  static void getMinivothInteriorPosition(CCDictionary* source, MinivothInteriorPosition* out);
+  static void getMinivothDeckItem(CCDictionary* source, MinivothDeckItem* out);
+  static void getMinivothDeck(CCDictionary* source, MinivothDeck* out);
+  static void getCommunicationResult(CCDictionary* source, CommunicationResult* out);
+  static void getMinivothCharacterResourceSet(CCDictionary* source, MinivothCharacterResourceSet* out);
+  static void getMinivothGimmickResourceSet(CCDictionary* source, MinivothGimmickResourceSet* out);
+  static void getMinivothInteriorResourceSet(CCDictionary* source, MinivothInteriorResourceSet* out);
+  static void getApiResponseMinivothResourceCharacterGetFromCCDictionary(CCDictionary* source,
+                                                                         ApiResponseMinivothResourceCharacterGet* out);
+  static void getApiResponseMinivothResourceGimmickGetFromCCDictionary(CCDictionary* source,
+                                                                       ApiResponseMinivothResourceGimmickGet* out);
+  static void getApiResponseMinivothResourceInteriorGetFromCCDictionary(CCDictionary* source,
+                                                                        ApiResponseMinivothResourceInteriorGet* out);
+  static void getApiResponseMinivothResourceRoomGetFromCCDictionary(CCDictionary* source,
+                                                                    ApiResponseMinivothResourceRoomGet* out);
+  static void getApiResponseVothRoomGetFromCCDictionary(CCDictionary* source, ApiResponseVothRoomGet* out);
+  static void getApiResponseVothRoomVisitFromCCDictionary(CCDictionary* source, ApiResponseVothRoomVisit* out);
+  static void getApiResponseVothRoomEditFromCCDictionary(CCDictionary* source, ApiResponseVothRoomEdit* out);
+  static void getApiResponseDeckItemEditFromCCDictionary(CCDictionary* source, ApiResponseDeckItemEdit* out);
+  static void getApiResponseMinivothCharacterListFromCCDictionary(CCDictionary* source,
+                                                                  ApiResponseMinivothCharacterList* out);
+  static void getApiResponseCommunicationClearFromCCDictionary(CCDictionary* source,
+                                                               ApiResponseCommunicationClear* out);
+  static void getApiMinivothTutorialCommunicationExecFromCCDictionary(CCDictionary* source,
+                                                                      ApiMinivothTutorialCommunicationExec* out);
+  static void getApiMinivothTutorialUpdateFromCCDictionary(CCDictionary* source, ApiMinivothTutorialUpdate* out);
+  static void getApiMinivothInteriorSellFromCCDictionary(CCDictionary* source, ApiMinivothInteriorSell* out);
+  static void getApiMinivothItemSellFromCCDictionary(CCDictionary* source, ApiMinivothItemSell* out);
+  static void getApiMinivothBoardUpdateFromCCDictionary(CCDictionary* source, ApiMinivothBoardUpdate* out);
+
+  // ---- election and produce-event records ----
+  static void getApiElectionTopFromCCDictionary(CCDictionary* source, ApiElectionTop* out);
+  static void getApiElectionVotingTopFromCCDictionary(CCDictionary* source, ApiElectionVotingTop* out);
+  static void getApiElectionVotingExecuteFromCCDictionary(CCDictionary* source, ApiElectionVotingExecute* out);
+  static void getApiElectionDailyRankingPrefigureFromCCDictionary(CCDictionary* source,
+                                                                  ApiElectionDailyRankingPrefigure* out);
+  static void getAProduceEventGetParamFromCCDictionary(CCDictionary* source, AProduceEventGetParam* out);
+  static void getVotedCharacterFromCCDictionary(CCDictionary* source, VotedCharacter* out);
+  static void getCharacterRankingFromCCDictionary(CCDictionary* source, CharacterRanking* out);
+  static void getDailyRankingPrefigureFromCCDictionary(CCDictionary* source, DailyRankingPrefigure* out);
+  static void getPrefigureResultFromCCDictionary(CCDictionary* source, PrefigureResult* out);
+  static void getVotedUserFromCCDictionary(CCDictionary* source, VotedUser* out);
+  static void getVoteRewardFromCCDictionary(CCDictionary* source, VoteReward* out);
+  static void getProduceEventRewardFromCCDictionary(CCDictionary* source, ProduceEventReward* out);
+  static void getAProduceEventCommunicationParamFromCCDictionary(CCDictionary* source,
+                                                                 AProduceEventCommunicationParam* out);
+  // A nested card, character, card-dictionary entry or gift the reply leaves out reads id 0, and so
+  // does the gained card; the other fields of those records keep what they held.
+  static void getAProduceEventExecuteParamFromCCDictionary(CCDictionary* source, AProduceEventExecuteParam* out);
+
+  // ---- talk, message, like, SNS and profile-message records ----
+  static void getIUserTalkFromCCDictionary(CCDictionary* source, IUserTalk* out);
+  static void getApiTalkCreateGetParamFromCCDictionary(CCDictionary* source, ApiTalkCreateGetParam* out);
+  static void getApiTalkFromCCDictionary(CCDictionary* source, ApiTalk* out);
+  static void getApiTalkRoomGroupFavoriteParamFromCCDictionary(CCDictionary* source,
+                                                               ApiTalkRoomGroupFavoriteParam* out);
+  static void getTalkVoiceResourceFromCCDictionary(CCDictionary* source, TalkVoiceResource* out);
+  static void getApiApiTalkResourceVoiceGetParamFromCCDictionary(CCDictionary* source,
+                                                                 ApiTalkResourceVoiceGetParam* out);
+  static void getMessageFromCCDictionary(CCDictionary* source, Message* out);
+  static void getMessageUserFromCCDictionary(CCDictionary* source, MessageUser* out);
+  static void getMessageUserListGetFromCCDictionary(CCDictionary* source, MessageUserListGet* out);
+  static void getMessageSendFromCCDictionary(CCDictionary* source, MessageSend* out);
+  static void getMessageListGetFromCCDictionary(CCDictionary* source, MessageListGet* out);
+  static void getLikeSendFromCCDictionary(CCDictionary* source, LikeSend* out);
+  static void getLikeUserFromCCDictionary(CCDictionary* source, LikeUser* out);
+  static void getLikeReceiveGetFromCCDictionary(CCDictionary* source, LikeReceiveGet* out);
+  static void getSnsMessageFromCCDictionary(CCDictionary* source, SnsMessage* out);
+  static void getApiSnsMessageShowFromCCDictionary(CCDictionary* source, ApiSnsMessageShow* out);
+  static void getApiSnsTwitterPostFromCCDictionary(CCDictionary* source, ApiSnsTwitterPost* out);
+  static void getAPIUserProfileMessageFromCCDictionary(CCDictionary* source, APIUserProfileMessage* out);
+
+  // ---- guild records: top page, search, applications, invitations, members, roles and investment ----
+  static void getIGuildFromCCDictionary(CCDictionary* source, IGuild* out);
+  static void getGuildInfoFromCCDictionary(CCDictionary* source, GuildInfo* out);
+  static void getAPIGuildApplicationFromCCDictionary(CCDictionary* source, ApiGuildSearch* out);
+  static void getAPIGuildInviteFromCCDictionary(CCDictionary* source, ApiGuildSearch* out);
+  static void getAPIGuildSearchRankingGetParamFromCCDictionary(CCDictionary* source,
+                                                               ApiGuildSearchRankingGetParam* out);
+  static void getAPIGuildMemberApplicationRequestFromCCDictionary(CCDictionary* source,
+                                                                  ApiGuildMemberApplicationRequest* out);
+  static void getAPIGuildAppointmentFromCCDictionary(CCDictionary* source, ApiGuildAppointmentParam* out);
+  static void getAPIGuildInvestFromCCDictionary(CCDictionary* source, ApiGuildInvestParam* out);
+  static void getAPIGuildMemberFromCCDictionary(CCDictionary* source, ApiGuildMemberGet* out);
+  static void getAPIGuildMemberApplicationFromCCDictionary(CCDictionary* source, ApiGuildMemberApplicationGet* out);
+  static void getAPIGuildMemberApplicationApproveFromCCDictionary(CCDictionary* source,
+                                                                  ApiGuildMemberApplicationApprove* out);
+  static void getAPIGuildMemberApplicationRejectFromCCDictionary(CCDictionary* source,
+                                                                 ApiGuildMemberApplicationReject* out);
+  static void getAPIGuildInviteSearchParamFromCCDictionary(CCDictionary* source, ApiGuildInviteSearchParam* out);
+  static void getAPIGuildInviteRequestGetParamFromCCDictionary(CCDictionary* source,
+                                                               ApiGuildInviteRequestGetParam* out);
+  static void getGuildInviteFromCCDictionary(CCDictionary* source, GuildInvite* out);
+  static void getGuildInviteAwaitFromCCDictionary(CCDictionary* source, GuildInviteAwait* out);
+  static void getGuildRoleFromCCDictionary(CCDictionary* source, GuildRole* out);
+  static void getIGuildMemberFromCCDictionary(CCDictionary* source, IGuildMember* out);
+  static void getIUserGuildJoinApplicationFromCCDictionary(CCDictionary* source, IUserGuildJoinApplication* out);
+  static void getMGuildRoleFromCCDictionary(CCDictionary* source, MGuildRole* out);
+  static void getAPIGuildCreateParamFromCCDictionary(CCDictionary* source, GuildInfo* out);
+  static void getAPIGuildSearchParamFromCCDictionary(CCDictionary* source, ApiGuildSearch* out);
+  static void getAPIGuildMemberDeleteFromCCDictionary(CCDictionary* source, ApiGuildMemberGet* out);
+  static void getAPIGuildTopGetParamFromCCDictionary(CCDictionary* source, ApiGuildTopParam* out);
+  static void getAPIGuildInviteAwaitGetParamFromCCDictionary(CCDictionary* source, ApiGuildInviteAwaitGetParam* out);
+  // The two replies that are arrays: one record per dictionary, in order.
+  static void getAPIGuildRecommendFromCCDictionary(CCArray* source, std::vector<GuildInfo>* out);
+  static void getAPIGuildMembersHistoryFromCCDictionary(CCArray* source, std::vector<GuildMemberHistory>* out);
+
+  // ---- community-board and guild-board records ----
+  static void getABbsTopicGetLongParamFromCCDictionary(CCDictionary* source, ABbsTopicGetLongParam* out);
+  static void getABbsTopicGetParamFromCCDictionary(CCDictionary* source, ABbsTopicGetParam* out);
+  static void getABbsUserTopicCreateGetParamFromCCDictionary(CCDictionary* source, ABbsUserTopicCreateGetParam* out);
+  static void getABbsUserTopicResponseGetParamFromCCDictionary(CCDictionary* source,
+                                                               ABbsUserTopicResponseGetParam* out);
+  static void getABbsTopicCreateParamFromCCDictionary(CCDictionary* source, ABbsTopicCreateParam* out);
+  static void getABbsTopicDeleteParamFromCCDictionary(CCDictionary* source, ABbsTopicDeleteParam* out);
+  static void getABbsResponseGetParamFromCCDictionary(CCDictionary* source, ABbsResponseGetParam* out);
+  static void getABbsResponseCreateParamFromCCDictionary(CCDictionary* source, ABbsResponseCreateParam* out);
+  static void getABbsResponseDeleteParamFromCCDictionary(CCDictionary* source, ABbsResponseDeleteParam* out);
+  static void getAPIGuildBbsCreate(CCDictionary* source, ApiGuildBbs* out);
+  static void getAPIGuildBbsDelete(CCDictionary* source, ApiGuildBbs* out);
+  static void getIBbsTopicFromCCDictionary(CCDictionary* source, IBbsTopic* out);
+  static void getIBbsResponseFromCCDictionary(CCDictionary* source, IBbsResponse* out);
+  static void getBbsLightTopicFromCCDictionary(CCDictionary* source, BbsLightTopic* out);
 };
 
 // The quest-card-reward copy, the one copy outside the class.

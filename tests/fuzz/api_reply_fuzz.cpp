@@ -16,6 +16,9 @@
 #include "data/user/IUserCharacter.h"
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserGift.h"
+#include "data/user/IUserMinivothCharacter.h"
+#include "data/user/IUserMinivothInterior.h"
+#include "data/user/IUserMinivothItem.h"
 #include "data/user/IUserMinivothMoney.h"
 #include "data/user/IUserMoney.h"
 #include "data/user/IUserQuest.h"
@@ -137,6 +140,133 @@ void decodeResponseRecords(CCDictionary* reply) {
   }
 }
 
+// The replies of PvP, seasons, guild battles, guilds, boards, talk, the mini room, the dice game,
+// the casino, the election, the produce event and wish events.
+void decodeEventRecords(CCDictionary* reply) {
+  using Work::WorkParameter;
+  decodeRecord(reply, &WorkParameter::getAPIPvpTopGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIPvpTargetsMatchingParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIPvpBattleExecuteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getPvpUserEventFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiPvpSeasonStatusGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIPvpSeasonRankingFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getPartnerDetailFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getUserPvpFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGvgAPIBattleStatusParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGvgAPISupportParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGvgAPIOracleParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGvgAPIGuildMemberParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiEventAreaEntryParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiEventAreaListParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGvgAPIBattleParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGvgAPIHistoryParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGvgAPIHistoryListParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGvgAPIGvgHistoryResultFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getGuildInfoFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildCreateParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildApplicationFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildSearchParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildSearchRankingGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildMemberApplicationRequestFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildAppointmentFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildInvestFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildMemberFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildMemberDeleteFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildTopGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildMemberApplicationFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildMemberApplicationApproveFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildMemberApplicationRejectFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildInviteSearchParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildInviteRequestGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildInviteAwaitGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMGuildRoleFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getABbsTopicGetLongParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getABbsTopicGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getABbsTopicCreateParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getABbsTopicDeleteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getABbsResponseGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getABbsResponseCreateParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getABbsResponseDeleteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIGuildBbsDelete);
+  decodeRecord(reply, &WorkParameter::getApiTalkCreateGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiTalkFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiTalkRoomGroupFavoriteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiApiTalkResourceVoiceGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMessageUserListGetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMessageSendFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getMessageListGetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getLikeSendFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getLikeReceiveGetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiSnsMessageShowFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiSnsTwitterPostFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAPIUserProfileMessageFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseVothRoomGetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseVothRoomVisitFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseVothRoomEditFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseDeckItemEditFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseMinivothCharacterListFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseCommunicationClearFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiMinivothTutorialCommunicationExecFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiMinivothTutorialUpdateFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiMinivothInteriorSellFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiMinivothItemSellFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiMinivothBoardUpdateFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseMinivothResourceCharacterGetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseMinivothResourceGimmickGetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseMinivothResourceInteriorGetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiResponseMinivothResourceRoomGetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiDicegameMapGetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiDicegameDiceThrowFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiDicegameChallengeExecFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiDicegameChallengeCancelFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiDicegameRaiseCardTopFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiDicegameRaiseCardEnhanceFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getUserDiceFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getUserRaiseFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiCasinoTopParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiCasinoPokerStartParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiCasinoPokerResultParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiCasinoDoubleUpStartParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiCasinoDoubleUpEndParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiElectionTopFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiElectionVotingTopFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiElectionVotingExecuteFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiElectionDailyRankingPrefigureFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAProduceEventGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAProduceEventExecuteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getAProduceEventCommunicationParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishQuestPvpExecuteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishQuestGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishQuestExecuteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishQuestTreasureExecuteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishRouletteGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishRouletteExecuteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishChallengeGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishChallengeExecuteParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishBingoInfoGetParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishBingoSheetNextParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiWishGuildHistoryParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiRoundResultHistoryParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getApiRoundMemberParamFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getExecutionWishChallengeFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getRankingGuildResultFromCCDictionary);
+  decodeAndCopy(reply, "minivothCharacter", &WorkParameter::getMinivothCharacter,
+                &WorkParameter::copyUserMinivothCharacterParam);
+  decodeAndCopy(reply, "minivothItem", &WorkParameter::getMinivothItem, &WorkParameter::copyUserMinivothItemParam);
+  decodeAndCopy(reply, "minivothInterior", &WorkParameter::getMinivothInterior,
+                &WorkParameter::copyUserMinivothInteriorParam);
+  WorkParameter::getPokerHandTypeFormCCObject(reply->objectForKey(std::string("handType")));
+  // The replies that are arrays.
+  for (unsigned int index = 0; index < reply->count(); ++index) {
+    auto* list = dynamic_cast<CCArray*>(reply->elementAt(index)->getObject());
+    if (!list) continue;
+    std::vector<Work::GuildInfo> guilds;
+    WorkParameter::getAPIGuildRecommendFromCCDictionary(list, &guilds);
+    std::vector<Work::GuildMemberHistory> history;
+    WorkParameter::getAPIGuildMembersHistoryFromCCDictionary(list, &history);
+  }
+}
+
 void decodeEverything(CCDictionary* reply) {
   using Work::WorkParameter;
   Work::ApiCommonResponse common;
@@ -162,6 +292,7 @@ void decodeEverything(CCDictionary* reply) {
   Work::UserWarning warning;
   WorkParameter::getUserWarningFromCCDictionary(nestedOr(reply, "userWarning"), &warning);
   decodeResponseRecords(reply);
+  decodeEventRecords(reply);
 
   // Every member through every primitive, whatever its kind.
   for (unsigned int index = 0; index < reply->count(); ++index) {
