@@ -2,6 +2,7 @@
 #include "Classes/core/AppFeatures.h"
 
 #include "Classes/ccb/parts/common/CommonPartsFeature.h"
+#include "Classes/ccb/scene/title/TitleFeature.h"
 #include "Classes/network/ServerClientFeature.h"
 #include "data/local/SoundSettingsFeature.h"
 #include "data/user/PlayerDataFeature.h"
@@ -18,6 +19,7 @@ constexpr Registration kRegistrations[] = {
   &Network::ServerClientFeature::registerFeature,
   &ClientPlatformFeature::registerFeature,
   &CommonPartsFeature::registerFeature,
+  &TitleFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

@@ -1,0 +1,83 @@
+// @file The development layouts of the start-up road.
+#include "tools/dev-layouts/DevLayouts.h"
+
+#include "engine/ui/CCControlTypes.h"
+
+namespace devlayouts {
+
+namespace {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+
+LayoutNode colourBlock(const std::string& member, unsigned char r, unsigned char g, unsigned char b) {
+  LayoutNode block("CCLayerColor");
+  block.member(member, kCCBTargetTypeDocumentRoot)
+      .contentSize(kDesignWidth, kDesignHeight)
+      .anchorPoint(0.5f, 0.5f)
+      .ignoreAnchorPointForPosition(false)
+      .propColor3("color", r, g, b)
+      .propByte("opacity", 255);
+  return block;
+}
+
+LayoutNode button(const char* className, const std::string& member, float x, const std::string& selector) {
+  LayoutNode made(className);
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, TitlePoints::kButtonsY)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 90, 36, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+}  // namespace
+
+LayoutBuilder titleScene() {
+  LayoutNode item("CCMenuItemImage");
+  item.position(TitlePoints::kStartX, TitlePoints::kStartY - 100)
+      .contentSize(kDesignWidth, 240)
+      .anchorPoint(0.5f, 0.5f)
+      .propBlock("block", "pressedStart:", kCCBTargetTypeDocumentRoot);
+  LayoutNode menu("CCMenu");
+  menu.position(0, 0).contentSize(kDesignWidth, 300).child(item);
+  LayoutNode start("CCBScenePartsTitleStart");
+  start.member("_ccbMenuPushStart", kCCBTargetTypeDocumentRoot).position(0, 100).contentSize(kDesignWidth, 300).child(menu);
+
+  LayoutNode background("CCNode");
+  background.member("changeBackImageNode_", kCCBTargetTypeDocumentRoot).contentSize(kDesignWidth, kDesignHeight);
+  LayoutNode version("CCLabelTTF");
+  version.member("_ccbVerLabel", kCCBTargetTypeDocumentRoot)
+      .position(280, 12)
+      .propText("string", "")
+      .propFloatScale("fontSize", 10, kCCBScaleTypeAbsolute);
+
+  LayoutNode root("CCBSceneTitle");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(background)
+      .child(start)
+      .child(version)
+      .child(button("CCBPartsButtonSoundTap", "ccbCacheButton", TitlePoints::kCacheX, "cacheClear"))
+      .child(button("CCBPartsButtonSoundTap", "ccbContactButton", TitlePoints::kContactX, "contact"))
+      .child(button("CCControlButton", "ccbDataTransitionButton", TitlePoints::kTransferX, "pressed:"));
+  LayoutBuilder layout;
+  layout.sequence("Default Timeline", 0.1f).sequence("SceneOut", 0.5f).root(root);
+  return layout;
+}
+
+LayoutBuilder titleBackImageParent() {
+  LayoutNode root("CCBPartsTitleBackImageParent");
+  root.child(colourBlock("child1", 40, 60, 120)).child(colourBlock("child2", 120, 40, 60)).child(colourBlock("child3", 40, 120, 60));
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+std::vector<std::pair<std::string, LayoutBuilder>> all() {
+  return {
+    { "CCBSceneTitle.ccbi", titleScene() },
+    { "CCBPartsTitleBackImageParent.ccbi", titleBackImageParent() },
+  };
+}
+
+}  // namespace devlayouts

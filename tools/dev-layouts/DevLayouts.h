@@ -1,0 +1,32 @@
+// @file The development layouts of the start-up road: the members, selectors and timelines the screens bind, with placeholder art.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Design size of the layouts (the phone's normal screen).
+constexpr float kDesignWidth = 320;
+constexpr float kDesignHeight = 480;
+
+// The title screen "CCBSceneTitle": the background holder, the start area (a menu item over
+// most of the screen calling "pressedStart:"), the version label, the repair, contact and
+// data-transfer buttons, and the "SceneOut" timeline.
+testsupport::LayoutBuilder titleScene();
+// "CCBPartsTitleBackImageParent": three coloured placeholder pictures "child1" to "child3".
+testsupport::LayoutBuilder titleBackImageParent();
+
+// Every development layout by its file name ("CCBSceneTitle.ccbi").
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> all();
+
+// Where the title's start area and buttons sit, in design points.
+struct TitlePoints {
+  static constexpr float kStartX = 160, kStartY = 260;
+  static constexpr float kCacheX = 50, kContactX = 160, kTransferX = 270, kButtonsY = 40;
+};
+
+}  // namespace devlayouts
