@@ -1,6 +1,8 @@
 // @file The account calls of the player's work object: requests, replies, retries and the stored credentials.
 #include "Classes/Work/MyUserWork.h"
 
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "Classes/Work/ReplyReader.h"
@@ -58,6 +60,14 @@ MyUserWork::MyUserWork() = default;
 MyUserWork::~MyUserWork() { CC_SAFE_RELEASE(m_behaveList); }
 
 // ---- credentials ----
+
+int MyUserWork::getUserId() {
+  const std::string text = stored(Credential::UserId);
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || !end || *end != '\0' || value < 0 || value > INT_MAX) return 0;
+  return static_cast<int>(value);
+}
 
 bool MyUserWork::needRegistUser() {
   return isEmpty(stored(Credential::Uuid)) || isEmpty(stored(Credential::Signature));

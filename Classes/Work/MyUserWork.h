@@ -45,6 +45,8 @@ class MyUserWork : public Network::ApiConnectCallback {
   // Keeps the five stored credentials, so that a failed transfer report can put them back.
   void saveCredentials();
 
+  // The player's id: the stored user-id text as an integer, 0 when there is none.
+  static int getUserId();
   // True when the stored UUID or signature is empty.
   static bool needRegistUser();
   // True when a stored credential is empty or the session ends within 300 seconds.

@@ -31,7 +31,74 @@ LayoutNode button(const char* className, const std::string& member, float x, con
   return made;
 }
 
+LayoutNode pageButton(const std::string& member, float x, float y, const std::string& selector) {
+  LayoutNode made("CCControlButton");
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, y)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 110, 36, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+LayoutNode label(const std::string& member, float x, float y) {
+  LayoutNode made("CCLabelTTF");
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, y)
+      .propText("string", "")
+      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  return made;
+}
+
+LayoutBuilder page(LayoutNode root) {
+  root.contentSize(AccountShiftPoints::kWidth, AccountShiftPoints::kHeight);
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
 }  // namespace
+
+LayoutBuilder accountShiftNavigator() {
+  return page(LayoutNode("CCBPartsAccountShiftNaviController"));
+}
+
+LayoutBuilder accountShiftTop() {
+  LayoutNode mark("CCSprite");
+  mark.member("ccbSpriteGetCode_", kCCBTargetTypeDocumentRoot).position(AccountShiftPoints::kLeftX, 80);
+  LayoutNode root("CCBPartsAccountShiftTop");
+  root.child(pageButton("ccbBtnCodeGet_", AccountShiftPoints::kLeftX, AccountShiftPoints::kButtonsY, "codeGetBtnClicked:"))
+      .child(pageButton("ccbBtnCodeSend_", AccountShiftPoints::kRightX, AccountShiftPoints::kButtonsY, "codeSendBtnClicked:"))
+      .child(mark);
+  return page(root);
+}
+
+LayoutBuilder accountShiftGetCode() {
+  LayoutNode root("CCBPartsAccountShiftGetCode");
+  root.child(pageButton("ccbBtnBack_", AccountShiftPoints::kLeftX, AccountShiftPoints::kButtonsY, "pressedBack:"))
+      .child(pageButton("ccbBtnCopy_", AccountShiftPoints::kRightX, AccountShiftPoints::kButtonsY, "copyToClipBoard:"))
+      .child(label("ccbLabelCode_", 135, 200))
+      .child(label("ccbLabelExpirationDate_", 135, 160))
+      .child(label("ccbLabelNotice_", 135, 120));
+  return page(root);
+}
+
+LayoutBuilder accountShiftSendCode() {
+  LayoutNode field("CCScale9Sprite");
+  field.member("ccbScale9SpriteCode_", kCCBTargetTypeDocumentRoot)
+      .position(AccountShiftPoints::kFieldX, AccountShiftPoints::kFieldY)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 200, 36, kCCBSizeTypeAbsolute);
+  LayoutNode input("CCNode");
+  input.member("ccbNodeInput_", kCCBTargetTypeDocumentRoot).contentSize(AccountShiftPoints::kWidth, AccountShiftPoints::kHeight);
+  LayoutNode root("CCBPartsAccountShiftSendCode");
+  root.child(input)
+      .child(field)
+      .child(label("ccbLabelSendCode_", AccountShiftPoints::kFieldX, AccountShiftPoints::kFieldY))
+      .child(pageButton("ccbBtnConfirm_", AccountShiftPoints::kRightX, AccountShiftPoints::kButtonsY, "confirmBtnClicked:"))
+      .child(pageButton("ccbBtnBackSend_", AccountShiftPoints::kLeftX, AccountShiftPoints::kButtonsY, "backSendBtnClicked:"));
+  return page(root);
+}
 
 LayoutBuilder titleScene() {
   LayoutNode item("CCMenuItemImage");
@@ -77,6 +144,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   return {
     { "CCBSceneTitle.ccbi", titleScene() },
     { "CCBPartsTitleBackImageParent.ccbi", titleBackImageParent() },
+    { "CCBPartsAccountShiftNaviController.ccbi", accountShiftNavigator() },
+    { "CCBPartsAccountShiftTop.ccbi", accountShiftTop() },
+    { "CCBPartsAccountShiftGetCode.ccbi", accountShiftGetCode() },
+    { "CCBPartsAccountShiftSendCode.ccbi", accountShiftSendCode() },
   };
 }
 

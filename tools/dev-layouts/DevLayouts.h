@@ -20,6 +20,19 @@ testsupport::LayoutBuilder titleScene();
 // "CCBPartsTitleBackImageParent": three coloured placeholder pictures "child1" to "child3".
 testsupport::LayoutBuilder titleBackImageParent();
 
+// The data-transfer navigator and its three pages (270 x 300 design points each).
+testsupport::LayoutBuilder accountShiftNavigator();
+testsupport::LayoutBuilder accountShiftTop();
+testsupport::LayoutBuilder accountShiftGetCode();
+testsupport::LayoutBuilder accountShiftSendCode();
+
+// Where the transfer pages' buttons sit inside a page.
+struct AccountShiftPoints {
+  static constexpr float kWidth = 270, kHeight = 300;
+  static constexpr float kLeftX = 70, kRightX = 200, kButtonsY = 40;
+  static constexpr float kFieldX = 135, kFieldY = 170;
+};
+
 // Every development layout by its file name ("CCBSceneTitle.ccbi").
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> all();
 
