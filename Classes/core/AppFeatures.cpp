@@ -4,6 +4,7 @@
 #include "Classes/ccb/parts/common/CommonPartsFeature.h"
 #include "Classes/ccb/scene/title/TitleFeature.h"
 #include "Classes/network/ServerClientFeature.h"
+#include "Classes/popup/PopupFeature.h"
 #include "data/local/SoundSettingsFeature.h"
 #include "data/user/PlayerDataFeature.h"
 #include "platform/ClientPlatformFeature.h"
@@ -19,6 +20,7 @@ constexpr Registration kRegistrations[] = {
   &Network::ServerClientFeature::registerFeature,
   &ClientPlatformFeature::registerFeature,
   &CommonPartsFeature::registerFeature,
+  &PopupFeature::registerFeature,
   &TitleFeature::registerFeature,
 };
 
