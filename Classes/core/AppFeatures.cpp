@@ -1,6 +1,7 @@
 // @file The app entry's one list of feature registrations.
 #include "Classes/core/AppFeatures.h"
 
+#include "Classes/ccb/parts/accountShift/AccountShiftFeature.h"
 #include "Classes/ccb/parts/common/CommonPartsFeature.h"
 #include "Classes/ccb/scene/title/TitleFeature.h"
 #include "Classes/network/ServerClientFeature.h"
@@ -22,6 +23,7 @@ constexpr Registration kRegistrations[] = {
   &CommonPartsFeature::registerFeature,
   &PopupFeature::registerFeature,
   &TitleFeature::registerFeature,
+  &AccountShiftFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

@@ -8,6 +8,9 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/title/CCBPartsTitleBackImageParent.h"
 #include "Classes/ccb/scene/title/CCBSceneTitle.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "engine/scene/CCMenuItemSprite.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/Adx2.h"
 #include "Classes/core/sound/SoundManager.h"
@@ -43,6 +46,9 @@ class CCBSceneTitleTest : public apitest::ApiTest {
     apitest::ApiTest::SetUp();
     setScene(2);
     for (auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
+    for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
+      devlayouts::writeImage(image, m_sandbox.bundlePath());
+    }
     m_java.recorder().onStatic(kBridge, "getADID", "()Ljava/lang/String;", engine::JavaValue(std::string("adid-1")));
     CCUserDefault::sharedUserDefault()->setBoolForKey("playDramaflg", true);
     CCUserDefault::sharedUserDefault()->setIntegerForKey("tutorialLossTimeProgress", 100);
@@ -168,13 +174,35 @@ TEST_F(CCBSceneTitleTest, AStartTapRunsTheChecksAndTheClosingTimelineLeadsToTheD
   EXPECT_EQ(300, SceneManager::getInstance()->getNextSceneId());
 }
 
-TEST_F(CCBSceneTitleTest, WithoutAcceptedTermsAStartTapSendsNothing) {
+TEST_F(CCBSceneTitleTest, TheTermsQuestionReadsTheTermsAndItsOkStartsTheChecks) {
   CCUserDefault::sharedUserDefault()->setBoolForKey("policy", false);
+  m_server.setReply("/version/status/", LoopbackReply::json(okReply()));
   ASSERT_NE(nullptr, open());
   testsupport::TouchSimulator finger;
   finger.tap(ccp(devlayouts::TitlePoints::kStartX, devlayouts::TitlePoints::kStartY));
+  testsupport::advanceSeconds(0.3f);
   pump();
   EXPECT_EQ(0u, m_server.requestCount());
+  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+  auto* question = dynamic_cast<CCBPartsPopupMaster*>(scene->getChildByTag(CCBSceneTitle::kTagPolicy));
+  ASSERT_NE(nullptr, question);
+
+  const size_t before = scene->getChildrenCount();
+  finger.tap(ccp(devlayouts::PopupPoints::kNegativeX, devlayouts::PopupPoints::kButtonsY));
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ(question, scene->getChildByTag(CCBSceneTitle::kTagPolicy)) << "the question stays open";
+  EXPECT_EQ(before + 1, scene->getChildrenCount()) << "the terms page opens above it";
+  EXPECT_FALSE(CCUserDefault::sharedUserDefault()->getBoolForKey("policy", false));
+  auto* terms = dynamic_cast<CCBPartsPopupMaster*>(scene->getChildren()->lastObject());
+  ASSERT_NE(nullptr, terms);
+  EXPECT_EQ(std::string("利用規約"), terms->getTitleLabel()->getString());
+  terms->removeFromParent();
+
+  finger.tap(ccp(devlayouts::PopupPoints::kPositiveX, devlayouts::PopupPoints::kButtonsY));
+  testsupport::advanceSeconds(0.3f);
+  pump();
+  EXPECT_TRUE(CCUserDefault::sharedUserDefault()->getBoolForKey("policy", false));
+  EXPECT_EQ(1u, m_server.sendCount("/version/status/"));
 }
 
 TEST(CCBPartsTitleBackImageParentTest, OnePictureShowsByLot) {
@@ -184,3 +212,4 @@ TEST(CCBPartsTitleBackImageParentTest, OnePictureShowsByLot) {
 }
 
 }  // namespace
+

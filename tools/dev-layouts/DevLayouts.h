@@ -33,6 +33,34 @@ struct AccountShiftPoints {
   static constexpr float kFieldX = 135, kFieldY = 170;
 };
 
+// The popup master's layouts (every size, one frame of 300 x 300 at (10, 120)), its button and
+// text container, and the light popups: the data-transfer host "CCBPartsPopup" and the warning
+// "CCBPartsPopupCheck".
+testsupport::LayoutBuilder popupMaster();
+testsupport::LayoutBuilder popupButton();
+testsupport::LayoutBuilder popupContainer();
+testsupport::LayoutBuilder lightPopup(const char* className, bool check);
+
+// Where the popup master's buttons sit on the screen once the popup has opened.
+struct PopupPoints {
+  static constexpr float kFrameX = 10, kFrameY = 120;
+  static constexpr float kPositiveX = kFrameX + 80, kNegativeX = kFrameX + 220, kNeutralX = kFrameX + 150;
+  static constexpr float kButtonsY = kFrameY + 30;
+  static constexpr float kCloseX = 280, kCloseY = 400;
+  static constexpr float kCheckX = 60, kCheckY = 150;
+};
+
+// Placeholder art: plain coloured pictures the layouts' parts ask for by name.
+struct PlaceholderImage {
+  const char* name;
+  int width;
+  int height;
+  unsigned char r, g, b;
+};
+const std::vector<PlaceholderImage>& images();
+// Writes the picture as a PNG file into the folder (ending in "/"); false when it cannot.
+bool writeImage(const PlaceholderImage& image, const std::string& folder);
+
 // Every development layout by its file name ("CCBSceneTitle.ccbi").
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> all();
 

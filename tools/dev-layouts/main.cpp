@@ -1,4 +1,4 @@
-// @file dev-layouts: writes the development layouts of the start-up road into a folder (the development assets of the build tree).
+// @file dev-layouts: writes the development layouts of the start-up road and their placeholder art into a folder (the development assets of the build tree).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
       std::fprintf(stderr, "dev-layouts: cannot write %s\n", (folder / name).c_str());
+      return 1;
+    }
+  }
+  for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
+    if (!devlayouts::writeImage(image, folder.string() + "/")) {
+      std::fprintf(stderr, "dev-layouts: cannot write %s\n", image.name);
       return 1;
     }
   }

@@ -2,7 +2,11 @@
 #include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftGetCode.h"
 
 #include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftNaviController.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/Util.h"
+#include "Classes/popup/PopupUtil.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCControlButton.h"
 #include "platform/FriendInviteLauncher.h"
@@ -61,4 +65,8 @@ void CCBPartsAccountShiftGetCode::copyToClipBoard(CCObject*, CCControlEvent) {
   const char* code = m_codeLabel ? m_codeLabel->getString() : "";
   if (!code || code[0] == '\0') return;
   FriendInviteLauncher::inviteIdCopy(code);
+  CCBPartsPopupMaster* popup =
+      PopupUtil::singleButtonPopup("閉じる", "クリップボードにコピーしました。", PopupUtil::kSmallPopup, nullptr);
+  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+  if (popup && scene) scene->addChild(popup);
 }

@@ -1,12 +1,20 @@
 // @file The data-transfer navigator: its pages and the answers of the transfer service.
 #include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftNaviController.h"
 
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/AccountShiftWork.h"
 #include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftGetCode.h"
 #include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftSendCode.h"
 #include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftTop.h"
 #include "Classes/core/Util.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/popup2/CCBPartsPopup.h"
 #include "Classes/core/ZelvothTime.h"
+#include "Classes/popup/PopupUtil.h"
+#include "engine/base/LogGuard.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
 
 namespace {
 
@@ -131,6 +139,41 @@ void CCBPartsAccountShiftNaviController::callbackGetCode(Work::ApiGetCode code) 
   showContentView(kStatusGetCode);
 }
 
-void CCBPartsAccountShiftNaviController::callbackSendCode(Work::ApiSendCode /*account*/) {}
+void CCBPartsAccountShiftNaviController::callbackSendCode(Work::ApiSendCode /*account*/) {
+  const bool onTitle = SceneManager::getInstance()->getCurrentSceneId() == SceneConst::kSceneIdTitle;
+  m_completionKind = onTitle ? kCompletionClosePopup : kCompletionToTitle;
+  CCBPartsPopupMaster* popup =
+      onTitle ? PopupUtil::singleButtonPopup("閉じる", "引き継ぎが完了しました。", PopupUtil::kSmallPopup, this)
+              : PopupUtil::singleButtonPopup("確認", "引き継ぎが完了しました。\nタイトル画面に戻ります。",
+                                             PopupUtil::kSmallPopup, this);
+  addToRunningScene(popup);
+}
 
-void CCBPartsAccountShiftNaviController::callbackAccontShiftError(int /*status*/, std::string /*message*/) {}
+void CCBPartsAccountShiftNaviController::callbackAccontShiftError(int /*status*/, std::string message) {
+  addToRunningScene(PopupUtil::singleButtonPopup("閉じる", message.c_str(), PopupUtil::kSmallPopup, this));
+}
+
+void CCBPartsAccountShiftNaviController::addToRunningScene(CCNode* node) {
+  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+  if (node && scene) scene->addChild(node);
+}
+
+void CCBPartsAccountShiftNaviController::endRemovePopupAnimation(CCBPartsPopupMaster* /*popup*/,
+                                                                  PopupMasterTypes::PopupButtonType /*type*/) {
+  if (m_completionKind == kCompletionNone) return;
+  if (m_completionKind != kCompletionClosePopup && m_completionKind != kCompletionToTitle) {
+    engine::assertFailed(engine::formatLine("unexcepted switch %s", "endRemovePopupAnimation"));
+    return;
+  }
+  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+  CCNode* host = scene ? scene->getChildByTag(m_popupTag) : nullptr;
+  if (!host) {
+    engine::assertFailed("閉じるポップアップがありません。");
+    return;
+  }
+  if (m_completionKind == kCompletionToTitle) {
+    SceneManager::getInstance()->changeSceneDirect(SceneConst::kSceneIdTitle, false);
+    return;
+  }
+  if (auto* popup = dynamic_cast<CCBPartsPopup*>(host)) popup->closeAnimation();
+}

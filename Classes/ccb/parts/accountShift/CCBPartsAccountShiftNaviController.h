@@ -6,6 +6,7 @@
 
 #include "Classes/Work/AccountShiftWorkDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "engine/layout/CCBAnimationManagerDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
@@ -22,7 +23,8 @@ class CCBPartsAccountShiftNaviController : public CCNode,
                                            public CCBSelectorResolver,
                                            public CCBMemberVariableAssigner,
                                            public CCBAnimationManagerDelegate,
-                                           public Work::AccountShiftWorkDelegate {
+                                           public Work::AccountShiftWorkDelegate,
+                                           public CCBPartsPopupMasterDelegate {
  public:
   enum eNavigationStatus { kStatusTop = 0, kStatusGetCode = 1, kStatusSendCode = 2 };
   // What a completed transfer does when its message closes.
@@ -55,6 +57,9 @@ class CCBPartsAccountShiftNaviController : public CCNode,
   void callbackGetCode(Work::ApiGetCode code) override;
   void callbackSendCode(Work::ApiSendCode account) override;
   void callbackAccontShiftError(int status, std::string message) override;
+  // The message of a completed transfer has closed: the host popup closes (on the title) or
+  // the game goes back to the title (elsewhere).
+  void endRemovePopupAnimation(CCBPartsPopupMaster* popup, PopupMasterTypes::PopupButtonType type) override;
 
   // "%02d/%02d/%02d %02d:%02d:%02d" of an API date-time text (Japan time).
   static std::string expiryText(const std::string& apiDateTime);
@@ -70,6 +75,7 @@ class CCBPartsAccountShiftNaviController : public CCNode,
   int m_popupTag { 0 };
 
   Work::AccountShiftWork& work();
+  static void addToRunningScene(CCNode* node);
 };
 
 class CCBPartsAccountShiftNaviControllerBuilderLoader

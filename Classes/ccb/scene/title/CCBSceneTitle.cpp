@@ -6,17 +6,24 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/TutorialWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/popup2/CCBPartsPopup.h"
+#include "Classes/ccb/parts/popup2/CCBPartsPopupCheck.h"
 #include "Classes/ccb/parts/title/CCBPartsTitleBackImageParent.h"
 #include "Classes/ccb/parts/title/CCBScenePartsTitleStart.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
+#include "Classes/core/ZelvothContactLog.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/bridge/GrowthpushSupport_.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
+#include "Classes/network/ApiInformation.h"
 #include "Classes/network/ApiUtil.h"
 #include "Classes/network/DataUpdateManager.h"
 #include "Classes/network/ResourceManager.h"
+#include "Classes/popup/PopupUtil.h"
+#include "Classes/Work/MyUserWork.h"
 #include "data/work/CharacterDataWork.h"
 #include "data/work/VoiceDataWork.h"
 #include "engine/base/LogGuard.h"
@@ -29,6 +36,7 @@
 #include "engine/platform/CCUserDefault.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "platform/OSPluginManager.h"
 
@@ -42,6 +50,19 @@ constexpr const char* kSource = "jni/../../Classes/ccb/scene/title/CCBSceneTitle
 constexpr const char* kPlayDramaKey = "playDramaflg";
 constexpr const char* kInstallKey = "Install";
 constexpr const char* kPolicyKey = "policy";
+constexpr int kTermsPage = 342;
+constexpr int kFullSizeWebView = 2;
+constexpr ccColor3B kPolicyTextColour { 41, 38, 31 };
+const char* const kPolicyText = "利用規約に同意して\nゲームをスタートしますか？";
+const char* const kTransferText =
+    "端末移行を開始します。\nよろしいですか？\n\n※音声の設定など一部の端末データは\n移行されません。\n\n移行元ユーザ名：";
+const char* const kContactText = "お問い合わせのためメーラーを起動します";
+const char* const kContactLogText = "お問い合わせに対する調査のためにお客様のゲーム情報を添付します";
+const char* const kRepairText =
+    "リソースの再ダウンロードをして\nデータの修復を行います。\nプレイ中に画像や音楽などの欠損や不整合が起きたり、"
+    "\nまた強制終了が頻発する場合のみお試しください。";
+const char* const kDefaultUpdateText = "アプリの最新バージョンがあります。";
+const char* const kMaintenancePage = "%s/assets/html/maintenance/maintenance.html";
 constexpr int kStartPriority = 0;
 constexpr int kButtonPriority = -1;
 
@@ -76,7 +97,11 @@ SEL_MenuHandler CCBSceneTitle::onResolveCCBCCMenuItemSelector(CCObject* target, 
   return nullptr;
 }
 
-SEL_CCControlHandler CCBSceneTitle::onResolveCCBCCControlSelector(CCObject* /*target*/, const char* /*selectorName*/) {
+SEL_CCControlHandler CCBSceneTitle::onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) {
+  if (target != this) return nullptr;
+  if (isMemberName(selectorName, "pressed:")) return cccontrol_selector(&CCBSceneTitle::pressed);
+  if (isMemberName(selectorName, "cacheClear")) return cccontrol_selector(&CCBSceneTitle::cacheClear);
+  if (isMemberName(selectorName, "contact")) return cccontrol_selector(&CCBSceneTitle::contact);
   return nullptr;
 }
 
@@ -133,6 +158,17 @@ void CCBSceneTitle::placeBackground() {
 }
 
 void CCBSceneTitle::openingOrNotice() {
+  Data::GameDataManager* game = Data::GameDataManager::sharedManager();
+  if (game->isMaintenance()) {
+    game->setMaintenance(false);
+    openMaintenancePage();
+    return;
+  }
+  if (game->isForceUpdate()) {
+    game->setForceUpdate(false);
+    openForceUpdate();
+    return;
+  }
   if (CCUserDefault::sharedUserDefault()->getBoolForKey(kPlayDramaKey, false)) {
     endMovie();
     return;
@@ -192,15 +228,167 @@ void CCBSceneTitle::playVoice(float /*dt*/) {
 // ---- the start area and the session checks ----
 
 void CCBSceneTitle::pressedStart(CCObject* /*sender*/) {
-  if (!CCUserDefault::sharedUserDefault()->getBoolForKey(kPolicyKey, false)) return;
+  if (!CCUserDefault::sharedUserDefault()->getBoolForKey(kPolicyKey, false)) {
+    popupPolicyAgreement();
+    return;
+  }
   SceneManager::getInstance()->showLoadingIndicator(true, false);
   SoundManager::sharedSoundManager()->playSe(kStartSound, false);
   m_chain.checkRegistAndAuth();
 }
 
-void CCBSceneTitle::showTransferQuestion(const std::string& /*accountName*/) {}
+void CCBSceneTitle::showTransferQuestion(const std::string& accountName) {
+  const std::string text = kTransferText + accountName;
+  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("OK", "閉じる", text.c_str(), PopupUtil::kSmallPopup, this);
+  if (!popup) return;
+  popup->setTag(kTagTransfer);
+  addChild(popup);
+}
 
-void CCBSceneTitle::showWarning(const std::string& /*message*/) {}
+void CCBSceneTitle::showWarning(const std::string& message) {
+  auto* warning = dynamic_cast<CCBPartsPopupCheck*>(
+      Util::loadCustomParts("CCBPartsPopupCheck", CCBPartsPopupCheckBuilderLoader::loader()));
+  if (!warning) {
+    engine::errorLine("CCBSceneTitle: the warning popup cannot be read");
+    return;
+  }
+  warning->setDelegate(this);
+  warning->setWarningText(message.c_str());
+  addToRunningScene(warning, -1);
+}
+
+void CCBSceneTitle::endClosePopupAnimation(CCBPartsPopupBase* popup, PopupBaseTypes::eButtonType /*type*/) {
+  if (popup) popup->removeFromParent();
+  m_chain.warningClosed();
+}
+
+// ---- the popups ----
+
+void CCBSceneTitle::addToRunningScene(CCNode* node, int tag) {
+  if (!node) return;
+  if (tag >= 0) node->setTag(tag);
+  if (CCScene* scene = CCDirector::sharedDirector()->getRunningScene()) scene->addChild(node);
+}
+
+void CCBSceneTitle::popupPolicyAgreement() {
+  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("OK", "規約を読む", kPolicyText, PopupUtil::kSmallPopup, this);
+  if (!popup) return;
+  popup->setContainerFontColor(kPolicyTextColour);
+  popup->setNegativeCloseFlag(false);
+  addToRunningScene(popup, kTagPolicy);
+}
+
+void CCBSceneTitle::popupPolicyList() {
+  const char* url = Network::ApiInformation::sharedApiInformation()->getApiUrl(kTermsPage);
+  addToRunningScene(PopupUtil::webviewPopup("利用規約", url, nullptr, nullptr), -1);
+}
+
+void CCBSceneTitle::openMaintenancePage() {
+  const std::string url =
+      engine::formatLine(kMaintenancePage, Network::ApiInformation::sharedApiInformation()->getDomain());
+  addToRunningScene(PopupUtil::webviewPopupWithSizeType("メンテナンス", url.c_str(), kFullSizeWebView, nullptr, this),
+                    kTagMaintenance);
+}
+
+void CCBSceneTitle::openForceUpdate() {
+  Data::GameDataManager* game = Data::GameDataManager::sharedManager();
+  const std::string& stored = game->getForceUpdateText2();
+  const char* text = stored.empty() ? kDefaultUpdateText : stored.c_str();
+  addToRunningScene(
+      PopupUtil::appUpdateNotification(game->getForceUpdateText1().c_str(), text, PopupUtil::kAppUpdateRequired),
+      kTagForceUpdate);
+}
+
+void CCBSceneTitle::pressed(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+  if (!scene) return;
+  auto* transfer = dynamic_cast<CCBPartsPopup*>(scene->getChildByTag(kTagDataTransfer));
+  if (!transfer) {
+    transfer = dynamic_cast<CCBPartsPopup*>(Util::loadCustomParts("CCBPartsPopup", CCBPartsPopupBuilderLoader::loader()));
+    if (!transfer) {
+      engine::errorLine("CCBSceneTitle: the data-transfer popup cannot be read");
+      return;
+    }
+    transfer->setTitleText("データ移行");
+    transfer->setNavigationController(kTagDataTransfer);
+    addToRunningScene(transfer, kTagDataTransfer);
+  }
+  transfer->setVisible(true);
+  transfer->showAnimation();
+}
+
+void CCBSceneTitle::cacheClear(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  CCBPartsPopupMaster* popup =
+      PopupUtil::doubleButtonPopup("OK", "閉じる", kRepairText, PopupUtil::kMediumHeaderPopup, this);
+  if (popup) addChild(popup);
+}
+
+void CCBSceneTitle::contact(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("はい", "いいえ", kContactText, PopupUtil::kSmallPopup, this);
+  if (!popup) return;
+  popup->setTag(kTagContact);
+  addChild(popup);
+}
+
+void CCBSceneTitle::openContactWithLogs() {
+  ZelvothContactLog* log = ZelvothContactLog::getInstance();
+  log->logWrite("Title Contact");
+  log->logWriteWithContactInfo();
+  std::vector<std::string> paths;
+  for (const ZelvothContactLog::LogFileInfo& file : log->getContactLogFileList()) paths.push_back(file.fullPath);
+  std::vector<const char*> files;
+  for (const std::string& path : paths) files.push_back(path.c_str());
+  OSPluginManager::openContact(Work::MyUserWork::getUserId(), files.data(), static_cast<int>(files.size()));
+}
+
+void CCBSceneTitle::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
+  switch (popup ? popup->getTag() : -1) {
+    case kTagPolicy: {
+      CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+      defaults->setBoolForKey(kPolicyKey, true);
+      defaults->flush();
+      SceneManager::getInstance()->showLoadingIndicator(true, false);
+      if (Data::ResourceManager::sharedResourceManager()->isExist(kStartSound)) {
+        SoundManager::sharedSoundManager()->playSe(kStartSound, false);
+      }
+      m_chain.checkRegistAndAuth();
+      return;
+    }
+    case kTagTransfer:
+      m_chain.acceptTransfer();
+      return;
+    case kTagContact: {
+      CCBPartsPopupMaster* next =
+          PopupUtil::doubleButtonPopup("はい", "いいえ", kContactLogText, PopupUtil::kSmallPopup, this);
+      if (!next) return;
+      next->setTag(kTagContactLog);
+      addChild(next);
+      return;
+    }
+    case kTagContactLog:
+      openContactWithLogs();
+      return;
+    default:
+      m_chain.requestRepair();
+      return;
+  }
+}
+
+void CCBSceneTitle::pressedPopupNegativeButton(CCBPartsPopupMaster* popup) {
+  switch (popup ? popup->getTag() : -1) {
+    case kTagPolicy:
+      popupPolicyList();
+      return;
+    case kTagTransfer:
+      m_chain.declineTransfer();
+      return;
+    case kTagContactLog:
+      OSPluginManager::openContact(Work::MyUserWork::getUserId());
+      return;
+    default:
+      return;
+  }
+}
 
 void CCBSceneTitle::playSceneOut() {
   if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("SceneOut");

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
+#include "Classes/ccb/parts/popup2/CCBPartsPopupBaseDelegate.h"
 #include "Classes/ccb/scene/title/TitleLoginChain.h"
 #include "engine/layout/CCBAnimationManagerDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
@@ -34,8 +36,18 @@ class CCBSceneTitle : public CCLayer,
                       public CCBSelectorResolver,
                       public CCBMemberVariableAssigner,
                       public CCBAnimationManagerDelegate,
+                      public CCBPartsPopupMasterDelegate,
+                      public CCBPartsPopupBaseDelegate,
                       public TitleLoginChainView {
  public:
+  // The popups' tags.
+  static constexpr int kTagPolicy = 100;
+  static constexpr int kTagTransfer = 200;
+  static constexpr int kTagContact = 300;
+  static constexpr int kTagContactLog = 301;
+  static constexpr int kTagDataTransfer = 1123;
+  static constexpr int kTagMaintenance = 9988;
+  static constexpr int kTagForceUpdate = 9980;
   static constexpr int kFallbackCharacterId = 38;
   static constexpr int kAllCharactersId = 999;
   static constexpr int kTitleCallCategory = 13001;
@@ -62,8 +74,20 @@ class CCBSceneTitle : public CCLayer,
   void onEnterTransitionDidFinish() override;
   void onExit() override;
 
-  // The layout's "pressedStart:".
+  // The layout's "pressedStart:", "pressed:" (data transfer), "cacheClear" and "contact".
   void pressedStart(CCObject* sender);
+  void pressed(CCObject* sender, CCControlEvent event);
+  void cacheClear(CCObject* sender, CCControlEvent event);
+  void contact(CCObject* sender, CCControlEvent event);
+
+  // The popups' answers.
+  void pressedPopupPositiveButton(CCBPartsPopupMaster* popup) override;
+  void pressedPopupNegativeButton(CCBPartsPopupMaster* popup) override;
+  bool getCellTouched(CCBPartsPopupMaster* /*popup*/, CCTableView* /*table*/, CCTableViewCell* /*cell*/) override {
+    return false;
+  }
+  // The server warning has closed.
+  void endClosePopupAnimation(CCBPartsPopupBase* popup, PopupBaseTypes::eButtonType type) override;
 
   void playMovie();
   void endMovie(CCObject* sender = nullptr);
@@ -84,6 +108,13 @@ class CCBSceneTitle : public CCLayer,
 
  private:
   void placeBackground();
+  void popupPolicyAgreement();
+  void popupPolicyList();
+  void openMaintenancePage();
+  void openForceUpdate();
+  // Writes the contact block to the support log and opens the mail with every log file.
+  static void openContactWithLogs();
+  static void addToRunningScene(CCNode* node, int tag);
   // The opening, unless a maintenance page or a forced update has to show instead.
   void openingOrNotice();
 
