@@ -32,10 +32,8 @@ class AccountShiftPanelTest : public apitest::ApiTest {
   void SetUp() override {
     apitest::ApiTest::SetUp();
     setScene(2);
-    for (auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
-    for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
-      devlayouts::writeImage(image, m_sandbox.bundlePath());
-    }
+    std::string failed;
+    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
     m_java.recorder().onStatic("org/zelvoth/app/ZelvothBridge", "inviteIdCopy", "(Ljava/lang/String;)V");
     m_navigator = Navigator::createFromCCB();
     ASSERT_NE(nullptr, m_navigator);

@@ -55,10 +55,8 @@ class CCBSceneTitleTest : public apitest::ApiTest {
   void SetUp() override {
     apitest::ApiTest::SetUp();
     setScene(2);
-    for (auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
-    for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
-      devlayouts::writeImage(image, m_sandbox.bundlePath());
-    }
+    std::string failed;
+    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
     m_java.recorder().onStatic(kBridge, "getADID", "()Ljava/lang/String;", engine::JavaValue(std::string("adid-1")));
     CCUserDefault::sharedUserDefault()->setBoolForKey("playDramaflg", true);
     CCUserDefault::sharedUserDefault()->setIntegerForKey("tutorialLossTimeProgress", 100);
