@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/ui/CCControlTypes.h"
+
 namespace downloadingtest {
 
 namespace {
@@ -93,6 +95,35 @@ LayoutBuilder dlResourceLayout() {
       .sequence("resource_idle", kIdleSeconds)
       .sequence("resouece_out", kTimelineSeconds)
       .root(root);
+}
+
+LayoutBuilder bmpTextLayout() {
+  LayoutNode root("CCBPartsBMPText");
+  root.child(member("CCLabelBMFont", "ccbTextLabel"));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder dramaLayout() {
+  LayoutNode skip = member("CCControlButton", "ccbSkipButton");
+  skip.position(280, 500).propSize("preferedSize", 60, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "skipPressed:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode wait = member("CCControlButton", "ccbWaitSprite");
+  wait.position(160, 272).propSize("preferedSize", 320, 544, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "startDrama", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode text = subFile("ccbBMPText", "CCBPartsBMPText.ccb");
+  text.position(20, 100);
+  LayoutNode root("CCBSceneDrama");
+  root.contentSize(320, 544)
+      .child(skip)
+      .child(text)
+      .child(member("CCSprite", "ccbDlSprite").position(160, 40))
+      .child(wait)
+      .child(member("CCBScenePartsTitleStart", "ccbTapStart"));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder dramaPartLayout(float seconds) {
+  return LayoutBuilder().sequence("play", seconds).root(LayoutNode("CCNode"));
 }
 
 LayoutBuilder dlPopupLayout() {

@@ -26,4 +26,11 @@ testsupport::LayoutBuilder dlWordLayout();
 testsupport::LayoutBuilder dlResourceLayout();
 testsupport::LayoutBuilder charaBaseLayout();
 
+testsupport::LayoutBuilder bmpTextLayout();
+// The drama scene: skip button (120, 40), text window as a sub-file, pulsing sprite, start
+// prompt (a 320 × 544 button at the centre) and the start area.
+testsupport::LayoutBuilder dramaLayout();
+// A part of the drama: its "play" timeline lasts `seconds`.
+testsupport::LayoutBuilder dramaPartLayout(float seconds);
+
 }  // namespace downloadingtest
