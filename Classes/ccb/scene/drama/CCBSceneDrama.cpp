@@ -226,6 +226,7 @@ void CCBSceneDrama::startDrama(CCObject* /*sender*/, CCControlEvent /*event*/) {
 }
 
 void CCBSceneDrama::playDrama() {
+  CCLog("CCBSceneDrama: the drama starts");
   m_container = this;
   m_readyForNext = false;
   nextPart();
@@ -416,7 +417,9 @@ void CCBSceneDrama::playMovie(float /*dt*/) {
   m_partIndex = kMoviePartIndex;
   CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(&CCBSceneDrama::endMovie),
                                                                kEndMovieNotification, nullptr);
-  OSPluginManager::playMovie(CCFileUtils::sharedFileUtils()->fullPathForFilename(kMovieFile).c_str());
+  const std::string movie = CCFileUtils::sharedFileUtils()->fullPathForFilename(kMovieFile);
+  CCLog("CCBSceneDrama: the opening movie %s", movie.c_str());
+  OSPluginManager::playMovie(movie.c_str());
 }
 
 void CCBSceneDrama::endMovieTimer(float /*dt*/) { endMovie(nullptr); }
