@@ -15,6 +15,8 @@
 #include "Classes/ccb/scene/talk/TalkFeature.h"
 #include "Classes/ccb/scene/greeting/GreetingFeature.h"
 #include "Classes/ccb/scene/album/AlbumFeature.h"
+#include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
+#include "Classes/ccb/scene/drama/DramaFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -40,6 +42,8 @@ constexpr Registration kRegistrations[] = {
   &TalkFeature::registerFeature,
   &GreetingFeature::registerFeature,
   &AlbumFeature::registerFeature,
+  &DownloadingPartsFeature::registerFeature,
+  &DramaFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif
