@@ -2,6 +2,8 @@
 #include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
 
 #include "Classes/network/ResourceManager.h"
+#include "engine/render/CCTexture2D.h"
+#include "engine/scene/CCSprite.h"
 
 namespace Zorvik {
 namespace CCB {
@@ -10,6 +12,16 @@ namespace Parts {
 CCTexture2D* lookUpTexture(const char* name) {
   if (!name || !*name) return nullptr;
   return Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
+}
+
+bool showLookedUpImage(CCSprite* sprite, const char* name) {
+  if (!sprite) return false;
+  CCTexture2D* texture = lookUpTexture(name);
+  if (!texture) return false;
+  sprite->setTexture(texture);
+  const CCSize size = texture->getContentSize();
+  sprite->setTextureRect(CCRect(0, 0, size.width, size.height));
+  return true;
 }
 
 }  // namespace Parts

@@ -1,6 +1,7 @@
 // @file The texture lookup of the parts: an image named in code, by its file name.
 #pragma once
 
+class CCSprite;
 class CCTexture2D;
 
 namespace Zorvik {
@@ -10,6 +11,9 @@ namespace Parts {
 // The texture of an image the parts name in code: the downloaded file first, then the packaged
 // one, then the placeholder image (the resource manager's lookup); null for an empty name.
 CCTexture2D* lookUpTexture(const char* name);
+
+// Shows the looked-up image on the sprite, whole; false (the sprite unchanged) when there is none.
+bool showLookedUpImage(CCSprite* sprite, const char* name);
 
 }  // namespace Parts
 }  // namespace CCB
