@@ -3,6 +3,7 @@
 
 #include "Classes/network/ResourceManager.h"
 #include "engine/render/CCTexture2D.h"
+#include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCSprite.h"
 
 namespace Zorvik {
@@ -22,6 +23,12 @@ bool showLookedUpImage(CCSprite* sprite, const char* name) {
   const CCSize size = texture->getContentSize();
   sprite->setTextureRect(CCRect(0, 0, size.width, size.height));
   return true;
+}
+
+CCSprite* spriteFromFile(const char* path) {
+  if (!path || !*path) return nullptr;
+  CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path);
+  return texture ? CCSprite::createWithTexture(texture) : nullptr;
 }
 
 }  // namespace Parts

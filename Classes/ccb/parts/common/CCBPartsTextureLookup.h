@@ -15,6 +15,10 @@ CCTexture2D* lookUpTexture(const char* name);
 // Shows the looked-up image on the sprite, whole; false (the sprite unchanged) when there is none.
 bool showLookedUpImage(CCSprite* sprite, const char* name);
 
+// A sprite of the image file at that path (autoreleased); null, with no placeholder, when the
+// file cannot be read.
+CCSprite* spriteFromFile(const char* path);
+
 }  // namespace Parts
 }  // namespace CCB
 }  // namespace Zorvik

@@ -5,6 +5,7 @@
 
 #include "Classes/ccb/parts/common/CCBPartsCardFull.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
+#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbTouch.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDelegate.h"
 #include "Classes/core/Util.h"
@@ -126,7 +127,7 @@ void CCBPartsThumbnail::setCardIcon(const char* path, int sizeMode) {
   if (!m_thumbnailSprite) return;
   m_thumbnailSprite->removeChildByTag(kIconTag, true);
   if (!path) return;
-  CCSprite* picture = CCSprite::create(path);
+  CCSprite* picture = spriteFromFile(path);
   if (!picture) {
     CCLog("not card image = %s", path);
     return;

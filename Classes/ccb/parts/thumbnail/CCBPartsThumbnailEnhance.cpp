@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbTouch.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailEnhanceDelegate.h"
 #include "Classes/network/ResourceManager.h"
@@ -81,7 +82,7 @@ void CCBPartsThumbnailEnhance::setCardIcon(const char* path, int scaleMode) {
   if (!m_thumbnailSprite) return;
   m_thumbnailSprite->removeChildByTag(kIconTag, true);
   if (!path) return;
-  CCSprite* picture = CCSprite::create(path);
+  CCSprite* picture = spriteFromFile(path);
   if (!picture) {
     CCLog("not card image = %s", path);
     return;
