@@ -3,6 +3,7 @@
 
 #include "Classes/ccb/parts/common/CommonPartsFeature.h"
 #include "Classes/network/ServerClientFeature.h"
+#include "Classes/popup/PopupFeature.h"
 #include "data/local/SoundSettingsFeature.h"
 #include "data/user/PlayerDataFeature.h"
 #include "platform/ClientPlatformFeature.h"
@@ -18,6 +19,7 @@ constexpr Registration kRegistrations[] = {
   &Network::ServerClientFeature::registerFeature,
   &ClientPlatformFeature::registerFeature,
   &CommonPartsFeature::registerFeature,
+  &PopupFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {
