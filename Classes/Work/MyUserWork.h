@@ -18,6 +18,8 @@ class ApiConnect;
 
 namespace Work {
 
+class WorkResponseDelegate;
+
 struct ApiCommonResponse;
 
 // Each request shows the loading indicator and sends through the object's own connection; the
@@ -38,6 +40,9 @@ class MyUserWork : public Network::ApiConnectCallback {
   void ApiRequestVersion();
   void ApiRequestUserCheck();
   void ApiRequestUserBehave(CCArray* dataList);
+  // Sends the new profile comment; the outcome goes to `delegate` (not retained; it must outlive
+  // the request). A failed send is not retried: the delegate hears ApiConnectFailed.
+  void ApiRequestUserStatusMessage(const char* message, WorkResponseDelegate* delegate);
 
   // True when the stored UUID or signature is empty.
   static bool needRegistUser();
@@ -62,6 +67,7 @@ class MyUserWork : public Network::ApiConnectCallback {
   void ApiCallbackVersion(std::string* text);
   void ApiCallbackUserCheck(std::string* text);
   void ApiCallbackUserBehave(std::string* text);
+  void ApiCallbackUserStatusMessage(std::string* text);
   void ApiCallbackError(int code, CCDictionary* message);
 
   int getRetryCount() const { return m_retryCount; }
@@ -136,6 +142,7 @@ class MyUserWork : public Network::ApiConnectCallback {
 
   int m_retryCount { 0 };
   int m_lastApiType { 0 };
+  WorkResponseDelegate* m_responseDelegate { nullptr };  // not retained
   CCArray* m_behaveList { nullptr };
   std::unique_ptr<Network::ApiConnect> m_connect;
   Slot m_success;
