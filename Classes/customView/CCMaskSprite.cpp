@@ -3,6 +3,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/render/CCRenderTexture.h"
@@ -31,8 +32,8 @@ CCMaskSprite::~CCMaskSprite() = default;
 bool CCMaskSprite::initWith(CCTexture2D* texture, const char* maskImage, bool followParent, const CCRect* cut) {
   if (!CCNode::init() || !texture || !maskImage) return false;
   CCSprite* display = cut ? CCSprite::createWithTexture(texture, *cut) : CCSprite::createWithTexture(texture);
-  CCSprite* mask = CCSprite::create(maskImage);
-  if (!display || !mask || !mask->getTexture()) return false;
+  CCSprite* mask = Zorvik::CCB::Parts::spriteFromFile(maskImage);
+  if (!display || !mask) return false;
   m_display.reset(display);
   m_mask.reset(mask);
   m_followParent = followParent;
