@@ -59,15 +59,8 @@ void FLScrollView::setTargetPos() {
 }
 
 bool FLScrollView::pageMove(int direction) {
-  int page = getPage();
-  if (direction == kPrevious) {
-    if (page == 0) return false;
-    page -= 1;
-  } else if (direction == kNext) {
-    if (getContentSize().width > static_cast<float>(page + 1) * m_pageWidth) page += 1;
-  } else {
-    return false;
-  }
+  const int page = FlickScrollView::pageAfterMove(direction, getPage(), getContentSize().width, m_pageWidth, kNone);
+  if (page < 0) return false;
   m_state = kMovingToTarget;
   m_moving = true;
   m_target = FlickScrollView::kFirstPageX - m_pageWidth * static_cast<float>(page);

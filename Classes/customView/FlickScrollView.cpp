@@ -95,16 +95,16 @@ void FlickScrollView::setPage(int page) {
   place();
 }
 
+int FlickScrollView::pageAfterMove(int direction, int page, float contentWidth, float pageWidth, int noneDirection) {
+  if (direction == noneDirection) return -1;
+  if (direction == kPrevious) return page == 0 ? -1 : page - 1;
+  if (direction != kNext) return -1;
+  return contentWidth > static_cast<float>(page + 1) * pageWidth ? page + 1 : page;
+}
+
 bool FlickScrollView::pageMove(int direction) {
-  int page = getPage();
-  if (direction == kPrevious) {
-    if (page == 0) return false;
-    page -= 1;
-  } else if (direction == kNext) {
-    if (getContentSize().width > static_cast<float>(page + 1) * m_pageWidth) page += 1;
-  } else {
-    return false;
-  }
+  const int page = pageAfterMove(direction, getPage(), getContentSize().width, m_pageWidth, kNone);
+  if (page < 0) return false;
   m_state = kMovingToTarget;
   m_moving = true;
   m_move.start = m_position;

@@ -43,6 +43,9 @@ class FlickScrollView : public CCLayer {
   static int pageAt(float x, float pageWidth);
   // x clamped to [640 - content width, 320].
   static float clampPosition(float x, float contentWidth);
+  // The page a move in `direction` leads to from `page`, or -1 when it fails: previous fails on
+  // the first page; next stays on the last page (the content ends there).
+  static int pageAfterMove(int direction, int page, float contentWidth, float pageWidth, int noneDirection);
   // A damped distance: 64-point steps weighted 0.5, 0.3, 0.15, 0.06, 0.03; the sign stays.
   static float calcMoveLength(float distance);
 

@@ -2,6 +2,7 @@
 #include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
 
 #include "Classes/network/ResourceManager.h"
+#include "engine/base/CCLog.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCSprite.h"
@@ -29,6 +30,22 @@ CCSprite* spriteFromFile(const char* path) {
   if (!path || !*path) return nullptr;
   CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path);
   return texture ? CCSprite::createWithTexture(texture) : nullptr;
+}
+
+CCSprite* replacePlatePicture(CCNode* plate, int tag, const char* path, float scale) {
+  if (!plate) return nullptr;
+  plate->removeChildByTag(tag, true);
+  if (!path) return nullptr;
+  CCSprite* picture = spriteFromFile(path);
+  if (!picture) {
+    CCLog("not card image = %s", path);
+    return nullptr;
+  }
+  picture->setScale(scale);
+  const CCSize& size = plate->getContentSize();
+  picture->setPosition(CCPoint(size.width / 2, size.height / 2));
+  plate->addChild(picture, 0, tag);
+  return picture;
 }
 
 }  // namespace Parts

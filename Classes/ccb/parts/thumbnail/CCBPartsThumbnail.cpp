@@ -124,18 +124,9 @@ void CCBPartsThumbnail::setDetailCardData(const Data::DetailCardData* card, int 
 }
 
 void CCBPartsThumbnail::setCardIcon(const char* path, int sizeMode) {
-  if (!m_thumbnailSprite) return;
-  m_thumbnailSprite->removeChildByTag(kIconTag, true);
-  if (!path) return;
-  CCSprite* picture = spriteFromFile(path);
-  if (!picture) {
-    CCLog("not card image = %s", path);
-    return;
+  if (replacePlatePicture(m_thumbnailSprite.get(), kIconTag, path, sizeMode == 1 ? kLargeIconScale : 1.0f)) {
+    m_hasIcon = true;
   }
-  picture->setScale(sizeMode == 1 ? kLargeIconScale : 1.0f);
-  const CCSize& plate = m_thumbnailSprite->getContentSize();
-  picture->setPosition(CCPoint(plate.width / 2, plate.height / 2));
-  placeIcon(picture);
 }
 
 void CCBPartsThumbnail::setDark(bool dark) {

@@ -79,18 +79,7 @@ void CCBPartsThumbnailEnhance::setCardDetail(CCDictionary* item, int scaleMode) 
 }
 
 void CCBPartsThumbnailEnhance::setCardIcon(const char* path, int scaleMode) {
-  if (!m_thumbnailSprite) return;
-  m_thumbnailSprite->removeChildByTag(kIconTag, true);
-  if (!path) return;
-  CCSprite* picture = spriteFromFile(path);
-  if (!picture) {
-    CCLog("not card image = %s", path);
-    return;
-  }
-  picture->setScale(scaleMode == 0 ? kSmallScale : 1.0f);
-  const CCSize& plate = m_thumbnailSprite->getContentSize();
-  picture->setPosition(CCPoint(plate.width / 2, plate.height / 2));
-  m_thumbnailSprite->addChild(picture, 0, kIconTag);
+  replacePlatePicture(m_thumbnailSprite.get(), kIconTag, path, scaleMode == 0 ? kSmallScale : 1.0f);
 }
 
 void CCBPartsThumbnailEnhance::setDark(bool dark) {

@@ -20,15 +20,7 @@ using namespace Zorvik::CCB::Parts;
 namespace {
 
 bool slotMember(const char* name, const char* format, int* slot) {
-  for (int i = 0; i < CCBPartsContainerTwoSlotSelectItem::kSlotCount; ++i) {
-    char expected[64];
-    std::snprintf(expected, sizeof expected, format, i + 1);
-    if (isMemberName(name, expected)) {
-      *slot = i;
-      return true;
-    }
-  }
-  return false;
+  return ItemUseStock::slotOfMember(name, format, CCBPartsContainerTwoSlotSelectItem::kSlotCount, slot);
 }
 
 }  // namespace
@@ -87,13 +79,7 @@ void CCBPartsContainerTwoSlotSelectItem::initSetting(int currentValue, bool useE
     const int owned = ItemUseStock::ownedCount(itemId, useExpiring, &item);
     if (item.itemId == 0) engine::assertFailed(engine::formatLine(missingItemFormat(), itemId));
     m_owned[slot] = owned;
-    if (m_icons[slot]) {
-      CCSprite* icon = CCSprite::create();
-      if (showLookedUpImage(icon, item.imagePath)) {
-        icon->setAnchorPoint(CCPointZero);
-        m_icons[slot]->addChild(icon);
-      }
-    }
+    ItemUseStock::addItemIcon(m_icons[slot].get(), item);
     if (m_countLabels[slot]) m_countLabels[slot]->setString(std::to_string(owned).c_str());
     if (m_infoLabels[slot]) m_infoLabels[slot]->setString(item.name);
     if (!m_buttons[slot]) continue;

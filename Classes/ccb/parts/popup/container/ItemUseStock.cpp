@@ -2,11 +2,15 @@
 #include "Classes/ccb/parts/popup/container/ItemUseStock.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
+#include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/user/UserDataManager.h"
 #include "data/work/ItemDataWork.h"
+#include "engine/scene/CCSprite.h"
 
 namespace {
 
@@ -42,4 +46,23 @@ float ItemUseStock::effectValue(int itemId) {
   MConsumeItemEffect effect;
   if (!Data::ItemDataWork().getMConsumeItemEffect(&effect, itemId)) return 0;
   return effect.effectValue;
+}
+
+bool ItemUseStock::slotOfMember(const char* name, const char* format, int slotCount, int* slot) {
+  for (int i = 0; i < slotCount; ++i) {
+    char expected[64];
+    std::snprintf(expected, sizeof expected, format, i + 1);
+    if (!Zorvik::CCB::Parts::isMemberName(name, expected)) continue;
+    *slot = i;
+    return true;
+  }
+  return false;
+}
+
+void ItemUseStock::addItemIcon(CCNode* iconNode, const MConsumeItem& item) {
+  if (!iconNode) return;
+  CCSprite* icon = CCSprite::create();
+  if (!Zorvik::CCB::Parts::showLookedUpImage(icon, item.imagePath)) return;
+  icon->setAnchorPoint(CCPointZero);
+  iconNode->addChild(icon);
 }

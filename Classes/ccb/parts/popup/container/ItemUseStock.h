@@ -4,6 +4,8 @@
 
 #include "data/master/item/MConsumeItem.h"
 
+class CCNode;
+
 class ItemUseStock {
  public:
   // Plain stock; with `useExpiring` the sum of the unexpired stocks (the row of the soonest to
@@ -12,4 +14,9 @@ class ItemUseStock {
   static int ownedCount(int itemId, bool useExpiring, MConsumeItem* display);
   // The effect value of one item; 0 without an effect row.
   static float effectValue(int itemId);
+  // The slot (from 0) of a member name made of `format` with the slot number from 1, among
+  // `slotCount` slots; false for another name.
+  static bool slotOfMember(const char* name, const char* format, int slotCount, int* slot);
+  // The item's picture, anchored at its lower left, added to the slot's icon node.
+  static void addItemIcon(CCNode* iconNode, const MConsumeItem& item);
 };

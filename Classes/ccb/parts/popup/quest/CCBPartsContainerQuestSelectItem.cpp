@@ -26,15 +26,7 @@ namespace {
 const char* const kSource = "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItem";
 
 bool slotMember(const char* name, const char* format, int* slot) {
-  for (int i = 0; i < CCBPartsContainerQuestSelectItem::kSlotCount; ++i) {
-    char expected[64];
-    std::snprintf(expected, sizeof expected, format, i + 1);
-    if (isMemberName(name, expected)) {
-      *slot = i;
-      return true;
-    }
-  }
-  return false;
+  return ItemUseStock::slotOfMember(name, format, CCBPartsContainerQuestSelectItem::kSlotCount, slot);
 }
 
 float ratio(int value, int maximum) { return maximum > 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0; }
@@ -113,13 +105,7 @@ void CCBPartsContainerQuestSelectItem::initSetting(bool useExpiring) {
     MConsumeItem item;
     m_owned[slot] = ItemUseStock::ownedCount(itemId, useExpiring, &item);
     if (item.itemId == 0) engine::assertFailed(engine::formatLine("!!![item_id = %d] item_data Noting!!!", itemId));
-    if (m_icons[slot]) {
-      CCSprite* icon = CCSprite::create();
-      if (showLookedUpImage(icon, item.imagePath)) {
-        icon->setAnchorPoint(CCPointZero);
-        m_icons[slot]->addChild(icon);
-      }
-    }
+    ItemUseStock::addItemIcon(m_icons[slot].get(), item);
     if (m_countLabels[slot]) m_countLabels[slot]->setString(std::to_string(m_owned[slot]).c_str());
     if (m_nameLabels[slot]) m_nameLabels[slot]->setString(item.name);
     if (!m_buttons[slot]) continue;
