@@ -39,10 +39,6 @@ void FeatureServices::setNeutralDefaults() {
   setPaymentResult = [](const std::string&) {};
 
   questChapterType = [] { return 0; };
-  gachaPageText = [](std::string&) { return false; };
-  gachaDiceResultPending = [] { return false; };
-  requestGachaResult = [] {};
-  setGachaCardSelect = [](int, int, const std::string&, int, int) {};
 
   raidEventId = [] { return -1; };
   isRaidEventOpen = [] { return false; };

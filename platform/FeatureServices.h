@@ -62,18 +62,6 @@ class FeatureServices {
   // The chapter type of the quest hand-over record, 0 when none is held (0).
   std::function<int()> questChapterType;
 
-  // ---- The gacha hand-over record (its fields belong to the gacha feature) --------------
-  // The page text of the held record; false when no record is held (false).
-  std::function<bool(std::string& pageText)> gachaPageText;
-  // Whether a held record waits for the dice gacha's result (its request kind is 105 and the
-  // value after it is not 0) (false).
-  std::function<bool()> gachaDiceResultPending;
-  // Sets the record's pending request kind to the gacha result (105), making the record when
-  // none is held (nothing).
-  std::function<void()> requestGachaResult;
-  // Stores the card-select gacha of a page in the record (nothing).
-  std::function<void(int gachaId, int number, const std::string& text, int ticketCount, int itemId)> setGachaCardSelect;
-
   // ---- Raids, guild battles, guilds ------------------------------------------------------
   std::function<int()> raidEventId;                                  // -1
   std::function<bool()> isRaidEventOpen;                             // false

@@ -3,6 +3,9 @@
 
 #include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/core/MemoryDebug.h"
+#include "Classes/core/bridge/PlatformUtil.h"
+#include "engine/base/LogGuard.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/scene/CCDirector.h"
 
@@ -36,9 +39,18 @@ void BasicRelayScene::onEnter() {
   CCScene::onEnter();
   CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
   CCDirector::sharedDirector()->purgeCachedData();
-  // Both singletons must exist by now; reaching them logs when they do not.
+  // The scene manager, the scene tables and the memory monitor are made at launch; reaching the
+  // first two logs when they are missing, and the monitor is asked without making it.
   SceneManager::getInstance();
   SceneConst::getInstance();
-  // The memory monitor takes its check here, and the device's memory figures go to the
-  // director, once the debug tools and the platform utilities exist.
+  if (MemoryDebug::isCreated()) {
+    MemoryDebug* memory = MemoryDebug::sharedMemoryDebug();
+    memory->check();
+    memory->reportTolog();
+  } else {
+    engine::assertFailed("未生成だよ");
+  }
+  CCDirector* director = CCDirector::sharedDirector();
+  director->setFreeMemorySize(PlatformUtil::getFreeMemorySize());
+  director->setResidentMemorySize(PlatformUtil::getResidentMemorySize());
 }

@@ -9,6 +9,7 @@
 #include "Classes/Work/UserCard.h"
 #include "Classes/Work/UserCardDictionary.h"
 #include "Classes/Work/UserCharacter.h"
+#include "Classes/core/GameDataRecords.h"
 #include "data/user/IUserMinivothCharacter.h"
 
 namespace Work {
@@ -94,17 +95,10 @@ struct AGachaDrawParam {
   std::vector<MinivothGachaResult> minivothGachaBonusResultList;
 };
 
-// A card the player may offer to a trade gacha.
-struct MixerUserCard {
-  std::string userCardId;
-  bool availableFlg { false };
-};
-
-// The required number is read only when the reply has it.
-struct APIGachaMixerCardList {
-  int requiredNumber { 0 };
-  std::vector<MixerUserCard> mixerUserCardList;
-};
+// The trade list is handed to the gacha screens whole, so its records are those of the gacha
+// hand-over record: a card the player may offer, and the list with the number a draw takes.
+using MixerUserCard = Data::GachaMixerCard;
+using APIGachaMixerCardList = Data::GachaMixerCardList;
 
 template <>
 struct ReplyRecordLayout<GachaResultItem> {
@@ -225,12 +219,14 @@ struct ReplyRecordLayout<AGachaDrawParam> {
   }
 };
 
+// The trade list's records live in Data, whose row-layout `field` argument lookup also finds,
+// so the reply-layout one is named in full.
 template <>
 struct ReplyRecordLayout<MixerUserCard> {
   static const RecordLayout& get() {
     static const RecordLayout layout("MixerUserCard", {
-        field("userCardId", &MixerUserCard::userCardId),
-        field("availableFlg", &MixerUserCard::availableFlg),
+        Work::field("userCardId", &MixerUserCard::userCardId),
+        Work::field("availableFlg", &MixerUserCard::availableFlg),
     });
     return layout;
   }
@@ -240,7 +236,7 @@ template <>
 struct ReplyRecordLayout<APIGachaMixerCardList> {
   static const RecordLayout& get() {
     static const RecordLayout layout("APIGachaMixerCardList", {
-        field("requiredNumber", &APIGachaMixerCardList::requiredNumber).keptWhenAbsentFromReply(),
+        Work::field("requiredNumber", &APIGachaMixerCardList::requiredNumber).keptWhenAbsentFromReply(),
         recordListField("mixerUserCardList", &APIGachaMixerCardList::mixerUserCardList).endsAtGap(),
     });
     return layout;

@@ -8,7 +8,9 @@
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/RecordLayout.h"
 #include "Classes/Work/StoryRecords.h"
+#include "Classes/Work/UserConsumeItem.h"
 #include "Classes/Work/UserMoney.h"
+#include "Classes/Work/UserStatus.h"
 #include "data/master/goldstore/MIosStoreProduct.h"
 #include "data/user/IGuild.h"
 #include "data/user/IGuildMember.h"
@@ -149,6 +151,17 @@ struct ApiCostumeBoxDrawParam {
   std::vector<CostumeBoxReward> drawResultList;
   PickUpCostume pickUpCostume;
   std::vector<IUserCharacterCostume> userCostumeList;
+};
+
+// Using an item: its effect's value (the points after a recovery) and the user objects it
+// changed, each with a flag telling whether the reply had it; the record starts afresh for each reply.
+struct AUserItemUseParam {
+  int resultValue { 0 };
+  bool hasUserStatus { false };
+  UserStatus userStatus;
+  bool hasUserMoney { false };
+  UserMoney userMoney;
+  std::vector<UserConsumeItem> userConsumeItemList;
 };
 
 // The story released by using an item; the record starts afresh for each reply.
@@ -400,6 +413,21 @@ struct ReplyRecordLayout<ApiCostumeBoxDrawParam> {
         recordListField("drawResultList", &ApiCostumeBoxDrawParam::drawResultList),
         recordField("pickUpCostume", &ApiCostumeBoxDrawParam::pickUpCostume),
         rowListField("userCostumeList", &ApiCostumeBoxDrawParam::userCostumeList),
+    });
+    return layout;
+  }
+};
+
+template <>
+struct ReplyRecordLayout<AUserItemUseParam> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("AUserItemUseParam", {
+        field("resultValue", &AUserItemUseParam::resultValue),
+        presenceField("userStatus", &AUserItemUseParam::hasUserStatus),
+        recordField("userStatus", &AUserItemUseParam::userStatus),
+        presenceField("userMoney", &AUserItemUseParam::hasUserMoney),
+        recordField("userMoney", &AUserItemUseParam::userMoney),
+        recordListField("userConsumeItemList", &AUserItemUseParam::userConsumeItemList),
     });
     return layout;
   }

@@ -146,6 +146,7 @@ class WorkParameter {
   static void getApiPurchaseAgeAuthorizeParam(CCDictionary* source, ApiPurchaseAgeAuthorizeParam* out);
   static void getApiCostumeBoxTopParamFromCCDictionary(CCDictionary* source, ApiCostumeBoxTopParam* out);
   static void getApiCostumeBoxDrawParamFromCCDictionary(CCDictionary* source, ApiCostumeBoxDrawParam* out);
+  static void getAUserItemUseParamFromCCDictionary(CCDictionary* source, AUserItemUseParam* out);
   static void getAUserItemUseNovelParamFromCCDictionary(CCDictionary* source, AUserItemUseNovelParam* out);
   static void getShopUserPurchaseCountFromCCDictionary(CCDictionary* source, ShopUserPurchaseCount* out);
   static void getShopUserMoneyFromCCDictionary(CCDictionary* source, ShopUserMoney* out);

@@ -28,6 +28,10 @@ void WorkParameter::getApiCostumeBoxDrawParamFromCCDictionary(CCDictionary* sour
   readRecord(source, out);
 }
 
+void WorkParameter::getAUserItemUseParamFromCCDictionary(CCDictionary* source, AUserItemUseParam* out) {
+  readFreshRecord(source, out);
+}
+
 void WorkParameter::getAUserItemUseNovelParamFromCCDictionary(CCDictionary* source, AUserItemUseNovelParam* out) {
   readFreshRecord(source, out);
 }

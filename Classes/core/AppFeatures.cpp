@@ -7,6 +7,16 @@
 #include "data/local/SoundSettingsFeature.h"
 #include "data/user/PlayerDataFeature.h"
 #include "platform/ClientPlatformFeature.h"
+#include "Classes/ccb/scene/gacha/GachaFeature.h"
+#include "Classes/ccb/scene/dressBox/DressBoxFeature.h"
+#include "Classes/ccb/scene/community/CommunityFeature.h"
+#include "Classes/ccb/scene/talk/TalkFeature.h"
+#include "Classes/ccb/scene/greeting/GreetingFeature.h"
+#include "Classes/ccb/scene/album/AlbumFeature.h"
+// The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
+#if GAME_DEBUG_TOOLS
+#include "Classes/ccb/scene/debug/DebugToolsFeature.h"
+#endif
 
 namespace {
 
@@ -20,6 +30,15 @@ constexpr Registration kRegistrations[] = {
   &ClientPlatformFeature::registerFeature,
   &CommonPartsFeature::registerFeature,
   &PopupFeature::registerFeature,
+  &GachaFeature::registerFeature,
+  &DressBoxFeature::registerFeature,
+  &CommunityFeature::registerFeature,
+  &TalkFeature::registerFeature,
+  &GreetingFeature::registerFeature,
+  &AlbumFeature::registerFeature,
+#if GAME_DEBUG_TOOLS
+  &DebugToolsFeature::registerFeature,
+#endif
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

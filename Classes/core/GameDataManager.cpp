@@ -340,6 +340,12 @@ void GameDataManager::setSchoolMapUpdateTime(long time) {
   if (SchoolMapGameData* map = schoolMapRecordFor(m_schoolMapGameData.get())) map->updateTime = time;
 }
 
+void GameDataManager::clearGachaGameData() {
+  m_gachaGameData.clear();
+  m_gachaProduction.clear();
+  m_gachaChanceUpInfo.clear();
+}
+
 void GameDataManager::clearPvpGameData() {
   if (pvpGameDataKeepCount_ > 0) {
     --pvpGameDataKeepCount_;

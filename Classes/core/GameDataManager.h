@@ -231,7 +231,17 @@ class GameDataManager {
 
   void setGachaGameData(const GachaGameDataStruct* data) { m_gachaGameData.set(data); }
   bool getGachaGameData(GachaGameDataStruct* out) const { return m_gachaGameData.copyTo(out); }
-  void clearGachaGameData() { m_gachaGameData.clear(); }
+  // Deletes the draw state and both presentation records.
+  void clearGachaGameData();
+  void setGachaProductionData(const CharaGachaUtil::GachaProduction* data) { m_gachaProduction.set(data); }
+  bool getGachaProductionData(CharaGachaUtil::GachaProduction* out) const { return m_gachaProduction.copyTo(out); }
+  // Makes the record when none is held, then copies the argument in.
+  void setGachaChanceUpInfoData(const ChanceUpGachaUtil::ChanceUpGachaAnimeInfo* data) {
+    m_gachaChanceUpInfo.set(data);
+  }
+  bool getGachaChanceUpInfoData(ChanceUpGachaUtil::ChanceUpGachaAnimeInfo* out) const {
+    return m_gachaChanceUpInfo.copyTo(out);
+  }
 
   void setSchoolMapGameData(const SchoolMapGameData* data) { m_schoolMapGameData.set(data); }
   SchoolMapGameData* getSchoolMapGameData() const { return m_schoolMapGameData.get(); }
@@ -354,6 +364,8 @@ class GameDataManager {
   HeldRecord<AlbumCollaboGameData> m_albumCollaboGameData;
   HeldRecord<LoginBonusGameData> m_loginBonusGameData;
   HeldRecord<GachaGameDataStruct> m_gachaGameData;
+  HeldRecord<CharaGachaUtil::GachaProduction> m_gachaProduction;
+  HeldRecord<ChanceUpGachaUtil::ChanceUpGachaAnimeInfo> m_gachaChanceUpInfo;
   HeldRecord<SchoolMapGameData> m_schoolMapGameData;
   HeldRecord<PvpGameData> m_pvpGameData;
   HeldRecord<CasinoGameData> m_casinoGameData;

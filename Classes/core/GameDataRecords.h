@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/user/IUserMinivothCharacter.h"
 #include "engine/base/CCGeometry.h"
 
 // Every record is a value type with its defaults at the declaration; the manager copies whole
@@ -163,8 +164,63 @@ struct LoginBonusGameData {
   int value { 0 };
 };
 
-// The gacha feature's draw state.
-struct GachaGameDataStruct {};
+// A card the player may offer to a trade gacha (the server client names it Work::MixerUserCard).
+struct GachaMixerCard {
+  std::string userCardId;
+  bool availableFlg { false };
+};
+
+// The trade gacha's card list with the number of cards a draw takes (the server client names it
+// Work::APIGachaMixerCardList); the required number is read only when the answer has it.
+struct GachaMixerCardList {
+  int requiredNumber { 0 };
+  std::vector<GachaMixerCard> mixerUserCardList;
+};
+
+// One mini-room prize of a draw: the mini characters, items and interiors it brings.
+struct GachaMinivothPrize {
+  std::vector<int> characterIds;
+  std::vector<int> itemIds;
+  std::vector<int> interiorIds;
+};
+
+// What the drawn gacha's screens show of it.
+struct GachaDrawnData {
+  std::vector<int32_t> resultRewardIds;
+  std::vector<int32_t> bonusRewardIds;
+  char title[256] {};
+  char imagePath[256] {};
+  int32_t gachaMachineId { 0 };
+  int32_t drawCount { 0 };
+};
+
+// The gacha draw state that the gacha screens, the web pages and the footer hand over.
+struct GachaGameDataStruct {
+  static constexpr int32_t kRequestTop = 102;
+  static constexpr int32_t kRequestTicket = 103;
+  static constexpr int32_t kRequestResult = 105;
+
+  int32_t gachaId { 0 };  // the gacha whose screen opens next
+  int32_t cardSelectGachaId { 0 };
+  int32_t cardSelectNumber { 0 };
+  int32_t cardSelectTicketCount { 0 };  // tickets a card-select draw costs
+  int32_t cardSelectTicketItemId { 0 };  // the consume item of that ticket
+  std::array<int32_t, 6> drawValues {};  // further values of the draw screens, kept as handed over
+  GachaMixerCardList mixerCardList;
+  std::vector<IUserMinivothCharacter> minivothCharacterList;
+  std::vector<GachaMinivothPrize> minivothPrizeList;
+  std::string cardSelectText;
+  bool tutorialDraw { false };  // the tutorial's draw: set by the tutorial, read by the card opening
+  std::array<int32_t, 3> presentationValues {};
+  std::string pageText;  // handed to the gacha web page
+  int32_t requestKind { kRequestTop };  // the request the gacha top sends when it opens
+  int32_t diceResultFlag { 0 };  // not 0: the result of a dice gacha waits to be shown
+  std::array<int32_t, 2> pageValues {};
+  GachaDrawnData drawnGacha;
+
+  // The gacha top's music: the dice result waits.
+  bool isDiceResultPending() const { return requestKind == kRequestResult && diceResultFlag != 0; }
+};
 
 // The school map state; the map, place and appointment lists of the school feature join here.
 struct SchoolMapGameData {
@@ -211,3 +267,31 @@ struct MissionGameData {
 };
 
 }  // namespace Data
+
+// The presentation of a draw, chosen by the character gacha's lottery.
+namespace CharaGachaUtil {
+
+struct GachaProduction {
+  std::array<int32_t, 13> values {};
+  std::vector<int32_t> list;
+  std::array<int32_t, 2> endValues {};
+};
+
+}  // namespace CharaGachaUtil
+
+// The chance-up gacha's animation, as its preparation scene hands it over.
+namespace ChanceUpGachaUtil {
+
+struct ChanceUpGachaAnimeInfo {
+  std::array<int32_t, 2> leadValues {};
+  std::vector<int32_t> list;
+  std::string text;
+  std::array<int32_t, 4> values {};
+  std::string secondText;
+  int32_t value { 0 };
+  std::array<int32_t, 2> pairValues {};
+  std::vector<int32_t> secondList;
+  int32_t lastValue { 0 };
+};
+
+}  // namespace ChanceUpGachaUtil

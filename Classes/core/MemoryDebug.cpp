@@ -5,9 +5,16 @@
 
 #include "Classes/core/bridge/PlatformUtil.h"
 
+MemoryDebug* MemoryDebug::s_instance = nullptr;
+
 MemoryDebug* MemoryDebug::sharedMemoryDebug() {
-  static MemoryDebug s_instance;
-  return &s_instance;
+  if (!s_instance) s_instance = new MemoryDebug();
+  return s_instance;
+}
+
+void MemoryDebug::destroyInstance() {
+  delete s_instance;
+  s_instance = nullptr;
 }
 
 void MemoryDebug::create() { snapshot(true); }

@@ -3,10 +3,15 @@
 
 #include <cstdint>
 
-// Made on first use (sharedMemoryDebug); the figures come from the platform utilities.
+// Made on first use (sharedMemoryDebug) and kept for the process; the figures come from the
+// platform utilities.
 class MemoryDebug {
  public:
   static MemoryDebug* sharedMemoryDebug();
+  // Whether the monitor has been made, without making it.
+  static bool isCreated() { return s_instance != nullptr; }
+  // Drops the monitor; for tests.
+  static void destroyInstance();
 
   // create and start each take a first snapshot.
   void create();
@@ -19,11 +24,15 @@ class MemoryDebug {
   int64_t getFreeMemory() const { return m_free; }
   int64_t getResidentMemory() const { return m_resident; }
   int64_t getMinFreeMemory() const { return m_minFree; }
+  int64_t getMaxFreeMemory() const { return m_maxFree; }
+  int64_t getMinResidentMemory() const { return m_minResident; }
   int64_t getMaxResidentMemory() const { return m_maxResident; }
 
  private:
   MemoryDebug() = default;
   void snapshot(bool first);
+
+  static MemoryDebug* s_instance;
 
   int64_t m_free { 0 };
   int64_t m_resident { 0 };

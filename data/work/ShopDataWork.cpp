@@ -39,6 +39,10 @@ std::vector<MShopDisplay> ShopDataWork::getMShopDisplayListWith(int shopType) {
   return copies(holder()->getMShopDisplayListAll(), [=](const MShopDisplay& row) { return row.shopType == shopType; });
 }
 
+std::vector<MShopItem> ShopDataWork::getMShopItemList(int shopArticleId) {
+  return copies(holder()->getMShopItemListAll(), [=](const MShopItem& row) { return row.shopArticleId == shopArticleId; });
+}
+
 std::vector<MShop> ShopDataWork::getMShopListAll() { return copies(holder()->getMShopListAll()); }
 std::vector<MShopArticle> ShopDataWork::getMShopArticleListAll() { return copies(holder()->getMShopArticleListAll()); }
 std::vector<MShopDisplay> ShopDataWork::getMShopDisplayListAll() { return copies(holder()->getMShopDisplayListAll()); }

@@ -26,6 +26,8 @@ class ShopDataWork {
   std::vector<MShopSceneArticle> getMShopSceneArticleListWith(int shopSceneType);
   // The display rows of a shop, in table order.
   std::vector<MShopDisplay> getMShopDisplayListWith(int shopType);
+  // The rows of what an article sells, in table order.
+  std::vector<MShopItem> getMShopItemList(int shopArticleId);
   std::vector<MShop> getMShopListAll();
   std::vector<MShopArticle> getMShopArticleListAll();
   std::vector<MShopDisplay> getMShopDisplayListAll();

@@ -10,12 +10,15 @@ namespace engine {
 
 namespace {
 
-// The file relative to the source tree ("Classes/core/Util.cpp"), or as the compiler gave it
-// when it lies elsewhere.
+// The file relative to the source tree ("Classes/core/Util.cpp"). A compiler cache may pass the
+// sources by paths relative to the build folder ("../../Classes/core/Util.cpp"): the climb out of
+// it is dropped. A file elsewhere stays as the compiler gave it.
 const char* relativeFile(const char* file) {
   if (!file) return "";
   static const size_t kRootLength = std::strlen(GAME_SOURCE_ROOT);
-  return std::strncmp(file, GAME_SOURCE_ROOT, kRootLength) == 0 ? file + kRootLength : file;
+  if (std::strncmp(file, GAME_SOURCE_ROOT, kRootLength) == 0) return file + kRootLength;
+  while (std::strncmp(file, "../", 3) == 0 || std::strncmp(file, "./", 2) == 0) file += file[1] == '/' ? 2 : 3;
+  return file;
 }
 
 std::string withPlace(const std::string& message, const char* file, const char* function, int line) {

@@ -14,7 +14,6 @@
 #include "engine/base/LogGuard.h"
 #include "engine/scene/CCApplication.h"
 #include "libs/webview/WebViewUtil.h"
-#include "platform/FeatureServices.h"
 #include "platform/OSPluginManager.h"
 
 class ZYWebViewScene;
@@ -48,9 +47,9 @@ bool onShouldStartLoadURL(Delegate& delegate, View* view, const std::string& url
   if (command == "initRequestParams") {
     view->stringByEvaluatingJavaScriptFromString(WebViewUtil::initRequestParams().c_str());
   } else if (command == "initGachaRequestParams") {
-    std::string pageText;
-    if (FeatureServices::get().gachaPageText(pageText)) {
-      view->stringByEvaluatingJavaScriptFromString(WebViewUtil::initGachaRequestParams(pageText).c_str());
+    Data::GachaGameDataStruct gacha;
+    if (Data::GameDataManager::sharedManager()->getGachaGameData(&gacha)) {
+      view->stringByEvaluatingJavaScriptFromString(WebViewUtil::initGachaRequestParams(gacha.pageText).c_str());
     }
   } else if (command == "announceRead") {
     delegate.infoNewRead();
@@ -96,7 +95,12 @@ bool onShouldStartLoadURL(Delegate& delegate, View* view, const std::string& url
   } else if (command == "updateToken") {
     if (!params.empty()) Data::GameDataManager::sharedManager()->setTokenText(p0);
   } else if (command == "gachaResult") {
-    FeatureServices::get().requestGachaResult();
+    // The gacha top asks for the result of the draw when it opens.
+    Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+    Data::GachaGameDataStruct gacha;
+    data->getGachaGameData(&gacha);
+    gacha.requestKind = Data::GachaGameDataStruct::kRequestResult;
+    data->setGachaGameData(&gacha);
     SceneManager::getInstance()->changeScene(SceneConst::kSceneIdGachaTop, false);
   } else if (command == "browser") {
     // Only https addresses are opened in the device's browser.

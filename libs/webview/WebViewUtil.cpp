@@ -132,10 +132,17 @@ void WebViewUtil::sceneChangeManager(int sceneId, const std::vector<std::string>
       data->setCardDetailData("", static_cast<uint32_t>(paramInt(params, 1)));
       data->setFromGachaResult(true);
       break;
-    case 4800:
-      FeatureServices::get().setGachaCardSelect(paramInt(params, 1), paramInt(params, 2), param(params, 3),
-                                                paramInt(params, 4), paramInt(params, 5));
+    case 4800: {
+      Data::GachaGameDataStruct gacha;
+      data->getGachaGameData(&gacha);
+      gacha.cardSelectGachaId = paramInt(params, 1);
+      gacha.cardSelectNumber = paramInt(params, 2);
+      gacha.cardSelectText = param(params, 3);
+      gacha.cardSelectTicketCount = paramInt(params, 4);
+      gacha.cardSelectTicketItemId = paramInt(params, 5);
+      data->setGachaGameData(&gacha);
       break;
+    }
     case 12000:
       needs(2);
       FeatureServices::get().changeSceneGuildTop(param(params, 1));

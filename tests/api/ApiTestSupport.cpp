@@ -208,4 +208,9 @@ std::string textOf(CCDictionary* dictionary, const char* key) {
   return text ? text->m_sString : std::string();
 }
 
+double numberOf(CCDictionary* dictionary, const char* key) {
+  auto* number = dictionary ? dynamic_cast<CCNumber*>(dictionary->objectForKey(std::string(key))) : nullptr;
+  return number ? number->getDoubleValue() : -12345.0;
+}
+
 }  // namespace apitest

@@ -100,5 +100,7 @@ std::vector<std::string> keysOf(CCDictionary* dictionary);
 // or "absent" for none.
 std::string kindOf(CCObject* value);
 std::string textOf(CCDictionary* dictionary, const char* key);
+// The JSON number under the key; -12345 when the member is absent or not a number.
+double numberOf(CCDictionary* dictionary, const char* key);
 
 }  // namespace apitest

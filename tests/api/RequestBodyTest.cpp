@@ -40,10 +40,7 @@ CCObject* member(CCDictionary* dictionary, const char* key) {
   return dictionary ? dictionary->objectForKey(std::string(key)) : nullptr;
 }
 
-double numberOf(CCDictionary* dictionary, const char* key) {
-  auto* number = dynamic_cast<CCNumber*>(member(dictionary, key));
-  return number ? number->getDoubleValue() : -12345.0;
-}
+using apitest::numberOf;
 
 class RequestBodyTest : public apitest::ApiTest {
  protected:

@@ -1,4 +1,7 @@
 // @file The game-data manager: hand-over records, the data groups that clear them, and clearAll.
+#include <cstring>
+#include <vector>
+
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "tests/appshell/AppShellTest.h"
@@ -292,6 +295,105 @@ TEST_F(GameDataManagerTest, InlineRecordsStartWithTheirDefaults) {
   EXPECT_FALSE(data()->isRaidBossAppear());
   data()->raidGameData().bossId = 9;
   EXPECT_TRUE(data()->isRaidBossAppear());
+}
+
+TEST_F(GameDataManagerTest, TheGachaRecordComesBackWhole) {
+  Data::GachaGameDataStruct fresh;
+  EXPECT_FALSE(data()->getGachaGameData(&fresh));
+  EXPECT_EQ(102, fresh.requestKind);
+  EXPECT_EQ(0, fresh.diceResultFlag);
+
+  Data::GachaGameDataStruct gacha;
+  gacha.gachaId = 1;
+  gacha.cardSelectGachaId = 2;
+  gacha.cardSelectNumber = 3;
+  gacha.cardSelectTicketCount = 4;
+  gacha.cardSelectTicketItemId = 5;
+  gacha.drawValues = { 6, 7, 8, 9, 10, 11 };
+  gacha.mixerCardList.requiredNumber = 12;
+  gacha.mixerCardList.mixerUserCardList.push_back({ "card-1", true });
+  IUserMinivothCharacter character {};
+  character.minivothCharacterId = 13;
+  gacha.minivothCharacterList.push_back(character);
+  gacha.minivothPrizeList.push_back({ { 14 }, { 15, 16 }, { 17 } });
+  gacha.cardSelectText = "select";
+  gacha.tutorialDraw = true;
+  gacha.presentationValues = { 18, 19, 20 };
+  gacha.pageText = "page";
+  gacha.requestKind = 105;
+  gacha.diceResultFlag = 1;
+  gacha.pageValues = { 21, 22 };
+  gacha.drawnGacha.resultRewardIds = { 23 };
+  gacha.drawnGacha.bonusRewardIds = { 24 };
+  std::strcpy(gacha.drawnGacha.title, "title");
+  std::strcpy(gacha.drawnGacha.imagePath, "image.png");
+  gacha.drawnGacha.gachaMachineId = 25;
+  gacha.drawnGacha.drawCount = 26;
+  data()->setGachaGameData(&gacha);
+
+  Data::GachaGameDataStruct back;
+  ASSERT_TRUE(data()->getGachaGameData(&back));
+  EXPECT_EQ(1, back.gachaId);
+  EXPECT_EQ(2, back.cardSelectGachaId);
+  EXPECT_EQ(3, back.cardSelectNumber);
+  EXPECT_EQ(4, back.cardSelectTicketCount);
+  EXPECT_EQ(5, back.cardSelectTicketItemId);
+  EXPECT_EQ(gacha.drawValues, back.drawValues);
+  EXPECT_EQ(12, back.mixerCardList.requiredNumber);
+  ASSERT_EQ(1u, back.mixerCardList.mixerUserCardList.size());
+  EXPECT_EQ("card-1", back.mixerCardList.mixerUserCardList[0].userCardId);
+  EXPECT_TRUE(back.mixerCardList.mixerUserCardList[0].availableFlg);
+  ASSERT_EQ(1u, back.minivothCharacterList.size());
+  EXPECT_EQ(13, back.minivothCharacterList[0].minivothCharacterId);
+  ASSERT_EQ(1u, back.minivothPrizeList.size());
+  EXPECT_EQ(std::vector<int>{ 14 }, back.minivothPrizeList[0].characterIds);
+  EXPECT_EQ((std::vector<int>{ 15, 16 }), back.minivothPrizeList[0].itemIds);
+  EXPECT_EQ(std::vector<int>{ 17 }, back.minivothPrizeList[0].interiorIds);
+  EXPECT_EQ("select", back.cardSelectText);
+  EXPECT_TRUE(back.tutorialDraw);
+  EXPECT_EQ(gacha.presentationValues, back.presentationValues);
+  EXPECT_EQ("page", back.pageText);
+  EXPECT_EQ(105, back.requestKind);
+  EXPECT_EQ(1, back.diceResultFlag);
+  EXPECT_TRUE(back.isDiceResultPending());
+  EXPECT_EQ(gacha.pageValues, back.pageValues);
+  EXPECT_EQ(gacha.drawnGacha.resultRewardIds, back.drawnGacha.resultRewardIds);
+  EXPECT_EQ(gacha.drawnGacha.bonusRewardIds, back.drawnGacha.bonusRewardIds);
+  EXPECT_STREQ("title", back.drawnGacha.title);
+  EXPECT_STREQ("image.png", back.drawnGacha.imagePath);
+  EXPECT_EQ(25, back.drawnGacha.gachaMachineId);
+  EXPECT_EQ(26, back.drawnGacha.drawCount);
+}
+
+TEST_F(GameDataManagerTest, ClearingTheGachaRecordDeletesItsPresentationRecords) {
+  CharaGachaUtil::GachaProduction production;
+  ChanceUpGachaUtil::ChanceUpGachaAnimeInfo chanceUp;
+  EXPECT_FALSE(data()->getGachaProductionData(&production));
+  EXPECT_FALSE(data()->getGachaChanceUpInfoData(&chanceUp));
+
+  production.values[12] = 7;
+  production.list = { 1, 2 };
+  production.endValues = { 3, 4 };
+  data()->setGachaProductionData(&production);
+  chanceUp.text = "chance";
+  chanceUp.secondList = { 5 };
+  chanceUp.lastValue = 6;
+  data()->setGachaChanceUpInfoData(&chanceUp);
+
+  CharaGachaUtil::GachaProduction productionBack;
+  ASSERT_TRUE(data()->getGachaProductionData(&productionBack));
+  EXPECT_EQ(7, productionBack.values[12]);
+  EXPECT_EQ(production.list, productionBack.list);
+  EXPECT_EQ(production.endValues, productionBack.endValues);
+  ChanceUpGachaUtil::ChanceUpGachaAnimeInfo chanceUpBack;
+  ASSERT_TRUE(data()->getGachaChanceUpInfoData(&chanceUpBack));
+  EXPECT_EQ("chance", chanceUpBack.text);
+  EXPECT_EQ(chanceUp.secondList, chanceUpBack.secondList);
+  EXPECT_EQ(6, chanceUpBack.lastValue);
+
+  data()->clearGachaGameData();
+  EXPECT_FALSE(data()->getGachaProductionData(&productionBack));
+  EXPECT_FALSE(data()->getGachaChanceUpInfoData(&chanceUpBack));
 }
 
 }  // namespace

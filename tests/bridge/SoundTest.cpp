@@ -239,8 +239,20 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneMusicTest,
 TEST_F(SoundTest, SceneMusicDependsOnTheRecordsAndEvents) {
   FeatureServices::get().questChapterType = [] { return 1; };
   EXPECT_EQ("bgm_quest_main.mp3", SceneMusicManager::musicForScene(7000).file);
-  FeatureServices::get().gachaDiceResultPending = [] { return true; };
-  EXPECT_EQ("bgm_gacha_diceresult.mp3", SceneMusicManager::musicForScene(4000).file);
+  // The gacha top plays the dice-result music only for a pending result of a dice gacha.
+  struct GachaCase {
+    int requestKind;
+    int diceResultFlag;
+    const char* music;
+  };
+  for (const GachaCase& c : { GachaCase { 105, 1, "bgm_gacha_diceresult.mp3" }, GachaCase { 105, 0, "bgm_gacha.mp3" },
+                              GachaCase { 102, 1, "bgm_gacha.mp3" } }) {
+    Data::GachaGameDataStruct gacha;
+    gacha.requestKind = c.requestKind;
+    gacha.diceResultFlag = c.diceResultFlag;
+    Data::GameDataManager::sharedManager()->setGachaGameData(&gacha);
+    EXPECT_EQ(c.music, SceneMusicManager::musicForScene(4000).file) << c.requestKind << " " << c.diceResultFlag;
+  }
   FeatureServices::get().gvgEventId = [] { return 8; };
   EXPECT_EQ("bgm_gvg_event8_eventtop.mp3", SceneMusicManager::musicForScene(16009).file);
   EXPECT_EQ("bgm_gvg_event8_battletop.mp3", SceneMusicManager::musicForScene(16005).file);

@@ -416,11 +416,32 @@ TEST_F(WebCommandTest, PagesMayNotOpenScenesOutsideTheTablesOrDebugScenes) {
 TEST_F(WebCommandTest, TokenAndGachaResult) {
   open("action:updateToken/abc");
   EXPECT_EQ("abc", Data::GameDataManager::sharedManager()->getTokenText());
-  int requested = 0;
-  FeatureServices::get().requestGachaResult = [&requested] { ++requested; };
+  // A fresh manager holds no gacha record: the command makes one that asks for the result.
   open("action:gachaResult");
-  EXPECT_EQ(1, requested);
+  Data::GachaGameDataStruct gacha;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getGachaGameData(&gacha));
+  EXPECT_EQ(105, gacha.requestKind);
   EXPECT_EQ(std::vector<int>{ 4000 }, sceneChanges());
+}
+
+TEST_F(WebCommandTest, TheCardSelectGachaPageStoresItsFiveValues) {
+  Data::GachaGameDataStruct before;
+  before.pageText = "kept";
+  before.gachaId = 9;
+  Data::GameDataManager::sharedManager()->setGachaGameData(&before);
+  open("action:changeScene/4800/12/3/abc/5/60002");
+  Data::GachaGameDataStruct gacha;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getGachaGameData(&gacha));
+  EXPECT_EQ(12, gacha.cardSelectGachaId);
+  EXPECT_EQ(3, gacha.cardSelectNumber);
+  EXPECT_EQ("abc", gacha.cardSelectText);
+  EXPECT_EQ(5, gacha.cardSelectTicketCount);
+  EXPECT_EQ(60002, gacha.cardSelectTicketItemId);
+  // Nothing else of the record changes.
+  EXPECT_EQ("kept", gacha.pageText);
+  EXPECT_EQ(9, gacha.gachaId);
+  EXPECT_EQ(102, gacha.requestKind);
+  EXPECT_EQ(std::vector<int>{ 4800 }, sceneChanges());
 }
 
 TEST_F(WebCommandTest, RequestParametersAreHandedToThePageAsOneSafeScriptCall) {
@@ -472,10 +493,9 @@ TEST_F(WebCommandTest, RequestParametersAreHandedToThePageAsOneSafeScriptCall) {
 TEST_F(WebCommandTest, GachaRequestParametersNeedAGachaRecord) {
   open("action:initGachaRequestParams");
   EXPECT_TRUE(javaTexts("updateURL").empty());
-  FeatureServices::get().gachaPageText = [](std::string& text) {
-    text = "page\"1";
-    return true;
-  };
+  Data::GachaGameDataStruct gacha;
+  gacha.pageText = "page\"1";
+  Data::GameDataManager::sharedManager()->setGachaGameData(&gacha);
   open("action:initGachaRequestParams");
   auto scripts = javaTexts("updateURL");
   ASSERT_EQ(1u, scripts.size());

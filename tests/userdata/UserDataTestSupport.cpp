@@ -20,6 +20,7 @@
 #include "platform/AndroidPluginManager.h"
 #include "platform/OSPluginManager.h"
 #include "tests/support/DataSingletons.h"
+#include "tests/support/MasterRows.h"
 
 namespace userdatatest {
 
@@ -61,14 +62,10 @@ void UserDataTest::masterExec(const std::string& sql) {
   ASSERT_EQ(1, Data::MasterDB::sharedDB()->execQueryString(sql)) << sql;
 }
 
-void UserDataTest::createMasterTableFor(const Data::TableLayout& layout) {
-  std::string columns;
-  for (const auto& field : layout.fields()) columns += (columns.empty() ? "\"" : ", \"") + field.column + "\"";
-  masterExec("CREATE TABLE \"" + layout.table() + "\" (" + columns + ")");
-}
+void UserDataTest::createMasterTableFor(const Data::TableLayout& layout) { testsupport::createMasterTableFor(layout); }
 
 void UserDataTest::insertMaster(const std::string& table, const Data::STRMAP& values) {
-  ASSERT_EQ(1, Data::MasterDB::sharedDB()->setMapFromSTRMAP(table, {}, values)) << table;
+  testsupport::insertMaster(table, values);
 }
 
 Data::STRMAPList UserDataTest::otherRows(const std::string& query) { return Data::OtherDB::getListFromQueryString(query); }

@@ -1,7 +1,6 @@
 // @file The content view of a feature screen: an inner header above a plain content node.
 #include "Classes/ccb/common/BaseSceneContentView.h"
 
-#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/core/ScreenConst.h"
@@ -49,9 +48,4 @@ void BaseSceneContentView::onEnter() {
   if (ccbPartsInnerHeader_) ccbPartsInnerHeader_->setDelegate(this);
 }
 
-void BaseSceneContentView::backButtonClicked(CCObject* /*sender*/) {
-  SceneManager* manager = SceneManager::getInstance();
-  if (!manager) return;
-  const int previous = manager->getPreviousSceneId();
-  manager->changeScene(ContentView::hasPreviousScene(previous) ? previous : SceneConst::kSceneIdMypage, false);
-}
+void BaseSceneContentView::backButtonClicked(CCObject* /*sender*/) { ContentView::changeToPreviousScene(); }

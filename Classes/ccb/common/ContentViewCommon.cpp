@@ -5,6 +5,7 @@
 #include "Classes/ccb/parts/common/CCBScenePartsFooter.h"
 #include "Classes/ccb/parts/common/CCBScenePartsHeader.h"
 #include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/core/ScreenConst.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 
@@ -25,6 +26,13 @@ void raiseForTallScreen(CCNode* node) {
 
 bool hasPreviousScene(int previousSceneId) {
   return previousSceneId != 0 && previousSceneId != SceneConst::kSceneIdNone;
+}
+
+void changeToPreviousScene() {
+  SceneManager* manager = SceneManager::getInstance();
+  if (!manager) return;
+  const int previous = manager->getPreviousSceneId();
+  manager->changeScene(hasPreviousScene(previous) ? previous : SceneConst::kSceneIdMypage, false);
 }
 
 }  // namespace ContentView

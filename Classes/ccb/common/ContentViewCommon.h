@@ -1,5 +1,5 @@
 // @file What the content views share: the loaders their layouts need, the raise of the inner
-// header on tall screens and the test for a scene to go back to.
+// header on tall screens and the way back to the scene left last.
 #pragma once
 
 class CCNode;
@@ -15,6 +15,9 @@ void registerSceneLoaders(CCNodeLoaderLibrary* library);
 void raiseForTallScreen(CCNode* node);
 // Whether a scene has been left (the previous id is neither 0 nor -1).
 bool hasPreviousScene(int previousSceneId);
+// Changes, through the scene manager (so its intercept step runs), to the scene left last, or
+// home when none has been left yet.
+void changeToPreviousScene();
 
 }  // namespace ContentView
 }  // namespace CCB

@@ -39,7 +39,10 @@ bool isChanceZoneQuest() {
 }
 
 // The gacha top after a dice gacha whose result is still to be shown.
-bool isGachaDiceResultPending() { return FeatureServices::get().gachaDiceResultPending(); }
+bool isGachaDiceResultPending() {
+  Data::GachaGameDataStruct gacha;
+  return Data::GameDataManager::sharedManager()->getGachaGameData(&gacha) && gacha.isDiceResultPending();
+}
 
 const std::map<int, const char*>& fixedMusic() {
   static const std::map<int, const char*> table{

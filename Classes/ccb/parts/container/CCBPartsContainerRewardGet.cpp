@@ -5,6 +5,7 @@
 
 #include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
+#include "Classes/network/ResourceManager.h"
 #include "Classes/core/RewardUtil.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
@@ -123,7 +124,9 @@ void CCBPartsContainerRewardGet::showRewardImage(int rewardType, int rewardId, c
 void CCBPartsContainerRewardGet::setTitleImage(const char* name) {
   if (!m_spriteTitle) return;
   m_spriteTitle->setVisible(true);
-  if (CCTexture2D* texture = Zorvik::CCB::Parts::lookUpTexture(name)) {
+  CCTexture2D* texture =
+      name && *name ? Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true) : nullptr;
+  if (texture) {
     m_spriteTitle->setTexture(texture);
     const CCSize size = texture->getContentSize();
     m_spriteTitle->setTextureRect(CCRect(0, 0, size.width, size.height));

@@ -40,24 +40,6 @@ int productTypeOf(CCObject* entry) {
   return data->valueForKey("productType")->intValue();
 }
 
-// The generic row: the popup cell part filled from a dictionary entry.
-CCBPartsListPopupTableView::RowContent popupCellRow() {
-  CCBPartsListPopupTableView::RowContent content;
-  content.build = [](CCBPartsListPopupTableView*, CCObject* entry) -> CCNode* {
-    auto* cell = dynamic_cast<CCBPartsPopupCell*>(
-        Util::loadCustomParts("CCBPartsPopupCell", CCBPartsPopupCellBuilderLoader::loader()));
-    if (cell) cell->setData(dynamic_cast<CCDictionary*>(entry));
-    return cell;
-  };
-  content.refill = [](CCNode* node, CCObject* entry) {
-    auto* cell = dynamic_cast<CCBPartsPopupCell*>(node);
-    if (!cell) return false;
-    cell->setData(dynamic_cast<CCDictionary*>(entry));
-    return true;
-  };
-  return content;
-}
-
 }  // namespace
 
 // ---- row contents ----
@@ -74,7 +56,8 @@ static std::map<int, CCBPartsListPopupTableView::RowContent> defaultRowContents(
   std::map<int, CCBPartsListPopupTableView::RowContent> contents;
   for (int kind : { CCBPartsListPopupTableView::kTableCellPopup, CCBPartsListPopupTableView::kTableCellPopupOther,
                     CCBPartsListPopupTableView::kTableCellPopupPlain }) {
-    contents[kind] = popupCellRow();
+    contents[kind] = CCBPartsListPopupTableView::dictionaryPartRow<CCBPartsPopupCell, CCBPartsPopupCellBuilderLoader>(
+        "CCBPartsPopupCell");
   }
   return contents;
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterTableViewDelegate.h"
+#include "Classes/core/Util.h"
+#include "engine/base/CCDictionary.h"
 #include "engine/scene/CCNode.h"
 #include "engine/ui/CCTableView.h"
 
@@ -55,6 +57,10 @@ class CCBPartsListPopupTableView : public CCNode, public CCTableViewDataSource, 
     std::function<CCNode*(CCBPartsListPopupTableView* table, CCObject* entry)> build;
     std::function<bool(CCNode* content, CCObject* entry)> refill;
   };
+  // The row content of a part read from the layout named after it and filled with its
+  // setData(CCDictionary*): the dictionary rows of the generic cell and of the features.
+  template <class Part, class Loader>
+  static RowContent dictionaryPartRow(const char* layoutName);
   // Replaces the row content of a kind (an empty RowContent removes it).
   static void setRowContent(int kind, RowContent content);
   // The content of the load-more row (by default none).
@@ -118,3 +124,20 @@ class CCBPartsListPopupTableView : public CCNode, public CCTableViewDataSource, 
   std::string m_noDataText;
   CCTableView* m_tableView { nullptr };
 };
+
+template <class Part, class Loader>
+CCBPartsListPopupTableView::RowContent CCBPartsListPopupTableView::dictionaryPartRow(const char* layoutName) {
+  RowContent content;
+  content.build = [layoutName](CCBPartsListPopupTableView*, CCObject* entry) -> CCNode* {
+    auto* part = dynamic_cast<Part*>(Util::loadCustomParts(layoutName, Loader::loader()));
+    if (part) part->setData(dynamic_cast<CCDictionary*>(entry));
+    return part;
+  };
+  content.refill = [](CCNode* node, CCObject* entry) {
+    auto* part = dynamic_cast<Part*>(node);
+    if (!part) return false;
+    part->setData(dynamic_cast<CCDictionary*>(entry));
+    return true;
+  };
+  return content;
+}

@@ -1,0 +1,100 @@
+// @file The request road shared by the delegate-answering work objects: send, count failures, check the answer.
+#include "Classes/Work/ApiRequestWork.h"
+
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/Work/ApiCommonResponse.h"
+#include "Classes/Work/WorkParameter.h"
+#include "Classes/network/ApiConnect.h"
+#include "Classes/network/ApiUtil.h"
+#include "Classes/network/ClientPlatform.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCJSONConverter.h"
+#include "engine/base/CCLog.h"
+
+namespace Work {
+
+namespace {
+
+// The transport's code for an answer that came but could not be read.
+constexpr int kUnreadableAnswer = 200;
+
+Network::ClientPlatform& platform() { return Network::ClientPlatform::get(); }
+
+}  // namespace
+
+ApiRequestWork::ApiRequestWork() = default;
+
+ApiRequestWork::~ApiRequestWork() = default;
+
+bool ApiRequestWork::isHandledElsewhere(CCDictionary* answer) {
+  return answer && (answer->objectForKey("maintenance") || answer->objectForKey("update"));
+}
+
+bool ApiRequestWork::send(int apiType, const char* body) {
+  m_lastApiType = apiType;
+  if (m_retryCount > kMaxRetries) {
+    giveUp();
+    return false;
+  }
+  if (!m_connect) m_connect = std::make_unique<Network::ApiConnect>();
+  m_connect->SetRequestDictionary(body);
+  m_connect->SetCallbackData(this, Network::apiconnectdata_selector(&ApiRequestWork::answerReceived),
+                             Network::apiconnecterror_selector(&ApiRequestWork::connectionError));
+  platform().showLoadingIndicator(true, false);
+  m_connect->RequestNetwork(apiType, Network::CCHttpNetwork::kHttpContentGzipText, true);
+  return true;
+}
+
+void ApiRequestWork::giveUp() {
+  platform().changeSceneForApiRetryError(kRetryErrorMessage, SceneConst::kSceneIdTitle, m_lastApiType);
+  onRetryError();
+}
+
+void ApiRequestWork::failed(int code) {
+  ++m_retryCount;
+  CCLog("ApiRequestWork: request %d failed (%d); failure %d", m_lastApiType, code, m_retryCount);
+  if (m_retryCount > kMaxRetries) {
+    giveUp();
+    return;
+  }
+  onConnectionFailed(code);
+}
+
+void ApiRequestWork::connectionError(int code, CCDictionary* /*message*/) {
+  platform().hideLoadingIndicator();
+  failed(code);
+}
+
+void ApiRequestWork::onErrorAnswer(CCDictionary* answer, const ApiCommonResponse& /*common*/) {
+  if (m_responseDelegate) m_responseDelegate->ApiConnectResponseWithError(answer);
+}
+
+void ApiRequestWork::onConnectionFailed(int /*code*/) {
+  if (m_responseDelegate) m_responseDelegate->ApiConnectFailed();
+}
+
+void ApiRequestWork::onRetryError() {
+  if (m_responseDelegate) m_responseDelegate->ApiConnectRetryError();
+}
+
+void ApiRequestWork::answerReceived(std::string* text) {
+  platform().hideLoadingIndicator();
+  CCDictionary* answer = text ? CCJSONConverter::sharedConverter()->dictionaryFrom(text->c_str()) : nullptr;
+  if (!answer) {
+    CCLog("ApiRequestWork: answer of request %d is not a JSON object", m_lastApiType);
+    failed(kUnreadableAnswer);
+    return;
+  }
+  m_retryCount = 0;
+  ApiCommonResponse common;
+  WorkParameter::getApiCommonResponseFromCCDictionary(answer, &common);
+  const bool takenOver = Network::ApiUtil::apiCommonErrorHandling(&common, true, false);
+  if (common.status == Network::ApiUtil::kResultSuccess) {
+    if (!takenOver) onAnswer(answer);
+    return;
+  }
+  if (isHandledElsewhere(answer)) return;
+  onErrorAnswer(answer, common);
+}
+
+}  // namespace Work

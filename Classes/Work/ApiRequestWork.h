@@ -1,0 +1,74 @@
+// @file The request road shared by the work objects that answer through delegates: send, retry count and the answer's first checks.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Classes/Work/WorkResponseDelegate.h"
+#include "Classes/network/ApiConnectCallback.h"
+
+class CCDictionary;
+
+namespace Network {
+class ApiConnect;
+}
+
+namespace Work {
+
+struct ApiCommonResponse;
+
+// Sends one request at a time through its own connection, with the loading indicator shown
+// until the answer or the failure arrives. Every failure (transport error, or an answer that is
+// not a JSON object) counts; once more than five lie behind, the player goes to the title with
+// a fixed message and no further request is sent. Any answer resets the count. GL thread only.
+class ApiRequestWork : public Network::ApiConnectCallback {
+ public:
+  static constexpr int kMaxRetries = 5;
+  static constexpr const char* kRetryErrorMessage = "通信エラーが発生しました。";
+
+  ~ApiRequestWork() override;
+  ApiRequestWork(const ApiRequestWork&) = delete;
+  ApiRequestWork& operator=(const ApiRequestWork&) = delete;
+
+  int getRetryCount() const { return m_retryCount; }
+  int getLastApiType() const { return m_lastApiType; }
+
+  // Whether an error answer is left to the common handling alone: it names a maintenance or a
+  // forced update, which take the player elsewhere.
+  static bool isHandledElsewhere(CCDictionary* answer);
+
+ protected:
+  ApiRequestWork();
+
+  // Sends `body` as request kind `apiType`; false when too many failures lie behind (the title
+  // is on its way and `onRetryError` was called).
+  bool send(int apiType, const char* body);
+
+  // Who hears the outcomes below unless a work object answers them otherwise (may be null).
+  void setResponseDelegate(WorkResponseDelegate* delegate) { m_responseDelegate = delegate; }
+  WorkResponseDelegate* responseDelegate() const { return m_responseDelegate; }
+
+  // An answer of result code 0 that the common handling accepted.
+  virtual void onAnswer(CCDictionary* answer) = 0;
+  // An answer of another result code that is not left to the common handling alone
+  // (`ApiConnectResponseWithError`).
+  virtual void onErrorAnswer(CCDictionary* answer, const ApiCommonResponse& common);
+  // A failed request that may be sent again; `code` is the transport's (200 for a bad body)
+  // (`ApiConnectFailed`).
+  virtual void onConnectionFailed(int code);
+  // The failure that used up the retries (`ApiConnectRetryError`).
+  virtual void onRetryError();
+
+ private:
+  void answerReceived(std::string* text);
+  void connectionError(int code, CCDictionary* message);
+  void failed(int code);
+  void giveUp();
+
+  int m_retryCount { 0 };
+  int m_lastApiType { 0 };
+  WorkResponseDelegate* m_responseDelegate { nullptr };
+  std::unique_ptr<Network::ApiConnect> m_connect;
+};
+
+}  // namespace Work

@@ -1,0 +1,53 @@
+// @file Writes the user objects of an answer into the cached user rows.
+#include "Classes/Work/UserRowStore.h"
+
+#include "Classes/Work/MinivothRecords.h"
+#include "Classes/Work/WorkParameter.h"
+#include "data/user/IUserMinivothMoney.h"
+#include "data/user/MyUserData.h"
+#include "data/user/UserDataManager.h"
+#include "data/work/ItemDataWork.h"
+#include "data/work/MiniVothDataWork.h"
+
+namespace Work {
+namespace UserRowStore {
+
+namespace {
+
+Data::MyUserData* account() { return Data::UserDataManager::sharedManager()->getMyUserData(); }
+
+}  // namespace
+
+IUserStatus cachedStatus() { return *account()->getMyUserStatus(); }
+
+void storeStatus(const IUserStatus& row) { account()->setUserStatus(row); }
+
+IUserMoney cachedMoney() { return *account()->getMyUserMoney(); }
+
+void storeMoney(const IUserMoney& row) { account()->setUserMoney(row); }
+
+IUserConsumeItem cachedConsumeItem(int itemId) {
+  IUserConsumeItem row;
+  const int userId = Data::MyUserData::getMyUserId();
+  if (Data::ItemDataWork().getIUserConsumeItem(&row, userId, itemId)) return row;
+  row.userId = userId;
+  row.itemId = itemId;
+  return row;
+}
+
+void storeConsumeItem(const IUserConsumeItem& row) { Data::ItemDataWork().setIUserConsumeItem(row); }
+
+void writeMinivothMoney(const MinivothMoney& money) {
+  Data::MiniVothDataWork rooms;
+  const int userId = Data::MyUserData::getMyUserId();
+  IUserMinivothMoney row;
+  row.userId = userId;
+  for (const IUserMinivothMoney& held : rooms.getIUserMinivothMoneyListAll()) {
+    if (held.userId == userId) row = held;
+  }
+  WorkParameter::copyUserMinivothMoneyParam(&row, &money);
+  rooms.setIUserMinivothMoney(row);
+}
+
+}  // namespace UserRowStore
+}  // namespace Work
