@@ -24,6 +24,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "Classes/popup/PopupPanels.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/TouchSimulator.h"
 
@@ -297,6 +298,24 @@ TEST_F(PanelsTest, TheObtainedCardNoticeMovesOnlyWithOverflow) {
   EXPECT_TRUE(overflow->getLabelOverName()->isVisible());
   EXPECT_EQ(CCPoint(135, 70), overflow->getNodeIcon()->getPosition());
   EXPECT_EQ(CCPoint(135, 121), overflow->getNodeTitle()->getPosition());
+}
+
+}  // namespace
+}  // namespace panelstest
+
+namespace panelstest {
+namespace {
+
+TEST_F(PanelsTest, TheBattlePointPopupMakesThePanelFromItsLayout) {
+  item(4, "BP回復薬", "1", 2);
+  item(5, "BP全回復薬", "5", 0);
+  writeLayout("CCBPartsContainerPvpSelectItem", pvpLayout());
+  PopupPanelArgs args;
+  args.pvpSelectItemDelegate = &m_log;
+  auto* panel = dynamic_cast<CCBPartsContainerPvpSelectItem*>(CCBPartsContainerPvpSelectItem::makePanel(args));
+  ASSERT_NE(nullptr, panel);
+  EXPECT_EQ(2, panel->getOwnedCount(0));
+  EXPECT_STREQ("2", panel->getCountLabel(0)->getString());
 }
 
 }  // namespace

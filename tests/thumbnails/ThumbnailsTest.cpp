@@ -17,6 +17,8 @@
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDelegate.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailEnhance.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailEnhanceDelegate.h"
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "data/master/card/MCard.h"
 #include "data/master/card/MCardEvolution.h"
@@ -248,6 +250,28 @@ TEST_F(ThumbnailsTest, TileTouchesTapHoldAndTheirMargins) {
   tile->createCcbCard("", 0);
   m_finger.longPress(CCPoint(130, 130), 1.0f);
   EXPECT_EQ((std::vector<std::string> { "tap" }), m_log.events) << "no card: no long press, still a tap";
+}
+
+TEST_F(ThumbnailsTest, AHeldTileOpensTheCardDetailWhenNoSceneChangeIsUnderWay) {
+  SceneManager::createInstance();
+  CCBPartsThumb* tile = addThumb();
+  ASSERT_NE(nullptr, tile);
+  tile->setUserCardId("501");
+  tile->setDelegate(&m_log);
+  m_finger.longPress(CCPoint(130, 130), TouchSimulator::kLongPressShort + 0.05f);
+  EXPECT_EQ((std::vector<std::string> { "long" }), m_log.events);
+  Data::CardDetailData detail;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getCardDetailData(&detail));
+  EXPECT_EQ("501", detail.userCardId);
+  EXPECT_EQ(77u, detail.cardId);
+
+  Data::GameDataManager::sharedManager()->clearCardDetailData();
+  m_finger.down(CCPoint(130, 130));
+  m_finger.move(CCPoint(145, 130));
+  testsupport::advanceSeconds(0.75f);
+  m_finger.up(CCPoint(145, 130));
+  EXPECT_FALSE(Data::GameDataManager::sharedManager()->getCardDetailData(&detail)) << "a moved hold opens nothing";
+  SceneManager::destroyInstance();
 }
 
 TEST_F(ThumbnailsTest, TheDeckTileTapsAtTouchStartAndIgnoresTouchesWhenGreyedOut) {

@@ -1,8 +1,11 @@
 // @file The battle-point item-use panel.
 #include "Classes/ccb/parts/popup/pvp/CCBPartsContainerPvpSelectItem.h"
 
+#include "Classes/Work/MyUserWork.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugePvp.h"
 #include "Classes/ccb/parts/popup/pvp/CCBPartsContainerPvpSelectItemDelegate.h"
+#include "Classes/core/Util.h"
+#include "Classes/popup/PopupPanels.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
@@ -13,6 +16,16 @@ using namespace Zorvik::CCB::Parts;
 
 CCBPartsContainerPvpSelectItem* CCBPartsContainerPvpSelectItem::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsContainerPvpSelectItem>(parent, reader);
+}
+
+CCNode* CCBPartsContainerPvpSelectItem::makePanel(const PopupPanelArgs& args) {
+  auto* panel = dynamic_cast<CCBPartsContainerPvpSelectItem*>(
+      Util::loadCustomParts("CCBPartsContainerPvpSelectItem", CCBPartsContainerPvpSelectItemBuilderLoader::loader()));
+  if (!panel) return nullptr;
+  panel->setPopupMaster(args.popup);
+  panel->setDelegate(args.pvpSelectItemDelegate);
+  panel->initSetting(Work::MyUserWork().getNowPvpPoint(), args.flag2);
+  return panel;
 }
 
 CCBPartsContainerPvpSelectItem::~CCBPartsContainerPvpSelectItem() { m_delegate = nullptr; }

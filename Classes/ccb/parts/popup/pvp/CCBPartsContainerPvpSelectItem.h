@@ -5,6 +5,7 @@
 #include "engine/layout/CCNodeLoader.h"
 
 class CCBPartsContainerPvpSelectItemDelegate;
+struct PopupPanelArgs;
 class CCBPartsGaugePvp;
 
 class CCBPartsContainerPvpSelectItem : public CCBPartsContainerTwoSlotSelectItem {
@@ -12,6 +13,9 @@ class CCBPartsContainerPvpSelectItem : public CCBPartsContainerTwoSlotSelectItem
   static constexpr int kMaxPoints = 5;
 
   static CCBPartsContainerPvpSelectItem* create(CCNode* parent, CCBReader* reader);
+  // The panel of the battle-point item popup: read from its layout, given the popup and the
+  // owner's delegate, and set up at the player's battle points (expiring stock when flag2).
+  static CCNode* makePanel(const PopupPanelArgs& args);
   ~CCBPartsContainerPvpSelectItem() override;
   // Also registers "CCBPartsGaugePvp".
   void onLoadCCB(CCNode* parent, CCBReader* reader) override;
