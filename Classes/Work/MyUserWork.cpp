@@ -7,6 +7,7 @@
 
 #include "Classes/Work/ReplyReader.h"
 #include "Classes/Work/WorkParameter.h"
+#include "Classes/Work/WorkResponseDelegate.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/network/ApiConnect.h"
 #include "Classes/network/ApiInformation.h"
@@ -187,6 +188,13 @@ void MyUserWork::restoreSavedCredentials() {
   platform().setCredential(Credential::ExpireDate, m_saved.expireDate);
 }
 
+void MyUserWork::ApiRequestUserStatusMessage(const char* message, WorkResponseDelegate* delegate) {
+  m_responseDelegate = delegate;
+  m_lastApiType = ApiInformation::API_PROFILE_MESSAGE_PUT;
+  request(m_lastApiType, generator()->createRequestDictionaryForUserMessageUpdate(message ? message : ""),
+          Network::apiconnectdata_selector(&MyUserWork::ApiCallbackUserStatusMessage));
+}
+
 void MyUserWork::request(int apiType, const char* body, Network::SEL_ApiConnectData member) {
   if (!m_connect) m_connect = std::make_unique<Network::ApiConnect>();
   m_connect->SetRequestDictionary(body);
@@ -225,6 +233,11 @@ void MyUserWork::resend() {
 void MyUserWork::ApiCallbackError(int code, CCDictionary* /*message*/) {
   // The indicator shown for the failed send goes, so that each send shows it once.
   platform().hideLoadingIndicator();
+  if (m_lastApiType == ApiInformation::API_PROFILE_MESSAGE_PUT) {
+    CCLog("MyUserWork: request %d failed (status %d)", m_lastApiType, code);
+    if (m_responseDelegate) m_responseDelegate->ApiConnectFailed();
+    return;
+  }
   retryAfterFailure(code);
 }
 
@@ -320,6 +333,24 @@ void MyUserWork::ApiCallbackAccountShift(std::string* text) {
   m_retryCount = 0;
   m_saved = {};
   if (m_userCheck.target && m_userCheck.member) (m_userCheck.target->*m_userCheck.member)(APIEntryGet());
+}
+
+void MyUserWork::ApiCallbackUserStatusMessage(std::string* text) {
+  platform().hideLoadingIndicator();
+  CCDictionary* reply = text ? CCJSONConverter::sharedConverter()->dictionaryFrom(text->c_str()) : nullptr;
+  if (!reply) {
+    CCLog("MyUserWork: reply of request %d is not a JSON object", m_lastApiType);
+    if (m_responseDelegate) m_responseDelegate->ApiConnectFailed();
+    return;
+  }
+  ApiCommonResponse common;
+  WorkParameter::getApiCommonResponseFromCCDictionary(reply, &common);
+  // Codes that take the player elsewhere are the common handling's; the rest of the failures
+  // are the comment's own, which the screen shows.
+  if (Network::ApiUtil::apiCommonErrorHandling(&common, true, false)) return;
+  if (!m_responseDelegate) return;
+  if (common.status == Network::ApiUtil::kResultSuccess) return m_responseDelegate->ApiConnectResponse();
+  m_responseDelegate->ApiConnectResponseWithError(reply);
 }
 
 }  // namespace Work

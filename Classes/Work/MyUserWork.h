@@ -18,6 +18,8 @@ class ApiConnect;
 
 namespace Work {
 
+class WorkResponseDelegate;
+
 struct ApiCommonResponse;
 
 // Each request shows the loading indicator and sends through the object's own connection; the
@@ -44,6 +46,9 @@ class MyUserWork : public Network::ApiConnectCallback {
   void ApiRequestAccountShift(int type);
   // Keeps the five stored credentials, so that a failed transfer report can put them back.
   void saveCredentials();
+  // Sends the new profile comment; the outcome goes to `delegate` (not retained; it must outlive
+  // the request). A failed send is not retried: the delegate hears ApiConnectFailed.
+  void ApiRequestUserStatusMessage(const char* message, WorkResponseDelegate* delegate);
 
   // The player's id: the stored user-id text as an integer, 0 when there is none.
   static int getUserId();
@@ -71,6 +76,7 @@ class MyUserWork : public Network::ApiConnectCallback {
   void ApiCallbackUserCheck(std::string* text);
   void ApiCallbackUserBehave(std::string* text);
   void ApiCallbackAccountShift(std::string* text);
+  void ApiCallbackUserStatusMessage(std::string* text);
   void ApiCallbackError(int code, CCDictionary* message);
 
   int getRetryCount() const { return m_retryCount; }
@@ -146,6 +152,7 @@ class MyUserWork : public Network::ApiConnectCallback {
 
   int m_retryCount { 0 };
   int m_lastApiType { 0 };
+  WorkResponseDelegate* m_responseDelegate { nullptr };  // not retained
   CCArray* m_behaveList { nullptr };
   int m_accountShiftType { 0 };
   // The credentials before a transfer (uuid, signature, user id, session id, expiry): secrets,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/SceneManager/SceneKeepData.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailEnhance.h"
 #include "Classes/core/GameDataManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoader.h"
@@ -47,6 +48,18 @@ size_t afterByteOrderMark(const char* text) {
 }  // namespace
 
 CCNode* Util::loadParts(const char* name) { return readLayout(name, nullptr, nullptr); }
+
+CCBPartsThumbnailEnhance* Util::createItemThumbnail(CCDictionary* item, const CCPoint& position, int scaleMode,
+                                                    CCBPartsThumbnailEnhanceDelegate* delegate) {
+  auto* icon = dynamic_cast<CCBPartsThumbnailEnhance*>(
+      loadCustomParts("CCBPartsThumbnailEnhance", CCBPartsThumbnailEnhanceBuilderLoader::loader()));
+  if (!icon) return nullptr;
+  icon->setPosition(position);
+  icon->setDelegate(delegate);
+  icon->setDark(false);
+  if (item) icon->setCardDetail(item, scaleMode);
+  return icon;
+}
 
 CCNode* Util::loadCustomParts(const char* name, CCNodeLoader* loader) { return readLayout(name, name, loader); }
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/CCGeometry.h"
+
+class CCBPartsThumbnailEnhance;
+class CCBPartsThumbnailEnhanceDelegate;
 class CCDictionary;
 class CCNode;
 class CCNodeLoader;
@@ -20,6 +24,10 @@ class Util {
   // Registers `loader` under `name`, then reads the layout `fileName` (a part shown with another layout).
   static CCNode* loadCustomParts(const char* name, const char* fileName, CCNodeLoader* loader);
   static CCNode* loadNode(const char* name, CCNodeLoader* loader);
+  // The item icon "CCBPartsThumbnailEnhance", placed, not dark, showing the item (a dictionary
+  // with "imagePath" and "count") when one is given; null when the layout cannot be read.
+  static CCBPartsThumbnailEnhance* createItemThumbnail(CCDictionary* item, const CCPoint& position, int scaleMode,
+                                                       CCBPartsThumbnailEnhanceDelegate* delegate);
 
   // ---- popup touch priorities: each popup layer lies eight steps in front of the one below ----
   static int getPopupToucnPriority();

@@ -2,6 +2,8 @@
 #include "Classes/popup/PopupFeature.h"
 
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/popup/pvp/CCBPartsContainerPvpSelectItem.h"
+#include "Classes/popup/PopupPanels.h"
 #include "Classes/popup/PopupUtil.h"
 #include "platform/FeatureServices.h"
 
@@ -31,4 +33,7 @@ void fill(FeatureServices& services) {
 
 }  // namespace
 
-void PopupFeature::registerFeature() { FeatureServices::get().addProvider(&fill); }
+void PopupFeature::registerFeature() {
+  FeatureServices::get().addProvider(&fill);
+  PopupPanels::add(PopupPanels::kPvpSelectItem, &CCBPartsContainerPvpSelectItem::makePanel);
+}

@@ -2,7 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "Classes/ccb/parts/common/CCBPartsThumb.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerCommonFrameText.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerCommonGet.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerCommonText.h"
@@ -50,6 +51,7 @@ class PopupContentsTest : public PopupsTest {
     return panel;
   }
   CCBPartsContainerRewardGet* readRewardGet() {
+    writeLayout("CCBPartsThumb", layouts::partsThumb());
     writeLayout("CCBPartsContainerRewardGet", layouts::rewardGet());
     return readAs<CCBPartsContainerRewardGet>("CCBPartsContainerRewardGet",
                                               CCBPartsContainerRewardGetBuilderLoader::loader());
@@ -264,9 +266,9 @@ TEST_F(PopupContentsTest, APvpEventCardRewardShowsTheCardThumbnail) {
   EXPECT_TRUE(panel->getPartsThumb()->isVisible());
   EXPECT_FALSE(panel->getSpriteThumb()->isVisible());
   EXPECT_EQ(77u, panel->getPartsThumb()->getCardId());
-  ASSERT_NE(nullptr, panel->getPartsThumb()->getThumbnail());
+  ASSERT_NE(nullptr, panel->getPartsThumb()->getCardThumbnail());
   EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage("card_77_icon.png"),
-            panel->getPartsThumb()->getThumbnail()->getTexture());
+            panel->getPartsThumb()->getCardThumbnail()->getArt()->getTexture());
   EXPECT_EQ(36, panel->getNodeRoot()->getPositionY()) << "raised by the height of the all-obtained note";
   EXPECT_TRUE(panel->getNodeAllGet()->isVisible());
 
@@ -295,6 +297,7 @@ TEST_F(PopupContentsTest, RankPointRewardsAndEmptyRewardLists) {
 }
 
 TEST_F(PopupContentsTest, TheRewardLayoutReadsOnlyWithTheThumbnailRegisteredByItsPart) {
+  writeLayout("CCBPartsThumb", layouts::partsThumb());
   writeLayout("CCBPartsContainerRewardGet", layouts::rewardGet());
   EXPECT_EQ(nullptr, Util::loadCustomParts("CCBPartsContainerRewardGet", CCNodeLoader::loader()));
   CCBPartsContainerRewardGet* panel = readAs<CCBPartsContainerRewardGet>(

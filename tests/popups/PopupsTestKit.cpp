@@ -130,9 +130,18 @@ LayoutNode commonGet() {
   return root;
 }
 
+LayoutNode partsThumb() {
+  LayoutNode art("CCBPartsCardThumbnail");
+  art.member("ccbPartsCardThumbnail_", kCCBTargetTypeDocumentRoot).contentSize(60, 60);
+  LayoutNode root("CCBPartsThumb");
+  root.contentSize(60, 60).child(art);
+  return root;
+}
+
 LayoutNode rewardGet() {
-  LayoutNode thumb("CCBPartsThumb");
-  thumb.member("ccbPartsThumb_", kCCBTargetTypeDocumentRoot).contentSize(60, 60).position(40, 40);
+  // The tile is a layout of its own, placed as a sub-file.
+  LayoutNode thumb("CCBFile");
+  thumb.member("ccbPartsThumb_", kCCBTargetTypeDocumentRoot).position(40, 40).propCCBFile("ccbFile", "CCBPartsThumb.ccb");
   LayoutNode root("CCBPartsContainerRewardGet");
   root.contentSize(270, 200)
       .child(node("ccbNodeRoot_", 0, 0)

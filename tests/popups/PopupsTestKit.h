@@ -34,6 +34,8 @@ testsupport::LayoutNode popupContainer(float labelWidth);
 testsupport::LayoutNode popupButton(bool secondLabel);
 testsupport::LayoutNode confirm(const std::string& checkBoxClass = "CCControlButton");
 testsupport::LayoutNode commonGet();
+// The card tile "CCBPartsThumb" with its card art.
+testsupport::LayoutNode partsThumb();
 testsupport::LayoutNode rewardGet();
 }  // namespace layouts
 

@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
+#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/network/ResourceManager.h"
-#include "Classes/ccb/parts/common/CCBPartsThumb.h"
 #include "Classes/core/RewardUtil.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
@@ -117,14 +118,7 @@ void CCBPartsContainerRewardGet::showRewardImage(int rewardType, int rewardId, c
     if (m_partsThumb) m_partsThumb->setCardId(static_cast<unsigned int>(rewardId), 0, 0, 0);
     return;
   }
-  if (!m_spriteThumb) return;
-  CCTexture2D* texture =
-      imagePath.empty() ? nullptr : Data::ResourceManager::sharedResourceManager()->getDBTexture(imagePath, true);
-  if (texture) {
-    m_spriteThumb->setTexture(texture);
-    const CCSize size = texture->getContentSize();
-    m_spriteThumb->setTextureRect(CCRect(0, 0, size.width, size.height));
-  }
+  Zorvik::CCB::Parts::showLookedUpImage(m_spriteThumb.get(), imagePath.c_str());
 }
 
 void CCBPartsContainerRewardGet::setTitleImage(const char* name) {

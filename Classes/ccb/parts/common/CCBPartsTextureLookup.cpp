@@ -1,0 +1,53 @@
+// @file The texture lookup of the parts: an image named in code, downloaded files first.
+#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+
+#include "Classes/network/ResourceManager.h"
+#include "engine/base/CCLog.h"
+#include "engine/render/CCTexture2D.h"
+#include "engine/render/CCTextureCache.h"
+#include "engine/scene/CCSprite.h"
+
+namespace Zorvik {
+namespace CCB {
+namespace Parts {
+
+CCTexture2D* lookUpTexture(const char* name) {
+  if (!name || !*name) return nullptr;
+  return Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
+}
+
+bool showLookedUpImage(CCSprite* sprite, const char* name) {
+  if (!sprite) return false;
+  CCTexture2D* texture = lookUpTexture(name);
+  if (!texture) return false;
+  sprite->setTexture(texture);
+  const CCSize size = texture->getContentSize();
+  sprite->setTextureRect(CCRect(0, 0, size.width, size.height));
+  return true;
+}
+
+CCSprite* spriteFromFile(const char* path) {
+  if (!path || !*path) return nullptr;
+  CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path);
+  return texture ? CCSprite::createWithTexture(texture) : nullptr;
+}
+
+CCSprite* replacePlatePicture(CCNode* plate, int tag, const char* path, float scale) {
+  if (!plate) return nullptr;
+  plate->removeChildByTag(tag, true);
+  if (!path) return nullptr;
+  CCSprite* picture = spriteFromFile(path);
+  if (!picture) {
+    CCLog("not card image = %s", path);
+    return nullptr;
+  }
+  picture->setScale(scale);
+  const CCSize& size = plate->getContentSize();
+  picture->setPosition(CCPoint(size.width / 2, size.height / 2));
+  plate->addChild(picture, 0, tag);
+  return picture;
+}
+
+}  // namespace Parts
+}  // namespace CCB
+}  // namespace Zorvik
