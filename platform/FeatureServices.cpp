@@ -54,14 +54,8 @@ void FeatureServices::setNeutralDefaults() {
   questPointRecoveryTime = [] { return std::string(); };
   bpFullRecoveryTime = [] { return 0L; };
 
-  singleButtonPopup = [](const std::string&, const std::string&, const std::string&) -> CCNode* { return nullptr; };
   paymentProductListPopup = []() -> CCNode* { return nullptr; };
-  webviewPopup = [](const std::string&, const std::string&) -> CCNode* { return nullptr; };
-  webviewPopupWithSizeType = [](const std::string&, const std::string&, int) -> CCNode* { return nullptr; };
   cardDetailPopup = [](int, int) -> CCNode* { return nullptr; };
-  closePopup = [](CCNode* popup) {
-    if (popup) popup->removeFromParentAndCleanup(true);
-  };
   setHiddenBackButton = [](CCNode*, bool) {};
   isInnerHeader = [](CCNode*) { return false; };
   registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};

@@ -83,15 +83,16 @@ class FeatureServices {
   std::function<long()> bpFullRecoveryTime;
 
   // ---- Common popups: each answers a node for the caller to add to the running scene ----
+  // The popups' own factories fill these four (unset until they register).
   std::function<CCNode*(const std::string& button, const std::string& message, const std::string& title)>
-      singleButtonPopup;                                                                  // null
+      singleButtonPopup;
   std::function<CCNode*()> paymentProductListPopup;                                       // null
-  std::function<CCNode*(const std::string& title, const std::string& url)> webviewPopup;  // null
+  std::function<CCNode*(const std::string& title, const std::string& url)> webviewPopup;
   std::function<CCNode*(const std::string& title, const std::string& url, int sizeType)>
-      webviewPopupWithSizeType;  // null
+      webviewPopupWithSizeType;
   // The card-detail popup of a card, with the value of the detail fill (null).
   std::function<CCNode*(int cardId, int value)> cardDetailPopup;
-  // Closes a popup made above (removes it from its parent).
+  // Closes a popup made above (through the popup master's closing).
   std::function<void(CCNode* popup)> closePopup;
   // Hides the back button of an inner header part (nothing for another node).
   std::function<void(CCNode* innerHeader, bool hidden)> setHiddenBackButton;

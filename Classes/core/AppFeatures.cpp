@@ -1,8 +1,11 @@
 // @file The app entry's one list of feature registrations.
 #include "Classes/core/AppFeatures.h"
 
+#include "Classes/ccb/parts/accountShift/AccountShiftFeature.h"
 #include "Classes/ccb/parts/common/CommonPartsFeature.h"
+#include "Classes/ccb/scene/title/TitleFeature.h"
 #include "Classes/network/ServerClientFeature.h"
+#include "Classes/popup/PopupFeature.h"
 #include "data/local/SoundSettingsFeature.h"
 #include "data/user/PlayerDataFeature.h"
 #include "platform/ClientPlatformFeature.h"
@@ -34,6 +37,9 @@ constexpr Registration kRegistrations[] = {
   &TalkFeature::registerFeature,
   &GreetingFeature::registerFeature,
   &AlbumFeature::registerFeature,
+  &PopupFeature::registerFeature,
+  &TitleFeature::registerFeature,
+  &AccountShiftFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif

@@ -26,7 +26,8 @@ class ZYWebView : public CCObject {
   void reload() {}
   void removeWebView();
   void setVisible(bool visible);
-  void setAllVisible(bool visible);
+  // Every view of the kind, through the platform.
+  static void setAllVisible(bool visible);
 
   // Replaces the delegate; the view's own plain delegate is deleted the first time.
   void setDelegate(ZYWebViewDelegate* delegate);

@@ -25,7 +25,8 @@ class ZYWebViewScene : public CCObject {
   void reload() {}
   void removeWebView();
   void setVisible(bool visible);
-  void setAllVisible(bool visible);
+  // Every view of the kind, through the platform.
+  static void setAllVisible(bool visible);
 
   void setDelegate(ZYWebViewSceneDelegate* newDelegate) { delegate = newDelegate; }
   ZYWebViewSceneDelegate* getDelegate() const { return delegate; }

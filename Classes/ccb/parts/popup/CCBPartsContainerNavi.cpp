@@ -1,0 +1,61 @@
+// @file The navigator panel of a tips popup.
+#include "Classes/ccb/parts/popup/CCBPartsContainerNavi.h"
+
+#include "Classes/network/ResourceManager.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "engine/render/CCTexture2D.h"
+#include "engine/scene/CCSprite.h"
+
+using Zorvik::CCB::Parts::bindMember;
+using Zorvik::CCB::Parts::isMemberName;
+
+namespace {
+
+const char* const kSource = "Classes/ccb/parts/popup/CCBPartsContainerNavi";
+
+}  // namespace
+
+CCBPartsContainerNavi::~CCBPartsContainerNavi() = default;
+
+CCBPartsContainerNavi* CCBPartsContainerNavi::create(CCNode* parent, CCBReader* reader) {
+  return Zorvik::CCB::Parts::createPart<CCBPartsContainerNavi>(parent, reader);
+}
+
+bool CCBPartsContainerNavi::init() { return CCLayer::init(); }
+
+bool CCBPartsContainerNavi::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+  if (target != this) return false;
+  if (isMemberName(name, "ccbLabelText")) return bindMember(m_textLabel, node, kSource);
+  if (isMemberName(name, "ccbSpriteImage")) return bindMember(m_image, node, kSource);
+  if (isMemberName(name, "ccbLabelSubText")) return bindMember(m_subTextLabel, node, kSource);
+  return false;
+}
+
+void CCBPartsContainerNavi::setSubText(bool show, const char* subText) {
+  if (!m_subTextLabel) return;
+  m_subTextLabel->setVisible(show);
+  m_subTextLabel->setString(subText ? subText : "");
+}
+
+void CCBPartsContainerNavi::setData(const char* text, bool showSubText, const char* subText) {
+  if (m_textLabel) {
+    m_textLabel->setVisible(true);
+    m_textLabel->setString(text ? text : "");
+  }
+  if (m_image) m_image->setVisible(false);
+  setSubText(showSubText, subText);
+}
+
+void CCBPartsContainerNavi::setImageData(const char* imagePath, bool showSubText, const char* subText) {
+  if (m_textLabel) m_textLabel->setVisible(false);
+  if (m_image) {
+    CCTexture2D* texture =
+        imagePath ? Data::ResourceManager::sharedResourceManager()->getDBTexture(imagePath, true) : nullptr;
+    if (texture) {
+      m_image->setTexture(texture);
+      m_image->setTextureRect(CCRect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
+    }
+    m_image->setVisible(texture != nullptr);
+  }
+  setSubText(showSubText, subText);
+}
