@@ -15,6 +15,7 @@
 #include "Classes/ccb/scene/talk/TalkFeature.h"
 #include "Classes/ccb/scene/greeting/GreetingFeature.h"
 #include "Classes/ccb/scene/album/AlbumFeature.h"
+#include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -40,6 +41,7 @@ constexpr Registration kRegistrations[] = {
   &PopupFeature::registerFeature,
   &TitleFeature::registerFeature,
   &AccountShiftFeature::registerFeature,
+  &DownloadingPartsFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif
