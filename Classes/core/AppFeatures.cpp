@@ -15,6 +15,7 @@
 #include "Classes/ccb/scene/talk/TalkFeature.h"
 #include "Classes/ccb/scene/greeting/GreetingFeature.h"
 #include "Classes/ccb/scene/album/AlbumFeature.h"
+#include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 #include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
@@ -42,6 +43,7 @@ constexpr Registration kRegistrations[] = {
   &TitleFeature::registerFeature,
   &AccountShiftFeature::registerFeature,
   &DownloadingPartsFeature::registerFeature,
+  &NovelTutorialFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif
