@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/ErrorDictionaryLog.h"
 #include "Classes/Work/NovelWork.h"
 #include "Classes/network/ResourceManager.h"
 #include "data/local/OResouceData.h"
@@ -217,9 +219,11 @@ TEST_F(NovelWorkTest, AnEmptyImageEntryFailsAndWritesNothing) {
 }
 
 TEST_F(NovelWorkTest, SixFailedSendsEndTheStoryWithAFailure) {
+  const int indicator = SceneManager::getInstance()->getIndicatorCount();
   m_server.setReply(pathOf(kNovelApi), LoopbackReply::error(500));
   m_work.ApiRequestNovelDownload(3, true);
   ASSERT_TRUE(reported());
+  EXPECT_EQ(indicator, SceneManager::getInstance()->getIndicatorCount()) << "one show, one hide, whatever the sends";
   EXPECT_EQ(6u, m_server.sendCount(pathOf(kNovelApi)));
   EXPECT_FALSE(m_listener.infos[0].result);
   EXPECT_EQ("ダウンロードに失敗しました", m_listener.infos[0].message);
@@ -274,6 +278,17 @@ TEST_F(NovelWorkTest, TheEventStoryGivesUpWithAPopupAndNoCall) {
   EXPECT_EQ(5, m_listener.eventStories[0].eventType);
   ASSERT_EQ(1u, m_listener.eventStories[0].raidNovelList.size());
   EXPECT_EQ(77, m_listener.eventStories[0].raidNovelList[0].novelId);
+}
+
+TEST_F(NovelWorkTest, TheLoggedErrorLeavesOutCredentials) {
+  CCDictionary* message = CCDictionary::create();
+  message->setObject(CCString::create("通信エラーです。"), "message");
+  message->setObject(CCString::create("secret-session"), "sessionId");
+  message->setObject(CCString::create("secret-signature"), "signature");
+  message->setObject(CCString::create("secret-uuid"), "uuid");
+  Work::logErrorDictionary("NovelWork", 500, message);
+  EXPECT_EQ(1u, logged("NovelWork: request failed (500): message=通信エラーです。"));
+  EXPECT_EQ(0u, logged("secret-"));
 }
 
 }  // namespace
