@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+class CCBPartsCellQuestStoryLogDeleagate;
 class CCBPartsContainerPvpSelectItemDelegate;
+class CCBPartsPopupGiftDelegate;
 class CCBPartsPopupGreetContainerDelegate;
 class CCBPartsPopupGreetingListDelegate;
 class CCBPartsPopupGvgGuildSupportDelegate;
@@ -29,12 +31,17 @@ struct PopupPanelArgs {
   CCBPartsPopupMaster* popup { nullptr };
   CCBPartsPopupMasterDelegate* popupDelegate { nullptr };
   CCBPartsPopupGreetingListDelegate* greetingListDelegate { nullptr };
+  // With a gift delegate the presents popup fetches its unopened list again and reports to it.
+  CCBPartsPopupGiftDelegate* giftDelegate { nullptr };
   CCBPartsPopupGreetContainerDelegate* greetContainerDelegate { nullptr };
   CCBPartsPopupPaymentProductListDelegate* paymentProductListDelegate { nullptr };
   CCBPartsPopupRaidCampaignsListDelegate* raidCampaignsListDelegate { nullptr };
   CCBPartsPopupRaidSubjugationHistoryListDelegate* raidSubjugationHistoryListDelegate { nullptr };
   CCBPartsPopupGvgGuildSupportDelegate* gvgGuildSupportDelegate { nullptr };
   CCBPartsContainerPvpSelectItemDelegate* pvpSelectItemDelegate { nullptr };
+  CCBPartsCellQuestStoryLogDeleagate* storyLogDelegate { nullptr };
+  // A panel made before, to be filled again (a reused row's part), or null for a new one.
+  CCNode* reuse { nullptr };
   CCDictionary* data { nullptr };
   const Work::Mission* mission { nullptr };
   // A boss battle id, a guild type, a popup tag, a mission kind or id, as the kind says.

@@ -387,6 +387,12 @@ CCBPartsPopupMaster* greetListPopup(CCBPartsPopupGreetingListDelegate* delegate)
 
 CCBPartsPopupMaster* giftPopup() { return panelPopup(PopupPanels::kGift, {}); }
 
+CCBPartsPopupMaster* giftPopup(CCBPartsPopupGiftDelegate* giftDelegate) {
+  PopupPanelArgs args;
+  args.giftDelegate = giftDelegate;
+  return panelPopup(PopupPanels::kGift, args);
+}
+
 CCBPartsPopupMaster* paymentProductItemList(CCBPartsPopupPaymentProductListDelegate* delegate) {
   PopupPanelArgs args;
   args.paymentProductListDelegate = delegate;

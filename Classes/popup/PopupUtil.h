@@ -10,6 +10,7 @@
 class CCArray;
 class CCBPartsContainerNaviDelegate;
 class CCBPartsContainerPvpSelectItemDelegate;
+class CCBPartsPopupGiftDelegate;
 class CCBPartsPopupGreetContainerDelegate;
 class CCBPartsPopupGreetingListDelegate;
 class CCBPartsPopupGvgGuildSupportDelegate;
@@ -105,6 +106,8 @@ CCBPartsPopupMaster* greetPopup(const char* title, CCDictionary* greeting, bool 
                                 CCBPartsPopupGreetContainerDelegate* greetDelegate);
 CCBPartsPopupMaster* greetListPopup(CCBPartsPopupGreetingListDelegate* delegate);
 CCBPartsPopupMaster* giftPopup();
+// The presents popup that fetches its unopened list again and reports to `giftDelegate`.
+CCBPartsPopupMaster* giftPopup(CCBPartsPopupGiftDelegate* giftDelegate);
 CCBPartsPopupMaster* paymentProductItemList(CCBPartsPopupPaymentProductListDelegate* delegate);
 CCBPartsPopupMaster* raidCampaignsList(int bossBattleId, CCBPartsPopupRaidCampaignsListDelegate* delegate);
 CCBPartsPopupMaster* raidSubjugationHistoryList(CCBPartsPopupRaidSubjugationHistoryListDelegate* delegate);
@@ -127,6 +130,29 @@ CCBPartsPopupMaster* itemDetailPopup(const char* title, unsigned count, const ch
 CCBPartsPopupMaster* itemDetailPopupOfMaterial(const char* title, const char* positiveTitle, unsigned count,
                                                const char* comment, const char* imagePath, const char* name,
                                                CCBPartsPopupMasterDelegate* delegate);
+// ---- popups around the content panels ----
+// The what's-new list of the home menu.
+CCBPartsPopupMaster* noticePopup(CCBPartsPopupNoticeDelegate* noticeDelegate);
+// Kind 0 Facebook, any other Twitter.
+CCBPartsPopupMaster* snsConfirmPopup(int kind, CCBPartsPopupMasterDelegate* delegate);
+// The story's log; the lines are not retained (the caller's array outlives the popup).
+CCBPartsPopupMaster* messageLogTableViewPopup(const char* button, CCArray* lines);
+// Kind 3 large, kind 4 small; null for another kind.
+CCBPartsPopupMaster* schoolmapMissionPopupEx(int kind, int value, CCBPartsPopupMasterDelegate* delegate);
+CCBPartsPopupMaster* schoolmapMissionClearPopup(int missionId, const Work::Mission& mission,
+                                                CCBPartsPopupMasterDelegate* delegate);
+
+// The player's battle-point items (consume items 4 and 5): the count to show, and whether it is
+// expiring stock.
+struct BpItemStock {
+  int count { 0 };
+  bool expiring { false };
+};
+BpItemStock bpItemStock(int userId);
+// The item-use popup of battle points: to the shop when none is left, else use, close or undo.
+CCBPartsPopupMaster* bpItemUsePopup(CCBPartsPopupMasterDelegate* delegate,
+                                    CCBPartsContainerPvpSelectItemDelegate* selectDelegate);
+
 // Every `from` replaced by `to`, the search going on after each inserted `to`.
 std::string Replace(const std::string& text, const std::string& from, const std::string& to);
 

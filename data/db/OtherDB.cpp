@@ -65,6 +65,10 @@ STRMAPList OtherDB::getListFromQueryString(const std::string& query) {
   });
 }
 
+bool OtherDB::forEachStepFromQueryString(const std::string& query, const SqlRowAccess::StepVisitor& visitor) {
+  return withOther(false, [&](SqlDatabase& database) { return SqlRowAccess::forEachStep(database, query, visitor); });
+}
+
 STRMAP OtherDB::getMapFromQueryString(const std::string& query) {
   return withOther(STRMAP(), [&](SqlDatabase& database) {
     STRMAP first;

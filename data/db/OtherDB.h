@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/db/DBTypes.h"
+#include "data/db/SqlRowAccess.h"
 
 class CCArray;
 class CCDictionary;
@@ -15,6 +16,9 @@ namespace Data {
 class OtherDB {
  public:
   static STRMAPList getListFromQueryString(const std::string& query);
+  // Streams the rows as the statement standing on each (see SqlRowAccess::forEachStep): the
+  // typed read of device tables, without a text map per row. False when the query failed.
+  static bool forEachStepFromQueryString(const std::string& query, const SqlRowAccess::StepVisitor& visitor);
   static STRMAP getMapFromQueryString(const std::string& query);
   static bool isExitFromQueryString(const std::string& query);
   static int execQueryString(const std::string& sql);

@@ -34,11 +34,12 @@ class DeviceTable {
     clear();
     const TableLayout& description = layout();
     RowFiller filler(description);
-    for (const STRMAP& values : OtherDB::getListFromQueryString(description.query())) {
+    // Straight from the statement by field kind, as the master holders read.
+    OtherDB::forEachStepFromQueryString(description.query(), [&](const SqlRow& values) {
       auto row = std::make_unique<Row>();
       filler.fill(values, row.get());
       m_rows.push_back(std::move(row));
-    }
+    });
     m_read = true;
   }
 

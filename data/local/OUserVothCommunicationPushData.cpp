@@ -39,11 +39,11 @@ void OUserVothCommunicationPushData::clearData() {
 
 void OUserVothCommunicationPushData::loadUserVothCommunicationPush() {
   RowFiller filler(layout());
-  for (const STRMAP& values : OtherDB::getListFromQueryString(layout().query())) {
+  OtherDB::forEachStepFromQueryString(layout().query(), [&](const SqlRow& values) {
     OUserVothCommunicationPush row;
     filler.fill(values, &row);
     m_rows.push_back(row);
-  }
+  });
 }
 
 bool OUserVothCommunicationPushData::getVothCommunicationPush(int minivothCharacterId,

@@ -104,4 +104,5 @@ void CCSpeed::setInnerAction(CCActionInterval* action) {
   CC_SAFE_RETAIN(action);
   CC_SAFE_RELEASE(m_pInnerAction);
   m_pInnerAction = action;
+  m_pDriven = action;
 }

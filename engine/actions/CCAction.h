@@ -50,11 +50,16 @@ class CCAction : public CCObject {
   void setOriginalTarget(CCNode* target) { m_pOriginalTarget = target; }
   int getTag() const { return m_nTag; }
   void setTag(int tag) { m_nTag = tag; }
+  // The action this one steps in its own step (a repeat's, a speed's or an ease's inner
+  // action), or null. Only a hint: the action manager fetches it into the cache ahead of the
+  // step, so that a frame does not wait on memory; it is never dereferenced there.
+  CCAction* getDrivenAction() const { return m_pDriven; }
 
  protected:
   CCNode* m_pOriginalTarget { nullptr };
   CCNode* m_pTarget { nullptr };
   int m_nTag { kCCActionTagInvalid };
+  CCAction* m_pDriven { nullptr };
 };
 
 // An action with a duration in seconds.

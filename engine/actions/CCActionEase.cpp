@@ -107,6 +107,7 @@ bool CCActionEase::initWithAction(CCActionInterval* action) {
   action->retain();
   CC_SAFE_RELEASE(m_pInner);
   m_pInner = action;
+  m_pDriven = action;
   return true;
 }
 

@@ -95,16 +95,6 @@ bool CCActionInterval::initWithDuration(float duration) {
   return true;
 }
 
-bool CCActionInterval::reachedEnd() const {
-  return m_bPastFirstStep && m_elapsed >= static_cast<double>(m_fDuration) - kActionTimeTolerance;
-}
-
-float CCActionInterval::progress() const {
-  if (reachedEnd()) return 1.0f;
-  if (m_fDuration <= 0) return 0.0f;
-  return clamp01(static_cast<float>(m_elapsed / m_fDuration));
-}
-
 bool CCActionInterval::isDone() {
   return reachedEnd();
 }
@@ -261,6 +251,7 @@ bool CCRepeat::initWithAction(CCFiniteTimeAction* action, unsigned int times) {
 
 void CCRepeat::setInnerAction(CCFiniteTimeAction* action) {
   assign(m_pInnerAction, action);
+  m_pDriven = m_pInnerAction;
 }
 
 CCObject* CCRepeat::copyWithZone(CCZone* zone) {
@@ -328,6 +319,7 @@ bool CCRepeatForever::initWithAction(CCActionInterval* action) {
 
 void CCRepeatForever::setInnerAction(CCActionInterval* action) {
   assign(m_pInnerAction, action);
+  m_pDriven = m_pInnerAction;
 }
 
 CCObject* CCRepeatForever::copyWithZone(CCZone* zone) {

@@ -2,6 +2,7 @@
 // and the actions on a node's position, scale, rotation, skew, visibility, opacity and colour.
 #pragma once
 
+#include <algorithm>
 #include <cstdarg>
 
 #include "engine/actions/CCAction.h"
@@ -26,10 +27,18 @@ class CCActionInterval : public CCFiniteTimeAction {
   CCObject* copyWithZone(CCZone* zone) override;
 
  protected:
-  // The time has reached the duration, and at least one step followed the first.
-  bool reachedEnd() const;
+  // The time has reached the duration, and at least one step followed the first. Inline, as
+  // is progress(): every interval action asks them every frame.
+  bool reachedEnd() const {
+    return m_bPastFirstStep && m_elapsed >= static_cast<double>(m_fDuration) - engine::kActionTimeTolerance;
+  }
   // What update() gets for the current elapsed time.
-  float progress() const;
+  float progress() const {
+    if (reachedEnd()) return 1.0f;
+    if (m_fDuration <= 0) return 0.0f;
+    const float share = static_cast<float>(m_elapsed / m_fDuration);
+    return std::min(1.0f, std::max(0.0f, share));
+  }
 
   double m_elapsed { 0.0 };
   bool m_bFirstTick { true };

@@ -43,8 +43,8 @@ void CCActionManager::removeAllActions() {
   // Copy the targets first: dropping an element may release its target and change the map.
   std::vector<CCObject*> targets;
   targets.reserve(m_byTarget.size());
-  for (auto& element : m_elements) {
-    if (!element.removed) targets.push_back(element.target);
+  for (size_t i = 0; i < m_elements.size(); ++i) {
+    if (!m_elements[i].removed) targets.push_back(m_elements[i].target);
   }
   for (CCObject* target : targets) removeAllActionsFromTarget(target);
 }
@@ -105,7 +105,8 @@ bool CCActionManager::isTargetPaused(CCObject* target) {
 
 CCSet* CCActionManager::pauseAllRunningActions() {
   CCSet* paused = CCSet::create();
-  for (auto& element : m_elements) {
+  for (size_t i = 0; i < m_elements.size(); ++i) {
+    Element& element = m_elements[i];
     if (element.removed || element.paused) continue;
     element.paused = true;
     paused->addObject(element.target);
@@ -150,12 +151,13 @@ void CCActionManager::collectRemovedElements() {
     if (kept != i) m_elements[kept] = std::move(element);
     ++kept;
   }
-  m_elements.erase(m_elements.begin() + static_cast<std::ptrdiff_t>(kept), m_elements.end());
-  for (Element& element : m_elements) m_byTarget[element.target] = &element;
+  m_elements.truncate(kept);
+  for (size_t i = 0; i < m_elements.size(); ++i) m_byTarget[m_elements[i].target] = &m_elements[i];
   for (CCObject* target : deadTargets) target->release();
 }
 
-void CCActionManager::updateElement(Element* element, float dt) {
+// Inline into update(): the loop saves its registers once per frame, not once per element.
+[[gnu::always_inline]] inline void CCActionManager::updateElement(Element* element, float dt) {
   element->actions.walk([dt](CCAction* action) { action->step(dt); },
                         [](CCAction* action) {
                           if (!action->isDone()) return false;
@@ -165,10 +167,40 @@ void CCActionManager::updateElement(Element* element, float dt) {
   afterRemoval(element);
 }
 
+namespace {
+
+// How many elements ahead the update fetches targets and first actions, and (half as far) the
+// actions those drive: a frame's actions and nodes lie all over the heap, and each step is a
+// chain of loads (element, action, inner action, node) that would otherwise wait in turn.
+constexpr size_t kFetchAhead = 8;
+
+// The first two cache lines of an object: a node's and an action's hot members lie there.
+inline void fetchObject(const void* object) {
+  if (!object) return;
+  __builtin_prefetch(object, 1);
+  __builtin_prefetch(static_cast<const char*>(object) + 64, 1);
+}
+
+}  // namespace
+
+void CCActionManager::fetchAhead(size_t index) {
+  const size_t size = m_elements.size();
+  if (index + kFetchAhead < size) {
+    const Element& far = m_elements[index + kFetchAhead];
+    fetchObject(far.target);
+    fetchObject(far.actions.front());
+  }
+  if (index + kFetchAhead / 2 < size) {
+    // That element's first action was fetched half a window ago; what it drives goes next.
+    if (const CCAction* action = m_elements[index + kFetchAhead / 2].actions.front()) fetchObject(action->getDrivenAction());
+  }
+}
+
 void CCActionManager::update(float dt) {
   m_updating = true;
   // Index loop: targets that get their first action during the update are appended and run too.
   for (size_t i = 0; i < m_elements.size(); ++i) {
+    fetchAhead(i);
     Element* element = &m_elements[i];
     if (element->removed || element->paused) continue;
     updateElement(element, dt);

@@ -1,7 +1,7 @@
 // @file The action manager: runs every node's actions once a frame.
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -63,10 +63,33 @@ class CCActionManager : public CCObject {
   void releaseTarget(Element* element);
   void collectRemovedElements();
   void updateElement(Element* element, float dt);
+  // Starts loading into the cache what the update reaches a few elements after this one.
+  void fetchAhead(size_t index);
 
-  // The elements by value, in the order their targets first got an action; a deque keeps each
-  // one in place while others are appended (an action may start another during its step).
-  std::deque<Element> m_elements;
+  // The elements by value, in the order their targets first got an action, in chunks of a
+  // fixed size: each one stays in place while others are appended (an action may start another
+  // during its step), and finding one by index is a shift and a mask.
+  class ElementStore {
+   public:
+    size_t size() const { return m_size; }
+    Element& operator[](size_t index) { return m_chunks[index >> kShift][index & (kChunk - 1)]; }
+    Element& emplace_back() {
+      if (m_size == m_chunks.size() * kChunk) m_chunks.push_back(std::make_unique<Element[]>(kChunk));
+      return (*this)[m_size++];
+    }
+    // Drops the elements from `size` on; they must hold no actions.
+    void truncate(size_t size) {
+      for (size_t i = size; i < m_size; ++i) (*this)[i] = Element();
+      m_size = size;
+    }
+
+   private:
+    static constexpr size_t kShift = 6;
+    static constexpr size_t kChunk = size_t { 1 } << kShift;
+    std::vector<std::unique_ptr<Element[]>> m_chunks;
+    size_t m_size { 0 };
+  };
+  ElementStore m_elements;
   std::unordered_map<CCObject*, Element*> m_byTarget;
   bool m_updating { false };
   // Some element is marked removed and waits for collectRemovedElements.

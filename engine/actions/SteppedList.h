@@ -11,6 +11,70 @@ namespace engine {
 // one being stepped included) or add new ones: the walk goes on with the entry that followed,
 // reaches entries added meanwhile, and an entry removed during its own step stays alive until
 // that step is over. Used for a target's actions and a target's timers.
+// The entries of a SteppedList: the first kInline of them inside the list itself, so that a
+// target's usual one or two actions are reached without a pointer to a separate buffer.
+template <class T, size_t kInline>
+class InlinePointers {
+ public:
+  InlinePointers() = default;
+  ~InlinePointers() {
+    if (m_data != m_inline) delete[] m_data;
+  }
+  InlinePointers(const InlinePointers&) = delete;
+  InlinePointers& operator=(const InlinePointers&) = delete;
+
+  T* const* begin() const { return m_data; }
+  T* const* end() const { return m_data + m_size; }
+  size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  T* operator[](size_t index) const { return m_data[index]; }
+
+  void push_back(T* item) {
+    if (m_size == m_capacity) grow();
+    m_data[m_size++] = item;
+  }
+  void erase(size_t index) {
+    for (size_t i = index + 1; i < m_size; ++i) m_data[i - 1] = m_data[i];
+    --m_size;
+  }
+  // Takes the other's entries; this one must be empty.
+  void takeFrom(InlinePointers& other) {
+    if (m_data != m_inline) delete[] m_data;
+    if (other.m_data == other.m_inline) {
+      m_data = m_inline;
+      m_capacity = kInline;
+      for (size_t i = 0; i < other.m_size; ++i) m_inline[i] = other.m_inline[i];
+    } else {
+      m_data = other.m_data;
+      m_capacity = other.m_capacity;
+      other.m_data = other.m_inline;
+      other.m_capacity = kInline;
+    }
+    m_size = other.m_size;
+    other.m_size = 0;
+  }
+  // Hands the entries over and leaves this empty.
+  void swapOut(std::vector<T*>& items) {
+    items.assign(begin(), end());
+    m_size = 0;
+  }
+
+ private:
+  void grow() {
+    size_t capacity = m_capacity * 2;
+    T** data = new T*[capacity];
+    for (size_t i = 0; i < m_size; ++i) data[i] = m_data[i];
+    if (m_data != m_inline) delete[] m_data;
+    m_data = data;
+    m_capacity = capacity;
+  }
+
+  T** m_data { m_inline };
+  size_t m_size { 0 };
+  size_t m_capacity { kInline };
+  T* m_inline[kInline] {};
+};
+
 template <class T>
 class SteppedList {
  public:
@@ -19,12 +83,11 @@ class SteppedList {
   SteppedList(const SteppedList&) = delete;
   SteppedList& operator=(const SteppedList&) = delete;
   // Moves the entries and their references; only for a list that is not being walked.
-  SteppedList(SteppedList&& other) noexcept : m_items(std::move(other.m_items)) { other.m_items.clear(); }
+  SteppedList(SteppedList&& other) noexcept { m_items.takeFrom(other.m_items); }
   SteppedList& operator=(SteppedList&& other) noexcept {
     if (this == &other) return *this;
     clear();
-    m_items = std::move(other.m_items);
-    other.m_items.clear();
+    m_items.takeFrom(other.m_items);
     m_index = 0;
     return *this;
   }
@@ -32,8 +95,10 @@ class SteppedList {
   bool empty() const { return m_items.empty(); }
   size_t size() const { return m_items.size(); }
   bool contains(const T* item) const { return std::find(m_items.begin(), m_items.end(), item) != m_items.end(); }
-  typename std::vector<T*>::const_iterator begin() const { return m_items.begin(); }
-  typename std::vector<T*>::const_iterator end() const { return m_items.end(); }
+  T* const* begin() const { return m_items.begin(); }
+  T* const* end() const { return m_items.end(); }
+  // The first entry, or null.
+  T* front() const { return m_items.empty() ? nullptr : m_items[0]; }
 
   void add(T* item) {
     item->retain();
@@ -54,8 +119,12 @@ class SteppedList {
 
   void clear() {
     keepCurrentAlive();
+    if (m_items.empty()) {
+      m_index = -1;
+      return;
+    }
     std::vector<T*> items;
-    items.swap(m_items);
+    m_items.swapOut(items);
     m_index = -1;
     for (T* item : items) item->release();
   }
@@ -93,13 +162,14 @@ class SteppedList {
   void removeAt(size_t index) {
     T* item = m_items[index];
     if (item == m_current) keepCurrentAlive();
-    m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+    m_items.erase(index);
     // The walk goes on with the entry that followed the removed one.
     if (static_cast<long>(index) <= m_index) --m_index;
     item->release();
   }
 
-  std::vector<T*> m_items;
+  // Two inline: a target's actions are mostly one, sometimes two.
+  InlinePointers<T, 2> m_items;
   // The walk's position; -1 after the entry before it went.
   long m_index { 0 };
   T* m_current { nullptr };

@@ -83,6 +83,9 @@ class CCBAnimationManager : public CCObject {
   void moveAnimationsFromNode(CCNode* fromNode, CCNode* toNode);
   // True when `node` has keyframes for the property in any sequence.
   bool isAnimated(CCNode* node, const char* propertyName) const;
+  // Whether the node has an entry (animations or base values) at all; false means isAnimated
+  // is false for every property of it.
+  bool hasNodeAnimations(CCNode* node) const { return !m_nodes.empty() && findNode(node) != nullptr; }
   // Every node with keyframes or base values, in the order they were added.
   std::vector<CCNode*> getAnimatedNodes() const;
 

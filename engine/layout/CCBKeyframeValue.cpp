@@ -16,7 +16,8 @@ CCBValue* element(CCObject* value, unsigned index) {
 }  // namespace
 
 CCBValue* CCBKeyframeValue::makePoint(float x, float y) {
-  CCArray* array = CCArray::create();
+  // Room for a typed point's third value too: the array is allocated once.
+  CCArray* array = CCArray::createWithCapacity(3);
   array->addObject(CCBValue::create(x));
   array->addObject(CCBValue::create(y));
   return CCBValue::create(array);
@@ -29,7 +30,7 @@ CCBValue* CCBKeyframeValue::makeTypedPoint(float x, float y, int type) {
 }
 
 CCBValue* CCBKeyframeValue::makeColor(const ccColor3B& color) {
-  CCArray* array = CCArray::create();
+  CCArray* array = CCArray::createWithCapacity(3);
   array->addObject(CCBValue::create(static_cast<unsigned char>(color.r)));
   array->addObject(CCBValue::create(static_cast<unsigned char>(color.g)));
   array->addObject(CCBValue::create(static_cast<unsigned char>(color.b)));

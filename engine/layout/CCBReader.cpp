@@ -175,6 +175,8 @@ CCNode* CCBReader::readDocument(const unsigned char* bytes, size_t size, CCObjec
     fail("cannot read layout " + fileName + ": " + error);
   } else {
     m_pAnimationManager->setJSControlled(m_document.jsControlled);
+    m_loaderByClassName.clear();
+    m_loaderByClassName.resize(m_document.strings.size());
     setUpSequences();
   }
 
@@ -261,7 +263,14 @@ void CCBReader::setUpSequences() {
 
 CCNode* CCBReader::readNode(const engine::CCBNodeRecord& record, CCNode* parent) {
   const std::string& className = stringAt(record.className);
-  engine::RetainPtr<CCNodeLoader> loader(m_pCCNodeLoaderLibrary->getCCNodeLoader(className.c_str()));
+  engine::RetainPtr<CCNodeLoader> loader;
+  if (record.className < m_loaderByClassName.size()) {
+    engine::RetainPtr<CCNodeLoader>& known = m_loaderByClassName[record.className];
+    if (!known) known.reset(m_pCCNodeLoaderLibrary->getCCNodeLoader(className.c_str()));
+    loader = known;
+  } else {
+    loader.reset(m_pCCNodeLoaderLibrary->getCCNodeLoader(className.c_str()));
+  }
   if (!loader) {
     fail("no loader for class \"" + className + "\" in " + m_fileName);
     return nullptr;
@@ -289,6 +298,7 @@ CCNode* CCBReader::readNode(const engine::CCBNodeRecord& record, CCNode* parent)
     assignMember(record, node.get());
     deliverCustomProperties(node.get());
   }
+  if (!failed()) node->reserveChildren(node->getChildrenCount() + static_cast<unsigned int>(record.children.size()));
   for (const auto& childRecord : record.children) {
     if (failed()) break;
     CCNode* child = readNode(childRecord, node.get());

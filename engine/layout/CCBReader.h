@@ -146,6 +146,9 @@ class CCBReader : public CCObject {
   std::unique_ptr<LoadChain> m_ownChain;
   LoadChain* m_pChain { nullptr };
   std::vector<std::pair<std::string, engine::RetainPtr<CCBValue>>> m_customProperties;
+  // The loader of each class name of the document, by string index, looked up in the library
+  // once per document rather than once per node.
+  std::vector<engine::RetainPtr<CCNodeLoader>> m_loaderByClassName;
 
   CCArray* m_pOwnerOutletNames { nullptr };
   CCArray* m_pOwnerOutletNodes { nullptr };

@@ -75,6 +75,9 @@ void CCNodeLoader::parseProperties(CCNode* node, CCNode* parent, CCBReader* read
                                    const engine::CCBNodeRecord& record) {
   CCNode* documentRoot = reader->getAnimationManager()->getRootNode();
   auto* placeholder = engine::cachedCast<CCBFile>(node);
+  // Base values are kept only for animated properties, and a node with no animation entry has
+  // none: asked once for the node rather than once for each property.
+  const bool animated = reader->getAnimationManager()->hasNodeAnimations(node);
   for (const auto& property : record.properties) {
     const std::string& name = reader->stringAt(property.name);
     // Desktop-only values (platform 2) are decoded but not applied.
@@ -86,7 +89,7 @@ void CCNodeLoader::parseProperties(CCNode* node, CCNode* parent, CCBReader* read
       apply = false;
     }
     if (!apply) continue;
-    recordBaseValue(node, reader, property);
+    if (animated) recordBaseValue(node, reader, property);
     applyProperty(node, parent, reader, property);
   }
 }
@@ -121,8 +124,9 @@ void CCNodeLoader::applyProperty(CCNode* node, CCNode* parent, CCBReader* reader
   const char* name = reader->stringAt(property.name).c_str();
   const engine::CCBPropertyValue& v = property.value;
   auto text = [&](int i) { return reader->stringAt(v.strings[i]); };
-  float resolution = CCBReader::getResolutionScale();
-  CCSize container = reader->getContainerSize(parent);
+  const float resolution = CCBReader::getResolutionScale();
+  // Only positions and sizes need the container: asked for those alone.
+  auto container = [&]() { return reader->getContainerSize(parent); };
   const std::string& root = reader->getCCBRootPath();
 
   switch (property.type) {
@@ -130,13 +134,13 @@ void CCNodeLoader::applyProperty(CCNode* node, CCNode* parent, CCBReader* reader
       return onHandlePropTypePosition(
           node, parent, name,
           engine::CCBCoordinates::absolutePosition(CCPoint(v.floats[0], v.floats[1]), static_cast<int>(v.ints[0]),
-                                                   container, resolution),
+                                                   container(), resolution),
           reader);
     case kCCBPropTypeSize:
       return onHandlePropTypeSize(
           node, parent, name,
           engine::CCBCoordinates::absoluteSize(CCSize(v.floats[0], v.floats[1]), static_cast<int>(v.ints[0]),
-                                               container, resolution),
+                                               container(), resolution),
           reader);
     case kCCBPropTypePoint: return onHandlePropTypePoint(node, parent, name, CCPoint(v.floats[0], v.floats[1]), reader);
     case kCCBPropTypePointLock:

@@ -20,18 +20,41 @@ Target* cachedCast(Source* object) {
     bool found { false };
     std::ptrdiff_t offset { 0 };
   };
-  // Per thread: layouts may be read off the GL thread.
-  static thread_local std::unordered_map<const std::type_info*, Answer> answers;
-  auto known = answers.find(&typeid(*object));
-  if (known == answers.end()) {
-    Target* cast = dynamic_cast<Target*>(object);
+  // The few types a layout has are looked up in a short list first, without hashing; the map
+  // keeps every type met. Per thread: layouts may be read off the GL thread.
+  struct Recent {
+    const std::type_info* type { nullptr };
     Answer answer;
-    answer.found = cast != nullptr;
-    if (cast) answer.offset = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object);
-    known = answers.emplace(&typeid(*object), answer).first;
+  };
+  constexpr size_t kRecent = 8;
+  static thread_local Recent recent[kRecent];
+  static thread_local size_t nextRecent = 0;
+  static thread_local std::unordered_map<const std::type_info*, Answer> answers;
+  const std::type_info* type = &typeid(*object);
+  const Answer* answer = nullptr;
+  for (const Recent& entry : recent) {
+    if (entry.type == type) {
+      answer = &entry.answer;
+      break;
+    }
   }
-  if (!known->second.found) return nullptr;
-  return reinterpret_cast<Target*>(reinterpret_cast<char*>(object) + known->second.offset);
+  if (!answer) {
+    auto known = answers.find(type);
+    if (known == answers.end()) {
+      Target* cast = dynamic_cast<Target*>(object);
+      Answer fresh;
+      fresh.found = cast != nullptr;
+      if (cast) fresh.offset = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object);
+      known = answers.emplace(type, fresh).first;
+    }
+    Recent& slot = recent[nextRecent];
+    nextRecent = (nextRecent + 1) % kRecent;
+    slot.type = type;
+    slot.answer = known->second;
+    answer = &slot.answer;
+  }
+  if (!answer->found) return nullptr;
+  return reinterpret_cast<Target*>(reinterpret_cast<char*>(object) + answer->offset);
 }
 
 }  // namespace engine

@@ -149,6 +149,12 @@ CCArray* CCNode::getChildren() {
   return m_pChildren;
 }
 
+void CCNode::reserveChildren(unsigned int count) {
+  if (count == 0) return;
+  if (!m_pChildren) childrenAlloc();
+  if (m_pChildren->capacity() < count) m_pChildren->initWithCapacity(count);
+}
+
 unsigned int CCNode::getChildrenCount() const {
   return m_pChildren ? m_pChildren->count() : 0;
 }
@@ -228,7 +234,10 @@ void CCNode::setZOrder(int zOrder) {
 
 void CCNode::sortAllChildren() {
   if (!m_bReorderChildDirty || !m_pChildren) return;
-  std::stable_sort(m_pChildren->begin(), m_pChildren->end(), drawsBefore);
+  // Children mostly arrive in order: then there is nothing to move (and no buffer to take).
+  if (!std::is_sorted(m_pChildren->begin(), m_pChildren->end(), drawsBefore)) {
+    std::stable_sort(m_pChildren->begin(), m_pChildren->end(), drawsBefore);
+  }
   m_bReorderChildDirty = false;
 }
 
@@ -495,18 +504,53 @@ void CCNode::draw() {
   if (engine::Renderer* renderer = engine::Renderer::current()) renderer->drawNode(this);
 }
 
+namespace {
+
+// How many children ahead a visit fetches a child's first lines: the children lie all over
+// the heap, and each one's visit would otherwise wait for its node.
+constexpr size_t kVisitFetchAhead = 4;
+
+// The child at the index, with the one a few places on fetched into the cache.
+inline CCNode* childAt(CCArray* children, size_t index) {
+  CCObject* const* objects = &*children->begin();
+  const size_t count = children->count();
+  if (index + kVisitFetchAhead < count) {
+    const char* ahead = reinterpret_cast<const char*>(objects[index + kVisitFetchAhead]);
+    __builtin_prefetch(ahead);
+    __builtin_prefetch(ahead + 64);
+  }
+  return static_cast<CCNode*>(objects[index]);
+}
+
+}  // namespace
+
 void CCNode::visit() {
   if (!m_bVisible) return;
   engine::Renderer* renderer = engine::Renderer::current();
-  if (renderer) renderer->pushMatrix();
-  transform();
+  // A leaf without a renderer has no matrix to push or transform to apply: only its draw().
+  if (!renderer && (!m_pChildren || m_pChildren->count() == 0)) return draw();
+  visitWithChildrenOrRenderer(renderer);
+}
 
-  sortAllChildren();
+void CCNode::visitWithChildrenOrRenderer(engine::Renderer* renderer) {
+  // Without a renderer there is no matrix to push or to apply the transform to.
+  if (renderer) {
+    renderer->pushMatrix();
+    transform();
+  }
+  if (!m_pChildren || m_pChildren->count() == 0) {
+    draw();
+    if (renderer) renderer->popMatrix();
+    return;
+  }
+
+  // The children are sorted only when some change since the last sort asks for it.
+  if (m_bReorderChildDirty) sortAllChildren();
   // Index loop over the live array: draw hooks may add or remove children. Each child is held
   // for its visit so that removing it there does not free it mid-walk.
   size_t index = 0;
   for (; m_pChildren && index < m_pChildren->count(); ++index) {
-    auto* child = static_cast<CCNode*>(*(m_pChildren->begin() + static_cast<std::ptrdiff_t>(index)));
+    CCNode* child = childAt(m_pChildren, index);
     if (child->m_nZOrder >= 0) break;
     child->retain();
     child->visit();
@@ -514,7 +558,7 @@ void CCNode::visit() {
   }
   draw();
   for (; m_pChildren && index < m_pChildren->count(); ++index) {
-    auto* child = static_cast<CCNode*>(*(m_pChildren->begin() + static_cast<std::ptrdiff_t>(index)));
+    CCNode* child = childAt(m_pChildren, index);
     child->retain();
     child->visit();
     child->release();

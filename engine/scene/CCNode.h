@@ -13,6 +13,9 @@ class CCActionManager;
 class CCScheduler;
 class CCTouch;
 class CCGLProgram;
+namespace engine {
+class Renderer;
+}
 
 constexpr int kCCNodeTagInvalid = -1;
 constexpr unsigned int kCCRepeatForever = UINT_MAX - 1;
@@ -43,6 +46,8 @@ class CCNode : public CCObject {
   // Children in drawing order (z-order, then order of arrival).
   CCArray* getChildren();
   unsigned int getChildrenCount() const;
+  // Makes room for this many children in all, so that adding them does not regrow the array.
+  void reserveChildren(unsigned int count);
   CCNode* getParent() const { return m_pParent; }
   virtual void setParent(CCNode* parent) { m_pParent = parent; }
   virtual void removeFromParent();
@@ -189,6 +194,8 @@ class CCNode : public CCObject {
 
  protected:
   void insertChild(CCNode* child, int zOrder);
+  // visit() past its quick cases: the matrix, the sort and the walk of the children.
+  void visitWithChildrenOrRenderer(engine::Renderer* renderer);
   void detachChild(CCNode* child, bool cleanup);
   void childrenAlloc();
   void markTransformDirty();

@@ -5,13 +5,7 @@
 
 namespace engine {
 
-namespace {
-std::atomic<Renderer*> s_current { nullptr };
-}
-
-Renderer* Renderer::current() {
-  return s_current.load(std::memory_order_relaxed);
-}
+std::atomic<Renderer*> Renderer::s_current { nullptr };
 
 void Renderer::setCurrent(Renderer* renderer) {
   s_current.store(renderer, std::memory_order_relaxed);

@@ -1,6 +1,8 @@
 // @file The drawing back end the scene graph talks to; absent (null) in processes without GL.
 #pragma once
 
+#include <atomic>
+
 #include "engine/base/CCGeometry.h"
 #include "engine/base/ccTypes.h"
 
@@ -17,7 +19,8 @@ class Renderer {
   virtual ~Renderer() = default;
 
   // The attached renderer, or null. The caller keeps ownership of what it attaches.
-  static Renderer* current();
+  // Inline: every node's visit asks.
+  static Renderer* current() { return s_current.load(std::memory_order_relaxed); }
   static void setCurrent(Renderer* renderer);
 
   // Around the director's walk of the running scene.
@@ -51,6 +54,9 @@ class Renderer {
   virtual bool isScissorEnabled() const { return false; }
   virtual CCRect getScissorBox() const { return CCRectZero; }
   virtual void swapBuffers() {}
+
+ private:
+  static std::atomic<Renderer*> s_current;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/db/MasterDB.h"
+#include "data/db/OtherDB.h"
+#include "data/local/DeviceTable.h"
 #include "data/master/MasterTable.h"
 #include "data/master/RowFiller.h"
 #include "tests/data/DataTestSupport.h"
@@ -109,6 +111,29 @@ TEST_F(TypedRowReadTest, EveryFieldReadsAsItsTextReads) {
   EXPECT_STREQ("1234567", loaded[5]->code);
   EXPECT_EQ(12, loaded[7]->number);
   EXPECT_EQ(42, loaded[8]->number);
+  for (const auto& line : engine::LogRecorder::getInstance()->assertions()) ADD_FAILURE() << line;
+}
+
+// The device database's tables are read the same way: the same rows stored in other.db load
+// into a device table field for field as they read through texts.
+TEST_F(TypedRowReadTest, ADeviceTableReadsEveryFieldAsItsTextReads) {
+  ASSERT_EQ(1, Data::OtherDB::execQueryString(kCreate));
+  for (const char* row : kRows) {
+    ASSERT_EQ(1, Data::OtherDB::execQueryString(std::string("INSERT INTO Typed VALUES (") + row + ")"));
+  }
+  std::vector<TypedRow> expected;
+  for (const Data::STRMAP& values : Data::OtherDB::getListFromQueryString("SELECT * FROM Typed")) {
+    expected.emplace_back();
+    Data::RowFiller::fillFromMap(Data::MasterRowLayout<TypedRow>::get(), values, &expected.back());
+  }
+  Data::DeviceTable<TypedRow> table(kCreate, Data::NumberText::Signed);
+  table.load();
+  const std::vector<TypedRow*> loaded = table.pointers();
+  ASSERT_EQ(std::size(kRows), expected.size());
+  ASSERT_EQ(expected.size(), loaded.size());
+  for (size_t i = 0; i < loaded.size(); ++i) expectSameRow(expected[i], *loaded[i], kRows[i]);
+  EXPECT_EQ(2147483647, loaded[2]->number);
+  EXPECT_STREQ("1é2345", loaded[4]->code);
   for (const auto& line : engine::LogRecorder::getInstance()->assertions()) ADD_FAILURE() << line;
 }
 

@@ -18,7 +18,9 @@
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/popups/PopupMasterTestKit.h"
+#include "platform/JavaClassNames.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/JavaCallRecorder.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace popupstest {
@@ -305,6 +307,31 @@ TEST_F(PopupMasterTest, DisablingTouchesTurnsOffEveryButtonAndTheFramesHandler) 
   testsupport::TouchSimulator().tap(centreOf(popup->getButton(kNeutral)));
   EXPECT_EQ(0u, answers.count("neutral"));
   EXPECT_EQ(scene(), popup->getParent());
+}
+
+TEST_F(PopupMasterTest, PlatformWebViewsHideWhileAnyPopupIsShown) {
+  testsupport::JavaCallRecorder java;
+  java.onStatic(kJavaBridgeClass, "setWebViwewVisible", "(Z)V");
+  java.onStatic(kJavaBridgeClass, "setWebViwewVisibleScene", "(Z)V");
+  auto shown = [&java] {
+    std::vector<bool> flags;
+    for (const auto& call : java.callsTo("setWebViwewVisible")) flags.push_back(call.arguments.at(0).asBool());
+    return flags;
+  };
+  CCBPartsPopupMaster* lower = readPopup();
+  ASSERT_NE(nullptr, lower);
+  open(lower);
+  CCBPartsPopupMaster* upper = readPopup();
+  ASSERT_NE(nullptr, upper);
+  open(upper);
+  EXPECT_EQ((std::vector<bool>{ false, false }), shown());
+  upper->removePopup(kNeutral);
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ((std::vector<bool>{ false, false }), shown()) << "the lower popup is still open";
+  lower->removePopup(kNeutral);
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ((std::vector<bool>{ false, false, true }), shown());
+  EXPECT_EQ(3u, java.callsTo("setWebViwewVisibleScene").size());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // @file What the sound managers tell a caller waiting for the end of a sound.
 #pragma once
 
+#include <string>
+
 class SoundManagerDelegate {
  public:
   virtual ~SoundManagerDelegate() = default;
@@ -15,4 +17,6 @@ class SoundManagerForAdx2Delegate {
   virtual ~SoundManagerForAdx2Delegate() = default;
   // The voice of this file has ended.
   virtual void soundManagerForAdx2PlayFinish(const char* /*fileName*/) {}
+  // The voice of this playback id and file has ended.
+  virtual void finishSoundAdx2WithFileName(int /*soundId*/, std::string /*fileName*/) {}
 };

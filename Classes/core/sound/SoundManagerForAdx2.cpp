@@ -70,6 +70,7 @@ CriAtomExPlaybackId SoundManagerForAdx2::startVoiceWithCheck(const char* file, b
   CriAtomExPlaybackId id = playVoiceAndStopFlagAdx2(file, stop);
   if (id == CRIATOMEX_INVALID_PLAYBACK_ID) return id;
   m_delegate = delegate;
+  m_delegateVoice = id;
   CCDictionary* info = CCDictionary::create();
   info->setObject(CCInteger::create(static_cast<int>(id)), "soundId");
   info->setObject(CCString::create(file), "fileName");
@@ -101,9 +102,17 @@ void SoundManagerForAdx2::checkSoundState(CCDictionary* info) {
 }
 
 void SoundManagerForAdx2::finishSoundForDuration(CCDictionary* info) {
+  if (!info) return;
+  auto* id = dynamic_cast<CCInteger*>(info->objectForKey("soundId"));
+  const int soundId = id ? id->getValue() : -1;
+  if (id && static_cast<CriAtomExPlaybackId>(soundId) != m_delegateVoice) return;
   SoundManagerForAdx2Delegate* delegate = m_delegate;
   m_delegate = nullptr;
-  if (delegate && info) delegate->soundManagerForAdx2PlayFinish(info->valueForKey("fileName")->getCString());
+  m_delegateVoice = CRIATOMEX_INVALID_PLAYBACK_ID;
+  if (!delegate) return;
+  const char* file = info->valueForKey("fileName")->getCString();
+  delegate->soundManagerForAdx2PlayFinish(file);
+  delegate->finishSoundAdx2WithFileName(soundId, file);
 }
 
 void SoundManagerForAdx2::setVoiceVolume(float volume) { adx2_set_voice_volume(volume); }
@@ -112,5 +121,6 @@ void SoundManagerForAdx2::resetForTests() {
   CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
       schedule_selector(&SoundManagerForAdx2::playVoiceFromDelay), this);
   m_delegate = nullptr;
+  m_delegateVoice = CRIATOMEX_INVALID_PLAYBACK_ID;
   m_delayVoiceName.clear();
 }

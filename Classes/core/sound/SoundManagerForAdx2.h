@@ -54,4 +54,7 @@ class SoundManagerForAdx2 : public CCObject {
 
   std::string m_delayVoiceName;
   SoundManagerForAdx2Delegate* m_delegate{ nullptr };
+  // The voice the delegate waits for: the end of an earlier voice (stopped for this one) is
+  // not reported, so that it neither takes the delegate nor passes for the new voice's end.
+  CriAtomExPlaybackId m_delegateVoice{ CRIATOMEX_INVALID_PLAYBACK_ID };
 };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/network/ResourceManager.h"
 
 #include "engine/render/CCSpriteFrame.h"
 #include "engine/render/CCTexture2D.h"
@@ -16,7 +16,8 @@ namespace CCB {
 namespace Parts {
 
 CCScale9Sprite* createWholeTextureSprite(const char* fileName) {
-  CCTexture2D* texture = lookUpTexture(fileName);
+  CCTexture2D* texture =
+      fileName && *fileName ? Data::ResourceManager::sharedResourceManager()->getDBTexture(fileName, true) : nullptr;
   if (!texture) texture = CCTexture2D::placeholder();
   const CCSize size = texture->getContentSize();
   return CCScale9Sprite::createWithSpriteFrame(

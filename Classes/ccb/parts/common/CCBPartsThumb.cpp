@@ -1,7 +1,7 @@
 // @file A card thumbnail placed in a layout: shows the picture of the card it is given.
 #include "Classes/ccb/parts/common/CCBPartsThumb.h"
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/network/ResourceManager.h"
 #include "Classes/core/RewardUtil.h"
 #include "engine/scene/CCSprite.h"
 
@@ -18,7 +18,8 @@ void CCBPartsThumb::setCardId(unsigned int cardId, int /*variant1*/, int /*varia
   removeChildByTag(kThumbnailTag);
   const RewardUtil::Reward card =
       RewardUtil::getRewardItem(RewardUtil::REWARD_TYPE_CARD, static_cast<int>(cardId), 0);
-  CCTexture2D* texture = Zorvik::CCB::Parts::lookUpTexture(card.thumbnailPath.c_str());
+  if (card.thumbnailPath.empty()) return;
+  CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(card.thumbnailPath, true);
   if (!texture) return;
   CCSprite* picture = CCSprite::createWithTexture(texture);
   const CCSize& size = getContentSize();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/Work/MyUserWork.h"
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/network/ResourceManager.h"
 #include "data/user/MyUserData.h"
 #include "data/user/UserDataManager.h"
 #include "engine/base/CCLog.h"
@@ -115,7 +115,10 @@ void CCBPartsContainerCommonGet::setData(eTYPE type, int got, int now, int old) 
   if (!m_nodeTitle) return;
   if (m_titleSprite) m_titleSprite->removeFromParent();
   m_titleSprite = nullptr;
-  if (CCTexture2D* texture = Zorvik::CCB::Parts::lookUpTexture(row.titleImage)) {
+  CCTexture2D* texture = row.titleImage && *row.titleImage
+                             ? Data::ResourceManager::sharedResourceManager()->getDBTexture(row.titleImage, true)
+                             : nullptr;
+  if (texture) {
     m_titleSprite = CCSprite::createWithTexture(texture);
     m_nodeTitle->addChild(m_titleSprite);
   }

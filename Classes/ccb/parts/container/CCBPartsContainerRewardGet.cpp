@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/network/ResourceManager.h"
 #include "Classes/ccb/parts/common/CCBPartsThumb.h"
 #include "Classes/core/RewardUtil.h"
 #include "engine/base/CCLog.h"
@@ -118,7 +118,9 @@ void CCBPartsContainerRewardGet::showRewardImage(int rewardType, int rewardId, c
     return;
   }
   if (!m_spriteThumb) return;
-  if (CCTexture2D* texture = Zorvik::CCB::Parts::lookUpTexture(imagePath.c_str())) {
+  CCTexture2D* texture =
+      imagePath.empty() ? nullptr : Data::ResourceManager::sharedResourceManager()->getDBTexture(imagePath, true);
+  if (texture) {
     m_spriteThumb->setTexture(texture);
     const CCSize size = texture->getContentSize();
     m_spriteThumb->setTextureRect(CCRect(0, 0, size.width, size.height));
@@ -128,7 +130,9 @@ void CCBPartsContainerRewardGet::showRewardImage(int rewardType, int rewardId, c
 void CCBPartsContainerRewardGet::setTitleImage(const char* name) {
   if (!m_spriteTitle) return;
   m_spriteTitle->setVisible(true);
-  if (CCTexture2D* texture = Zorvik::CCB::Parts::lookUpTexture(name)) {
+  CCTexture2D* texture =
+      name && *name ? Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true) : nullptr;
+  if (texture) {
     m_spriteTitle->setTexture(texture);
     const CCSize size = texture->getContentSize();
     m_spriteTitle->setTextureRect(CCRect(0, 0, size.width, size.height));

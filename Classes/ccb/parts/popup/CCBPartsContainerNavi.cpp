@@ -1,6 +1,7 @@
 // @file The navigator panel of a tips popup.
 #include "Classes/ccb/parts/popup/CCBPartsContainerNavi.h"
 
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/render/CCTexture2D.h"
@@ -51,10 +52,7 @@ void CCBPartsContainerNavi::setImageData(const char* imagePath, bool showSubText
   if (m_image) {
     CCTexture2D* texture =
         imagePath ? Data::ResourceManager::sharedResourceManager()->getDBTexture(imagePath, true) : nullptr;
-    if (texture) {
-      m_image->setTexture(texture);
-      m_image->setTextureRect(CCRect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
-    }
+    Zorvik::CCB::Parts::setWholeTexture(m_image.get(), texture);
     m_image->setVisible(texture != nullptr);
   }
   setSubText(showSubText, subText);

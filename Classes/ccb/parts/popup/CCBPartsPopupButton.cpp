@@ -1,7 +1,7 @@
 // @file The button of popup button rows: a menu item with one or two lines of title.
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/network/ResourceManager.h"
 #include "Classes/core/Util.h"
 #include "engine/input/CCTouchDispatcher.h"
 #include "engine/scene/CCDirector.h"
@@ -111,8 +111,8 @@ void CCBPartsPopupButton::setButtonTexture(CCTexture2D* texture) {
 }
 
 void CCBPartsPopupButton::setTextureButton(std::string imagePath) {
-  if (!m_buttonImage) return;
-  CCTexture2D* texture = Zorvik::CCB::Parts::lookUpTexture(imagePath.c_str());
+  if (!m_buttonImage || imagePath.empty()) return;
+  CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(imagePath, true);
   if (!texture) return;
   m_buttonImage->removeChildByTag(kTextureButtonTag);
   CCSprite* image = CCSprite::createWithTexture(texture);

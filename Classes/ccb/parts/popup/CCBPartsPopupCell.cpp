@@ -1,7 +1,7 @@
 // @file The generic row of a popup list: image, name, date, time and detail.
 #include "Classes/ccb/parts/popup/CCBPartsPopupCell.h"
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/network/ResourceManager.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
 #include "engine/render/CCTexture2D.h"
@@ -54,7 +54,8 @@ void CCBPartsPopupCell::setData(CCDictionary* data) {
   if (!m_cellImage) return;
   const CCString* imagePath = data->valueForKey("imagePath");
   if (imagePath && imagePath->length() > 0) {
-    if (CCTexture2D* texture = Zorvik::CCB::Parts::lookUpTexture(imagePath->getCString())) {
+    CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(imagePath->getCString(), true);
+    if (texture) {
       m_cellImage->setTexture(texture);
       const CCSize textureSize = texture->getContentSize();
       m_cellImage->setTextureRect(CCRect(0, 0, textureSize.width, textureSize.height));

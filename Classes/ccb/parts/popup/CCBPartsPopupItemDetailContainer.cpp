@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/CCDictionary.h"
@@ -54,8 +55,6 @@ void CCBPartsPopupItemDetailContainer::setData(CCDictionary* item) {
   if (const char* count = textOf(item, "count"); count && m_countLabel) m_countLabel->setString(count);
   const char* imagePath = textOf(item, "imagePath");
   if (!imagePath || !*imagePath || !m_itemImage) return;
-  if (CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(imagePath, true)) {
-    m_itemImage->setTexture(texture);
-    m_itemImage->setTextureRect(CCRect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
-  }
+  Zorvik::CCB::Parts::setWholeTexture(m_itemImage.get(),
+                                      Data::ResourceManager::sharedResourceManager()->getDBTexture(imagePath, true));
 }

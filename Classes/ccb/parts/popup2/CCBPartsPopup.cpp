@@ -1,10 +1,10 @@
 // @file The light popup that hosts the account-transfer navigation.
 #include "Classes/ccb/parts/popup2/CCBPartsPopup.h"
 
+#include "Classes/ccb/parts/popup2/PopupBodyZoom.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupPanels.h"
 #include "engine/actions/CCActionInstant.h"
-#include "engine/actions/CCActionInterval.h"
 #include "engine/base/LogGuard.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
@@ -78,11 +78,7 @@ void CCBPartsPopup::setTitleText(const char* text) {
 
 void CCBPartsPopup::showAnimation() {
   if (!m_body) return;
-  m_body->setScale(0);
-  m_body->runAction(CCSequence::create(CCScaleTo::create(kShowStepTime, kOvershootScale),
-                                       CCScaleTo::create(kShowStepTime, 1.0f),
-                                       CCCallFunc::create(this, callfunc_selector(&CCBPartsPopup::endShowPopup)),
-                                       nullptr));
+  PopupBodyZoom::show(m_body.get(), CCCallFunc::create(this, callfunc_selector(&CCBPartsPopup::endShowPopup)));
 }
 
 void CCBPartsPopup::closeAnimation() {
@@ -91,8 +87,7 @@ void CCBPartsPopup::closeAnimation() {
     runAction(end);
     return;
   }
-  m_body->setScale(kOvershootScale);
-  m_body->runAction(CCSequence::create(CCScaleTo::create(kCloseTime, 0), end, nullptr));
+  PopupBodyZoom::close(m_body.get(), end);
 }
 
 void CCBPartsPopup::endClosePopup() { setVisible(false); }

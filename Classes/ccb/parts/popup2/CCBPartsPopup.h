@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/popup2/PopupBodyZoom.h"
 #include "engine/layout/CCBAnimationManagerDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
@@ -23,9 +24,9 @@ class CCBPartsPopup : public CCNode,
                       public CCBAnimationManagerDelegate {
  public:
   static constexpr int kNavigationTag = 9923;
-  static constexpr float kOvershootScale = 1.025f;
-  static constexpr float kShowStepTime = 0.1f;
-  static constexpr float kCloseTime = 0.12f;
+  static constexpr float kOvershootScale = PopupBodyZoom::kOvershootScale;
+  static constexpr float kShowStepTime = PopupBodyZoom::kShowStepTime;
+  static constexpr float kCloseTime = PopupBodyZoom::kCloseTime;
 
   ~CCBPartsPopup() override;
   static CCBPartsPopup* create(CCNode* parent, CCBReader* reader);

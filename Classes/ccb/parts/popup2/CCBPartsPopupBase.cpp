@@ -3,10 +3,10 @@
 
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/popup/PopupShownState.h"
+#include "Classes/ccb/parts/popup2/PopupBodyZoom.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "engine/actions/CCActionInstant.h"
-#include "engine/actions/CCActionInterval.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -89,12 +89,8 @@ void CCBPartsPopupBase::setTitleText(const char* text) {
 
 void CCBPartsPopupBase::showAnimation() {
   if (!m_body) return;
-  m_body->setScale(0);
   SoundManager::sharedSoundManager()->playSe("se_1002.mp3", false);
-  m_body->runAction(CCSequence::create(CCScaleTo::create(kShowStepTime, kOvershootScale),
-                                       CCScaleTo::create(kShowStepTime, 1.0f),
-                                       CCCallFunc::create(this, callfunc_selector(&CCBPartsPopupBase::endShowPopup)),
-                                       nullptr));
+  PopupBodyZoom::show(m_body.get(), CCCallFunc::create(this, callfunc_selector(&CCBPartsPopupBase::endShowPopup)));
 }
 
 void CCBPartsPopupBase::closeAnimation() {
@@ -104,8 +100,7 @@ void CCBPartsPopupBase::closeAnimation() {
     runAction(end);
     return;
   }
-  m_body->setScale(kOvershootScale);
-  m_body->runAction(CCSequence::create(CCScaleTo::create(kCloseTime, 0), end, nullptr));
+  PopupBodyZoom::close(m_body.get(), end);
 }
 
 void CCBPartsPopupBase::endClosePopup() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/popup2/PopupBodyZoom.h"
 #include "Classes/ccb/parts/popup2/CCBPartsPopupBaseDelegate.h"
 #include "Classes/ccb/parts/popup2/CCBPartsPopupBaseTypes.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
@@ -21,10 +22,10 @@ class CCSprite;
 class CCBPartsPopupBase : public CCNode, public CCBSelectorResolver, public CCBMemberVariableAssigner {
  public:
   using eButtonType = PopupBaseTypes::eButtonType;
+  static constexpr float kOvershootScale = PopupBodyZoom::kOvershootScale;
+  static constexpr float kShowStepTime = PopupBodyZoom::kShowStepTime;
+  static constexpr float kCloseTime = PopupBodyZoom::kCloseTime;
 
-  static constexpr float kOvershootScale = 1.025f;
-  static constexpr float kShowStepTime = 0.1f;
-  static constexpr float kCloseTime = 0.12f;
 
   ~CCBPartsPopupBase() override;
   static CCBPartsPopupBase* create(CCNode* parent, CCBReader* reader);

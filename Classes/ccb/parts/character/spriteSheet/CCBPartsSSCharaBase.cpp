@@ -155,15 +155,20 @@ void CCBPartsSSCharaBase::setCharacterFromMaster(int characterId, int costumeTyp
 
 void CCBPartsSSCharaBase::setCharacterForNovel(int characterId, const char* costumeName, const char* poseName,
                                                const char* face, bool animate) {
-  removeMaskSprite();
   std::string sheet = formatted("charaid%03d_%s_pose%s_sprite", characterId, costumeName ? costumeName : "",
                                 poseName ? poseName : "");
+  setCharacterForSheet(sheet.c_str(), face, animate);
+}
+
+void CCBPartsSSCharaBase::setCharacterForSheet(const char* sheet, const char* face, bool animate) {
+  removeMaskSprite();
+  const std::string name = sheet ? sheet : "";
   MCharacterStandImage record;
-  bool found = Data::CharacterDataWork().getMCharacterStandImageForPath(&record, sheet.c_str());
+  bool found = Data::CharacterDataWork().getMCharacterStandImageForPath(&record, name.c_str());
   m_characterId = found ? record.characterId : 0;
   m_costumeType = found ? record.costumeType : 0;
   m_poseType = found ? record.poseType : 0;
-  showSheet(sheet, found ? &record : nullptr, face, animate);
+  showSheet(name, found ? &record : nullptr, face, animate);
 }
 
 void CCBPartsSSCharaBase::showSheet(const std::string& sheet, const MCharacterStandImage* record, const char* face,

@@ -66,6 +66,8 @@ class CCBPartsSSCharaBase : public CCNode,
   // The story player's entry: the sheet "charaid%03d_%s_pose%s_sprite".
   virtual void setCharacterForNovel(int characterId, const char* costumeName, const char* poseName, const char* face,
                                     bool animate);
+  // A sheet named by the story script (its stand-image row, when there is one, gives the ids).
+  virtual void setCharacterForSheet(const char* sheet, const char* face, bool animate);
   // The school-costume sheet "charaid%03d_school_pose1_sprite" under the school-map mask.
   virtual void setCharacterMask(int characterId, const char* face, bool animate);
   virtual void setCharacterMaskForAsync(int characterId, const char* face, bool animate);
