@@ -17,6 +17,7 @@
 #include "Classes/ccb/scene/album/AlbumFeature.h"
 #include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 #include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
+#include "Classes/ccb/scene/drama/DramaFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -43,6 +44,7 @@ constexpr Registration kRegistrations[] = {
   &GreetingFeature::registerFeature,
   &AlbumFeature::registerFeature,
   &DownloadingPartsFeature::registerFeature,
+  &DramaFeature::registerFeature,
   &NovelTutorialFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,

@@ -1,5 +1,6 @@
 // @file The development layouts of the start-up road.
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/DramaDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -298,6 +299,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
                             "CCBPartsLargePopup2" }) {
     layouts.emplace_back(std::string(size) + ".ccbi", popupMaster());
   }
+  for (auto& layout : dramaLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : downloadPartLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -322,6 +325,12 @@ bool writeAll(const std::string& folder, std::string& failed) {
       failed = image.name;
       return false;
     }
+  }
+  std::ofstream drama(folder + "dramaData.plist", std::ios::binary | std::ios::trunc);
+  drama << dramaDataPlist();
+  if (!drama) {
+    failed = "dramaData.plist";
+    return false;
   }
   return true;
 }
