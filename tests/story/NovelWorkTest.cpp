@@ -11,8 +11,8 @@
 #include "Classes/Work/NovelWork.h"
 #include "Classes/network/ResourceManager.h"
 #include "data/local/OResouceData.h"
-#include "data/master/character/MCharacterStandImage.h"
 #include "data/local/OtherDataManager.h"
+#include "data/master/character/MCharacterStandImage.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
@@ -21,8 +21,8 @@
 #include "engine/render/CCImage.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
-#include "tests/support/MasterRows.h"
 #include "tests/api/DownloadTestSupport.h"
+#include "tests/support/MasterRows.h"
 
 namespace {
 
