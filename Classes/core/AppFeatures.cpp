@@ -1,7 +1,9 @@
 // @file The app entry's one list of feature registrations.
 #include "Classes/core/AppFeatures.h"
 
+#include "Classes/ccb/parts/accountShift/AccountShiftFeature.h"
 #include "Classes/ccb/parts/common/CommonPartsFeature.h"
+#include "Classes/ccb/scene/title/TitleFeature.h"
 #include "Classes/network/ServerClientFeature.h"
 #include "Classes/popup/PopupFeature.h"
 #include "data/local/SoundSettingsFeature.h"
@@ -13,6 +15,8 @@
 #include "Classes/ccb/scene/talk/TalkFeature.h"
 #include "Classes/ccb/scene/greeting/GreetingFeature.h"
 #include "Classes/ccb/scene/album/AlbumFeature.h"
+#include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
+#include "Classes/ccb/scene/drama/DramaFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -30,12 +34,16 @@ constexpr Registration kRegistrations[] = {
   &ClientPlatformFeature::registerFeature,
   &CommonPartsFeature::registerFeature,
   &PopupFeature::registerFeature,
+  &TitleFeature::registerFeature,
+  &AccountShiftFeature::registerFeature,
   &GachaFeature::registerFeature,
   &DressBoxFeature::registerFeature,
   &CommunityFeature::registerFeature,
   &TalkFeature::registerFeature,
   &GreetingFeature::registerFeature,
   &AlbumFeature::registerFeature,
+  &DownloadingPartsFeature::registerFeature,
+  &DramaFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif
