@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/CharacterWork.h"
 #include "Classes/Work/DownLoadWork.h"
@@ -133,14 +134,6 @@ SceneInterceptManager::~SceneInterceptManager() {
   if (m_downloadPopup) m_downloadPopup->setDelegate(nullptr);
 }
 
-void SceneInterceptManager::setRow(SceneId id, Row row) {
-  if (row) {
-    m_rows[id] = std::move(row);
-  } else {
-    m_rows.erase(id);
-  }
-}
-
 void SceneInterceptManager::registerCardCollector(SceneId id, CardCollector collector) {
   if (collector) {
     m_cardCollectors[id] = std::move(collector);
@@ -172,8 +165,8 @@ bool SceneInterceptManager::changeSceneIntercept(SceneId id) {
 
 bool SceneInterceptManager::runRow(SceneId id) {
   m_askedSceneId = id;
-  const auto registered = m_rows.find(id);
-  if (registered != m_rows.end()) return registered->second(id);
+  // A feature's row (the tutorial progress of 100, the home refresh of 1000 and the like).
+  if (SceneInterceptRows::get().hasRow(id)) return SceneInterceptRows::get().intercept(id);
   if (isIn(kSchoolResourceScenes, id)) {
     if (checkSchoolResouceDownLoad(id)) return true;
     return id == kSceneIdSchoolMap ? callSchoolStatus() : false;

@@ -55,8 +55,6 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
-  // A row of the id table: true when it took the change over.
-  using Row = std::function<bool(SceneId id)>;
   // The card ids the next scene shows, from its feature's hand-over record.
   using CardCollector = std::function<std::vector<int>()>;
   // One stand image a battle shows.
@@ -97,9 +95,9 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   // The whole intercept step of a change; true when it took the change over.
   bool changeSceneIntercept(SceneId id);
 
-  // Feature registrations: a row for a scene id (replacing the manager's own), the card
-  // collector and the battle's stand images of a scene. An empty function removes it.
-  void setRow(SceneId id, Row row);
+  // Feature registrations: the card collector and the battle's stand images of a scene (an
+  // empty function removes it). A feature's row of the id table goes into SceneInterceptRows,
+  // which is asked before the manager's own rows.
   void registerCardCollector(SceneId id, CardCollector collector);
   void registerStandImageCollector(SceneId id, StandImageCollector collector);
 
@@ -181,7 +179,6 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::CharacterWork> m_characterWork;
   std::unique_ptr<Work::GachaWork> m_gachaWork;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;
-  std::map<SceneId, Row> m_rows;
   std::map<SceneId, CardCollector> m_cardCollectors;
   std::map<SceneId, StandImageCollector> m_standImageCollectors;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneInterceptManager.h"
+#include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"
@@ -87,6 +88,26 @@ TEST_F(SceneInterceptTest, TheTutorialComesBeforeTheSchoolDownload) {
   Data::ImageTutorialData images;
   ASSERT_TRUE(Data::GameDataManager::sharedManager()->getImageTutorialGameData(&images));
   EXPECT_EQ(2u, images.imageNames.size());
+}
+
+// A feature's row of the id table runs after the checks, in place of the manager's own.
+TEST_F(SceneInterceptTest, AFeaturesRowRunsAfterTheChecksAndAnAbsentFeatureLetsTheChangeGoOn) {
+  std::vector<int> ran;
+  SceneInterceptRows::get().setRow(12000, [&ran](int id) {
+    ran.push_back(id);
+    scenes()->hideLoadingIndicator();
+    scenes()->changeSceneNoIntercept(12001, false);
+    return true;
+  });
+  EXPECT_TRUE(scenes()->changeScene(12000, false));
+  SceneInterceptRows::get().removeRow(12000);
+  EXPECT_EQ(std::vector<int> { 12000 }, ran);
+  ASSERT_TRUE(landsOn(12001));
+  EXPECT_EQ(0u, timesAsked(12000));
+  EXPECT_TRUE(SceneInterceptRows::get().hasRow(100)) << "the tutorial's row is kept";
+
+  scenes()->changeScene(12000, false);
+  EXPECT_TRUE(landsOn(12000)) << "without the guild feature the change goes on";
 }
 
 // ---- the gate ----

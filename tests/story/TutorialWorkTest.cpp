@@ -8,6 +8,7 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/TutorialWork.h"
+#include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothContactLog.h"
 #include "data/master/card/MCard.h"
@@ -67,7 +68,7 @@ class TutorialWorkTest : public apitest::ApiTest {
     Work::TutorialWork::setPartnerCharacterHandler([this](int id) { m_partners.push_back(id); });
   }
   void TearDown() override {
-    Work::TutorialWork::setPartnerCharacterHandler(nullptr);
+    NovelTutorialFeature::registerFeature();  // the manager takes the partner again
     apitest::ApiTest::TearDown();
   }
   bool until(size_t events) {
