@@ -79,6 +79,16 @@ bool isIn(const SceneId (&ids)[N], SceneId id) {
   return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
+// Keeps a registered function for the id; an empty one removes the id's entry.
+template <class Function>
+void keepOrDrop(std::map<SceneId, Function>& registry, SceneId id, Function function) {
+  if (function) {
+    registry[id] = std::move(function);
+  } else {
+    registry.erase(id);
+  }
+}
+
 const TutorialImages* tutorialImagesOf(SceneId id) {
   for (const TutorialImages& entry : kTutorialImages) {
     if (entry.id == id) return &entry;
@@ -135,19 +145,11 @@ SceneInterceptManager::~SceneInterceptManager() {
 }
 
 void SceneInterceptManager::registerCardCollector(SceneId id, CardCollector collector) {
-  if (collector) {
-    m_cardCollectors[id] = std::move(collector);
-  } else {
-    m_cardCollectors.erase(id);
-  }
+  keepOrDrop(m_cardCollectors, id, std::move(collector));
 }
 
 void SceneInterceptManager::registerStandImageCollector(SceneId id, StandImageCollector collector) {
-  if (collector) {
-    m_standImageCollectors[id] = std::move(collector);
-  } else {
-    m_standImageCollectors.erase(id);
-  }
+  keepOrDrop(m_standImageCollectors, id, std::move(collector));
 }
 
 // ---- the order of the checks ----
