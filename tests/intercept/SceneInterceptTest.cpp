@@ -176,6 +176,12 @@ TEST_F(SceneInterceptTest, AnOutdatedSchoolMapDownloadsUnderItsPopupThenAsksForT
   EXPECT_NE(gauge.end(), std::find(gauge.begin(), gauge.end(), 50)) << "one of two files saved";
   EXPECT_EQ(100, gauge.back());
   EXPECT_EQ(3, Work::DownLoadWork::getCurrentResouceVer(kSchoolGroup));
+  CCDictionary* asked = bodyOf(pathOf(kEachGet));
+  ASSERT_NE(nullptr, asked);
+  auto* versions = dynamic_cast<CCArray*>(asked->objectForKey("schoolVersionList"));
+  ASSERT_NE(nullptr, versions) << "the school list is asked for by its own version list";
+  EXPECT_EQ(1u, versions->count());
+  EXPECT_EQ(nullptr, asked->objectForKey("imageVersionList"));
   EXPECT_TRUE(std::ifstream(Data::ResourceManager::sharedResourceManager()->getDefaultPath() + "school_b.png").good());
   EXPECT_EQ(nullptr, intercept()->getDownloadPopup());
   EXPECT_EQ(nullptr, intercept()->getDownloadWork());
