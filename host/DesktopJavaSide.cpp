@@ -99,6 +99,7 @@ void DesktopJavaSide::answerOnActivity(const std::string& method, const std::str
 void DesktopJavaSide::record(const std::string& className, const std::string& method, const Arguments& arguments,
                              const JavaValue& result, Secret secret) {
   std::vector<std::string> shown = JavaCallLog::describe(arguments);
+  if (secret == Secret::FirstArgument && !shown.empty()) shown[0] = "<hidden>";
   if (secret == Secret::SecondArgument && shown.size() >= 2) shown[1] = "<hidden>";
   std::string answered = result.isVoid() ? "" : result.describe();
   if (secret == Secret::Result && !result.isVoid()) answered = result.asString().empty() ? "\"\"" : "<hidden>";
@@ -252,7 +253,8 @@ void DesktopJavaSide::registerFilesAndSharing() {
   answer(kBridgeClass, "mailTo", oneText, recordOnly());
   answer(kBridgeClass, "mailTo", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
          recordOnly());
-  answer(kBridgeClass, "inviteIdCopy", oneText, recordOnly());
+  // The text copied may be a transfer code: the log names the call only.
+  answer(kBridgeClass, "inviteIdCopy", oneText, recordOnly(), Secret::FirstArgument);
   answer(kBridgeClass, "feedLine", oneText, recordOnly());
   answer(kBridgeClass, "openStoreUrl", oneText, recordOnly());
   answer(kEngineHelperClass, "openURL", oneText, recordOnly());

@@ -74,8 +74,9 @@ class DesktopJavaSide {
  private:
   using Arguments = std::vector<engine::JavaValue>;
   using Answer = std::function<engine::JavaValue(const Arguments&)>;
-  // What of a call the log must not show: a credential passed or answered.
-  enum class Secret { None, SecondArgument, Result };
+  // What of a call the log must not show: a credential passed or answered, or a secret text
+  // passed first (a transfer code put on the clipboard).
+  enum class Secret { None, FirstArgument, SecondArgument, Result };
 
   void answer(const std::string& className, const std::string& method, const std::string& signature, Answer handler,
               Secret secret = Secret::None);

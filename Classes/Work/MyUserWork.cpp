@@ -1,6 +1,8 @@
 // @file The account calls of the player's work object: requests, replies, retries and the stored credentials.
 #include "Classes/Work/MyUserWork.h"
 
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "Classes/Work/ReplyReader.h"
@@ -58,6 +60,14 @@ MyUserWork::MyUserWork() = default;
 MyUserWork::~MyUserWork() { CC_SAFE_RELEASE(m_behaveList); }
 
 // ---- credentials ----
+
+int MyUserWork::getUserId() {
+  const std::string text = stored(Credential::UserId);
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || !end || *end != '\0' || value < 0 || value > INT_MAX) return 0;
+  return static_cast<int>(value);
+}
 
 bool MyUserWork::needRegistUser() {
   return isEmpty(stored(Credential::Uuid)) || isEmpty(stored(Credential::Signature));
@@ -145,6 +155,38 @@ void MyUserWork::ApiRequestUserBehave(CCArray* dataList) {
           Network::apiconnectdata_selector(&MyUserWork::ApiCallbackUserBehave));
 }
 
+void MyUserWork::ApiRequestAccountShift(int type) {
+  m_accountShiftType = type;
+  m_lastApiType = ApiInformation::API_ACCOUNTSHIFT_RESULT_PUT;
+  // Without credentials the report cannot be made: the device goes back to its own account.
+  if (m_retryCount > kMaxRetries || needRegistUser()) {
+    restoreSavedCredentials();
+    m_retryCount = 0;
+    platform().changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
+    return;
+  }
+  request(m_lastApiType, generator()->createRequestDictionaryForAccountShift(type),
+          Network::apiconnectdata_selector(&MyUserWork::ApiCallbackAccountShift));
+}
+
+void MyUserWork::saveCredentials() {
+  m_saved.saved = true;
+  m_saved.uuid = stored(Credential::Uuid);
+  m_saved.signature = stored(Credential::Signature);
+  m_saved.userId = stored(Credential::UserId);
+  m_saved.sessionId = stored(Credential::SessionId);
+  m_saved.expireDate = stored(Credential::ExpireDate);
+}
+
+void MyUserWork::restoreSavedCredentials() {
+  if (!m_saved.saved) return;
+  platform().setCredential(Credential::Uuid, m_saved.uuid);
+  platform().setCredential(Credential::Signature, m_saved.signature);
+  platform().setCredential(Credential::UserId, m_saved.userId);
+  platform().setCredential(Credential::SessionId, m_saved.sessionId);
+  platform().setCredential(Credential::ExpireDate, m_saved.expireDate);
+}
+
 void MyUserWork::request(int apiType, const char* body, Network::SEL_ApiConnectData member) {
   if (!m_connect) m_connect = std::make_unique<Network::ApiConnect>();
   m_connect->SetRequestDictionary(body);
@@ -169,6 +211,9 @@ void MyUserWork::resend() {
       return;
     case ApiInformation::API_ACTION_BEHAVE:
       ApiRequestUserBehave(m_behaveList);
+      return;
+    case ApiInformation::API_ACCOUNTSHIFT_RESULT_PUT:
+      ApiRequestAccountShift(m_accountShiftType);
       return;
     default:
       return;
@@ -267,6 +312,14 @@ void MyUserWork::ApiCallbackUserBehave(std::string* text) {
   if (!reply || !acceptCommonResponse(reply)) return;
   m_retryCount = 0;
   m_userBehave.call();
+}
+
+void MyUserWork::ApiCallbackAccountShift(std::string* text) {
+  CCDictionary* reply = parseReply(text);
+  if (!reply || !acceptCommonResponse(reply)) return;
+  m_retryCount = 0;
+  m_saved = {};
+  if (m_userCheck.target && m_userCheck.member) (m_userCheck.target->*m_userCheck.member)(APIEntryGet());
 }
 
 }  // namespace Work

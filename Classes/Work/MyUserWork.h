@@ -38,7 +38,15 @@ class MyUserWork : public Network::ApiConnectCallback {
   void ApiRequestVersion();
   void ApiRequestUserCheck();
   void ApiRequestUserBehave(CCArray* dataList);
+  // Reports the player's answer to a device-transfer offer (1 accepted, 2 declined); success
+  // calls the user-check callback with an empty entry record. When registration is needed or the
+  // retries run out, the credentials saved by `saveCredentials` are put back before the title.
+  void ApiRequestAccountShift(int type);
+  // Keeps the five stored credentials, so that a failed transfer report can put them back.
+  void saveCredentials();
 
+  // The player's id: the stored user-id text as an integer, 0 when there is none.
+  static int getUserId();
   // True when the stored UUID or signature is empty.
   static bool needRegistUser();
   // True when a stored credential is empty or the session ends within 300 seconds.
@@ -62,6 +70,7 @@ class MyUserWork : public Network::ApiConnectCallback {
   void ApiCallbackVersion(std::string* text);
   void ApiCallbackUserCheck(std::string* text);
   void ApiCallbackUserBehave(std::string* text);
+  void ApiCallbackAccountShift(std::string* text);
   void ApiCallbackError(int code, CCDictionary* message);
 
   int getRetryCount() const { return m_retryCount; }
@@ -133,10 +142,23 @@ class MyUserWork : public Network::ApiConnectCallback {
   // The common result handling; true when the reply was accepted here (codes 0 and 23902).
   bool acceptCommonResponse(CCDictionary* reply);
   static int configValue(const char* key);
+  void restoreSavedCredentials();
 
   int m_retryCount { 0 };
   int m_lastApiType { 0 };
   CCArray* m_behaveList { nullptr };
+  int m_accountShiftType { 0 };
+  // The credentials before a transfer (uuid, signature, user id, session id, expiry): secrets,
+  // never logged.
+  struct SavedCredentials {
+    bool saved { false };
+    std::string uuid;
+    std::string signature;
+    std::string userId;
+    std::string sessionId;
+    std::string expireDate;
+  };
+  SavedCredentials m_saved;
   std::unique_ptr<Network::ApiConnect> m_connect;
   Slot m_success;
   Slot m_regist;

@@ -7,6 +7,8 @@
 #include "Classes/Work/APIEntryGet.h"
 #include "Classes/Work/APIRegistUser.h"
 #include "Classes/Work/ApiCommonResponse.h"
+#include "Classes/Work/ApiGetCode.h"
+#include "Classes/Work/ApiSendCode.h"
 #include "Classes/Work/CardGrowthRecords.h"
 #include "Classes/Work/CardRecords.h"
 #include "Classes/Work/EventInfoRecords.h"
@@ -74,6 +76,8 @@ class WorkParameter {
   static void getAPIEntryGetParamFromCCDictionary(CCDictionary* source, APIEntryGet* out);
   static void getUserAccountShiftDtoFromCCDictionary(CCDictionary* source, UserAccountShiftDto* out);
   static void getUserWarningFromCCDictionary(CCDictionary* source, UserWarning* out);
+  static void getApiGetCodeFromCCDictionary(CCDictionary* source, ApiGetCode* out);
+  static void getApiSendCodeFromCCDictionary(CCDictionary* source, ApiSendCode* out);
 
   // ---- user records and their copies into the cached rows ----
   static void getUserStatusFromCCDictionary(CCDictionary* source, UserStatus* out);

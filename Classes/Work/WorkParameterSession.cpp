@@ -22,4 +22,8 @@ void WorkParameter::getUserAccountShiftDtoFromCCDictionary(CCDictionary* source,
 
 void WorkParameter::getUserWarningFromCCDictionary(CCDictionary* source, UserWarning* out) { readRecord(source, out); }
 
+void WorkParameter::getApiGetCodeFromCCDictionary(CCDictionary* source, ApiGetCode* out) { readRecord(source, out); }
+
+void WorkParameter::getApiSendCodeFromCCDictionary(CCDictionary* source, ApiSendCode* out) { readRecord(source, out); }
+
 }  // namespace Work

@@ -1,7 +1,9 @@
 // @file The app entry's one list of feature registrations.
 #include "Classes/core/AppFeatures.h"
 
+#include "Classes/ccb/parts/accountShift/AccountShiftFeature.h"
 #include "Classes/ccb/parts/common/CommonPartsFeature.h"
+#include "Classes/ccb/scene/title/TitleFeature.h"
 #include "Classes/network/ServerClientFeature.h"
 #include "Classes/popup/PopupFeature.h"
 #include "data/local/SoundSettingsFeature.h"
@@ -13,6 +15,8 @@
 #include "Classes/ccb/scene/talk/TalkFeature.h"
 #include "Classes/ccb/scene/greeting/GreetingFeature.h"
 #include "Classes/ccb/scene/album/AlbumFeature.h"
+#include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
+#include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
@@ -37,6 +41,10 @@ constexpr Registration kRegistrations[] = {
   &TalkFeature::registerFeature,
   &GreetingFeature::registerFeature,
   &AlbumFeature::registerFeature,
+  &TitleFeature::registerFeature,
+  &AccountShiftFeature::registerFeature,
+  &DownloadingPartsFeature::registerFeature,
+  &NovelTutorialFeature::registerFeature,
   &QuestFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,

@@ -2,8 +2,11 @@
 #include "Classes/network/ApiSettings.h"
 
 #include "Classes/network/WebAddress.h"
+#include "engine/base/LogGuard.h"
 
 #include <strings.h>
+
+#include <cstdio>
 
 #include <mutex>
 
@@ -42,6 +45,18 @@ bool endsWithIgnoringCase(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && strcasecmp(text.c_str() + text.size() - tail.size(), tail.c_str()) == 0;
 }
 
+// 127.0.0.0/8, "localhost" and the IPv6 loopback address.
+bool isLoopbackHost(const std::string& host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  unsigned parts[4] = {};
+  char tail = 0;
+  if (std::sscanf(host.c_str(), "%u.%u.%u.%u%c", &parts[0], &parts[1], &parts[2], &parts[3], &tail) != 4) return false;
+  for (unsigned part : parts) {
+    if (part > 255) return false;
+  }
+  return parts[0] == 127;
+}
+
 }  // namespace
 
 const char* ApiSettings::defaultApiDomain() { return GAME_API_DOMAIN; }
@@ -53,9 +68,20 @@ std::string ApiSettings::apiDomain() {
   return values().apiDomain;
 }
 
-void ApiSettings::setApiDomain(const std::string& domain) {
+bool ApiSettings::isAcceptableApiDomain(const std::string& domain) {
+  WebAddress address;
+  if (!WebAddress::parse(domain, address) || address.hasUserInfo) return false;
+  if (address.scheme == "https") return true;
+  return isLoopbackHost(address.host);
+}
+
+bool ApiSettings::setApiDomain(const std::string& domain) {
+  if (!isAcceptableApiDomain(domain)) {
+    return engine::errorLineReturn(false, "ApiSettings: the API domain must be https (plain http only on loopback)");
+  }
   std::lock_guard<std::mutex> guard(lock());
   values().apiDomain = domain;
+  return true;
 }
 
 std::string ApiSettings::reviewDomain() {
@@ -63,9 +89,13 @@ std::string ApiSettings::reviewDomain() {
   return values().reviewDomain;
 }
 
-void ApiSettings::setReviewDomain(const std::string& domain) {
+bool ApiSettings::setReviewDomain(const std::string& domain) {
+  if (!isAcceptableApiDomain(domain)) {
+    return engine::errorLineReturn(false, "ApiSettings: the review domain must be https (plain http only on loopback)");
+  }
   std::lock_guard<std::mutex> guard(lock());
   values().reviewDomain = domain;
+  return true;
 }
 
 std::string ApiSettings::gameHost() {

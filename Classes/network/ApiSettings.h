@@ -15,11 +15,16 @@ class ApiSettings {
   static const char* defaultGameHost();
 
   // The API domain a fresh ApiInformation starts from.
+  // A domain is taken only when it is an https address, or a plain-http address of a loopback
+  // host (a development server on this machine); anything else is refused with an error line
+  // and the setting stays as it was.
   static std::string apiDomain();
-  static void setApiDomain(const std::string& domain);
+  static bool setApiDomain(const std::string& domain);
   // The domain used while the app version is under review.
   static std::string reviewDomain();
-  static void setReviewDomain(const std::string& domain);
+  static bool setReviewDomain(const std::string& domain);
+  // Whether `domain` may be an API domain by the rule above.
+  static bool isAcceptableApiDomain(const std::string& domain);
 
   // The host that server-given web-view base URLs must be on (itself or a subdomain of it).
   static std::string gameHost();

@@ -4,6 +4,7 @@
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/network/ApiDownloadPopup.h"
 #include "Classes/network/ApiWorkDelegate.h"
 #include "Classes/network/ClientPlatform.h"
 #include "Classes/network/DataUpdateManager.h"
@@ -12,6 +13,7 @@
 #include "data/master/MDataManager.h"
 #include "data/user/UserDataManager.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
 
 namespace Network {
 
@@ -38,7 +40,11 @@ void debugMessage(const char* text) { CCLog("デバッグメッセージ: %s", t
 
 ApiWork::ApiWork(ApiWorkDelegate* delegate) : m_delegate(delegate) {}
 
-ApiWork::~ApiWork() { unregister(); }
+ApiWork::~ApiWork() {
+  unregister();
+  m_downloadPopup.reset();
+  m_hiddenPopup.reset();
+}
 
 bool ApiWork::needAuthUpdate() const {
   const int scene = runningSceneId();
@@ -92,7 +98,9 @@ void ApiWork::authCheckEnd() {
 bool ApiWork::startVersionUpdate() {
   if (!needVersionUpdate()) return false;
   debugMessage("マスタデータまたはリソースデータ取得中…");
-  // No download popup is shown yet: the gate goes on when the update has finished.
+  if (m_downloadPopup) engine::assertFailed("downloadPopup_ is not null!!!");
+  m_hiddenPopup.reset();
+  m_downloadPopup = ApiDownloadPopup::open([this] { hideComplete(); });
   ClientPlatform::get().showLoadingIndicator(true, false);
   Data::DataUpdateManager* updates = Data::DataUpdateManager::sharedDataUpdateManager();
   updates->setDelegate(this);
@@ -118,13 +126,18 @@ void ApiWork::finishUpdateWithError() {
 }
 
 void ApiWork::hideDownloadPopup() {
-  // The popup tells hideComplete() when its hide animation has ended; without one shown the
-  // gate goes on at once.
-  hideComplete();
+  // The popup tells hideComplete() when its hide animation has ended. An update this gate did
+  // not start has no popup to wait for.
+  if (!m_downloadPopup) {
+    hideComplete();
+    return;
+  }
+  m_downloadPopup->hide();
 }
 
 void ApiWork::hideComplete() {
   ClientPlatform::get().hideLoadingIndicator();
+  m_hiddenPopup = std::move(m_downloadPopup);
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   if (data->isCacheCleared()) {
     // A downloaded file could not be saved: the player goes to the download scene to fetch again.

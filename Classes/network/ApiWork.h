@@ -12,6 +12,7 @@ class MyUserWork;
 
 namespace Network {
 
+class ApiDownloadPopup;
 class ApiWorkDelegate;
 
 // Made by the connection for one send. checkUpdate() either lets the call go at once
@@ -51,6 +52,7 @@ class ApiWork : public Data::DataUpdateManagerDelegate, public Work::MyUserWorkC
 
   // The download popup has finished hiding.
   void hideComplete();
+  bool isDownloadPopupShown() const { return m_downloadPopup != nullptr; }
 
   // The versions announced by the last accepted reply against the stored ones.
   static bool isResourceVersionUp();
@@ -74,6 +76,10 @@ class ApiWork : public Data::DataUpdateManagerDelegate, public Work::MyUserWorkC
   std::unique_ptr<Work::MyUserWork> m_authWork;
   // An authorisation work object that finished inside its own reply; freed with the gate.
   std::unique_ptr<Work::MyUserWork> m_finishedAuthWork;
+  // The download popup while the update runs; after its hide it is kept until the gate goes,
+  // since its own hide is what reports the end.
+  std::unique_ptr<ApiDownloadPopup> m_downloadPopup;
+  std::unique_ptr<ApiDownloadPopup> m_hiddenPopup;
 };
 
 }  // namespace Network

@@ -105,3 +105,43 @@ TEST_F(ApiInformationTest, WebViewBaseUrlIsTakenOnlyFromTheGameHost) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plain http is for a development server on this machine only; every other host is https.
+TEST(ApiDomainSettingTest, PlainHttpOnlyForLoopbackHosts) {
+  const struct {
+    const char* domain;
+    bool taken;
+  } cases[] = {
+    { "https://api.zelvoth.example", true },
+    { "https://10.0.0.5:8443", true },
+    { "http://127.0.0.1:8080", true },
+    { "http://127.1.2.3", true },
+    { "http://localhost:5000", true },
+    { "http://[::1]:5000", true },
+    { "http://api.zelvoth.example", false },
+    { "http://10.0.0.5:8080", false },
+    { "http://127.0.0.1.evil.example", false },
+    { "http://127.0.0.1@evil.example", false },
+    { "http://128.0.0.1", false },
+    { "ftp://127.0.0.1", false },
+    { "127.0.0.1:8080", false },
+    { "", false },
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.domain);
+    Network::ApiSettings::resetToDefaults();
+    EXPECT_EQ(test.taken, Network::ApiSettings::setApiDomain(test.domain));
+    EXPECT_EQ(test.taken ? std::string(test.domain) : std::string(Network::ApiSettings::defaultApiDomain()),
+              Network::ApiSettings::apiDomain());
+    EXPECT_EQ(test.taken, Network::ApiSettings::setReviewDomain(test.domain));
+  }
+  gameSetApiDomain("http://api.zelvoth.example");
+  EXPECT_EQ(Network::ApiSettings::defaultApiDomain(), Network::ApiSettings::apiDomain());
+  gameSetApiDomain("http://127.0.0.1:9");
+  EXPECT_EQ("http://127.0.0.1:9", Network::ApiSettings::apiDomain());
+  Network::ApiSettings::resetToDefaults();
+}
+
+}  // namespace

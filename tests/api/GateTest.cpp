@@ -1,11 +1,14 @@
 // @file The pre-call gate: which scenes and request kinds it checks, the 300-second session window, and the announced data versions.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/network/ApiConnect.h"
+#include "Classes/network/ApiDownloadPopup.h"
 #include "Classes/network/ApiWork.h"
 #include "data/local/OtherDataManager.h"
 #include "platform/OSPluginManager.h"
@@ -140,6 +143,38 @@ TEST_F(GateTest, AFinishedDataUpdateLetsTheCallGoWithAFreshBody) {
   EXPECT_EQ((std::vector<bool>{ true }), m_listener.calls) << "the waiting body gets the fresh session key and token";
   gate.finishUpdateWithError();
   EXPECT_EQ((std::vector<bool>{ true, false }), m_listener.calls) << "a failed update runs the whole gate again";
+}
+
+// The call waits for the download popup's hide, which the gate shows while it updates.
+TEST_F(GateTest, TheCallGoesWhenTheDownloadPopupHasHidden) {
+  struct Popup : Network::ApiDownloadPopup {
+    std::function<void()> hidden;
+    int hides { 0 };
+    void hide() override { ++hides; }
+  };
+  Popup* shown = nullptr;
+  Network::ApiDownloadPopup::setOpener([&shown](std::function<void()> hidden) {
+    auto popup = std::make_unique<Popup>();
+    popup->hidden = std::move(hidden);
+    shown = popup.get();
+    return std::unique_ptr<Network::ApiDownloadPopup>(std::move(popup));
+  });
+  announce(5, 0, 0, 0);
+  m_server.setDefaultReply(LoopbackReply::slow(30, LoopbackReply::error(500)));
+  {
+    ApiWork gate(&m_listener);
+    gate.checkUpdate();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_TRUE(gate.isDownloadPopupShown());
+    gate.finishUpdateAll();
+    EXPECT_EQ(1, shown->hides);
+    EXPECT_TRUE(m_listener.calls.empty()) << "the hide has not ended";
+    shown->hidden();
+    EXPECT_EQ((std::vector<bool>{ true }), m_listener.calls);
+    EXPECT_FALSE(gate.isDownloadPopupShown());
+  }
+  Network::ApiDownloadPopup::resetOpener();
+  m_server.stop();
 }
 
 TEST_F(GateTest, AFailedAuthorisationNeverReleasesTheCall) {

@@ -6,6 +6,7 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/WorkParameter.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/network/ApiInformation.h"
 #include "engine/base/CCArray.h"
@@ -210,6 +211,73 @@ TEST_F(MyUserWorkTest, BehaviourReportSendsTheCallersRecordsAgainOnRetry) {
     ASSERT_EQ(1u, list->count());
     EXPECT_EQ("open", apitest::textOf(dynamic_cast<CCDictionary*>(list->objectAtIndex(0)), "action"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kAccountShiftResult = 156;
+
+class AccountShiftReportTest : public MyUserWorkTest {
+ protected:
+  void SetUp() override {
+    MyUserWorkTest::SetUp();
+    setScene(2);
+  }
+  // The device holds the offered account, after keeping its own.
+  void takeOfferedAccount() {
+    m_work.saveCredentials();
+    setCredentials("uuid-new", "signature-new", "777", "session-new", "2037-01-01T00:00:00");
+  }
+  void expectOwnAccount() {
+    EXPECT_EQ("uuid-1", m_java.secure("UUID"));
+    EXPECT_EQ("signature-1", m_java.secure("Signature"));
+    EXPECT_EQ("501", m_java.secure("UserId"));
+    EXPECT_EQ("session-1", m_java.secure("SeesinId"));
+    EXPECT_EQ("2036-12-31T00:00:00", m_java.secure("ExpireDate"));
+  }
+};
+
+TEST_F(AccountShiftReportTest, TheAnswerIsSentAndSuccessReachesTheUserCheckCallback) {
+  for (int type : { 1, 2 }) {
+    SCOPED_TRACE(type);
+    m_server.clearLog();
+    m_server.setReply(pathOf(kAccountShiftResult), LoopbackReply::json(okReply()));
+    const int before = m_caller.entries;
+    m_work.ApiRequestAccountShift(type);
+    pump();
+    ASSERT_EQ(1u, m_server.sendCount(pathOf(kAccountShiftResult)));
+    CCObject* sent = bodyOf(pathOf(kAccountShiftResult))->objectForKey(std::string("accountShiftResultType"));
+    EXPECT_EQ("number", apitest::kindOf(sent));
+    EXPECT_EQ(type, Work::WorkParameter::getIntFromCCObject(sent, nullptr));
+    EXPECT_EQ(before + 1, m_caller.entries);
+  }
+}
+
+TEST_F(AccountShiftReportTest, RunningOutOfRetriesPutsTheSavedCredentialsBack) {
+  takeOfferedAccount();
+  m_server.setReply(pathOf(kAccountShiftResult), LoopbackReply::error(500));
+  m_work.ApiRequestAccountShift(1);
+  pump(8);
+  EXPECT_EQ(6u, m_server.sendCount(pathOf(kAccountShiftResult)));
+  EXPECT_EQ(1u, logged("SceneManager: error popup [] 通信エラーが発生しました。タイトル画面へ戻ります"));
+  EXPECT_EQ(0, m_caller.entries);
+  expectOwnAccount();
+  for (const char* secret : { "signature-new", "session-new", "uuid-new", "signature-1", "session-1" }) {
+    SCOPED_TRACE(secret);
+    EXPECT_FALSE(leaked(secret));
+  }
+}
+
+TEST_F(AccountShiftReportTest, WithoutCredentialsNothingIsSentAndTheOwnAccountComesBack) {
+  m_work.saveCredentials();
+  clearCredentials();
+  m_work.ApiRequestAccountShift(1);
+  pump();
+  EXPECT_EQ(0u, m_server.sendCount(pathOf(kAccountShiftResult)));
+  EXPECT_EQ(2, scenes()->getErrorNextSceneId());
+  expectOwnAccount();
 }
 
 }  // namespace

@@ -148,6 +148,16 @@ TEST_F(DesktopJavaSideTest, CredentialsLiveInTheSecureStoreFileAndNeverInTheLog)
   EXPECT_EQ(logged.find("s3cr3t"), std::string::npos);
 }
 
+TEST_F(DesktopJavaSideTest, TheClipboardCopyIsLoggedWithoutItsText) {
+  DesktopJavaSide& side = start();
+  JavaCaller::call(kBridgeClass, "inviteIdCopy", "(Ljava/lang/String;)V", JavaCaller::string("TRANSFER-CODE-1"));
+  const std::vector<std::string> lines = side.callLog().lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "java: ZelvothBridge.inviteIdCopy(<hidden>)");
+  m_side.reset();
+  EXPECT_EQ(readFile(dataFile(DesktopJavaSide::kLogFile)).find("TRANSFER-CODE-1"), std::string::npos);
+}
+
 TEST_F(DesktopJavaSideTest, EveryAnsweredCallIsOneLogLine) {
   DesktopJavaSide& side = start();
   JavaCaller::text(kBridgeClass, "getUserAgent");

@@ -183,7 +183,7 @@ bool LoopbackRequest::hasHeader(const std::string& name) const {
   return false;
 }
 
-LoopbackServer::LoopbackServer(Scheme scheme, const std::string& serverNames) : m_scheme(scheme) {
+LoopbackServer::LoopbackServer(Scheme scheme, const std::string& serverNames, int port) : m_scheme(scheme) {
   SSL_CTX* context = nullptr;
   if (scheme == Scheme::Https) {
     m_authority = std::make_unique<TestCertificateAuthority>(serverNames);
@@ -219,7 +219,8 @@ LoopbackServer::LoopbackServer(Scheme scheme, const std::string& serverNames) : 
   m_transport->Put(".*", handler);
   m_transport->Delete(".*", handler);
   // The socket listens from here on; connections made before the accept loop runs wait.
-  m_port = m_transport->bind_to_any_port("127.0.0.1");
+  m_port = port == 0 ? m_transport->bind_to_any_port("127.0.0.1")
+                     : (m_transport->bind_to_port("127.0.0.1", port) ? port : 0);
   if (m_port <= 0) {
     std::fprintf(stderr, "LoopbackServer: no port to listen on\n");
     m_port = 0;
@@ -276,6 +277,11 @@ void LoopbackServer::setDefaultReply(LoopbackReply reply) {
   m_defaultReply = std::move(reply);
 }
 
+void LoopbackServer::setReplySource(ReplySource source) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_source = std::move(source);
+}
+
 void LoopbackServer::clearReplies() {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_queuedByPath.clear();
@@ -318,8 +324,19 @@ void LoopbackServer::clearLog() {
 }
 
 LoopbackReply LoopbackServer::receive(LoopbackRequest request) {
-  std::lock_guard<std::mutex> lock(m_mutex);
+  std::unique_lock<std::mutex> lock(m_mutex);
   const std::string path = request.path;
+  const bool scripted = (m_queuedByPath.count(path) && !m_queuedByPath[path].empty()) || m_replyByPath.count(path) ||
+                        !m_queued.empty();
+  if (!scripted && m_source) {
+    ReplySource source = m_source;
+    lock.unlock();
+    LoopbackReply reply = source(request);
+    lock.lock();
+    m_log.push_back(std::move(request));
+    m_changed.notify_all();
+    return reply;
+  }
   m_log.push_back(std::move(request));
   m_changed.notify_all();
   auto queued = m_queuedByPath.find(path);

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,13 +37,15 @@ struct LoopbackRequest {
 // Listens on 127.0.0.1 at a free port from construction to destruction, on threads of its
 // own, one request per connection. For each request the reply is, in this order: the next
 // reply queued for its path, the reply set for its path, the next reply queued for any path,
-// the default reply (404). HTTPS uses a certificate authority generated for the server, whose
+// the reply source's answer when a source is set, else the default reply (404). HTTPS uses a certificate authority generated for the server, whose
 // certificate names `serverNames`.
 class LoopbackServer {
  public:
   enum class Scheme { Http, Https };
 
-  explicit LoopbackServer(Scheme scheme = Scheme::Http, const std::string& serverNames = kLoopbackServerNames);
+  // `port` 0 takes a free port; another number listens there or not at all.
+  explicit LoopbackServer(Scheme scheme = Scheme::Http, const std::string& serverNames = kLoopbackServerNames,
+                          int port = 0);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -60,6 +63,10 @@ class LoopbackServer {
   void queueReply(const std::string& path, LoopbackReply reply);
   void queueReply(LoopbackReply reply);
   void setDefaultReply(LoopbackReply reply);
+  // Answers the requests that no scripted reply takes (a server fed from files); called on the
+  // server's threads, outside its lock.
+  using ReplySource = std::function<LoopbackReply(const LoopbackRequest& request)>;
+  void setReplySource(ReplySource source);
   void clearReplies();
 
   std::vector<LoopbackRequest> requests() const;
@@ -95,6 +102,7 @@ class LoopbackServer {
   std::map<std::string, LoopbackReply> m_replyByPath;
   std::deque<LoopbackReply> m_queued;
   LoopbackReply m_defaultReply { LoopbackReply::error(404) };
+  ReplySource m_source;
   std::vector<LoopbackRequest> m_log;
 };
 

@@ -30,6 +30,11 @@ void CCBPartsGaugeBarSprite::setValue(int value, bool animate, float delay) {
   redraw(animate, delay);
 }
 
+void CCBPartsGaugeBarSprite::setValueOver(int value, float seconds) {
+  m_value = std::max(0, std::min(value, m_max));
+  redraw(true, 0.0f, seconds);
+}
+
 float CCBPartsGaugeBarSprite::getGaugeScaleX() {
   captureFullScale();
   return m_fullScaleX == 0.0f ? 0.0f : getScaleX() / m_fullScaleX;
@@ -39,7 +44,7 @@ float CCBPartsGaugeBarSprite::targetFraction() const {
   return m_max > 0 ? static_cast<float>(m_value) / static_cast<float>(m_max) : 0.0f;
 }
 
-void CCBPartsGaugeBarSprite::redraw(bool animate, float delay) {
+void CCBPartsGaugeBarSprite::redraw(bool animate, float delay, float seconds) {
   captureFullScale();
   const float target = targetFraction();
   if (target == m_drawnTarget) return;
@@ -50,7 +55,7 @@ void CCBPartsGaugeBarSprite::redraw(bool animate, float delay) {
     setScaleX(scaleX);
     return;
   }
-  CCFiniteTimeAction* scale = CCScaleTo::create(kAnimationSeconds, scaleX, getScaleY());
+  CCFiniteTimeAction* scale = CCScaleTo::create(seconds, scaleX, getScaleY());
   CCAction* action = delay > 0.0f ? CCSequence::createWithTwoActions(CCDelayTime::create(delay), scale)
                                   : static_cast<CCAction*>(scale);
   action->setTag(kAnimationTag);

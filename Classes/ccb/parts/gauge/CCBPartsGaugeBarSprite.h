@@ -22,6 +22,8 @@ class CCBPartsGaugeBarSprite : public CCSprite {
   // A negative maximum is refused with an assertion line.
   void setValueMax(int max, bool animate, float delay);
   void setValue(int value, bool animate, float delay);
+  // An animated change that takes `seconds` instead of kAnimationSeconds.
+  void setValueOver(int value, float seconds);
   int getValue() const { return m_value; }
   int getValueMax() const { return m_max; }
   // The share of the full width drawn now (it moves while an animation runs).
@@ -30,7 +32,7 @@ class CCBPartsGaugeBarSprite : public CCSprite {
  private:
   float targetFraction() const;
   // Draws the current value, unless that is what is drawn or being animated to already.
-  void redraw(bool animate, float delay);
+  void redraw(bool animate, float delay, float seconds = kAnimationSeconds);
   void captureFullScale();
 
   int m_value { 0 };

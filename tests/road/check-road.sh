@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The start-up road on the desktop, against the stand-in game server, in a fresh data folder:
+# the first launch plays the opening drama; the second passes the title (start area, terms
+# "OK") to the start-up downloads, registering on the way; the third sends no registration.
+#   usage: check-road.sh BUILD_DIR
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$1"
+data="$(mktemp -d)"
+trap 'rm -rf "${data}"' EXIT
+
+launch() { "${root}/scripts/play-road" "${build}" "${data}" 2>&1; }
+fail() {
+  echo "check-road: $1" >&2
+  echo "${2:-}" >&2
+  exit 1
+}
+# The road's requests, in the order the server saw them.
+requests() { sed -n 's|^dev-server: \(/[^ ]*\) -> .*|\1|p' <<<"$1" | tr '\n' ' '; }
+# The line number of the first line matching, 0 when none.
+first_line() { grep -n -m1 -E "$2" <<<"$1" | cut -d: -f1 || true; }
+
+launch >/dev/null || fail "the first launch failed"
+
+second="$(launch)" || fail "the second launch failed" "${second}"
+title="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 2$')"
+downloads="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 300$')"
+[ -n "${title}" ] || fail "the title was not reached" "${second}"
+[ -n "${downloads}" ] && [ "${downloads}" -gt "${title}" ] || fail "scene 300 did not follow the title" "${second}"
+expected="/version/status/ /register/user/ /entry/get/ /action/behave/ "
+seen="$(requests "${second}")"
+[ "${seen#"${expected}"}" != "${seen}" ] || fail "the title's requests were: ${seen}" "${second}"
+
+third="$(launch)" || fail "the third launch failed" "${third}"
+[ -n "$(first_line "${third}" 'frame [0-9]+: scene BasicScene 300$')" ] || fail "the third launch did not reach scene 300" "${third}"
+case "$(requests "${third}")" in
+  */register/user/*) fail "the third launch registered again" "${third}" ;;
+esac
+echo "check-road: the road passed"

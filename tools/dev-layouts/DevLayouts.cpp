@@ -1,0 +1,301 @@
+// @file The development layouts of the start-up road.
+#include "tools/dev-layouts/DevLayouts.h"
+
+#include "engine/render/CCImage.h"
+#include "engine/ui/CCControlTypes.h"
+
+namespace devlayouts {
+
+namespace {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+
+LayoutNode colourBlock(const std::string& member, unsigned char r, unsigned char g, unsigned char b) {
+  LayoutNode block("CCLayerColor");
+  block.member(member, kCCBTargetTypeDocumentRoot)
+      .contentSize(kDesignWidth, kDesignHeight)
+      .anchorPoint(0.5f, 0.5f)
+      .ignoreAnchorPointForPosition(false)
+      .propColor3("color", r, g, b)
+      .propByte("opacity", 255);
+  return block;
+}
+
+LayoutNode button(const char* className, const std::string& member, float x, const std::string& selector) {
+  LayoutNode made(className);
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, TitlePoints::kButtonsY)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 90, 36, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+LayoutNode pageButton(const std::string& member, float x, float y, const std::string& selector) {
+  LayoutNode made("CCControlButton");
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, y)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 110, 36, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+LayoutNode label(const std::string& member, float x, float y) {
+  LayoutNode made("CCLabelTTF");
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, y)
+      .propText("string", "")
+      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  return made;
+}
+
+LayoutNode popupButtonFile(const char* member, float x, float y) {
+  LayoutNode node("CCBFile");
+  node.member(member, kCCBTargetTypeDocumentRoot).position(x, y).anchorPoint(0.5f, 0.5f).propCCBFile(
+      "ccbFile", "CCBPartsPopupButton.ccb");
+  return node;
+}
+
+LayoutNode control(const char* className, const char* member, const char* selector, float x, float y, float size) {
+  LayoutNode node(className);
+  node.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, y)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", size, size, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return node;
+}
+
+LayoutNode plainNode(const char* className, const char* member, float x, float y) {
+  LayoutNode node(className);
+  node.member(member, kCCBTargetTypeDocumentRoot).position(x, y);
+  return node;
+}
+
+LayoutBuilder page(LayoutNode root) {
+  root.contentSize(AccountShiftPoints::kWidth, AccountShiftPoints::kHeight);
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+}  // namespace
+
+LayoutBuilder accountShiftNavigator() {
+  return page(LayoutNode("CCBPartsAccountShiftNaviController"));
+}
+
+LayoutBuilder accountShiftTop() {
+  LayoutNode mark("CCSprite");
+  mark.member("ccbSpriteGetCode_", kCCBTargetTypeDocumentRoot).position(AccountShiftPoints::kLeftX, 80);
+  LayoutNode root("CCBPartsAccountShiftTop");
+  root.child(pageButton("ccbBtnCodeGet_", AccountShiftPoints::kLeftX, AccountShiftPoints::kButtonsY, "codeGetBtnClicked:"))
+      .child(pageButton("ccbBtnCodeSend_", AccountShiftPoints::kRightX, AccountShiftPoints::kButtonsY, "codeSendBtnClicked:"))
+      .child(mark);
+  return page(root);
+}
+
+LayoutBuilder accountShiftGetCode() {
+  LayoutNode root("CCBPartsAccountShiftGetCode");
+  root.child(pageButton("ccbBtnBack_", AccountShiftPoints::kLeftX, AccountShiftPoints::kButtonsY, "pressedBack:"))
+      .child(pageButton("ccbBtnCopy_", AccountShiftPoints::kRightX, AccountShiftPoints::kButtonsY, "copyToClipBoard:"))
+      .child(label("ccbLabelCode_", 135, 200))
+      .child(label("ccbLabelExpirationDate_", 135, 160))
+      .child(label("ccbLabelNotice_", 135, 120));
+  return page(root);
+}
+
+LayoutBuilder accountShiftSendCode() {
+  LayoutNode field("CCScale9Sprite");
+  field.member("ccbScale9SpriteCode_", kCCBTargetTypeDocumentRoot)
+      .position(AccountShiftPoints::kFieldX, AccountShiftPoints::kFieldY)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 200, 36, kCCBSizeTypeAbsolute);
+  LayoutNode input("CCNode");
+  input.member("ccbNodeInput_", kCCBTargetTypeDocumentRoot).contentSize(AccountShiftPoints::kWidth, AccountShiftPoints::kHeight);
+  LayoutNode root("CCBPartsAccountShiftSendCode");
+  root.child(input)
+      .child(field)
+      .child(label("ccbLabelSendCode_", AccountShiftPoints::kFieldX, AccountShiftPoints::kFieldY))
+      .child(pageButton("ccbBtnConfirm_", AccountShiftPoints::kRightX, AccountShiftPoints::kButtonsY, "confirmBtnClicked:"))
+      .child(pageButton("ccbBtnBackSend_", AccountShiftPoints::kLeftX, AccountShiftPoints::kButtonsY, "backSendBtnClicked:"));
+  return page(root);
+}
+
+LayoutBuilder popupMaster() {
+  LayoutNode scroll("CCScrollView");
+  scroll.member("ccbScrollView", kCCBTargetTypeDocumentRoot)
+      .position(15, 70)
+      .contentSize(270, 180)
+      .propCCBFile("container", "CCBPartsPopupContainer.ccb")
+      .propIntegerLabeled("direction", 1);
+  LayoutNode frame("CCBPartsPopupFrameSprite");
+  frame.member("ccbFrameImage", kCCBTargetTypeDocumentRoot)
+      .position(PopupPoints::kFrameX, PopupPoints::kFrameY)
+      .anchorPoint(0, 0)
+      .contentSize(300, 300)
+      .child(plainNode("CCSprite", "ccbSpriteBottomBG_", 150, 30))
+      .child(scroll)
+      .child(label("ccbTitleLabel", 150, 275))
+      .child(popupButtonFile("ccbPositiveButton", 80, 30))
+      .child(popupButtonFile("ccbNegativeButton", 220, 30))
+      .child(popupButtonFile("ccbNeutralButton", 150, 30))
+      .child(control("CCControlButton", "ccbBackButton", "pressedBackButton:", 30, 275, 24).visible(false))
+      .child(control("CCBPartsButtonSoundTap", "ccbHeaderButton", "pressedHeaderButton:", 260, 275, 24));
+  LayoutNode root("CCBPartsPopupMaster");
+  root.child(frame).child(LayoutNode("CCNode").member("ccbCustomContainer", kCCBTargetTypeDocumentRoot));
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder popupButton() {
+  LayoutNode image("CCMenuItemImage");
+  image.member("ccbButtonImage", kCCBTargetTypeDocumentRoot)
+      .position(60, 21)
+      .contentSize(120, 42)
+      .anchorPoint(0.5f, 0.5f)
+      .propBlock("block", "pressedButton:", kCCBTargetTypeDocumentRoot);
+  LayoutNode labels("CCNode");
+  labels.member("ccbNodeLabel", kCCBTargetTypeDocumentRoot)
+      .contentSize(120, 42)
+      .child(LayoutNode("CCLabelBMFont").member("ccbButtonLabel", kCCBTargetTypeDocumentRoot).position(60, 21).propText("string", ""));
+  LayoutNode root("CCBPartsPopupButton");
+  // A menu stands at the screen's centre unless placed.
+  LayoutNode menu("CCMenu");
+  menu.position(0, 0).contentSize(120, 42).child(image);
+  root.contentSize(120, 42).anchorPoint(0.5f, 0.5f).child(menu).child(labels);
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder popupContainer() {
+  LayoutNode text("CCLabelTTF");
+  text.member("ccbCenterText", kCCBTargetTypeDocumentRoot)
+      .anchorPoint(0, 0)
+      .propText("string", "")
+      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute)
+      .propSize("dimensions", 240, 0, kCCBSizeTypeAbsolute);
+  LayoutNode root("CCBPartsPopupContainer");
+  root.contentSize(270, 120).child(text);
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder lightPopup(const char* className, bool check) {
+  LayoutNode body("CCSprite");
+  body.member("ccbSpriteBody_", kCCBTargetTypeDocumentRoot).position(160, 272).contentSize(300, 300);
+  LayoutNode root(className);
+  root.child(control("CCControlButton", "ccbBtnTouchGuard_", "pressedTouchGuard:", 160, 272, 600))
+      .child(body)
+      .child(control("CCControlButton", "ccbBtnClose_", "closeBtnClicked:", PopupPoints::kCloseX, PopupPoints::kCloseY, 40))
+      .child(label("ccbLabelPopupTitle_", 160, 400))
+      .child(plainNode("CCNode", "ccbNodeContainer_", 25, 90));
+  if (check) {
+    root.child(control("CCControlButton", "ccbBtnCheckBox_", "checkBoxClicked:", PopupPoints::kCheckX, PopupPoints::kCheckY, 40))
+        .child(plainNode("CCSprite", "ccbSpriteCheck_", PopupPoints::kCheckX, PopupPoints::kCheckY))
+        .child(LayoutNode("CCBPartsTextView")
+                   .member("ccbPartsTextView_", kCCBTargetTypeDocumentRoot)
+                   .position(20, 200)
+                   .contentSize(280, 60));
+  }
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder titleScene() {
+  LayoutNode item("CCMenuItemImage");
+  item.position(TitlePoints::kStartX, TitlePoints::kStartY - 100)
+      .contentSize(kDesignWidth, 240)
+      .anchorPoint(0.5f, 0.5f)
+      .propBlock("block", "pressedStart:", kCCBTargetTypeDocumentRoot);
+  LayoutNode menu("CCMenu");
+  menu.position(0, 0).contentSize(kDesignWidth, 300).child(item);
+  LayoutNode start("CCBScenePartsTitleStart");
+  start.member("_ccbMenuPushStart", kCCBTargetTypeDocumentRoot).position(0, 100).contentSize(kDesignWidth, 300).child(menu);
+
+  LayoutNode background("CCNode");
+  background.member("changeBackImageNode_", kCCBTargetTypeDocumentRoot).contentSize(kDesignWidth, kDesignHeight);
+  LayoutNode version("CCLabelTTF");
+  version.member("_ccbVerLabel", kCCBTargetTypeDocumentRoot)
+      .position(280, 12)
+      .propText("string", "")
+      .propFloatScale("fontSize", 10, kCCBScaleTypeAbsolute);
+
+  LayoutNode root("CCBSceneTitle");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(background)
+      .child(start)
+      .child(version)
+      .child(button("CCBPartsButtonSoundTap", "ccbCacheButton", TitlePoints::kCacheX, "cacheClear"))
+      .child(button("CCBPartsButtonSoundTap", "ccbContactButton", TitlePoints::kContactX, "contact"))
+      .child(button("CCControlButton", "ccbDataTransitionButton", TitlePoints::kTransferX, "pressed:"));
+  LayoutBuilder layout;
+  layout.sequence("Default Timeline", 0.1f).sequence("SceneOut", 0.5f).root(root);
+  return layout;
+}
+
+LayoutBuilder titleBackImageParent() {
+  LayoutNode root("CCBPartsTitleBackImageParent");
+  root.child(colourBlock("child1", 40, 60, 120)).child(colourBlock("child2", 120, 40, 60)).child(colourBlock("child3", 40, 120, 60));
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+const std::vector<PlaceholderImage>& images() {
+  static const std::vector<PlaceholderImage> s_images = {
+    { "ui_popup_btn_l_red.png", 120, 42, 200, 60, 60 },   { "ui_popup_btn_m_red.png", 120, 42, 200, 60, 60 },
+    { "ui_popup_btn_s_red.png", 120, 42, 200, 60, 60 },   { "ui_popup_btn_l_blue.png", 120, 42, 60, 90, 200 },
+    { "ui_popup_btn_m_blue.png", 120, 42, 60, 90, 200 },  { "ui_popup_btn_s_blue.png", 120, 42, 60, 90, 200 },
+    { "ui_popup_btn_l_desable.png", 120, 42, 128, 128, 128 }, { "ui_popup_btn_m_desable.png", 120, 42, 128, 128, 128 },
+    { "ui_popup_btn_s_desable.png", 120, 42, 128, 128, 128 }, { "ui_common_textform_001.png", 40, 20, 240, 240, 240 },
+    { "ui_dummy.png", 4, 4, 255, 0, 255 },
+  };
+  return s_images;
+}
+
+bool writeImage(const PlaceholderImage& image, const std::string& folder) {
+  std::vector<unsigned char> pixels(static_cast<size_t>(image.width * image.height * 4));
+  for (size_t index = 0; index < pixels.size(); index += 4) {
+    pixels[index] = image.r;
+    pixels[index + 1] = image.g;
+    pixels[index + 2] = image.b;
+    pixels[index + 3] = 255;
+  }
+  auto* picture = new CCImage();
+  const bool written = picture->initWithRawData(pixels.data(), static_cast<int>(pixels.size()), image.width,
+                                                image.height) &&
+                       picture->saveToFile((folder + image.name).c_str(), false);
+  picture->release();
+  return written;
+}
+
+std::vector<std::pair<std::string, LayoutBuilder>> all() {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts = {
+    { "CCBSceneTitle.ccbi", titleScene() },
+    { "CCBPartsTitleBackImageParent.ccbi", titleBackImageParent() },
+    { "CCBPartsAccountShiftNaviController.ccbi", accountShiftNavigator() },
+    { "CCBPartsAccountShiftTop.ccbi", accountShiftTop() },
+    { "CCBPartsAccountShiftGetCode.ccbi", accountShiftGetCode() },
+    { "CCBPartsAccountShiftSendCode.ccbi", accountShiftSendCode() },
+    { "CCBPartsPopupButton.ccbi", popupButton() },
+    { "CCBPartsPopupContainer.ccbi", popupContainer() },
+    { "CCBPartsPopup.ccbi", lightPopup("CCBPartsPopup", false) },
+    { "CCBPartsPopupCheck.ccbi", lightPopup("CCBPartsPopupCheck", true) },
+  };
+  for (const char* size : { "CCBPartsSmallPopup", "CCBPartsMediumHeaderPopup", "CCBPartsLargeHeaderPopup",
+                            "CCBPartsLargePopup", "CCBPartsExLargeHeaderPopup", "CCBPartsExLargeHeaderPopupMenu",
+                            "CCBPartsFullSizePopup", "CCBPartsFullSizePopupNoHeader", "CCBPartsSmallPopup2",
+                            "CCBPartsLargePopup2" }) {
+    layouts.emplace_back(std::string(size) + ".ccbi", popupMaster());
+  }
+  return layouts;
+}
+
+}  // namespace devlayouts

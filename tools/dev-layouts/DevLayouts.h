@@ -1,0 +1,73 @@
+// @file The development layouts of the start-up road: the members, selectors and timelines the screens bind, with placeholder art.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Design size of the layouts (the phone's normal screen).
+constexpr float kDesignWidth = 320;
+constexpr float kDesignHeight = 480;
+
+// The title screen "CCBSceneTitle": the background holder, the start area (a menu item over
+// most of the screen calling "pressedStart:"), the version label, the repair, contact and
+// data-transfer buttons, and the "SceneOut" timeline.
+testsupport::LayoutBuilder titleScene();
+// "CCBPartsTitleBackImageParent": three coloured placeholder pictures "child1" to "child3".
+testsupport::LayoutBuilder titleBackImageParent();
+
+// The data-transfer navigator and its three pages (270 x 300 design points each).
+testsupport::LayoutBuilder accountShiftNavigator();
+testsupport::LayoutBuilder accountShiftTop();
+testsupport::LayoutBuilder accountShiftGetCode();
+testsupport::LayoutBuilder accountShiftSendCode();
+
+// Where the transfer pages' buttons sit inside a page.
+struct AccountShiftPoints {
+  static constexpr float kWidth = 270, kHeight = 300;
+  static constexpr float kLeftX = 70, kRightX = 200, kButtonsY = 40;
+  static constexpr float kFieldX = 135, kFieldY = 170;
+};
+
+// The popup master's layouts (every size, one frame of 300 x 300 at (10, 120)), its button and
+// text container, and the light popups: the data-transfer host "CCBPartsPopup" and the warning
+// "CCBPartsPopupCheck".
+testsupport::LayoutBuilder popupMaster();
+testsupport::LayoutBuilder popupButton();
+testsupport::LayoutBuilder popupContainer();
+testsupport::LayoutBuilder lightPopup(const char* className, bool check);
+
+// Where the popup master's buttons sit on the screen once the popup has opened.
+struct PopupPoints {
+  static constexpr float kFrameX = 10, kFrameY = 120;
+  static constexpr float kPositiveX = kFrameX + 80, kNegativeX = kFrameX + 220, kNeutralX = kFrameX + 150;
+  static constexpr float kButtonsY = kFrameY + 30;
+  static constexpr float kCloseX = 280, kCloseY = 400;
+  static constexpr float kCheckX = 60, kCheckY = 150;
+};
+
+// Placeholder art: plain coloured pictures the layouts' parts ask for by name.
+struct PlaceholderImage {
+  const char* name;
+  int width;
+  int height;
+  unsigned char r, g, b;
+};
+const std::vector<PlaceholderImage>& images();
+// Writes the picture as a PNG file into the folder (ending in "/"); false when it cannot.
+bool writeImage(const PlaceholderImage& image, const std::string& folder);
+
+// Every development layout by its file name ("CCBSceneTitle.ccbi").
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> all();
+
+// Where the title's start area and buttons sit, in design points.
+struct TitlePoints {
+  static constexpr float kStartX = 160, kStartY = 260;
+  static constexpr float kCacheX = 50, kContactX = 160, kTransferX = 270, kButtonsY = 40;
+};
+
+}  // namespace devlayouts
