@@ -11,6 +11,8 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/common/CCBPartsMessageText.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMsgWindow.h"
+#include "Classes/ccb/parts/novel/NovelEffectManager.h"
+#include "Classes/ccb/parts/novel/NovelImageManager.h"
 #include "Classes/ccb/scene/novelScript/CCBSceneNovelScript.h"
 #include "Classes/ccb/scene/novelScript/CCBSceneNovelScriptDelegate.h"
 #include "Classes/ccb/scene/novelScript/NovelEngine.h"
@@ -22,6 +24,8 @@
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBFormat.h"
 #include "engine/platform/jni/JniHelper.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/scene/CCSprite.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
@@ -162,6 +166,11 @@ class NovelSceneTest : public testsupport::QuietSceneTest {
   }
   static std::string shown(CCBSceneNovelScript* novel) {
     return novel->getMsgWindow()->getMessageText()->getShownText();
+  }
+  void writeImage(const std::string& name) {
+    std::vector<unsigned char> pixels(16 * 16 * 4, 200);
+    std::string error;
+    ASSERT_TRUE(engine::ImageCodec::writePNG(m_files->bundle().file(name), pixels.data(), 16, 16, true, error)) << error;
   }
   static size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
 
@@ -382,6 +391,57 @@ TEST_F(NovelSceneTest, TapsAreIgnoredUnderTheQuestPanelAndItsSkipLetsTheScriptGo
   EXPECT_EQ(nullptr, novel->getChildByTag(CCBSceneNovelScript::kTagQuestPanel));
   ASSERT_EQ(1u, novel->getLog().size());
   EXPECT_EQ("after", novel->getLog()[0].message);
+}
+
+TEST(NovelImageManagerTest, DurationsAndTheTimeOfDayInBackgroundNames) {
+  EXPECT_FLOAT_EQ(2.0f, NovelImageManager::durationOf("fadeOut"));
+  EXPECT_FLOAT_EQ(0.65f, NovelImageManager::durationOf("fadeIn"));
+  EXPECT_FLOAT_EQ(0.65f, NovelImageManager::durationOf("fadeOutShort"));
+  EXPECT_FLOAT_EQ(3.0f, NovelImageManager::durationOf("slideLeft"));
+  EXPECT_EQ("bg_room_night.png", NovelImageManager::backgroundFile("bg_room_daytime.png", true, "night"));
+  EXPECT_EQ("bg_room_daytime.png", NovelImageManager::backgroundFile("bg_room_daytime.png", false, "night"));
+  EXPECT_EQ("bg_room.png", NovelImageManager::backgroundFile("bg_room.png", true, "night"));
+}
+
+TEST_F(NovelSceneTest, RealTimeBackgroundsTakeTheTimeOfDayAndImagesFadeAndStepInOrder) {
+  writeImage("bg_room_night.png");
+  writeImage("a.png");
+  CCBSceneNovelScript* novel = play(
+      "image bg 160 240 1 1 1 0 bg_room_daytime.png\n"
+      "image a 0 0 1 1 0 0 a.png\n"
+      "imageSetAnimation a move 1 100 50\n"
+      "imageSetAnimation a opacity 1 0\n"
+      "imageRunAnimation a\n"
+      "imageAnimation bg fadeOut\n"
+      "waitTap\n");
+  ASSERT_NE(nullptr, novel);
+  novel->getImages()->timeOfDayName = [] { return std::string("night"); };
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_NE(nullptr, novel->getImages()->getBackground()) << "bg_room_night.png";
+  CCSprite* image = novel->getImages()->getImage("a");
+  ASSERT_NE(nullptr, image);
+  testsupport::advanceSeconds(1.05f);
+  EXPECT_FLOAT_EQ(100.0f, image->getPositionX());
+  EXPECT_FLOAT_EQ(50.0f, image->getPositionY());
+  EXPECT_GT(image->getOpacity(), 200) << "the opacity step follows the move";
+  EXPECT_GT(novel->getImages()->getBackground()->getOpacity(), 0) << "the fade-out lasts 2 s";
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(0, image->getOpacity());
+  EXPECT_EQ(0, novel->getImages()->getBackground()->getOpacity());
+}
+
+TEST_F(NovelSceneTest, TheEndNovelEffectHoldsTheStoryUntilItsTimelineEnds) {
+  LayoutBuilder().sequence("play", 1.0f).root(LayoutNode("CCNode")).writeTo(m_files->bundle(), "EffectA.ccbi");
+  CCBSceneNovelScript* novel = play("CCBPlay spark 10 EffectA play\nCCBPlay endNovel 10 EffectA.ccbi play\nmessage after\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(2u, novel->getEffects()->count());
+  EXPECT_TRUE(novel->isBusy());
+  EXPECT_TRUE(novel->getLog().empty());
+  testsupport::advanceSeconds(1.0f);
+  ASSERT_EQ(1u, novel->getLog().size());
+  EXPECT_EQ("after", novel->getLog()[0].message);
+  EXPECT_EQ(2u, novel->getEffects()->count()) << "effects stay until removed by key";
 }
 
 }  // namespace

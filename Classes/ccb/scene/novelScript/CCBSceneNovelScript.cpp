@@ -9,6 +9,8 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMsgWindow.h"
 #include "Classes/ccb/parts/novel/CCNovelChara.h"
+#include "Classes/ccb/parts/novel/NovelEffectManager.h"
+#include "Classes/ccb/parts/novel/NovelImageManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/novelScript/CCBSceneNovelScriptDelegate.h"
 #include "Classes/ccb/scene/novelScript/NovelCharacterManager.h"
@@ -162,6 +164,11 @@ void CCBSceneNovelScript::onEnter() {
   m_characters = std::make_unique<NovelCharacterManager>();
   m_characters->init(this, m_camera ? m_camera.get() : this);
   m_sounds = std::make_unique<NovelSoundManager>(this);
+  m_images = std::make_unique<NovelImageManager>();
+  m_images->init(m_cameraBG ? m_cameraBG.get() : m_camera.get());
+  m_effects = std::make_unique<NovelEffectManager>();
+  m_effects->init(m_camera ? m_camera.get() : nullptr);
+  m_effects->ended = [this](const std::string& key, const std::string&) { effectEnded(key); };
   m_novelWork = std::make_unique<Work::NovelWork>();
   if (m_msgWindow) {
     m_msgWindow->setDelegate(this);
@@ -490,6 +497,7 @@ void CCBSceneNovelScript::clearNovel() {
   if (m_characters) m_characters->deleteSpriteAll();
   allRemove();
   if (m_sounds && (m_mode == kNovelModeNormal || m_mode == kNovelModeCardEpisode)) m_sounds->stopAllBgm();
+  if (m_effects) m_effects->remove(NovelEffectManager::kAll);
   if (m_msgWindow) m_msgWindow->setWindowType(CCBPartsNovelMsgWindow::kWindowClosed);
   m_log.clear();
   m_busy = m_autoPlay = m_voicePlaying = m_realTimeWeather = false;
@@ -510,6 +518,7 @@ void CCBSceneNovelScript::allRemove() {
   }
   m_cameraPoint = NovelSceneRules::kCameraCenter;
   if (m_characters) m_characters->removeSpriteAll();
+  if (m_images) m_images->removeImage(NovelImageManager::kAll);
   if (m_msgWindow) {
     m_msgWindow->changeLabel("", "");
     show(m_msgWindow.get(), false);
@@ -644,6 +653,97 @@ void CCBSceneNovelScript::NECallbackCharaRemove(CmdCharaRemove* record) {
 
 void CCBSceneNovelScript::NECallbackCharaDefSize(CmdCharaDefSize* record) {
   if (record && m_characters) m_characters->setCurrentScale(record->scale);
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackImage(CmdImage* record) {
+  if (record && m_images) {
+    m_images->createImage(record->name, record->file, static_cast<float>(record->x), static_cast<float>(record->y),
+                          record->scale, record->visible != 0, record->background != 0, m_realTimeBg);
+  }
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackChangeImage(CmdChangeImage* record) {
+  if (record && m_images) m_images->changeImage(record->name, record->opacity, record->zOrder, record->visible != 0);
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackBgAnimation(CmdBgAnimation* record) {
+  // The background frame is the scene's own layout: its timeline of that name runs.
+  if (record && m_animationManager && m_animationManager->getSequenceId(record->name) >= 0) {
+    m_animationManager->runAnimationsForSequenceNamed(record->name);
+  }
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackImageAnimation(CmdImageAnimation* record) {
+  if (record && m_images) m_images->runAnimation(record->name, record->animation);
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackImageSetAnimation(CmdImageSetAnimation* record) {
+  NovelImageManager::Step step;
+  if (record && m_images && NovelImageManager::stepKindOf(record->kind, &step.kind)) {
+    step.duration = record->duration;
+    step.x = record->x;
+    step.y = record->y;
+    step.scale = record->scale;
+    step.opacity = record->opacity;
+    m_images->addStep(record->name, step);
+  }
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackImageRunAnimation(CmdImageRunAnimation* record) {
+  if (record && m_images) m_images->runSteps(record->name);
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackImageRemove(CmdImageRemove* record) {
+  if (record && m_images) m_images->removeImage(record->name);
+  runNextLine();
+}
+
+void CCBSceneNovelScript::playEffect(const CmdCCBPlay* record, float x, float y) {
+  const bool waits = std::strcmp(record->key, NovelEffectManager::kEndNovelKey) == 0;
+  const bool played = m_effects && m_effects->play(record->key, record->zOrder, record->file, record->timeline, x, y);
+  // The "endNovel" effect holds the story until its timeline ends; a missing one does not.
+  if (waits && played) {
+    m_busy = true;
+    return;
+  }
+  runNextLine();
+}
+
+void CCBSceneNovelScript::effectEnded(const std::string& key) {
+  if (key != NovelEffectManager::kEndNovelKey || !m_busy) return;
+  runScript();
+}
+
+void CCBSceneNovelScript::NECallbackCCBPlay(CmdCCBPlay* record) {
+  if (!record) return runNextLine();
+  const CCSize size = getContentSize();
+  playEffect(record, size.width / 2, size.height / 2);
+}
+
+void CCBSceneNovelScript::NECallbackCCBPlayWithPoint(CmdCCBPlay* record) {
+  if (!record) return runNextLine();
+  playEffect(record, record->x, record->y);
+}
+
+void CCBSceneNovelScript::NECallbackCCBPlayReuse(CmdCCBPlay* record) {
+  if (!record) return runNextLine();
+  const bool waits = std::strcmp(record->key, NovelEffectManager::kEndNovelKey) == 0;
+  if (m_effects && m_effects->replay(record->key, record->timeline) && waits) {
+    m_busy = true;
+    return;
+  }
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackCCBRemove(CmdCCBRemove* record) {
+  if (record && m_effects) m_effects->remove(record->name);
   runNextLine();
 }
 

@@ -27,6 +27,8 @@ class CCBSceneNovelScriptDelegate;
 class CCControlButton;
 class CCLabelTTF;
 class NovelCharacterManager;
+class NovelEffectManager;
+class NovelImageManager;
 class NovelEngine;
 class NovelSoundManager;
 
@@ -143,6 +145,17 @@ class CCBSceneNovelScript : public CCLayer,
   void NECallbackCharaEmotion(CmdCharaEmotion* record) override;
   void NECallbackCharaRemove(CmdCharaRemove* record) override;
   void NECallbackCharaDefSize(CmdCharaDefSize* record) override;
+  void NECallbackImage(CmdImage* record) override;
+  void NECallbackChangeImage(CmdChangeImage* record) override;
+  void NECallbackBgAnimation(CmdBgAnimation* record) override;
+  void NECallbackImageAnimation(CmdImageAnimation* record) override;
+  void NECallbackImageSetAnimation(CmdImageSetAnimation* record) override;
+  void NECallbackImageRunAnimation(CmdImageRunAnimation* record) override;
+  void NECallbackImageRemove(CmdImageRemove* record) override;
+  void NECallbackCCBPlay(CmdCCBPlay* record) override;
+  void NECallbackCCBPlayReuse(CmdCCBPlay* record) override;
+  void NECallbackCCBPlayWithPoint(CmdCCBPlay* record) override;
+  void NECallbackCCBRemove(CmdCCBRemove* record) override;
   void NECallbackPlaceName(CmdPlaceName* record) override;
   void NECallbackBGM(CmdBGM* record) override;
   void NECallbackBGMStop(CmdBGMStop* record) override;
@@ -186,6 +199,8 @@ class CCBSceneNovelScript : public CCLayer,
   }
   CCNode* getCamera() const { return m_camera.get(); }
   CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
+  NovelImageManager* getImages() const { return m_images.get(); }
+  NovelEffectManager* getEffects() const { return m_effects.get(); }
 
  private:
   void startDownload(const Data::NovelGameData& record);
@@ -204,6 +219,8 @@ class CCBSceneNovelScript : public CCLayer,
   void showMessageBox(const std::string& text, const std::string& title);
   void showTwoButtonPopup(int tag);
   void layoutForTallScreen();
+  void playEffect(const CmdCCBPlay* record, float x, float y);
+  void effectEnded(const std::string& key);
 
   CCBAnimationManager* m_animationManager { nullptr };  // held by the layout root as its user object
   engine::RetainPtr<CCNode> m_camera;
@@ -228,6 +245,8 @@ class CCBSceneNovelScript : public CCLayer,
   std::unique_ptr<NovelEngine> m_engine;
   std::unique_ptr<NovelCharacterManager> m_characters;
   std::unique_ptr<NovelSoundManager> m_sounds;
+  std::unique_ptr<NovelImageManager> m_images;
+  std::unique_ptr<NovelEffectManager> m_effects;
   std::unique_ptr<Work::NovelWork> m_novelWork;
   CCBSceneNovelScriptDelegate* m_delegate { nullptr };
 
