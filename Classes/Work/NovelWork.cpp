@@ -86,6 +86,7 @@ void showEventStoryFailure() {
 NovelWork::NovelWork() = default;
 
 NovelWork::~NovelWork() {
+  hideLoadingIndicator();
   clearCallBack();
   delegate = nullptr;
   if (m_downloader) m_downloader->setDelegate(nullptr);
@@ -215,7 +216,7 @@ bool NovelWork::send(int request, int apiType, const char* body, bool showIndica
   if (!m_connect) m_connect = std::make_unique<Network::ApiConnect>();
   m_connect->SetRequestDictionary(body);
   m_connect->SetCallbackData(this, member, Network::apiconnecterror_selector(&NovelWork::ApiCallbackError));
-  if (showIndicator) platform().showLoadingIndicator(true, false);
+  if (showIndicator) showLoadingIndicator();
   m_connect->RequestNetwork(apiType, Network::CCHttpNetwork::kHttpContentGzipText, true);
   return true;
 }
@@ -266,10 +267,23 @@ void NovelWork::retryApi() {
   }
 }
 
+void NovelWork::showLoadingIndicator() {
+  // The indicator is counted: one show of this object stands until its answer or failure.
+  if (m_indicatorShown) return;
+  m_indicatorShown = true;
+  platform().showLoadingIndicator(true, false);
+}
+
+void NovelWork::hideLoadingIndicator() {
+  if (!m_indicatorShown) return;
+  m_indicatorShown = false;
+  platform().hideLoadingIndicator();
+}
+
 void NovelWork::giveUp() {
   // The count starts afresh, so that the owner's next request is sent.
   m_retryCount = 0;
-  platform().hideLoadingIndicator();
+  hideLoadingIndicator();
   if (m_request == kRequestEventStory) {
     showEventStoryFailure();
     return;
@@ -314,7 +328,7 @@ void NovelWork::ApiCallbackChara(std::string* text) {
 void NovelWork::ApiCallbackEventStory(std::string* text) {
   CCDictionary* answer = acceptedAnswer(text);
   if (!answer) return;
-  platform().hideLoadingIndicator();
+  hideLoadingIndicator();
   APIEventStoryGetParam param;
   WorkParameter::getAPIEventStoryGetParamFromCCDictionary(answer, &param);
   if (m_target && m_eventStoryMember) (m_target->*m_eventStoryMember)(param);
@@ -412,7 +426,7 @@ void NovelWork::callbackDownloadAndSave(bool ok) {
 }
 
 void NovelWork::report(bool ok, const std::string& message) {
-  platform().hideLoadingIndicator();
+  hideLoadingIndicator();
   NovelWorkCBInfo info;
   info.result = ok;
   info.scriptPath = m_scriptPath;

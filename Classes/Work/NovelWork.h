@@ -90,6 +90,8 @@ class NovelWork : public Network::ApiConnectCallback, public Data::DownloadResou
  private:
   bool send(int request, int apiType, const char* body, bool showIndicator, Network::SEL_ApiConnectData member);
   void giveUp();
+  void showLoadingIndicator();
+  void hideLoadingIndicator();
   // The answer as a dictionary with result code 0; null when it was taken over or retried.
   CCDictionary* acceptedAnswer(std::string* text);
   void onNovelAnswer(CCDictionary* answer);
@@ -104,6 +106,7 @@ class NovelWork : public Network::ApiConnectCallback, public Data::DownloadResou
   int m_request { kRequestNone };
   int m_novelId { 0 };
   bool m_showIndicator { false };
+  bool m_indicatorShown { false };
   engine::RetainPtr<CCArray> m_targetList;
   std::vector<ODLCharacterVer> m_pendingVersions;
   int m_eventId { 0 };

@@ -17,6 +17,7 @@
 #include "Classes/ccb/scene/album/AlbumFeature.h"
 #include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 #include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
+#include "Classes/ccb/scene/drama/DramaFeature.h"
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 #include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
@@ -36,15 +37,16 @@ constexpr Registration kRegistrations[] = {
   &ClientPlatformFeature::registerFeature,
   &CommonPartsFeature::registerFeature,
   &PopupFeature::registerFeature,
+  &TitleFeature::registerFeature,
+  &AccountShiftFeature::registerFeature,
   &GachaFeature::registerFeature,
   &DressBoxFeature::registerFeature,
   &CommunityFeature::registerFeature,
   &TalkFeature::registerFeature,
   &GreetingFeature::registerFeature,
   &AlbumFeature::registerFeature,
-  &TitleFeature::registerFeature,
-  &AccountShiftFeature::registerFeature,
   &DownloadingPartsFeature::registerFeature,
+  &DramaFeature::registerFeature,
   &NovelTutorialFeature::registerFeature,
   &QuestFeature::registerFeature,
   &NovelScriptFeature::registerFeature,

@@ -16,6 +16,7 @@
 namespace {
 
 using apitest::codeReply;
+using apitest::leaked;
 using apitest::okReply;
 using testsupport::LoopbackReply;
 
@@ -60,16 +61,6 @@ class AccountShiftWorkTest : public apitest::ApiTest {
     EXPECT_EQ("501", m_java.secure("UserId"));
     EXPECT_EQ("session-1", m_java.secure("SeesinId"));
     EXPECT_EQ("2036-12-31T00:00:00", m_java.secure("ExpireDate"));
-  }
-  bool leaked(const std::string& text) {
-    CCUserDefault::sharedUserDefault()->flush();
-    std::string defaults;
-    CCFileUtils::readFile(CCUserDefault::getXMLFilePath(), defaults);
-    if (defaults.find(text) != std::string::npos) return true;
-    for (const std::string& line : engine::LogRecorder::getInstance()->lines()) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
   }
   size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
 

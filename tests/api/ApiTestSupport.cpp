@@ -25,6 +25,7 @@
 #include "engine/base/CCNumber.h"
 #include "engine/base/CCString.h"
 #include "engine/base/CCValue.h"
+#include "engine/platform/CCFileUtils.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/platform/http/CCHttpClient.h"
 #include "engine/scene/CCApplication.h"
@@ -211,6 +212,17 @@ std::string textOf(CCDictionary* dictionary, const char* key) {
 double numberOf(CCDictionary* dictionary, const char* key) {
   auto* number = dictionary ? dynamic_cast<CCNumber*>(dictionary->objectForKey(std::string(key))) : nullptr;
   return number ? number->getDoubleValue() : -12345.0;
+}
+
+bool leaked(const std::string& text) {
+  CCUserDefault::sharedUserDefault()->flush();
+  std::string defaults;
+  CCFileUtils::readFile(CCUserDefault::getXMLFilePath(), defaults);
+  if (defaults.find(text) != std::string::npos) return true;
+  for (const std::string& line : engine::LogRecorder::getInstance()->lines()) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace apitest

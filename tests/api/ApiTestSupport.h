@@ -100,6 +100,8 @@ std::vector<std::string> keysOf(CCDictionary* dictionary);
 // or "absent" for none.
 std::string kindOf(CCObject* value);
 std::string textOf(CCDictionary* dictionary, const char* key);
+// Whether any log line, or the user-defaults file, holds `text` (a secret that leaked).
+bool leaked(const std::string& text);
 // The JSON number under the key; -12345 when the member is absent or not a number.
 double numberOf(CCDictionary* dictionary, const char* key);
 

@@ -19,6 +19,7 @@
 
 namespace {
 
+using apitest::leaked;
 using apitest::okReply;
 using testsupport::LoopbackReply;
 
@@ -53,17 +54,6 @@ class MyUserWorkTest : public apitest::ApiTest {
   }
   SceneManager* scenes() { return SceneManager::getInstance(); }
   size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
-  // Whether any log line, or the user-defaults file, holds `text`.
-  bool leaked(const std::string& text) {
-    CCUserDefault::sharedUserDefault()->flush();
-    std::string defaults;
-    CCFileUtils::readFile(CCUserDefault::getXMLFilePath(), defaults);
-    if (defaults.find(text) != std::string::npos) return true;
-    for (const std::string& line : engine::LogRecorder::getInstance()->lines()) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
 
   Caller m_caller;
   Work::MyUserWork m_work;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The start-up road on the desktop, against the stand-in game server, in a fresh data folder:
-# the first launch plays the opening drama; the second passes the title (start area, terms
-# "OK") to the start-up downloads, registering on the way; the third sends no registration.
+# the first launch plays the opening drama (start tap, its eight parts, the movie) and reaches
+# the title; the second passes the title (start area, terms "OK") to the start-up downloads,
+# registering on the way; the third sends no registration.
 #   usage: check-road.sh BUILD_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -20,7 +21,15 @@ requests() { sed -n 's|^dev-server: \(/[^ ]*\) -> .*|\1|p' <<<"$1" | tr '\n' ' '
 # The line number of the first line matching, 0 when none.
 first_line() { grep -n -m1 -E "$2" <<<"$1" | cut -d: -f1 || true; }
 
-launch >/dev/null || fail "the first launch failed"
+first="$(launch)" || fail "the first launch failed" "${first}"
+drama="$(first_line "${first}" 'frame [0-9]+: scene BasicScene 1$')"
+started="$(first_line "${first}" 'CCBSceneDrama: the drama starts$')"
+movie="$(first_line "${first}" 'CCBSceneDrama: the opening movie .*anime_op\.mp4$')"
+after="$(first_line "${first}" 'frame [0-9]+: scene BasicScene 2$')"
+[ -n "${drama}" ] || fail "the first launch did not open the drama" "${first}"
+[ -n "${started}" ] && [ "${started}" -gt "${drama}" ] || fail "the start tap did not start the drama" "${first}"
+[ -n "${movie}" ] && [ "${movie}" -gt "${started}" ] || fail "the opening movie did not follow the drama" "${first}"
+[ -n "${after}" ] && [ "${after}" -gt "${movie}" ] || fail "the title did not follow the movie" "${first}"
 
 second="$(launch)" || fail "the second launch failed" "${second}"
 title="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 2$')"

@@ -7,6 +7,8 @@
 #include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftGetCode.h"
 #include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftNaviController.h"
 #include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftSendCode.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "tests/support/FrameStepper.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
@@ -30,7 +32,8 @@ class AccountShiftPanelTest : public apitest::ApiTest {
   void SetUp() override {
     apitest::ApiTest::SetUp();
     setScene(2);
-    for (auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
+    std::string failed;
+    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
     m_java.recorder().onStatic("org/zelvoth/app/ZelvothBridge", "inviteIdCopy", "(Ljava/lang/String;)V");
     m_navigator = Navigator::createFromCCB();
     ASSERT_NE(nullptr, m_navigator);
@@ -71,6 +74,13 @@ TEST_F(AccountShiftPanelTest, AnIssuedCodeShowsWithItsExpiryAndBackLeadsToTheTop
   const std::vector<testsupport::JavaCall> copies = m_java.recorder().callsTo("inviteIdCopy");
   ASSERT_EQ(1u, copies.size());
   EXPECT_EQ("AB12CD34", copies[0].arguments.at(0).asString());
+  testsupport::advanceSeconds(0.3f);
+  auto* copied = dynamic_cast<CCBPartsPopupMaster*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->lastObject());
+  ASSERT_NE(nullptr, copied);
+  EXPECT_EQ(std::string("クリップボードにコピーしました。"), copied->getContainerStringLabel()->getString());
+  testsupport::TouchSimulator().tap(ccp(devlayouts::PopupPoints::kNeutralX, devlayouts::PopupPoints::kButtonsY));
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_NE(copied, CCDirector::sharedDirector()->getRunningScene()->getChildren()->lastObject()) << "closed";
 
   tapPage(Points::kLeftX, Points::kButtonsY);
   EXPECT_TRUE(shown(Navigator::kStatusTop));
@@ -79,8 +89,10 @@ TEST_F(AccountShiftPanelTest, AnIssuedCodeShowsWithItsExpiryAndBackLeadsToTheTop
 
 TEST_F(AccountShiftPanelTest, CopyingAnEmptyCodeDoesNothing) {
   m_navigator->showContentView(Navigator::kStatusGetCode);
+  const size_t children = CCDirector::sharedDirector()->getRunningScene()->getChildrenCount();
   tapPage(Points::kRightX, Points::kButtonsY);
   EXPECT_TRUE(m_java.recorder().callsTo("inviteIdCopy").empty());
+  EXPECT_EQ(children, CCDirector::sharedDirector()->getRunningScene()->getChildrenCount()) << "no popup";
 }
 
 TEST_F(AccountShiftPanelTest, TheCodeFieldKeepsTheCodeWithoutLeadingSpaces) {

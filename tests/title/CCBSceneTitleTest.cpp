@@ -8,6 +8,16 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/title/CCBPartsTitleBackImageParent.h"
 #include "Classes/ccb/scene/title/CCBSceneTitle.h"
+#include "Classes/Work/ApiSendCode.h"
+#include "Classes/Work/WorkParameter.h"
+#include "Classes/ccb/parts/accountShift/CCBPartsAccountShiftNaviController.h"
+#include "Classes/ccb/parts/popup2/CCBPartsPopup.h"
+#include "Classes/ccb/parts/popup2/CCBPartsPopupCheck.h"
+#include "Classes/core/GameDataManager.h"
+#include "Classes/core/ZelvothContactLog.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/platform/CCFileUtils.h"
+#include "libs/webview/ZYWebView.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "engine/scene/CCMenuItemSprite.h"
@@ -45,10 +55,8 @@ class CCBSceneTitleTest : public apitest::ApiTest {
   void SetUp() override {
     apitest::ApiTest::SetUp();
     setScene(2);
-    for (auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
-    for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
-      devlayouts::writeImage(image, m_sandbox.bundlePath());
-    }
+    std::string failed;
+    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
     m_java.recorder().onStatic(kBridge, "getADID", "()Ljava/lang/String;", engine::JavaValue(std::string("adid-1")));
     CCUserDefault::sharedUserDefault()->setBoolForKey("playDramaflg", true);
     CCUserDefault::sharedUserDefault()->setIntegerForKey("tutorialLossTimeProgress", 100);
@@ -213,3 +221,167 @@ TEST(CCBPartsTitleBackImageParentTest, OnePictureShowsByLot) {
 
 }  // namespace
 
+
+namespace {
+
+using devlayouts::PopupPoints;
+
+CCScene* runningScene() { return CCDirector::sharedDirector()->getRunningScene(); }
+
+template <class T>
+T* lastChildOf(CCNode* parent) {
+  CCArray* children = parent ? parent->getChildren() : nullptr;
+  return children && children->count() ? dynamic_cast<T*>(children->lastObject()) : nullptr;
+}
+
+std::string messageOf(CCBPartsPopupMaster* popup) {
+  CCLabelTTF* label = popup ? popup->getContainerStringLabel() : nullptr;
+  return label ? label->getString() : "(none)";
+}
+
+TEST_F(CCBSceneTitleTest, TheMaintenanceFlagOpensTheMaintenancePage) {
+  Data::GameDataManager::sharedManager()->setMaintenance(true);
+  ASSERT_NE(nullptr, open());
+  EXPECT_FALSE(Data::GameDataManager::sharedManager()->isMaintenance());
+  auto* page = dynamic_cast<CCBPartsPopupMaster*>(runningScene()->getChildByTag(CCBSceneTitle::kTagMaintenance));
+  ASSERT_NE(nullptr, page);
+  ASSERT_NE(nullptr, page->getWebView());
+  EXPECT_EQ(m_server.baseUrl() + "/assets/html/maintenance/maintenance.html", page->getWebView()->getPageUrl());
+  EXPECT_TRUE(m_java.recorder().callsTo("playMovie").empty());
+}
+
+TEST_F(CCBSceneTitleTest, TheForcedUpdateFlagOpensTheUpdatePopupWithTheStoredOrTheDefaultMessage) {
+  const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = { { "新しい版があります", "新しい版があります" }, { "", "アプリの最新バージョンがあります。" } };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.shown);
+    Data::GameDataManager::sharedManager()->setForceUpdate(true);
+    Data::GameDataManager::sharedManager()->setForceUpdateText("更新", test.stored);
+    CCBSceneTitle* title = open();
+    ASSERT_NE(nullptr, title);
+    EXPECT_FALSE(Data::GameDataManager::sharedManager()->isForceUpdate());
+    auto* popup = dynamic_cast<CCBPartsPopupMaster*>(runningScene()->getChildByTag(CCBSceneTitle::kTagForceUpdate));
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ(test.shown, messageOf(popup));
+    popup->removeFromParent();
+    title->removeFromParent();
+  }
+}
+
+TEST_F(CCBSceneTitleTest, ATransferOfferIsAskedOnTheTitleAndClosingItDeclines) {
+  CCUserDefault::sharedUserDefault()->setBoolForKey("policy", true);
+  m_server.setReply("/version/status/", LoopbackReply::json(okReply()));
+  m_server.setReply("/entry/get/", LoopbackReply::json(okReply(
+      "\"userAccountShift\":{\"userUuid\":\"u\",\"signature\":\"s\",\"userId\":7,\"sessionId\":\"x\","
+      "\"expireDatetime\":\"2099-01-01T00:00:00\",\"name\":\"ミナ\"}")));
+  m_server.setReply("/accountshift/result/put/", LoopbackReply::json(okReply()));
+  m_server.setReply("/action/behave/", LoopbackReply::json(okReply()));
+  CCBSceneTitle* title = open();
+  testsupport::TouchSimulator finger;
+  finger.tap(ccp(devlayouts::TitlePoints::kStartX, devlayouts::TitlePoints::kStartY));
+  pump(3);
+  testsupport::advanceSeconds(0.3f);
+  auto* question = dynamic_cast<CCBPartsPopupMaster*>(title->getChildByTag(CCBSceneTitle::kTagTransfer));
+  ASSERT_NE(nullptr, question);
+  EXPECT_NE(std::string::npos, messageOf(question).find("移行元ユーザ名：ミナ"));
+  finger.tap(ccp(PopupPoints::kNegativeX, PopupPoints::kButtonsY));
+  testsupport::advanceSeconds(0.3f);
+  pump(3);
+  ASSERT_EQ(1u, m_server.sendCount("/accountshift/result/put/"));
+  EXPECT_EQ(2, Work::WorkParameter::getIntFromCCObject(
+                   bodyOf("/accountshift/result/put/")->objectForKey(std::string("accountShiftResultType")), nullptr));
+  EXPECT_EQ(1u, m_server.sendCount("/action/behave/"));
+}
+
+TEST_F(CCBSceneTitleTest, AnUnreadWarningIsShownAndItsClosingStoresTheReadTime) {
+  CCUserDefault::sharedUserDefault()->setBoolForKey("policy", true);
+  CCUserDefault::sharedUserDefault()->setStringForKey("warningReadDatetime", "");
+  m_server.setReply("/version/status/", LoopbackReply::json(okReply()));
+  m_server.setReply("/entry/get/", LoopbackReply::json(okReply(
+      "\"userWarning\":{\"warningMessage\":\"警告です\",\"warningMessageSendDatetime\":\"2019-12-31T00:00:00\"}")));
+  m_server.setReply("/action/behave/", LoopbackReply::json(okReply()));
+  ASSERT_NE(nullptr, open());
+  testsupport::TouchSimulator finger;
+  finger.tap(ccp(devlayouts::TitlePoints::kStartX, devlayouts::TitlePoints::kStartY));
+  pump(3);
+  testsupport::advanceSeconds(0.3f);
+  auto* warning = lastChildOf<CCBPartsPopupCheck>(runningScene());
+  ASSERT_NE(nullptr, warning);
+  EXPECT_EQ(0u, m_server.sendCount("/action/behave/"));
+  finger.tap(ccp(PopupPoints::kCheckX, PopupPoints::kCheckY));
+  finger.tap(ccp(PopupPoints::kCloseX, PopupPoints::kCloseY));
+  testsupport::advanceSeconds(0.5f);
+  pump(3);
+  EXPECT_EQ(std::to_string(now()), CCUserDefault::sharedUserDefault()->getStringForKey("warningReadDatetime", ""));
+  EXPECT_EQ(1u, m_server.sendCount("/action/behave/"));
+}
+
+TEST_F(CCBSceneTitleTest, TheContactWithLogsWritesTheLogAndAttachesEveryLogFile) {
+  m_java.recorder().onStatic(kBridge, "mailTo",
+                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V");
+  CCBSceneTitle* title = open();
+  ASSERT_NE(nullptr, title);
+  testsupport::TouchSimulator finger;
+  finger.tap(ccp(devlayouts::TitlePoints::kContactX, devlayouts::TitlePoints::kButtonsY));
+  testsupport::advanceSeconds(0.3f);
+  ASSERT_NE(nullptr, title->getChildByTag(CCBSceneTitle::kTagContact));
+  finger.tap(ccp(PopupPoints::kPositiveX, PopupPoints::kButtonsY));
+  testsupport::advanceSeconds(0.5f);
+  ASSERT_NE(nullptr, title->getChildByTag(CCBSceneTitle::kTagContactLog));
+  finger.tap(ccp(PopupPoints::kPositiveX, PopupPoints::kButtonsY));
+  testsupport::advanceSeconds(0.5f);
+  const std::vector<ZelvothContactLog::LogFileInfo> files = ZelvothContactLog::getInstance()->getContactLogFileList();
+  ASSERT_FALSE(files.empty());
+  std::string today;
+  CCFileUtils::readFile(files.back().fullPath, today);
+  const std::vector<testsupport::JavaCall> mails = m_java.recorder().callsTo("mailTo");
+  ASSERT_EQ(1u, mails.size());
+  EXPECT_EQ(static_cast<int>(files.size()), mails[0].arguments.at(4).asInt());
+  for (const ZelvothContactLog::LogFileInfo& file : files) {
+    EXPECT_NE(std::string::npos, mails[0].arguments.at(3).asString().find(file.fullPath + ","));
+  }
+}
+
+TEST_F(CCBSceneTitleTest, TheDataTransferPopupHostsTheNavigatorAndACompletedTransferClosesIt) {
+  CCBSceneTitle* title = open();
+  ASSERT_NE(nullptr, title);
+  testsupport::TouchSimulator().tap(ccp(devlayouts::TitlePoints::kTransferX, devlayouts::TitlePoints::kButtonsY));
+  testsupport::advanceSeconds(0.5f);
+  auto* host = dynamic_cast<CCBPartsPopup*>(runningScene()->getChildByTag(CCBSceneTitle::kTagDataTransfer));
+  ASSERT_NE(nullptr, host);
+  EXPECT_EQ(std::string("データ移行"), host->getTitleLabel()->getString());
+  auto* navigator = dynamic_cast<CCBPartsAccountShiftNaviController*>(host->getNavigationController());
+  ASSERT_NE(nullptr, navigator);
+  EXPECT_EQ(CCBSceneTitle::kTagDataTransfer, navigator->getPopupTag());
+
+  navigator->callbackSendCode(Work::ApiSendCode());
+  testsupport::advanceSeconds(0.3f);
+  auto* done = lastChildOf<CCBPartsPopupMaster>(runningScene());
+  ASSERT_NE(nullptr, done);
+  EXPECT_EQ("引き継ぎが完了しました。", messageOf(done));
+  testsupport::TouchSimulator().tap(ccp(PopupPoints::kNeutralX, PopupPoints::kButtonsY));
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_FALSE(host->isVisible()) << "the data-transfer popup has closed";
+  EXPECT_NE(2, SceneManager::getInstance()->getNextSceneId());
+}
+
+TEST_F(CCBSceneTitleTest, ATransferCompletedElsewhereReturnsToTheTitle) {
+  setScene(1000);
+  auto* host = dynamic_cast<CCBPartsPopup*>(Util::loadCustomParts("CCBPartsPopup", CCBPartsPopupBuilderLoader::loader()));
+  ASSERT_NE(nullptr, host);
+  host->setTag(1124);
+  host->setNavigationController(1124);
+  runningScene()->addChild(host);
+  auto* navigator = dynamic_cast<CCBPartsAccountShiftNaviController*>(host->getNavigationController());
+  ASSERT_NE(nullptr, navigator);
+  navigator->callbackSendCode(Work::ApiSendCode());
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ("引き継ぎが完了しました。\nタイトル画面に戻ります。", messageOf(lastChildOf<CCBPartsPopupMaster>(runningScene())));
+  testsupport::TouchSimulator().tap(ccp(PopupPoints::kNeutralX, PopupPoints::kButtonsY));
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_EQ(2, SceneManager::getInstance()->getNextSceneId());
+}
+
+}  // namespace

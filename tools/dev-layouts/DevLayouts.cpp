@@ -1,5 +1,9 @@
 // @file The development layouts of the start-up road.
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/DramaDevLayouts.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/render/CCImage.h"
 #include "engine/ui/CCControlTypes.h"
@@ -295,7 +299,40 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
                             "CCBPartsLargePopup2" }) {
     layouts.emplace_back(std::string(size) + ".ccbi", popupMaster());
   }
+  for (auto& layout : dramaLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : downloadPartLayouts()) layouts.push_back(std::move(layout));
   return layouts;
+}
+
+}  // namespace devlayouts
+
+namespace devlayouts {
+
+bool writeAll(const std::string& folder, std::string& failed) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  for (const auto& [name, layout] : all()) {
+    const std::vector<unsigned char> bytes = layout.bytes();
+    std::ofstream out(folder + name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+      failed = name;
+      return false;
+    }
+  }
+  for (const PlaceholderImage& image : images()) {
+    if (!writeImage(image, folder)) {
+      failed = image.name;
+      return false;
+    }
+  }
+  std::ofstream drama(folder + "dramaData.plist", std::ios::binary | std::ios::trunc);
+  drama << dramaDataPlist();
+  if (!drama) {
+    failed = "dramaData.plist";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace devlayouts

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "Classes/core/Util.h"
 #include "engine/base/LogGuard.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kLayoutName = "CCBPartsTitleBackImageParent";
 constexpr const char* kChildPrefix = "child";
+constexpr const char* kSource = "jni/../../Classes/ccb/parts/title/CCBPartsTitleBackImageParent";
 
 }  // namespace
 
@@ -28,7 +30,7 @@ bool CCBPartsTitleBackImageParent::onAssignCCBMemberVariable(CCObject* /*target*
   if (!memberVariableName || std::strncmp(memberVariableName, kChildPrefix, std::strlen(kChildPrefix)) != 0) {
     return false;
   }
-  if (!node) engine::assertFailed("CCBPartsTitleBackImageParent: a picture of the layout is missing");
+  if (!node) engine::assertFailed(std::string(kSource) + " function:onAssignCCBMemberVariable: no node");
   m_children.emplace_back(node);
   return true;
 }

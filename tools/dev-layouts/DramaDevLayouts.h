@@ -1,0 +1,27 @@
+// @file The development layouts of the opening drama and of the download parts, and a short drama data file.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Seconds of each drama part's "play" timeline.
+constexpr float kDramaPartSeconds = 1.0f;
+
+// "CCBSceneDrama.ccbi" (a start prompt over the whole screen calling "startDrama", a skip button
+// at the top right, the text window, the pulsing sprite and the start area), the text window
+// "CCBPartsBMPText.ccbi", and the eight parts "CCBPartsDramaScene01.ccbi" to "...08.ccbi", each
+// a coloured screen with its "play" timeline.
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> dramaLayouts();
+// The download popup, the slideshow's background, character card (with the character base it
+// holds), info panel, star and words.
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> downloadPartLayouts();
+// "dramaData.plist": music and a caption in the first part, a caption in the second, the other
+// parts without events.
+std::string dramaDataPlist();
+
+}  // namespace devlayouts
