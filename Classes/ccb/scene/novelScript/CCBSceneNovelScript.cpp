@@ -236,7 +236,8 @@ void CCBSceneNovelScript::startDownload(const Data::NovelGameData& record) {
       static_cast<size_t>(record.chainIndex) < record.novelIdList.size()) {
     novelId = static_cast<int>(record.novelIdList[static_cast<size_t>(record.chainIndex)]);
   }
-  m_novelWork->setCallback(this, Work::novelwork_selector(&CCBSceneNovelScript::novelDownloadCallback));
+  m_downloadListener.scene = this;
+  m_novelWork->setCallback(&m_downloadListener, Work::novelwork_selector(&DownloadListener::done));
   m_novelWork->ApiRequestNovelDownload(novelId, m_mode != kNovelModeCardEpisode);
 }
 

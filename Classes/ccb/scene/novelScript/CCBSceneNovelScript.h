@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <memory>
+#include <utility>
 
 #include "Classes/Work/NovelWorkCallBack.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
@@ -47,8 +48,7 @@ class CCBSceneNovelScript : public CCLayer,
                             public NovelDebugCallBack,
                             public CCBPartsNovelMsgWindowDelegate,
                             public SoundManagerForAdx2Delegate,
-                            public CCBPartsPopupMasterDelegate,
-                            public Work::NovelWorkCallBack {
+                            public CCBPartsPopupMasterDelegate {
  public:
   enum eNovelMode { kNovelModeNormal = 0, kNovelModeTutorial = 1, kNovelModeCardEpisode = 3 };
 
@@ -203,6 +203,12 @@ class CCBSceneNovelScript : public CCLayer,
   NovelEffectManager* getEffects() const { return m_effects.get(); }
 
  private:
+  // Hears the story data service for the scene (its listener type is a base of its own).
+  struct DownloadListener : Work::NovelWorkCallBack {
+    CCBSceneNovelScript* scene { nullptr };
+    void done(Work::NovelWorkCBInfo info) { scene->novelDownloadCallback(std::move(info)); }
+  };
+
   void startDownload(const Data::NovelGameData& record);
   void waitStartScript(float dt);
   void runScriptLater(float delay);
@@ -248,6 +254,7 @@ class CCBSceneNovelScript : public CCLayer,
   std::unique_ptr<NovelImageManager> m_images;
   std::unique_ptr<NovelEffectManager> m_effects;
   std::unique_ptr<Work::NovelWork> m_novelWork;
+  DownloadListener m_downloadListener;
   CCBSceneNovelScriptDelegate* m_delegate { nullptr };
 
   int m_mode { kNovelModeNormal };
