@@ -23,6 +23,7 @@
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBFormat.h"
+#include "engine/layout/RetainPtr.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/CCSprite.h"
@@ -442,6 +443,29 @@ TEST_F(NovelSceneTest, TheEndNovelEffectHoldsTheStoryUntilItsTimelineEnds) {
   ASSERT_EQ(1u, novel->getLog().size());
   EXPECT_EQ("after", novel->getLog()[0].message);
   EXPECT_EQ(2u, novel->getEffects()->count()) << "effects stay until removed by key";
+}
+
+TEST_F(NovelSceneTest, ANameCaptionFadesInHoldsAndGoes) {
+  writeImage("name_mina.png");
+  CCBSceneNovelScript* novel = play("charaNameLabel name_mina.png 10\nwaitTap\n");
+  ASSERT_NE(nullptr, novel);
+  const unsigned before = novel->getChildrenCount();
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_EQ(before + 1, novel->getChildrenCount());
+  CCSprite* caption = nullptr;
+  for (unsigned i = 0; i < novel->getChildrenCount(); ++i) {
+    auto* child = dynamic_cast<CCSprite*>(novel->getChildren()->objectAtIndex(i));
+    if (child && child->getZOrder() == 1400) caption = child;
+  }
+  ASSERT_NE(nullptr, caption);
+  engine::RetainPtr<CCSprite> held(caption);
+  EXPECT_FLOAT_EQ(170.0f, caption->getPositionX());
+  EXPECT_FLOAT_EQ(160.0f, caption->getPositionY());
+  EXPECT_FLOAT_EQ(1.5f, caption->getScale());
+  testsupport::advanceSeconds(1.5f);
+  EXPECT_EQ(255, caption->getOpacity()) << "held after its 1 s fade-in";
+  testsupport::advanceSeconds(2.1f);
+  EXPECT_EQ(nullptr, caption->getParent()) << "gone after 3.5 s";
 }
 
 }  // namespace

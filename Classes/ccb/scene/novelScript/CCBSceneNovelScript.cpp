@@ -32,6 +32,7 @@
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/platform/CCFileUtils.h"
+#include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
@@ -56,6 +57,14 @@ constexpr float kTallShift = 32.0f;
 constexpr float kEaseRate = 0.8f;
 constexpr float kSkipTouchScale = 1.3f;
 constexpr int kSkipTouchPriority = -1;
+constexpr const char* kWriteReviewKey = "writeReview";
+constexpr float kReviewFadeSeconds = 1.0f;
+constexpr float kNameLabelX = 160.0f;
+constexpr float kNameLabelY = 160.0f;
+constexpr float kNameLabelScale = 1.5f;
+constexpr int kNameLabelOrder = 1400;
+constexpr float kNameLabelFadeSeconds = 1.0f;
+constexpr float kNameLabelHoldSeconds = 1.5f;
 
 // Asks the story catalogue for the story after the auto-play record's; the record takes the
 // found story's id and index.
@@ -387,7 +396,9 @@ void CCBSceneNovelScript::pressMenuButton(CCObject* /*sender*/, unsigned int /*e
   if (m_delegate) m_delegate->popupCallBack(true);
 }
 
-void CCBSceneNovelScript::requestReview(CCObject* /*sender*/, unsigned int /*event*/) {}
+void CCBSceneNovelScript::requestReview(CCObject* /*sender*/, unsigned int /*event*/) {
+  CCUserDefault::sharedUserDefault()->setBoolForKey(kWriteReviewKey, true);
+}
 
 void CCBSceneNovelScript::selectAuto() {
   m_busy = false;
@@ -745,6 +756,30 @@ void CCBSceneNovelScript::NECallbackCCBPlayReuse(CmdCCBPlay* record) {
 
 void CCBSceneNovelScript::NECallbackCCBRemove(CmdCCBRemove* record) {
   if (record && m_effects) m_effects->remove(record->name);
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackCharaNameLabel(CmdCharaNameLabel* record) {
+  if (CCSprite* label = record ? CCSprite::create(record->file) : nullptr) {
+    label->setPosition(CCPoint(static_cast<float>(record->x) + kNameLabelX, kNameLabelY));
+    label->setScale(kNameLabelScale);
+    label->setOpacity(0);
+    addChild(label, kNameLabelOrder);
+    label->runAction(CCSequence::create(CCFadeIn::create(kNameLabelFadeSeconds), CCDelayTime::create(kNameLabelHoldSeconds),
+                                        CCFadeOut::create(kNameLabelFadeSeconds), CCRemoveSelf::create(), nullptr));
+  }
+  runNextLine();
+}
+
+void CCBSceneNovelScript::NECallbackReview(CmdReview* record) {
+  if (m_reviewButton) {
+    const bool shown = record && record->value != 0;
+    m_reviewButton->stopAllActions();
+    if (shown) m_reviewButton->setVisible(true);
+    CCActionInterval* fade = shown ? static_cast<CCActionInterval*>(CCFadeIn::create(kReviewFadeSeconds))
+                                   : static_cast<CCActionInterval*>(CCFadeOut::create(kReviewFadeSeconds));
+    m_reviewButton->runAction(CCEaseIn::create(fade, kEaseRate));
+  }
   runNextLine();
 }
 

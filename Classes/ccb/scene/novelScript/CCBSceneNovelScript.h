@@ -145,6 +145,8 @@ class CCBSceneNovelScript : public CCLayer,
   void NECallbackCharaEmotion(CmdCharaEmotion* record) override;
   void NECallbackCharaRemove(CmdCharaRemove* record) override;
   void NECallbackCharaDefSize(CmdCharaDefSize* record) override;
+  void NECallbackCharaNameLabel(CmdCharaNameLabel* record) override;
+  void NECallbackReview(CmdReview* record) override;
   void NECallbackImage(CmdImage* record) override;
   void NECallbackChangeImage(CmdChangeImage* record) override;
   void NECallbackBgAnimation(CmdBgAnimation* record) override;
