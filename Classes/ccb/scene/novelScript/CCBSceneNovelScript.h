@@ -67,8 +67,7 @@ class CCBSceneNovelScript : public CCLayer,
   static constexpr const char* kNextStoryText = "次のストーリーを再生しますか？";
   static constexpr const char* kErrorTitle = "エラー";
 
-  // The download step: asks for the story and answers through `downloaded`. The default goes
-  // through Work::NovelWork; tests and embedding screens may replace it.
+  // One line of the story log: the speaker, the text and the voice played with it.
   struct LogEntry {
     std::string name;
     std::string message;
