@@ -18,6 +18,8 @@
 #include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 #include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
 #include "Classes/ccb/scene/drama/DramaFeature.h"
+#include "Classes/ccb/scene/quest/QuestFeature.h"
+#include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -46,6 +48,8 @@ constexpr Registration kRegistrations[] = {
   &DownloadingPartsFeature::registerFeature,
   &DramaFeature::registerFeature,
   &NovelTutorialFeature::registerFeature,
+  &QuestFeature::registerFeature,
+  &NovelScriptFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif
