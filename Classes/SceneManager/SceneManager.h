@@ -6,6 +6,7 @@
 
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneHistory.h"
+#include "Classes/SceneManager/SceneInterceptRows.h"
 #include "engine/base/ccTypes.h"
 
 class BasicScene;
@@ -113,5 +114,6 @@ class SceneManager {
   SceneHistory m_history;
   SceneId m_errorNextSceneId { SceneConst::kSceneIdNone };
   int m_indicatorCount { 0 };
-  InterceptHandler m_interceptHandler;
+  // The shared intercept rows until a caller sets another handler.
+  InterceptHandler m_interceptHandler { &SceneInterceptRows::interceptShared };
 };

@@ -15,6 +15,7 @@
 #include "Classes/ccb/scene/talk/TalkFeature.h"
 #include "Classes/ccb/scene/greeting/GreetingFeature.h"
 #include "Classes/ccb/scene/album/AlbumFeature.h"
+#include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 #include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
 #include "Classes/ccb/scene/drama/DramaFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
@@ -44,6 +45,7 @@ constexpr Registration kRegistrations[] = {
   &AlbumFeature::registerFeature,
   &DownloadingPartsFeature::registerFeature,
   &DramaFeature::registerFeature,
+  &NovelTutorialFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif

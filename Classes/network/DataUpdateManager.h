@@ -56,6 +56,9 @@ class DataUpdateManager : public CCObject, public DownloadLaunchResourceDelegate
   int getUpdateState() const { return m_updateState; }
   void setFinishNotify(bool notify) { m_finishNotify = notify; }
   void setRestartRequested(bool requested) { m_restartRequested = requested; }
+  // Set when the tutorial has ended; the download scene that follows reads it.
+  void setAfterTutorial(bool afterTutorial) { m_afterTutorial = afterTutorial; }
+  bool isAfterTutorial() const { return m_afterTutorial; }
   DownloadMaster* getDownloadMaster() const { return m_downloadMaster; }
   DownloadLaunchResource* getLaunchResource() const { return m_launchResource; }
 
@@ -95,6 +98,7 @@ class DataUpdateManager : public CCObject, public DownloadLaunchResourceDelegate
   bool m_finishNotify { false };
   bool m_restartRequested { false };
   bool m_scheduled { false };
+  bool m_afterTutorial { false };
 };
 
 }  // namespace Data

@@ -328,15 +328,28 @@ TEST_F(CharaDownloadTest, APlayerWithoutASessionIsShownWithoutADownload) {
   EXPECT_EQ((std::vector<int> { 1 }), m_log.results);
 }
 
-TEST_F(CharaDownloadTest, WithoutAWorkObjectTheDownloadFailsWithALoggedLine) {
+TEST_F(CharaDownloadTest, TheDefaultWorkAsksTheStoryServiceAndTheCharacterWork) {
   CCBPartsSSCharaDownloader::setFactory(nullptr);
+  std::unique_ptr<CCBPartsSSCharaDownloader> work = CCBPartsSSCharaDownloader::create();
+  EXPECT_TRUE(work->isStandImageExist(1, 1, 1)) << "the row and its sheet are there";
+  EXPECT_FALSE(work->isStandImageExist(99, 2, 1));
+  EXPECT_FALSE(work->isResouceExist(1, 1, 1)) << "no version recorded";
+  ODLCharacterVer version;
+  version.characterId = 1;
+  version.costumeType = 1;
+  version.poseType = 1;
+  version.version = 4;
+  Data::OtherDataManager::sharedManager()->getOResouceData()->setODLCharacterVer(version);
+  EXPECT_TRUE(work->isResouceExist(1, 1, 1));
+  std::vector<bool> results;
+  work->requestCharaResouceDownload(nullptr, false,
+                                    [&](const CCBPartsSSCharaDownloader::Result& result) { results.push_back(result.success); });
+  EXPECT_EQ(std::vector<bool> { false }, results) << "no list: a failure at once";
+
   CCBPartsSSCharaBase* chara = addQuietChara();
   ASSERT_NE(nullptr, chara);
-  chara->setCharacterForAsync(1, 1, 1, "smile", true);  // the sheet is on the search path: shown at once
+  chara->setCharacterForAsync(1, 1, 1, "smile", true);  // recorded and on the search path: shown at once
   EXPECT_EQ((std::vector<int> { 1 }), m_log.results);
-  chara->setCharacterForAsync(99, 2, 1, "smile", true);  // no record, no sheet: a download that fails
-  EXPECT_EQ((std::vector<int> { 1, 0 }), m_log.results);
-  EXPECT_EQ(1u, logged("character sheet downloads are not available"));
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include <memory>
 #include <string>
 
+#include "Classes/Work/NovelWorkCallBack.h"
+
 class CCArray;
 
-// The story player's work object (Work::NovelWork: isResouceExist, setCallback,
-// ApiRequestCharaResouceDownload) and the cards' stand-image check
-// (Work::CharacterWork::isStandImageExist) will fill this in. Until they are linked in, a sheet
-// counts as present when its property list can be found through the file utilities, and a
-// download reports failure at once with a logged line. Tests put their own in through setFactory.
-class CCBPartsSSCharaDownloader {
+namespace Work {
+class NovelWork;
+}
+
+// The sheet check and the download go through the story data service (Work::NovelWork), the
+// stand-image check through the character work (Work::CharacterWork). Tests put their own in
+// through setFactory.
+class CCBPartsSSCharaDownloader : public Work::NovelWorkCallBack {
  public:
   // What a finished download reports: its success and the server's message.
   struct Result {
@@ -22,7 +26,10 @@ class CCBPartsSSCharaDownloader {
   using Completion = std::function<void(const Result& result)>;
   using Factory = std::function<std::unique_ptr<CCBPartsSSCharaDownloader>()>;
 
-  virtual ~CCBPartsSSCharaDownloader() = default;
+  CCBPartsSSCharaDownloader();
+  ~CCBPartsSSCharaDownloader() override;
+  CCBPartsSSCharaDownloader(const CCBPartsSSCharaDownloader&) = delete;
+  CCBPartsSSCharaDownloader& operator=(const CCBPartsSSCharaDownloader&) = delete;
 
   // A fresh work object from the current factory.
   static std::unique_ptr<CCBPartsSSCharaDownloader> create();
@@ -31,7 +38,7 @@ class CCBPartsSSCharaDownloader {
 
   // Whether the stand-image files of the character are recorded as present.
   virtual bool isStandImageExist(int characterId, int costumeType, int poseType);
-  // Whether the character's sheet files are present.
+  // Whether the character's sheet is recorded as downloaded.
   virtual bool isResouceExist(int characterId, int costumeType, int poseType);
   // Downloads the sheets of the listed entries {"characterId", "costumeType", "poseType"} and
   // calls `completion` once when done.
@@ -39,4 +46,8 @@ class CCBPartsSSCharaDownloader {
 
  private:
   static Factory& factory();
+  void downloaded(Work::NovelWorkCBInfo info);
+
+  std::unique_ptr<Work::NovelWork> m_novelWork;
+  Completion m_completion;
 };

@@ -1,0 +1,23 @@
+// @file The tutorial's registration: the intercept row of scene 100 and the partner hand-over.
+#include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
+
+#include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/TutorialWork.h"
+#include "Classes/ccb/scene/noveltutorial/TutorialManager.h"
+
+bool NovelTutorialFeature::interceptTutorialNext(int /*sceneId*/) {
+  // The scene manager showed the indicator twice for the change, which no scene will hide.
+  if (SceneManager* manager = SceneManager::getInstance()) {
+    manager->hideLoadingIndicator();
+    manager->hideLoadingIndicator();
+  }
+  TutorialManager::sharedManager()->updateProgressAndChangeScene();
+  return true;
+}
+
+void NovelTutorialFeature::registerFeature() {
+  SceneInterceptRows::get().setRow(kSceneIdTutorialNext, &NovelTutorialFeature::interceptTutorialNext);
+  Work::TutorialWork::setPartnerCharacterHandler(
+      [](int characterId) { TutorialManager::sharedManager()->setCharacterId(characterId); });
+}
