@@ -18,6 +18,7 @@
 #include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 #include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
 #include "Classes/ccb/scene/drama/DramaFeature.h"
+#include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -46,6 +47,7 @@ constexpr Registration kRegistrations[] = {
   &DownloadingPartsFeature::registerFeature,
   &DramaFeature::registerFeature,
   &NovelTutorialFeature::registerFeature,
+  &DownloadingFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif

@@ -1,0 +1,27 @@
+// @file The start-up download feature's registration.
+#include "Classes/ccb/scene/downloading/DownloadingFeature.h"
+
+#include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyPageWork/MyPageManager.h"
+#include "Classes/core/GameDataManager.h"
+#include "platform/FeatureServices.h"
+
+namespace {
+
+void fill(FeatureServices& services) {
+  services.bpFullRecoveryTime = [] { return Data::GameDataManager::sharedManager()->getPvpBpMaxRecoveryTime(); };
+}
+
+}  // namespace
+
+bool DownloadingFeature::interceptHome(int /*sceneId*/) {
+  if (SceneManager* manager = SceneManager::getInstance()) manager->hideLoadingIndicator();
+  MyPageManager::sharedManager()->upDateScene();
+  return true;
+}
+
+void DownloadingFeature::registerFeature() {
+  FeatureServices::get().addProvider(&fill);
+  SceneInterceptRows::get().setRow(kSceneIdHome, &DownloadingFeature::interceptHome);
+}
