@@ -2,8 +2,10 @@
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
+#include "Classes/ccb/scene/downloading/CCBSceneDownloading.h"
 #include "Classes/core/GameDataManager.h"
 #include "platform/FeatureServices.h"
 
@@ -22,6 +24,7 @@ bool DownloadingFeature::interceptHome(int /*sceneId*/) {
 }
 
 void DownloadingFeature::registerFeature() {
+  SceneLoaderRegistry::add<CCBSceneDownloadingBuilderLoader>("CCBSceneDownloading");
   FeatureServices::get().addProvider(&fill);
   SceneInterceptRows::get().setRow(kSceneIdHome, &DownloadingFeature::interceptHome);
 }

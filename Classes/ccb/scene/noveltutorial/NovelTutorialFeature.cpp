@@ -5,6 +5,15 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/TutorialWork.h"
 #include "Classes/ccb/scene/noveltutorial/TutorialManager.h"
+#include "platform/FeatureServices.h"
+
+namespace {
+
+void fill(FeatureServices& services) {
+  services.resumeTutorial = [] { TutorialManager::sharedManager()->resumeCurrentTutorial(); };
+}
+
+}  // namespace
 
 bool NovelTutorialFeature::interceptTutorialNext(int /*sceneId*/) {
   // The scene manager showed the indicator twice for the change, which no scene will hide.
@@ -17,6 +26,7 @@ bool NovelTutorialFeature::interceptTutorialNext(int /*sceneId*/) {
 }
 
 void NovelTutorialFeature::registerFeature() {
+  FeatureServices::get().addProvider(&fill);
   SceneInterceptRows::get().setRow(kSceneIdTutorialNext, &NovelTutorialFeature::interceptTutorialNext);
   Work::TutorialWork::setPartnerCharacterHandler(
       [](int characterId) { TutorialManager::sharedManager()->setCharacterId(characterId); });
