@@ -14,6 +14,8 @@
 #include "Classes/core/ZelvothTime.h"
 #include "data/user/MyUserData.h"
 #include "data/work/SchoolDataWork.h"
+#include "data/work/DeckDataWork.h"
+#include "data/db/MasterDB.h"
 #include "data/user/UserDataManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCUserDefault.h"
@@ -210,6 +212,46 @@ TEST_F(MyPageChainTest, ASuccessResetsTheFailureCount) {
   pump(4);
   EXPECT_EQ(3u, m_server.sendCount(kTopPath));
   EXPECT_EQ(0, MyPageManager::sharedManager()->getMyPageTopWork()->getRetryCount());
+}
+
+// A deck holding card "11" in its first formation and "13", the same card at the same stage,
+// in its second.
+void duplicateDeck() {
+  Data::MasterDB* db = Data::MasterDB::sharedDB();
+  const std::string user = std::to_string(Data::MyUserData::getMyUserId());
+  for (const char* id : { "11", "13" }) {
+    db->setMapFromSTRMAP("IUserCard", {}, { { "userCardId", id }, { "userId", user }, { "cardId", "500" },
+                                            { "limitBreakCount", "1" } });
+  }
+  db->setMapFromSTRMAP("IUserDeck", {}, { { "userId", user }, { "deckNo", "1" }, { "useType", "1" } });
+  db->setMapFromSTRMAP("IUserDeckCard", {}, { { "userId", user }, { "deckNo", "1" }, { "dispNo", "1" },
+                                              { "lineNo", "1" }, { "formationType", "1" }, { "userCardId", "11" } });
+  db->setMapFromSTRMAP("IUserDeckCard", {}, { { "userId", user }, { "deckNo", "1" }, { "dispNo", "1" },
+                                              { "lineNo", "1" }, { "formationType", "2" }, { "userCardId", "13" } });
+}
+
+std::vector<std::string> cachedSecondFormation() {
+  const auto decks = Data::DeckDataWork().getIUserDeckListAll();
+  return decks.empty() ? std::vector<std::string>{ "no deck" } : decks.front().subUserCardIds;
+}
+
+TEST_F(MyPageChainTest, ADuplicateCardLeavesTheDeckAndAFailedUpdateKeepsTheStoredTime) {
+  duplicateDeck();
+  ASSERT_EQ(std::vector<std::string>{ "13" }, cachedSecondFormation());
+  const size_t before = homeEntries();
+  goHome();
+  EXPECT_EQ(before + 1, homeEntries());
+  EXPECT_TRUE(cachedSecondFormation().empty());
+  EXPECT_EQ("", defaults()->getStringForKey("CheckDeckValidateDatatime")) << "the deck update failed";
+  EXPECT_FALSE(MyPageManager::sharedManager()->showDeckUpdatePopup());
+}
+
+TEST_F(MyPageChainTest, TheDeckCheckWaitsThreeDays) {
+  duplicateDeck();
+  const long now = ZelvothTime::sharedTime()->getNowTimeJST();
+  defaults()->setStringForKey("CheckDeckValidateDatatime", ZelvothTime::getAPIFormat(now - 259000));
+  goHome();
+  EXPECT_EQ(std::vector<std::string>{ "13" }, cachedSecondFormation()) << "checked less than three days ago";
 }
 
 TEST_F(MyPageChainTest, ReviewModeDropsTheFirstBeginnerGachaNotice) {
