@@ -248,8 +248,9 @@ TEST_F(MyPageChainTest, ADuplicateCardLeavesTheDeckAndAFailedUpdateKeepsTheStore
 
 TEST_F(MyPageChainTest, TheDeckCheckWaitsThreeDays) {
   duplicateDeck();
-  const long now = ZelvothTime::sharedTime()->getNowTimeJST();
-  defaults()->setStringForKey("CheckDeckValidateDatatime", ZelvothTime::getAPIFormat(now - 259000));
+  // The answer sets the game clock to its responseDatetime.
+  const long answered = ZelvothTime::getTimeFromAPIFormatJST("2024-05-01T12:00:00");
+  defaults()->setStringForKey("CheckDeckValidateDatatime", ZelvothTime::getAPIFormat(answered - 259000));
   goHome();
   EXPECT_EQ(std::vector<std::string>{ "13" }, cachedSecondFormation()) << "checked less than three days ago";
 }

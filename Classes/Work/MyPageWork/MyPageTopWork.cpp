@@ -228,7 +228,9 @@ bool MyPageTopWork::checkForValidateAllDeckList() {
   for (IUserDeck deck : decks.getIUserDeckListAll()) {
     if (checkForValidateOneDeck(deck)) continue;
     allPassed = false;
+    // The deck cards of the deck, then the deck row with its two card-id lists.
     decks.setIUserDeck(deck);
+    Data::UserDataManager::sharedManager()->getUserDeckData()->setIUserDeck(deck);
   }
   return allPassed;
 }
