@@ -60,4 +60,6 @@ void FeatureServices::setNeutralDefaults() {
   setHiddenBackButton = [](CCNode*, bool) {};
   isInnerHeader = [](CCNode*) { return false; };
   registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};
+  questOpeningPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
+  questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
 }

@@ -104,6 +104,12 @@ class FeatureServices {
   // "CCBPartsInnerHeader" that web-view scene layouts hold (nothing).
   std::function<void(CCNodeLoaderLibrary* library)> registerWebViewSceneLoaders;
 
+  // ---- Quest chapter panels shown over the story scene ----
+  // The opening and the next-installment panel of caption `number`, playing; `finished` runs
+  // when the presentation ends or is skipped (null: no panel, until the quests register).
+  std::function<CCNode*(int number, std::function<void()> finished)> questOpeningPanel;
+  std::function<CCNode*(int number, std::function<void()> finished)> questNextInstallmentPanel;
+
  private:
   FeatureServices();
   void setNeutralDefaults();

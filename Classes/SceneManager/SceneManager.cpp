@@ -7,6 +7,8 @@
 #include "Classes/SceneManager/BasicScene.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothContactLog.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/popup/PopupUtil.h"
 #include "data/work/CommonDataWork.h"
 #include "data/work/ProduceEventDataWork.h"
 #include "engine/base/CCDictionary.h"
@@ -205,10 +207,19 @@ void SceneManager::changeSceneForError(const std::string& message, SceneId id) {
 
 void SceneManager::changeSceneForError(const std::string& message, SceneId id, const std::string& title) {
   m_errorNextSceneId = id;
-  // A one-button popup (button kCloseButtonText) with this manager as its delegate opens on the
-  // running scene here once the popup parts exist; its button calls pressedPopupNeutralButton.
+  // One line per error exit, for the support log readers and the tests.
   CCLog("SceneManager: error popup [%s] %s (%s leads to scene %d)", title.c_str(), message.c_str(), kCloseButtonText,
         id);
+  CCBPartsPopupMaster* popup =
+      title.empty() ? PopupUtil::singleButtonPopup(kCloseButtonText, message.c_str(), PopupUtil::kSmallPopup, this)
+                    : PopupUtil::singleButtonTitlePopup(kCloseButtonText, title.c_str(), message.c_str(),
+                                                        PopupUtil::kSmallPopup, this);
+  CCScene* running = CCDirector::sharedDirector()->getRunningScene();
+  if (popup && running) {
+    running->addChild(popup);
+  } else {
+    engine::errorLine("SceneManager: the error popup could not be opened");
+  }
   hideLoadingIndicatorForced();
 }
 
@@ -241,4 +252,4 @@ void SceneManager::changeSceneForMaintenance() {
   changeSceneDirect(SceneConst::kSceneIdTitle, false);
 }
 
-void SceneManager::pressedPopupNeutralButton(CCNode* /*popup*/) { changeScene(m_errorNextSceneId, false); }
+void SceneManager::pressedPopupNeutralButton(CCBPartsPopupMaster* /*popup*/) { changeScene(m_errorNextSceneId, false); }

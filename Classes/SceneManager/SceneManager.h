@@ -7,6 +7,7 @@
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneHistory.h"
 #include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "engine/base/ccTypes.h"
 
 class BasicScene;
@@ -17,7 +18,7 @@ class CCScene;
 // Created at start-up, lives for the process. A change runs: crash key and indicator name,
 // the loading indicator shown twice (the new scene hides it twice when it has entered), the
 // intercept step, the history of the last ten ids, then the running base scene's own change.
-class SceneManager {
+class SceneManager : public CCBPartsPopupMasterDelegate {
  public:
   using SceneId = SceneConst::SceneId;
   // Asked first for every change; true when it takes the change over (it fetches what the next
@@ -46,7 +47,7 @@ class SceneManager {
   static SceneManager* createInstance();
   // Drops the instance; for tests.
   static void destroyInstance();
-  virtual ~SceneManager();
+  ~SceneManager() override;
 
   void create();
   void destroy();
@@ -84,8 +85,8 @@ class SceneManager {
   void changeSceneForApiRetryError(const std::string& message, SceneId id, int apiType);
   void changeSceneForForceUpdate(const std::string& message, const std::string& url);
   void changeSceneForMaintenance();
-  // The error popup's button.
-  void pressedPopupNeutralButton(CCNode* popup);
+  // The error popup's button: the change to the error exit's scene.
+  void pressedPopupNeutralButton(CCBPartsPopupMaster* popup) override;
 
   SceneId getCurrentSceneId() const { return m_currentSceneId; }
   void setCurrentSceneId(SceneId id) { m_currentSceneId = id; }

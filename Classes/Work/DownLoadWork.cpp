@@ -11,6 +11,8 @@
 #include "Classes/network/ApiRequestGenerator.h"
 #include "Classes/network/ApiUtil.h"
 #include "Classes/network/ClientPlatform.h"
+#include "Classes/network/DownloadLaunchResource.h"
+#include "Classes/network/ResourcesDownloader.h"
 #include "data/local/OResouceData.h"
 #include "data/local/OtherDataManager.h"
 #include "engine/base/CCArray.h"
@@ -18,6 +20,7 @@
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/base/LogGuard.h"
 
 namespace Work {
 
@@ -67,7 +70,12 @@ CCArray* deleteListOf(CCDictionary* reply) {
 
 DownLoadWork::DownLoadWork() = default;
 
-DownLoadWork::~DownLoadWork() = default;
+DownLoadWork::~DownLoadWork() {
+  m_progressTarget = nullptr;
+  if (!m_schoolResources) return;
+  m_schoolResources->setDelegate(nullptr);
+  m_schoolResources->stop();
+}
 
 // ---- callbacks ----
 
@@ -126,6 +134,7 @@ void DownLoadWork::ApiRequestMasterData(const std::string& tableName) {
 }
 
 void DownLoadWork::ApiRequestLaunchDownLoad(int imageVersion, int musicVersion, int ccbiVersion) {
+  m_schoolRequest = false;
   m_versions[0] = imageVersion;
   m_versions[1] = musicVersion;
   m_versions[2] = ccbiVersion;
@@ -134,6 +143,21 @@ void DownLoadWork::ApiRequestLaunchDownLoad(int imageVersion, int musicVersion, 
   request(generator()->createRequestDictionaryForResouceDL(versionList(imageVersion), versionList(musicVersion),
                                                            versionList(ccbiVersion)),
           Network::apiconnectdata_selector(&DownLoadWork::ApiCallbackLaunchDownLoad));
+}
+
+void DownLoadWork::ApiRequestSchoolDownLoad(int version, int mode) {
+  m_schoolVersion = version;
+  m_schoolMode = mode;
+  m_schoolRequest = true;
+  m_lastApiType = ApiInformation::API_EACH_GET;
+  if (!mayRequest()) return;
+  request(generator()->createRequestDictionaryForResouceDL(versionList(version)),
+          Network::apiconnectdata_selector(&DownLoadWork::ApiCallbackSchoolDownLoad));
+}
+
+void DownLoadWork::setCommonDownLoadCallback(DownLoadCallBack* target, SEL_DownLoadProgress member) {
+  m_progressTarget = target;
+  m_progressMember = target ? member : nullptr;
 }
 
 void DownLoadWork::request(const char* body, Network::SEL_ApiConnectData member) {
@@ -147,7 +171,13 @@ void DownLoadWork::resend() {
   switch (m_lastApiType) {
     case ApiInformation::API_GAMESTART_GET2: ApiRequestGameStart2(); return;
     case ApiInformation::API_MASTER_GET: ApiRequestMasterData(m_tableName); return;
-    case ApiInformation::API_EACH_GET: ApiRequestLaunchDownLoad(m_versions[0], m_versions[1], m_versions[2]); return;
+    case ApiInformation::API_EACH_GET:
+      if (m_schoolRequest) {
+        ApiRequestSchoolDownLoad(m_schoolVersion, m_schoolMode);
+        return;
+      }
+      ApiRequestLaunchDownLoad(m_versions[0], m_versions[1], m_versions[2]);
+      return;
     default: return;
   }
 }
@@ -208,6 +238,68 @@ void DownLoadWork::ApiCallbackLaunchDownLoad(std::string* text) {
   readRecord(reply, &resources);
   const LaunchDownloadCallback callback = m_launch;
   callback(downloadListOf(resources), deleteListOf(reply), versionsOf(resources));
+}
+
+// ---- the school download ----
+
+void DownLoadWork::ApiCallbackSchoolDownLoad(std::string* text) {
+  CCDictionary* reply = acceptedReply(text);
+  if (!reply) return;
+  DataResource resources;
+  readRecord(reply, &resources);
+  CCDictionary* versions = versionsOf(resources);
+  // The group's version is stored at the end even when the answer does not name it.
+  const std::string group = std::to_string(kSchoolResourceGroup);
+  if (!versions->objectForKey(group)) versions->setObject(CCString::createWithFormat("%d", m_schoolVersion), group);
+  auto* files = new Data::DownloadLaunchResource();
+  files->autorelease();
+  m_schoolResources.reset(files);
+  files->setDelegate(this);
+  files->setDownloadList(downloadListOf(resources));
+  files->setDeleteList(deleteListOf(reply));
+  files->setVersions(versions);
+  m_schoolReported = -1;
+  m_schoolFiles = 0;
+  files->startResourcesUpdate();
+}
+
+void DownLoadWork::notificationDownloadProgress(std::string /*text*/) {
+  Data::ResourcesDownloader* downloader = m_schoolResources ? m_schoolResources->getDownloader() : nullptr;
+  if (!downloader) return;
+  m_schoolFiles = static_cast<int>(downloader->fileCount());
+  const int saved = downloader->getSavedCount();
+  if (saved == m_schoolReported) return;
+  m_schoolReported = saved;
+  tellProgress(saved, m_schoolFiles);
+}
+
+void DownLoadWork::resourcesUpdateSuccess() { endSchoolDownload(); }
+
+void DownLoadWork::resourcesUpdateFailed() {
+  engine::errorLine("DownLoadWork: the school resources could not be fetched; the version stays as it was");
+  endSchoolDownload();
+}
+
+void DownLoadWork::resourcesUpdateError() {
+  engine::errorLine("DownLoadWork: a school resource could not be saved; the version stays as it was");
+  if (m_schoolResources) m_schoolResources->stop();
+  endSchoolDownload();
+}
+
+void DownLoadWork::endSchoolDownload() {
+  Data::ResourcesDownloader* downloader = m_schoolResources ? m_schoolResources->getDownloader() : nullptr;
+  const int total = downloader ? static_cast<int>(downloader->fileCount()) : m_schoolFiles;
+  // The callback may delete this work object while the file list is still reporting from its
+  // own check: the list stays alive until the frame ends, and nothing is touched after it.
+  if (m_schoolResources) {
+    m_schoolResources->retain();
+    m_schoolResources->autorelease();
+  }
+  tellProgress(total, total);
+}
+
+void DownLoadWork::tellProgress(int done, int total) {
+  if (m_progressTarget && m_progressMember) (m_progressTarget->*m_progressMember)(done, total);
 }
 
 }  // namespace Work

@@ -5,11 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "Classes/Work/DownLoadCallBack.h"
 #include "Classes/network/ApiConnectCallback.h"
+#include "Classes/network/DownloadLaunchResourceDelegate.h"
+#include "engine/layout/RetainPtr.h"
 
 class CCArray;
 class CCDictionary;
 
+namespace Data {
+class DownloadLaunchResource;
+}
 namespace Network {
 class ApiConnect;
 }
@@ -21,7 +27,12 @@ namespace Work {
 // that the common handling leaves alone) is sent again, the same table included; when a request
 // is about to go out with more than five retries behind it the player goes to the title
 // instead. An accepted reply resets the retry count. GL thread only.
-class DownLoadWork : public Network::ApiConnectCallback {
+// The school resources (ApiRequestSchoolDownLoad) come as the resource list of group 8 for a
+// version, fetched and saved through the resource pipeline; the registered progress callback
+// hears (done, total) after each saved file and (total, total) at the end, after the group's
+// version has been stored. A list that cannot be fetched ends the same way without storing the
+// version, so the next visit asks again.
+class DownLoadWork : public Network::ApiConnectCallback, public Data::DownloadLaunchResourceDelegate {
  public:
   // The decoded reply, after the common handling accepted it.
   using GameStartCallback = std::function<void(CCDictionary* reply)>;
@@ -44,6 +55,10 @@ class DownLoadWork : public Network::ApiConnectCallback {
   void ApiRequestMasterData(const std::string& tableName);
   // The resource list for the image, music and layout-file versions.
   void ApiRequestLaunchDownLoad(int imageVersion, int musicVersion, int ccbiVersion);
+  // The school-map resources (group 8) of `version`; `mode` is sent as given (0 for the map).
+  void ApiRequestSchoolDownLoad(int version, int mode);
+  // Who hears the progress of the school download; null clears it.
+  void setCommonDownLoadCallback(DownLoadCallBack* target, SEL_DownLoadProgress member);
 
   // Setting one of the two reply slots clears the other.
   void setGameStartCallback(GameStartCallback callback);
@@ -62,9 +77,22 @@ class DownLoadWork : public Network::ApiConnectCallback {
   // ---- reply members (the connection calls them) ----
   void ApiCallbackGameStart(std::string* text);
   void ApiCallbackLaunchDownLoad(std::string* text);
+  void ApiCallbackSchoolDownLoad(std::string* text);
   void ApiCallbackError(int code, CCDictionary* message);
 
+  // Data::DownloadLaunchResourceDelegate (the school download's files)
+  void notificationDownloadProgress(std::string text) override;
+  void resourcesUpdateSuccess() override;
+  void resourcesUpdateFailed() override;
+  void resourcesUpdateError() override;
+  void resourcesDownloadTimeOver() override {}
+
+  static constexpr int kSchoolResourceGroup = 8;
+
  private:
+  void tellProgress(int done, int total);
+  void endSchoolDownload();
+
   // False (and the title shown) when too many retries lie behind.
   bool mayRequest();
   void request(const char* body, Network::SEL_ApiConnectData member);
@@ -81,6 +109,14 @@ class DownLoadWork : public Network::ApiConnectCallback {
   GameStartCallback m_gameStart;
   GameStartCallbackZv m_gameStartZv;
   LaunchDownloadCallback m_launch;
+  bool m_schoolRequest { false };
+  int m_schoolVersion { 0 };
+  int m_schoolMode { 0 };
+  int m_schoolFiles { 0 };
+  int m_schoolReported { -1 };
+  engine::RetainPtr<Data::DownloadLaunchResource> m_schoolResources;
+  DownLoadCallBack* m_progressTarget { nullptr };
+  SEL_DownLoadProgress m_progressMember { nullptr };
 };
 
 }  // namespace Work

@@ -2,6 +2,7 @@
 #include "Classes/core/AppDelegate.h"
 
 #include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneInterceptManager.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/core/MemoryDebug.h"
 #include "Classes/core/ScreenConst.h"
@@ -66,6 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   Shader::addAllShaders();
   SceneConst::createInstance()->create();
   SceneManager::createInstance()->create();
+  SceneInterceptManager::registerWith(SceneManager::getInstance());
   director->runWithScene(Zorvik::SplashScene::scene());
   ZelvothLocalNotification::cancelLocalNotification();
   return true;

@@ -19,6 +19,8 @@
 #include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
 #include "Classes/ccb/scene/drama/DramaFeature.h"
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
+#include "Classes/ccb/scene/quest/QuestFeature.h"
+#include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -48,6 +50,8 @@ constexpr Registration kRegistrations[] = {
   &DramaFeature::registerFeature,
   &NovelTutorialFeature::registerFeature,
   &DownloadingFeature::registerFeature,
+  &QuestFeature::registerFeature,
+  &NovelScriptFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif

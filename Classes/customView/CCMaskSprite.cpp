@@ -3,7 +3,7 @@
 
 #include <GLES2/gl2.h>
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/render/CCRenderTexture.h"

@@ -12,12 +12,17 @@
 #include "Classes/network/ResourceManager.h"
 #include "data/local/OResouceData.h"
 #include "data/local/OtherDataManager.h"
+#include "data/master/character/MCharacterStandImage.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/platform/CCFileUtils.h"
+#include "engine/render/CCImage.h"
+#include "engine/render/CCSpriteFrameCache.h"
+#include "engine/render/CCTextureCache.h"
 #include "tests/api/DownloadTestSupport.h"
+#include "tests/support/MasterRows.h"
 
 namespace {
 
@@ -278,6 +283,38 @@ TEST_F(NovelWorkTest, TheEventStoryGivesUpWithAPopupAndNoCall) {
   EXPECT_EQ(5, m_listener.eventStories[0].eventType);
   ASSERT_EQ(1u, m_listener.eventStories[0].raidNovelList.size());
   EXPECT_EQ(77, m_listener.eventStories[0].raidNovelList[0].novelId);
+}
+
+TEST_F(NovelWorkTest, TheStorysStandImagesArePreloaded) {
+  testsupport::createMasterTable<MCharacterStandImage>();
+  MCharacterStandImage stand;
+  stand.characterId = 5;
+  stand.costumeType = 11;
+  stand.poseType = 1;
+  std::snprintf(stand.imagePath, sizeof(stand.imagePath), "chara005_combat");
+  testsupport::insertRow(stand);
+  store(5, 11, 1, 2);
+  writeCharaList("s06.plist", { { "5", "combat", "1" } });
+  std::string pixels(16 * 4, '\x80');
+  auto* image = new CCImage();
+  image->initWithRawData(&pixels[0], static_cast<int>(pixels.size()), 4, 4, 8, false);
+  image->saveToFile((root() + "chara005_combat_stand.png").c_str(), false);
+  image->release();
+  std::ofstream(fs::path(root()) / "chara005_combat.plist")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+         "<key>chara005_combat_stand.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>"
+         "<key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceColorRect</key>"
+         "<string>{{0,0},{4,4}}</string><key>sourceSize</key><string>{4,4}</string></dict></dict>"
+         "<key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+         "<string>chara005_combat_stand.png</string></dict></dict></plist>\n";
+  serveFile("s06.spt");
+  m_server.setReply(pathOf(kNovelApi), LoopbackReply::json(storyAnswer("s06.spt", { "s06.spt" })));
+  m_work.ApiRequestNovelDownload(6, false);
+  ASSERT_TRUE(reported());
+  EXPECT_TRUE(m_listener.infos[0].result);
+  EXPECT_EQ(0u, m_server.sendCount(pathOf(kCharacterApi))) << "every character is on the device";
+  EXPECT_NE(nullptr, CCTextureCache::sharedTextureCache()->textureForKey("chara005_combat_stand.png"));
+  EXPECT_NE(nullptr, CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("chara005_combat_stand.png"));
 }
 
 TEST_F(NovelWorkTest, TheLoggedErrorLeavesOutCredentials) {

@@ -1,7 +1,7 @@
 // @file The full-size card art.
 #include "Classes/ccb/parts/common/CCBPartsCardFull.h"
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/movie/CCManaSpriteBatchNode.h"
 #include "data/user/IUserCard.h"

@@ -1,7 +1,7 @@
 // @file A banner of the master banner table.
 #include "Classes/ccb/parts/common/CCBPartsCommonBanner.h"
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/core/Util.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Classes/ccb/parts/common/CCBPartsCommonCharaDelegate.h"
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "data/work/CharacterDataWork.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"

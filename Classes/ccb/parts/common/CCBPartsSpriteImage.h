@@ -1,6 +1,7 @@
-// @file A sprite shown with the whole of a texture.
+// @file Sprites shown with the whole of a texture, and pictures of image files.
 #pragma once
 
+class CCNode;
 class CCSprite;
 class CCTexture2D;
 
@@ -10,6 +11,20 @@ namespace Parts {
 
 // The sprite takes the texture and its full rectangle; nothing changes for a null one.
 void setWholeTexture(CCSprite* sprite, CCTexture2D* texture);
+
+// Shows the image the parts name in code on the sprite, whole: the downloaded file first, then
+// the packaged one, then the placeholder (the resource manager's lookup). False, the sprite
+// unchanged, for an empty name or no image.
+bool showLookedUpImage(CCSprite* sprite, const char* name);
+
+// A sprite of the image file at that path (autoreleased); null, with no placeholder, when the
+// file cannot be read.
+CCSprite* spriteFromFile(const char* path);
+
+// Replaces the child of `tag` of the plate with a picture of the file, centred on the plate at
+// that scale; logs "not card image = <path>" and adds nothing when the file cannot be read. A
+// null path only removes the old picture. Answers the picture added, or null.
+CCSprite* replacePlatePicture(CCNode* plate, int tag, const char* path, float scale);
 
 }  // namespace Parts
 }  // namespace CCB

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/network/ResourceManager.h"
 #include "Classes/core/RewardUtil.h"

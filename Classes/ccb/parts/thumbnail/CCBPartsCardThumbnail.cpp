@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "data/master/common/MConfigKey.h"
 #include "data/work/CardDataWork.h"
 #include "data/work/CommonDataWork.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaIcon.h"
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "data/work/CharacterDataWork.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"

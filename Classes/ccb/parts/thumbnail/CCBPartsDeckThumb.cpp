@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsDeckThumbDelegate.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbTouch.h"

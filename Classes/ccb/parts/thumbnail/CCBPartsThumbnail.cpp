@@ -5,7 +5,7 @@
 
 #include "Classes/ccb/parts/common/CCBPartsCardFull.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbTouch.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDelegate.h"
 #include "Classes/core/Util.h"

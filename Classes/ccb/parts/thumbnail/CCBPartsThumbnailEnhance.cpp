@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbTouch.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailEnhanceDelegate.h"
 #include "Classes/network/ResourceManager.h"

@@ -1,7 +1,7 @@
 // @file The face icon of a character.
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaIcon.h"
 
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "data/work/CharacterDataWork.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCSprite.h"

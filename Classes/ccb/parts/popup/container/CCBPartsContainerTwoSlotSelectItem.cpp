@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/container/ItemUseStock.h"
 #include "Classes/core/Util.h"

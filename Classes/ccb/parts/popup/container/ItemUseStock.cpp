@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/user/UserDataManager.h"
 #include "data/work/ItemDataWork.h"

@@ -7,7 +7,7 @@
 
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
-#include "Classes/ccb/parts/common/CCBPartsTextureLookup.h"
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/container/ItemUseStock.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItemDelegate.h"

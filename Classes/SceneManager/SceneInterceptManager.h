@@ -1,0 +1,184 @@
+// @file The scene intercept manager: what runs between the request for a scene and the change itself.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/Work/CharacterWorkDelegate.h"
+#include "Classes/Work/DownLoadCallBack.h"
+#include "Classes/Work/DownloadCardWorkCallBack.h"
+#include "Classes/Work/GachaWorkDelegate.h"
+#include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
+#include "Classes/network/ApiWorkDelegate.h"
+#include "engine/layout/RetainPtr.h"
+
+class CCBPartsDLPopup;
+class SceneManager;
+
+namespace Network {
+class ApiWork;
+}
+namespace Work {
+class CharacterWork;
+class DownLoadWork;
+class DownloadCardWork;
+class GachaWork;
+}  // namespace Work
+
+// The manager's answers to the download works, declared on the callback interfaces themselves so
+// that the member registered with a work object needs no cast between two of the manager's bases.
+class SchoolDownloadListener : public Work::DownLoadCallBack {
+ public:
+  virtual void schoolDownloadCallback(int done, int total) = 0;
+};
+
+class CardDownloadListener : public Work::DownloadCardWorkCallBack {
+ public:
+  virtual void CardDownloadCallback(bool ok) = 0;
+};
+
+// Asked by the scene manager before every change, in a fixed order: the four-panel tutorial of
+// a screen opened for the first time, the pre-call gate (session, master data, resources), the
+// resources the next scene shows (card images, room resources, stand images, voices), then the
+// row of the scene id (school resources, the data some scenes must have before they open). A
+// check that takes the change over continues it itself when its work is done, or leaves through
+// the error popup. Work objects are owned and kept between intercepts. GL thread only.
+class SceneInterceptManager : public Network::ApiWorkDelegate,
+                              public SchoolDownloadListener,
+                              public CardDownloadListener,
+                              public Work::GachaWorkDelegate,
+                              public Work::CharacterWorkDelegate,
+                              public CCBPartsDLPopupDelegate {
+ public:
+  using SceneId = SceneConst::SceneId;
+  // The card ids the next scene shows, from its feature's hand-over record.
+  using CardCollector = std::function<std::vector<int>()>;
+  // One stand image a battle shows.
+  struct StandImage {
+    int characterId { 0 };
+    int costumeType { 0 };
+    int poseType { 0 };
+  };
+  // The stand images of the battle the next scene plays, from its feature's hand-over record.
+  using StandImageCollector = std::function<std::vector<StandImage>()>;
+
+  static constexpr SceneId kSceneIdTutorialImage = 500;
+  static constexpr SceneId kSceneIdSchoolMap = 5000;
+  static constexpr SceneId kSceneIdRoom = 30000;
+  static constexpr int kApiKindMixerCardList = 107;
+  static constexpr int kApiKindRoomGet = 277;
+  static constexpr int kApiKindRoomVisit = 278;
+  static constexpr int kSchoolResourceGroup = 8;
+  static constexpr int kDownloadPopupZOrder = 1000;
+  static constexpr float kDownloadPopupBelowMiddle = 20.0f;
+  static constexpr float kDownloadPopupTallOffset = 32.0f;
+
+  // The image names of a four-panel tutorial: "<set>_01_<n>.jpg" for n = 1 to `panels`.
+  static std::vector<std::string> tutorialImageNames(const std::string& imageSet, int panels);
+  // Where an error exit leads: by the server's code first, then by the last prefetch's kind.
+  static SceneId errorExitSceneFor(int code, int lastApiKind);
+
+  static SceneInterceptManager* sharedManager();
+  static void releaseManager();
+  // Makes the shared manager the scene manager's intercept handler.
+  static void registerWith(SceneManager* scenes);
+
+  SceneInterceptManager();
+  ~SceneInterceptManager() override;
+  SceneInterceptManager(const SceneInterceptManager&) = delete;
+  SceneInterceptManager& operator=(const SceneInterceptManager&) = delete;
+
+  // The whole intercept step of a change; true when it took the change over.
+  bool changeSceneIntercept(SceneId id);
+
+  // Feature registrations: the card collector and the battle's stand images of a scene (an
+  // empty function removes it). A feature's row of the id table goes into SceneInterceptRows,
+  // which is asked before the manager's own rows.
+  void registerCardCollector(SceneId id, CardCollector collector);
+  void registerStandImageCollector(SceneId id, StandImageCollector collector);
+
+  // ---- checks: true when the check took the change over ----
+  bool checkTutorilaImage(SceneId id);
+  bool checkNetworkStatus(SceneId id);
+  bool checkNeedResources(SceneId id);
+  bool checkCardResourceDownload(SceneId id);
+  bool checkMinovothResourceDownload(SceneId id);
+  bool checkStandImageResourceDownload(SceneId id);
+  bool checkVoiceResourceDownload(SceneId id);
+  bool checkSchoolResouceDownLoad(SceneId id);
+  bool checkAppointmentCharacter();
+
+  // ---- prefetches: true when the request went out and its answer continues the change ----
+  bool callPvpRequest();
+  bool callRaidPreparationRequest();
+  bool callRaidQuestList();
+  bool callRaidQuestGet();
+  bool callProduceEvent();
+  bool callElectionTop();
+  bool callElectionDetail();
+  bool callDicegameMapGet();
+  bool callWishChallengeGet();
+  bool callWishRoundResultHistory();
+  bool callTalkResourceVoice();
+  bool callGvgRequest();
+  bool callGachaCardSelectAPI();
+  bool callSchoolStatus();
+
+  // ---- error exits ----
+  void callbackApiError(int code, const std::string& message) override;
+  void ApiCallbackError(const std::string& message);
+
+  // Network::ApiWorkDelegate
+  void endApiWorkUpdate(bool refresh) override;
+  // Work::DownLoadCallBack: the school download's progress.
+  void schoolDownloadCallback(int done, int total) override;
+  // Work::DownloadCardWorkCallBack
+  void CardDownloadCallback(bool ok) override;
+  // Work::CharacterWorkDelegate
+  void callBackDownloadCharacterListComplete() override;
+  // Work::GachaWorkDelegate
+  void ApiCallbackMixerCardList(const Work::APIGachaMixerCardList& list) override;
+  // CCBPartsDLPopupDelegate
+  void hideComplete() override;
+
+  int getLastApiKind() const { return m_lastApiKind; }
+  void setLastApiKind(int kind) { m_lastApiKind = kind; }
+  SceneId getTargetSceneId() const { return m_targetSceneId; }
+  Network::ApiWork* getApiWork() const { return m_apiWork.get(); }
+  Work::DownLoadWork* getDownloadWork() const { return m_downloadWork.get(); }
+  CCBPartsDLPopup* getDownloadPopup() const { return m_downloadPopup.get(); }
+
+ private:
+  // The resource checks in their order; a download that ends runs the ones after its own.
+  enum ResourceStep { kStepCards, kStepRoom, kStepStandImages, kStepVoices, kStepCount };
+  bool checkNeedResourcesFrom(SceneId id, int firstStep);
+  // Runs the checks after `finished` and, when none takes over, goes on to the target.
+  void continueAfter(ResourceStep finished);
+  bool runRow(SceneId id);
+  // The interim answer of a prefetch whose feature is not built yet.
+  static bool notBuiltYet(const char* operation, SceneId id);
+  void closeDownloadPopup();
+
+  static SceneInterceptManager* s_instance;
+
+  int m_lastApiKind { 0 };
+  SceneId m_targetSceneId { SceneConst::kSceneIdNone };
+  // The scene whose row runs now (the prefetches take no id).
+  SceneId m_askedSceneId { SceneConst::kSceneIdNone };
+  std::unique_ptr<Network::ApiWork> m_apiWork;
+  // The gate or download work that has just reported: it is still on the call stack of its own
+  // report, so it goes only when the next one replaces it.
+  std::unique_ptr<Network::ApiWork> m_finishedApiWork;
+  std::unique_ptr<Work::DownLoadWork> m_downloadWork;
+  std::unique_ptr<Work::DownLoadWork> m_finishedDownloadWork;
+  std::unique_ptr<Work::DownloadCardWork> m_downloadCardWork;
+  std::unique_ptr<Work::CharacterWork> m_characterWork;
+  std::unique_ptr<Work::GachaWork> m_gachaWork;
+  engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;
+  std::map<SceneId, CardCollector> m_cardCollectors;
+  std::map<SceneId, StandImageCollector> m_standImageCollectors;
+};

@@ -1,0 +1,26 @@
+// @file The prefetches of the scene intercept manager whose features are not built yet: each lets the change go on.
+//
+// A feature's own source file of the manager replaces its body here when the feature comes.
+#include "Classes/SceneManager/SceneInterceptManager.h"
+
+#include "engine/base/CCLog.h"
+
+bool SceneInterceptManager::notBuiltYet(const char* operation, SceneId id) {
+  CCLog("SceneInterceptManager: scene %d: the prefetch %s is not built yet; the change goes on", id, operation);
+  return false;
+}
+
+bool SceneInterceptManager::callPvpRequest() { return notBuiltYet("callPvpRequest", m_askedSceneId); }
+bool SceneInterceptManager::callRaidPreparationRequest() { return notBuiltYet("callRaidPreparationRequest", m_askedSceneId); }
+bool SceneInterceptManager::callRaidQuestList() { return notBuiltYet("callRaidQuestList", m_askedSceneId); }
+bool SceneInterceptManager::callRaidQuestGet() { return notBuiltYet("callRaidQuestGet", m_askedSceneId); }
+bool SceneInterceptManager::callProduceEvent() { return notBuiltYet("callProduceEvent", m_askedSceneId); }
+bool SceneInterceptManager::callElectionTop() { return notBuiltYet("callElectionTop", m_askedSceneId); }
+bool SceneInterceptManager::callElectionDetail() { return notBuiltYet("callElectionDetail", m_askedSceneId); }
+bool SceneInterceptManager::callDicegameMapGet() { return notBuiltYet("callDicegameMapGet", m_askedSceneId); }
+bool SceneInterceptManager::callWishChallengeGet() { return notBuiltYet("callWishChallengeGet", m_askedSceneId); }
+bool SceneInterceptManager::callWishRoundResultHistory() { return notBuiltYet("callWishRoundResultHistory", m_askedSceneId); }
+bool SceneInterceptManager::callTalkResourceVoice() { return notBuiltYet("callTalkResourceVoice", m_askedSceneId); }
+bool SceneInterceptManager::callGvgRequest() { return notBuiltYet("callGvgRequest", m_askedSceneId); }
+bool SceneInterceptManager::callSchoolStatus() { return notBuiltYet("callSchoolStatus", m_askedSceneId); }
+bool SceneInterceptManager::checkAppointmentCharacter() { return notBuiltYet("checkAppointmentCharacter", m_askedSceneId); }

@@ -1,0 +1,22 @@
+// @file The title caption of a quest chapter's opening panel.
+#pragma once
+
+#include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "engine/layout/CCNodeLoader.h"
+
+class CCBReader;
+
+// Read from the numbered layout "CCBPartsQuestOpeningTitleTerop%02d.ccbi" (at least two digits). It has no members or
+// code of its own; the timelines of the layout play from the panel that holds it.
+class CCBPartsQuestOpeningTitleTerop : public CCNode {
+ public:
+  static CCBPartsQuestOpeningTitleTerop* create(CCNode* parent, CCBReader* reader);
+  // Registers its loader and reads the layout of caption `number`; null when it cannot be read.
+  static CCBPartsQuestOpeningTitleTerop* createFromCCB(int number);
+
+  bool init() override { return CCNode::init(); }
+  void onLoadCCB(CCNode* parent, CCBReader* reader);
+};
+
+class CCBPartsQuestOpeningTitleTeropBuilderLoader
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsQuestOpeningTitleTeropBuilderLoader, CCBPartsQuestOpeningTitleTerop, CCNodeLoader> {};

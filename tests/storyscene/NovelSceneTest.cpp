@@ -1,0 +1,471 @@
+// @file The story scene: its start, taps, auto-play, answers, voices, camera, colours, skip button,
+// the end of a story, the safe forms and the quest panels over it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneKeepData.h"
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/common/CCBPartsMessageText.h"
+#include "Classes/ccb/parts/novel/CCBPartsNovelMsgWindow.h"
+#include "Classes/ccb/parts/novel/NovelEffectManager.h"
+#include "Classes/ccb/parts/novel/NovelImageManager.h"
+#include "Classes/ccb/scene/novelScript/CCBSceneNovelScript.h"
+#include "Classes/ccb/scene/novelScript/CCBSceneNovelScriptDelegate.h"
+#include "Classes/ccb/scene/novelScript/NovelEngine.h"
+#include "Classes/core/GameDataManager.h"
+#include "Classes/core/GameDataRecords.h"
+#include "Classes/core/sound/Adx2.h"
+#include "Classes/core/sound/SoundManagerForAdx2.h"
+#include "engine/base/CCLog.h"
+#include "engine/layout/CCBAnimationManager.h"
+#include "engine/layout/CCBFormat.h"
+#include "engine/layout/RetainPtr.h"
+#include "engine/platform/jni/JniHelper.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/scene/CCSprite.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
+#include "engine/ui/CCControlButton.h"
+#include "libs/webview/WebViewSecurity.h"
+#include "middleware/sound/SoundSettings.h"
+#include "platform/FeatureServices.h"
+#include "tests/support/FrameStepper.h"
+#include "tests/support/JavaCallRecorder.h"
+#include "tests/support/LayoutBuilder.h"
+#include "tests/support/QuietSceneTest.h"
+#include "tests/support/ScopedFileSandbox.h"
+#include "tests/support/SoundRecorder.h"
+#include "tests/support/TouchSimulator.h"
+
+namespace {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+
+const char* const kCameraTimelines[] = { "SceneCenterToRight", "SceneCenterToLeft", "SceneLeftToCenter",
+                                         "SceneLeftToRight",   "SceneRightToCenter", "SceneRightToLeft" };
+
+class Embedder : public CCBSceneNovelScriptDelegate {
+ public:
+  void EndNovel() override { ++ends; }
+  void playAnimation(const char*) override { ++others; }
+  void showPopup(const char*) override { ++others; }
+  void tutorialWaitTap(const char*) override { ++others; }
+  void popupCallBack(bool) override { ++others; }
+  int ends { 0 };
+  int others { 0 };
+};
+
+LayoutNode member(const std::string& className, const std::string& name, float x = 160, float y = 240) {
+  LayoutNode node(className);
+  node.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
+  return node;
+}
+
+LayoutNode button(const std::string& name, const std::string& selector, float x, float y) {
+  LayoutNode made = member("CCControlButton", name, x, y);
+  made.propSize("preferedSize", 60, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+class NovelSceneTest : public testsupport::QuietSceneTest {
+ protected:
+  void SetUp() override {
+    QuietSceneTest::SetUp();
+    m_files = std::make_unique<testsupport::ScopedFileSandbox>();
+    SceneConst::createInstance()->create();
+    SceneManager::createInstance()->create();
+    m_java = std::make_unique<testsupport::JavaCallRecorder>();
+    JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
+    m_sound = std::make_unique<testsupport::SoundRecorder>();
+    m_sound->setDefaultLength(engine::SoundSettings::kEndless);
+    SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
+    adx2_initialize();
+    writeLayouts();
+    engine::LogRecorder::getInstance()->clear();
+  }
+  void TearDown() override {
+    testsupport::resetScene();
+    SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
+    adx2_finalize();
+    m_sound.reset();
+    m_java.reset();
+    SceneManager::destroyInstance();
+    SceneConst::destroyInstance();
+    Data::GameDataManager::destroyInstance();
+    SceneKeepData::destroyInstance();
+    WebViewSecurity::reset();
+    FeatureServices::get().reset();
+    m_files.reset();
+    QuietSceneTest::TearDown();
+  }
+
+  void writeLayouts() {
+    LayoutNode icon("CCBPartsNovelIcon");
+    icon.child(member("CCSprite", "ccbSpriteIcon"));
+    LayoutBuilder().root(icon).writeTo(m_files->bundle(), "CCBPartsNovelIcon.ccbi");
+    LayoutNode next = member("CCBFile", "ccbPartsNovelIconNext");
+    next.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
+    LayoutNode autoIcon = member("CCBFile", "ccbPartsNovelIconAuto");
+    autoIcon.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
+    LayoutNode window("CCBPartsNovelMsgWindow");
+    window.child(member("CCSprite", "ccbNameBackSprite"))
+        .child(member("CCLabelTTF", "ccbLabelName"))
+        .child(member("CCSprite", "ccbSpriteTextBg"))
+        .child(member("CCBPartsMessageText", "ccbMessageText"))
+        .child(next)
+        .child(autoIcon)
+        .child(member("CCSprite", "ccbVoiceMarkSprite"));
+    LayoutBuilder()
+        .sequence("In", 0.2f)
+        .sequence("Idle", 0.5f)
+        .sequence("Out", 0.2f)
+        .sequence("typeOpacity", 0.2f)
+        .root(window)
+        .writeTo(m_files->bundle(), "CCBPartsNovelMsgWindow.ccbi");
+
+    LayoutNode windowFile = member("CCBFile", "ccbMsgWindow", 160, 60);
+    windowFile.propCCBFile("ccbFile", "CCBPartsNovelMsgWindow.ccb");
+    LayoutNode answer1 = member("CCNode", "ccbAnswer1", 160, 300);
+    answer1.child(member("CCLabelTTF", "ccbAnswerLabel1", 0, 0)).child(button("ccbAnswerButton1", "pressedAns1Button:", 0, 0));
+    LayoutNode answer2 = member("CCNode", "ccbAnswer2", 160, 200);
+    answer2.child(member("CCLabelTTF", "ccbAnswerLabel2", 0, 0)).child(button("ccbAnswerButton2", "pressedAns2Button:", 0, 0));
+    LayoutNode root("CCBSceneNovelScript");
+    root.child(member("CCNode", "ccbCamera", 160, 0))
+        .child(member("CCNode", "ccbCameraBG"))
+        .child(member("CCSprite", "ccbSpriteBlackBG"))
+        .child(windowFile)
+        .child(member("CCNode", "ccbMenu"))
+        .child(answer1)
+        .child(answer2);
+    LayoutBuilder builder;
+    for (const char* timeline : kCameraTimelines) builder.sequence(timeline, 0.5f);
+    builder.root(root).writeTo(m_files->bundle(), "CCBSceneNovelScript.ccbi");
+  }
+
+  // Writes the script, hands its path over and adds the scene.
+  CCBSceneNovelScript* play(const std::string& script, int nextScene = -1, int mode = 0,
+                            CCBSceneNovelScriptDelegate* delegate = nullptr) {
+    m_files->bundle().write("story.spt", script);
+    Data::GameDataManager::sharedManager()->setNovelGameDataWithScriptPath("story.spt", 1000, nextScene);
+    return addScene(mode, delegate);
+  }
+  CCBSceneNovelScript* addScene(int mode = 0, CCBSceneNovelScriptDelegate* delegate = nullptr) {
+    CCBSceneNovelScript* novel = CCBSceneNovelScript::createFromCCB();
+    EXPECT_NE(nullptr, novel);
+    if (!novel) return nullptr;
+    novel->setNovelMode(mode);
+    novel->setDelegate(delegate);
+    CCDirector::sharedDirector()->getRunningScene()->addChild(novel);
+    return novel;
+  }
+  static std::string shown(CCBSceneNovelScript* novel) {
+    return novel->getMsgWindow()->getMessageText()->getShownText();
+  }
+  void writeImage(const std::string& name) {
+    std::vector<unsigned char> pixels(16 * 16 * 4, 200);
+    std::string error;
+    ASSERT_TRUE(engine::ImageCodec::writePNG(m_files->bundle().file(name), pixels.data(), 16, 16, true, error)) << error;
+  }
+  static size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
+
+  std::unique_ptr<testsupport::ScopedFileSandbox> m_files;
+  std::unique_ptr<testsupport::JavaCallRecorder> m_java;
+  std::unique_ptr<testsupport::SoundRecorder> m_sound;
+};
+
+TEST_F(NovelSceneTest, TheScriptStartsHalfASecondAfterItsPathAndTapsCompleteThenAdvance) {
+  CCBSceneNovelScript* novel = play("message あいうえおかきくけこ\nmessage つぎ\n");
+  ASSERT_NE(nullptr, novel);
+  ASSERT_NE(nullptr, novel->getMsgWindow());
+  EXPECT_EQ("story.spt", novel->getScriptPath());
+  testsupport::advanceSeconds(0.45f);
+  EXPECT_FALSE(novel->getEngine()->isStarted());
+  testsupport::advanceSeconds(0.1f);
+  ASSERT_TRUE(novel->getEngine()->isStarted());
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_FALSE(novel->getMsgWindow()->isComplete());
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  EXPECT_TRUE(novel->getMsgWindow()->isComplete()) << "the tap completes the text";
+  testsupport::advanceSeconds(0.2f);
+  EXPECT_EQ("あいうえおかきくけこ", shown(novel));
+  ASSERT_EQ(1u, novel->getLog().size());
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  ASSERT_EQ(2u, novel->getLog().size()) << "the next tap runs the next line";
+  EXPECT_EQ("つぎ", novel->getLog()[1].message);
+}
+
+TEST_F(NovelSceneTest, AutoPlayRunsTheNextLineHalfASecondAfterTheTextAndAfterTheVoice) {
+  CCBSceneNovelScript* novel = play("auto 1\nmessage あ\nvoice 1 voice_001.hca\nmessage い\nmessage う\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.55f);
+  ASSERT_TRUE(novel->isAutoPlay());
+  ASSERT_EQ(1u, novel->getLog().size());
+  // One character types in 0.06 s; the next line comes half a second after the update that sees it.
+  testsupport::advanceSeconds(0.1f);
+  ASSERT_TRUE(novel->getMsgWindow()->isComplete());
+  testsupport::advanceSeconds(0.45f);
+  EXPECT_EQ(1u, novel->getLog().size()) << "not before half a second";
+  testsupport::advanceSeconds(0.2f);
+  ASSERT_EQ(2u, novel->getLog().size()) << "voice, then the next message";
+  EXPECT_TRUE(novel->isVoicePlaying());
+  EXPECT_EQ("voice_001.hca", novel->getLog()[1].voice);
+  testsupport::advanceSeconds(2.0f);
+  EXPECT_EQ(2u, novel->getLog().size()) << "auto-play waits for the voice";
+  m_sound->fireAllVoicesEnded();
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_FALSE(novel->isVoicePlaying());
+  EXPECT_EQ(2u, novel->getLog().size());
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ(3u, novel->getLog().size());
+}
+
+TEST_F(NovelSceneTest, TheSecondAnswerHidesBothAndRunsTheLineAfterItsLabel) {
+  CCBSceneNovelScript* novel = play("select はい#a いいえ#b\nlabel a\nmessage A\nlabel b\nmessage B\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_TRUE(novel->getAnswer(1)->isVisible());
+  ASSERT_TRUE(novel->getAnswer(2)->isVisible());
+  EXPECT_TRUE(novel->isBusy());
+  testsupport::TouchSimulator().tap(novel->getAnswerButton(2));
+  EXPECT_FALSE(novel->getAnswer(1)->isVisible());
+  EXPECT_FALSE(novel->getAnswer(2)->isVisible());
+  ASSERT_EQ(1u, novel->getLog().size());
+  EXPECT_EQ("B", novel->getLog()[0].message);
+}
+
+TEST_F(NovelSceneTest, InCardEpisodesTheFourthVoiceEndsTheStory) {
+  Embedder embedder;
+  CCBSceneNovelScript* novel = play("voice 1 a.hca\nvoice 1 b.hca\nvoice 1 c.hca\nvoice 1 d.hca\nmessage never\n", -1,
+                                    CCBSceneNovelScript::kNovelModeCardEpisode, &embedder);
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(1, embedder.ends);
+  EXPECT_TRUE(novel->getLog().empty());
+}
+
+TEST_F(NovelSceneTest, CameraCommandsRunThePanTimelines) {
+  CCBSceneNovelScript* novel = play("camera 2\nwaitTap\ncamera 2\ncamera 1\nwaitTap\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_STREQ("SceneCenterToRight", novel->getAnimationManager()->getRunningSequenceName());
+  EXPECT_EQ(NovelSceneRules::kCameraRight, novel->getCameraPoint());
+  testsupport::advanceSeconds(1.0f);
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  EXPECT_STREQ("SceneRightToCenter", novel->getAnimationManager()->getRunningSequenceName())
+      << "the same point does nothing, then back to the centre";
+}
+
+TEST_F(NovelSceneTest, FontColoursFromNumbersAndNames) {
+  CCBSceneNovelScript* novel = play("fontColor 30 30 30\nmessage a\nfontColor red\nmessage b\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  ccColor3B color = novel->getMsgWindow()->getMessageText()->getLabel()->getColor();
+  EXPECT_EQ(54, color.r);
+  EXPECT_EQ(50, color.g);
+  EXPECT_EQ(41, color.b);
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  color = novel->getMsgWindow()->getMessageText()->getLabel()->getColor();
+  EXPECT_EQ(240, color.r);
+  EXPECT_EQ(47, color.g);
+  EXPECT_EQ(84, color.b);
+}
+
+TEST_F(NovelSceneTest, TheSkipButtonIsMadeOnceAndStandsHigherOnATallScreen) {
+  CCBSceneNovelScript* novel = play("skipBtn 0 5\nskipBtn 10 10\nwaitTap\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  int buttons = 0;
+  CCNode* holder = nullptr;
+  for (unsigned i = 0; i < novel->getChildrenCount(); ++i) {
+    auto* child = static_cast<CCNode*>(novel->getChildren()->objectAtIndex(i));
+    if (child->getTag() == CCBSceneNovelScript::kTagSkipButton) {
+      ++buttons;
+      holder = child;
+    }
+  }
+  EXPECT_EQ(1, buttons);
+  ASSERT_NE(nullptr, holder);
+  EXPECT_FLOAT_EQ(290.0f, holder->getPositionX());
+  EXPECT_FLOAT_EQ(492.0f, holder->getPositionY());
+}
+
+TEST_F(NovelSceneTest, ANextSceneOfMinusOneLeavesTheClearedHiddenScene) {
+  CCBSceneNovelScript* novel = play("message a\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  EXPECT_TRUE(novel->getEngine()->isEndScript());
+  EXPECT_FALSE(novel->isVisible());
+  EXPECT_TRUE(novel->getLog().empty());
+  EXPECT_EQ(scene(), novel->getParent());
+  EXPECT_EQ(0u, logged(CCBSceneNovelScript::kNoNextSceneText));
+}
+
+TEST_F(NovelSceneTest, WithoutAHandOverRecordTheSceneGoesToMypage) {
+  CCBSceneNovelScript* novel = addScene();
+  ASSERT_NE(nullptr, novel);
+  EXPECT_EQ(1u, logged(CCBSceneNovelScript::kNoNovelText));
+  EXPECT_EQ(1000, SceneManager::getInstance()->getNextSceneId());
+}
+
+TEST_F(NovelSceneTest, EmbeddedInTheTutorialTheDelegateHearsOnlyTheEnd) {
+  Embedder embedder;
+  CCBSceneNovelScript* novel = play("message a\n", 2, CCBSceneNovelScript::kNovelModeTutorial, &embedder);
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  EXPECT_EQ(1, embedder.ends);
+  EXPECT_EQ(0, embedder.others);
+  EXPECT_NE(2, SceneManager::getInstance()->getNextSceneId()) << "the embedding screen decides";
+}
+
+TEST_F(NovelSceneTest, AScriptErrorShowsItsLineAndStops) {
+  CCBSceneNovelScript* novel = play("noSuchCommand 1\nmessage b\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(1u, logged("CCBSceneNovelScript: スクリプトエラー(1行目): noSuchCommand 1"));
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_TRUE(novel->getLog().empty()) << "the story does not go on by itself";
+}
+
+TEST_F(NovelSceneTest, RefusedScriptPathsAreLoadFailures) {
+  for (const char* path : { "../story.spt", "/tmp/story.spt", "a\\story.spt", "a/../../story.spt" }) {
+    engine::LogRecorder::getInstance()->clear();
+    Data::GameDataManager::sharedManager()->setNovelGameDataWithScriptPath(path, 1000, -1);
+    CCBSceneNovelScript* novel = addScene();
+    ASSERT_NE(nullptr, novel);
+    EXPECT_EQ(1u, logged(NovelEngine::kLoadFailedText)) << path;
+    EXPECT_EQ(1u, logged("スクリプトエラー(0行目)")) << path;
+    testsupport::advanceSeconds(0.6f);
+    EXPECT_FALSE(novel->getEngine()->isStarted()) << path;
+    testsupport::resetScene();
+    testsupport::startScene();
+  }
+}
+
+TEST_F(NovelSceneTest, ChangeSceneTakesOnlyTableScenesAndNoDebugSceneWhenTheyAreOff) {
+  WebViewSecurity::setAllowsDebugScenes(false);
+  CCBSceneNovelScript* novel = play("changeScene 90001\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(1u, logged("refused changeScene 90001"));
+  EXPECT_NE(90001, SceneManager::getInstance()->getNextSceneId());
+  testsupport::resetScene();
+  testsupport::startScene();
+  engine::LogRecorder::getInstance()->clear();
+  m_files->bundle().write("story.spt", "changeScene 1000\n");
+  CCBSceneNovelScript* second = addScene();
+  ASSERT_NE(nullptr, second);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(0u, logged("refused changeScene"));
+  EXPECT_EQ(1000, SceneManager::getInstance()->getNextSceneId());
+}
+
+TEST_F(NovelSceneTest, TapsAreIgnoredUnderTheQuestPanelAndItsSkipLetsTheScriptGoOn) {
+  LayoutNode book("CCBPartsQuestOpeningTerop");
+  LayoutBuilder().root(book).writeTo(m_files->bundle(), "CCBPartsQuestOpeningTerop07.ccbi");
+  LayoutBuilder().root(LayoutNode("CCBPartsQuestOpeningTitleTerop")).writeTo(m_files->bundle(),
+                                                                            "CCBPartsQuestOpeningTitleTerop07.ccbi");
+  LayoutNode skip = button("ccbSkip_", "pressedNext:", 290, 440);
+  LayoutNode panel("CCBSceneQuestOpeningZv");
+  panel.child(member("CCNode", "ccbBookTeropNode")).child(member("CCNode", "ccbTitleTeropNode")).child(skip);
+  LayoutBuilder().sequence("Book", 1.0f, 1).sequence("Title", 20.0f).root(panel).writeTo(m_files->bundle(),
+                                                                                       "CCBSceneQuestOpeningZv.ccbi");
+  CCBSceneNovelScript* novel = play("questOpening 7\nmessage after\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  CCNode* shownPanel = novel->getChildByTag(CCBSceneNovelScript::kTagQuestPanel);
+  ASSERT_NE(nullptr, shownPanel);
+  testsupport::TouchSimulator().tap(CCPoint(160, 300));
+  EXPECT_TRUE(novel->getLog().empty()) << "a tap under the panel is ignored";
+  testsupport::TouchSimulator().tap(CCPoint(290, 440 + 32));
+  EXPECT_EQ(nullptr, novel->getChildByTag(CCBSceneNovelScript::kTagQuestPanel));
+  ASSERT_EQ(1u, novel->getLog().size());
+  EXPECT_EQ("after", novel->getLog()[0].message);
+}
+
+TEST(NovelImageManagerTest, DurationsAndTheTimeOfDayInBackgroundNames) {
+  EXPECT_FLOAT_EQ(2.0f, NovelImageManager::durationOf("fadeOut"));
+  EXPECT_FLOAT_EQ(0.65f, NovelImageManager::durationOf("fadeIn"));
+  EXPECT_FLOAT_EQ(0.65f, NovelImageManager::durationOf("fadeOutShort"));
+  EXPECT_FLOAT_EQ(3.0f, NovelImageManager::durationOf("slideLeft"));
+  EXPECT_EQ("bg_room_night.png", NovelImageManager::backgroundFile("bg_room_daytime.png", true, "night"));
+  EXPECT_EQ("bg_room_daytime.png", NovelImageManager::backgroundFile("bg_room_daytime.png", false, "night"));
+  EXPECT_EQ("bg_room.png", NovelImageManager::backgroundFile("bg_room.png", true, "night"));
+}
+
+TEST_F(NovelSceneTest, RealTimeBackgroundsTakeTheTimeOfDayAndImagesFadeAndStepInOrder) {
+  writeImage("bg_room_night.png");
+  writeImage("a.png");
+  CCBSceneNovelScript* novel = play(
+      "image bg 160 240 1 1 1 0 bg_room_daytime.png\n"
+      "image a 0 0 1 1 0 0 a.png\n"
+      "imageSetAnimation a move 1 100 50\n"
+      "imageSetAnimation a opacity 1 0\n"
+      "imageRunAnimation a\n"
+      "imageAnimation bg fadeOut\n"
+      "waitTap\n");
+  ASSERT_NE(nullptr, novel);
+  novel->getImages()->timeOfDayName = [] { return std::string("night"); };
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_NE(nullptr, novel->getImages()->getBackground()) << "bg_room_night.png";
+  CCSprite* image = novel->getImages()->getImage("a");
+  ASSERT_NE(nullptr, image);
+  testsupport::advanceSeconds(1.05f);
+  EXPECT_FLOAT_EQ(100.0f, image->getPositionX());
+  EXPECT_FLOAT_EQ(50.0f, image->getPositionY());
+  EXPECT_GT(image->getOpacity(), 200) << "the opacity step follows the move";
+  EXPECT_GT(novel->getImages()->getBackground()->getOpacity(), 0) << "the fade-out lasts 2 s";
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(0, image->getOpacity());
+  EXPECT_EQ(0, novel->getImages()->getBackground()->getOpacity());
+}
+
+TEST_F(NovelSceneTest, TheEndNovelEffectHoldsTheStoryUntilItsTimelineEnds) {
+  LayoutBuilder().sequence("play", 1.0f).root(LayoutNode("CCNode")).writeTo(m_files->bundle(), "EffectA.ccbi");
+  CCBSceneNovelScript* novel = play("CCBPlay spark 10 EffectA play\nCCBPlay endNovel 10 EffectA.ccbi play\nmessage after\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(2u, novel->getEffects()->count());
+  EXPECT_TRUE(novel->isBusy());
+  EXPECT_TRUE(novel->getLog().empty());
+  testsupport::advanceSeconds(1.0f);
+  ASSERT_EQ(1u, novel->getLog().size());
+  EXPECT_EQ("after", novel->getLog()[0].message);
+  EXPECT_EQ(2u, novel->getEffects()->count()) << "effects stay until removed by key";
+}
+
+TEST_F(NovelSceneTest, ANameCaptionFadesInHoldsAndGoes) {
+  writeImage("name_mina.png");
+  CCBSceneNovelScript* novel = play("charaNameLabel name_mina.png 10\nwaitTap\n");
+  ASSERT_NE(nullptr, novel);
+  const unsigned before = novel->getChildrenCount();
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_EQ(before + 1, novel->getChildrenCount());
+  CCSprite* caption = nullptr;
+  for (unsigned i = 0; i < novel->getChildrenCount(); ++i) {
+    auto* child = dynamic_cast<CCSprite*>(novel->getChildren()->objectAtIndex(i));
+    if (child && child->getZOrder() == 1400) caption = child;
+  }
+  ASSERT_NE(nullptr, caption);
+  engine::RetainPtr<CCSprite> held(caption);
+  EXPECT_FLOAT_EQ(170.0f, caption->getPositionX());
+  EXPECT_FLOAT_EQ(160.0f, caption->getPositionY());
+  EXPECT_FLOAT_EQ(1.5f, caption->getScale());
+  testsupport::advanceSeconds(1.5f);
+  EXPECT_EQ(255, caption->getOpacity()) << "held after its 1 s fade-in";
+  testsupport::advanceSeconds(2.1f);
+  EXPECT_EQ(nullptr, caption->getParent()) << "gone after 3.5 s";
+}
+
+}  // namespace
