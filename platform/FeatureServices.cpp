@@ -53,6 +53,7 @@ void FeatureServices::setNeutralDefaults() {
   voiceVolume = [] { return 0.45f; };
   questPointRecoveryTime = [] { return std::string(); };
   bpFullRecoveryTime = [] { return 0L; };
+  resumeTutorial = [] {};
 
   paymentProductListPopup = []() -> CCNode* { return nullptr; };
   cardDetailPopup = [](int, int) -> CCNode* { return nullptr; };

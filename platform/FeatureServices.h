@@ -81,6 +81,8 @@ class FeatureServices {
   std::function<std::string()> questPointRecoveryTime;
   // The BP full-recovery time (game time, seconds) from the server's answers (0).
   std::function<long()> bpFullRecoveryTime;
+  // Resumes the tutorial at its stored step after the start-up downloads (nothing).
+  std::function<void()> resumeTutorial;
 
   // ---- Common popups: each answers a node for the caller to add to the running scene ----
   // The popups' own factories fill these four (unset until they register).

@@ -99,12 +99,9 @@ class MyUserWork : public Network::ApiConnectCallback {
   // The stored status: the maximum quest points and the time they are full (game seconds).
   int getMaxVital();
   long getMaxVitalRecoveryDateTime();
-  // The time the PvP points are full (game seconds); 0 while none is known.
+  // The time the PvP points are full (game seconds), as the last home answer told the
+  // game-data manager; 0 while none is known.
   long getPvpMaxRecoveryDateTime();
-  // Where that time comes from until the user data keeps it (the home page's answer brings
-  // it); none answers 0.
-  using PvpMaxRecoveryTimeSource = std::function<long()>;
-  static void setPvpMaxRecoveryTimeSource(PvpMaxRecoveryTimeSource source);
 
   // ---- the player's status from the cached user rows and the level table ----
   int getLevel();

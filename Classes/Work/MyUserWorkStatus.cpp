@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/Work/MyUserWork.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/MDataManager.h"
 #include "data/master/common/MConfigKey.h"
@@ -27,11 +28,6 @@ const MUserLevel* levelRow(int level) {
   return Data::MDataManager::sharedManager()->getMUserData()->getMUserLevel(static_cast<unsigned int>(level));
 }
 
-MyUserWork::PvpMaxRecoveryTimeSource& pvpMaxRecoveryTimeSource() {
-  static MyUserWork::PvpMaxRecoveryTimeSource source;
-  return source;
-}
-
 // A recovery interval that is not set, 0 (or nonsense below it) counts one point per second.
 int intervalOrDefault(int interval) { return interval > 0 ? interval : MyUserWork::kQuestPointDefaultInterval; }
 
@@ -46,14 +42,7 @@ long MyUserWork::getMaxVitalRecoveryDateTime() {
 }
 
 long MyUserWork::getPvpMaxRecoveryDateTime() {
-  // The home page's answer brings the time the PvP points are full ("pvpBpMaxRecoveryTime");
-  // it is read here from the game-data manager once that keeps it. Until then the points
-  // count as full unless a source is set.
-  return pvpMaxRecoveryTimeSource() ? pvpMaxRecoveryTimeSource()() : 0;
-}
-
-void MyUserWork::setPvpMaxRecoveryTimeSource(PvpMaxRecoveryTimeSource source) {
-  pvpMaxRecoveryTimeSource() = std::move(source);
+  return Data::GameDataManager::sharedManager()->getPvpBpMaxRecoveryTime();
 }
 
 int MyUserWork::getLevel() { return myUserData()->getMyUserStatus()->level; }

@@ -18,6 +18,7 @@
 #include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 #include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
 #include "Classes/ccb/scene/drama/DramaFeature.h"
+#include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 #include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
@@ -48,6 +49,7 @@ constexpr Registration kRegistrations[] = {
   &DownloadingPartsFeature::registerFeature,
   &DramaFeature::registerFeature,
   &NovelTutorialFeature::registerFeature,
+  &DownloadingFeature::registerFeature,
   &QuestFeature::registerFeature,
   &NovelScriptFeature::registerFeature,
 #if GAME_DEBUG_TOOLS

@@ -101,6 +101,16 @@ class GameDataManager {
   int getPvpGameDataKeepCount() const { return pvpGameDataKeepCount_; }
   void setPvpGameDataKeepCount(int count) { pvpGameDataKeepCount_ = count; }
   long getNowTimeAtStart() const { return nowTimeAtStart_; }
+  // The PvP battle points of the last home answer and the time (seconds) they are full again.
+  int getPvpBp() const { return pvpBp_; }
+  void setPvpBp(int points) { pvpBp_ = points; }
+  long getPvpBpMaxRecoveryTime() const { return pvpBpMaxRecoveryTime_; }
+  // A file saved in the background after the start-up downloads could not be stored; the
+  // download scene then downloads again. The names of those files are kept beside it.
+  bool isSaveFailed() const { return saveFailed_; }
+  void setSaveFailed(bool failed) { saveFailed_ = failed; }
+  std::vector<std::string>& getBackgroundSavedFiles() { return backgroundSavedFiles_; }
+  void setPvpBpMaxRecoveryTime(long time) { pvpBpMaxRecoveryTime_ = time; }
 
   // The card-selection values, kept in the card-selection record.
   int getCardSelectSkillDisplayType() const { return m_cardSelectTypeData.skillDisplayType; }
@@ -339,6 +349,10 @@ class GameDataManager {
   int raidDeckReturnSceneId_ { 14000 };
   int pvpGameDataKeepCount_ { 0 };
   long nowTimeAtStart_ { 0 };
+  int pvpBp_ { 0 };
+  long pvpBpMaxRecoveryTime_ { 0 };
+  bool saveFailed_ { false };
+  std::vector<std::string> backgroundSavedFiles_;
 
   MultiCharacterViewerGameData m_multiCharacterViewerGameData;
   CardGameData m_cardGameData;

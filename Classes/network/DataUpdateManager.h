@@ -56,6 +56,7 @@ class DataUpdateManager : public CCObject, public DownloadLaunchResourceDelegate
   int getUpdateState() const { return m_updateState; }
   void setFinishNotify(bool notify) { m_finishNotify = notify; }
   void setRestartRequested(bool requested) { m_restartRequested = requested; }
+  bool isRestartRequested() const { return m_restartRequested; }
   // Set when the tutorial has ended; the download scene that follows reads it.
   void setAfterTutorial(bool afterTutorial) { m_afterTutorial = afterTutorial; }
   bool isAfterTutorial() const { return m_afterTutorial; }

@@ -123,7 +123,6 @@ class ScenePartsHeaderTest : public PartsFixture {
 
   void TearDown() override {
     testsupport::resetScene();
-    Work::MyUserWork::setPvpMaxRecoveryTimeSource(nullptr);
     testsupport::destroyDataSingletons();
     SceneManager::destroyInstance();
     SceneConst::destroyInstance();
@@ -159,8 +158,7 @@ class ScenePartsHeaderTest : public PartsFixture {
   }
   void setQuestSecondsLeft(long seconds) { setStatus(12, 1200, seconds); }
   void setPvpSecondsLeft(long seconds) {
-    const long full = m_now + seconds;
-    Work::MyUserWork::setPvpMaxRecoveryTimeSource([full] { return full; });
+    Data::GameDataManager::sharedManager()->setPvpBpMaxRecoveryTime(m_now + seconds);
   }
   static void setMoney(int freeGold, int paidGold, int coin) {
     IUserMoney money;

@@ -1,6 +1,9 @@
 // @file The scene-intercept tests' fixture.
 #include "tests/intercept/InterceptTestKit.h"
 
+#include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/ccb/scene/downloading/DownloadingFeature.h"
+
 #include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneInterceptManager.h"
@@ -24,6 +27,8 @@ namespace intercepttest {
 
 void InterceptTest::SetUp() {
   apitest::DownloadTest::SetUp();
+  // Changes to home land on home here; the arrival chain's row would divert them.
+  SceneInterceptRows::get().removeRow(DownloadingFeature::kSceneIdHome);
   std::string failed;
   ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
   SceneConst::destroyInstance();
@@ -40,6 +45,7 @@ void InterceptTest::SetUp() {
 }
 
 void InterceptTest::TearDown() {
+  DownloadingFeature::registerFeature();
   SceneInterceptManager::releaseManager();
   scenes()->setInterceptHandler(nullptr);
   // The base scene leaves while the scene manager still exists.

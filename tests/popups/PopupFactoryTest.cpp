@@ -1,12 +1,15 @@
 // @file The popup factories: layouts by size, button sets, the app-update and web-view popups,
 // the item detail, panels of later features looked up by kind, and the bridge's popup seams.
 #include <string>
+#include <vector>
 
+#include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneKeepData.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupAppUpdateNotification.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupError.h"
+#include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupPanels.h"
 #include "Classes/popup/PopupUtil.h"
@@ -189,8 +192,15 @@ TEST_F(PopupFactoryTest, TheErrorPopupOpensAtOnceAndLeadsHome) {
   EXPECT_EQ(scene(), popup->getParent());
   testsupport::advanceSeconds(0.2f);
   EXPECT_EQ(static_cast<CCBPartsPopupMasterDelegate*>(dynamic_cast<CCBPartsPopupError*>(popup)), popup->getDelegate());
+  // Home is asked for through the scene manager, whose row of scene 1000 (the arrival chain)
+  // is replaced here by a recorder.
+  std::vector<int> asked;
+  SceneInterceptRows::get().setRow(1000, [&asked](int id) {
+    asked.push_back(id);
+    return true;
+  });
   testsupport::TouchSimulator().tap(centreOf(popup->getButton(kNeutral)));
-  const auto& asked = SceneManager::getInstance()->getHistory().ids();
+  DownloadingFeature::registerFeature();
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(1000, asked.back());
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 #include "Classes/SceneManager/SceneKeepData.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/common/CCBPartsMessageText.h"
@@ -81,6 +83,8 @@ class NovelSceneTest : public testsupport::QuietSceneTest {
     m_files = std::make_unique<testsupport::ScopedFileSandbox>();
     SceneConst::createInstance()->create();
     SceneManager::createInstance()->create();
+    // Changes to home land on home here; the arrival chain's row would divert them.
+    SceneInterceptRows::get().removeRow(DownloadingFeature::kSceneIdHome);
     m_java = std::make_unique<testsupport::JavaCallRecorder>();
     JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
     m_sound = std::make_unique<testsupport::SoundRecorder>();
@@ -91,6 +95,7 @@ class NovelSceneTest : public testsupport::QuietSceneTest {
     engine::LogRecorder::getInstance()->clear();
   }
   void TearDown() override {
+    DownloadingFeature::registerFeature();
     testsupport::resetScene();
     SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
     adx2_finalize();

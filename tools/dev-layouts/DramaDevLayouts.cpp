@@ -26,6 +26,12 @@ LayoutNode subFile(const std::string& name, const std::string& file) {
   return node;
 }
 
+LayoutNode textLabel(const std::string& name, float x, float y) {
+  LayoutNode made = member("CCLabelTTF", name);
+  made.position(x, y).propText("string", "").propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  return made;
+}
+
 LayoutNode screenColour(unsigned char r, unsigned char g, unsigned char b) {
   LayoutNode block("CCLayerColor");
   block.contentSize(kDesignWidth, kDesignHeight).propColor3("color", r, g, b).propByte("opacity", 255);
@@ -157,8 +163,26 @@ std::vector<std::pair<std::string, LayoutBuilder>> dramaLayouts() {
   return layouts;
 }
 
+LayoutBuilder downloadingSceneLayout() {
+  LayoutNode root("CCBSceneDownloading");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(subFile("ccbPartsDLBackground1", "CCBPartsDLBackground.ccb"))
+      .child(subFile("ccbPartsDLBackground2", "CCBPartsDLBackground.ccb"))
+      .child(subFile("ccbPartsDLResource1", "CCBPartsDLResource.ccb").position(160, 280))
+      .child(subFile("ccbPartsDLResource2", "CCBPartsDLResource.ccb").position(160, 280))
+      .child(subFile("ccbDLWordFront", "CCBPartsDLWord.ccb").position(160, 420))
+      .child(subFile("ccbDLWordBack", "CCBPartsDLWord.ccb").position(160, 400))
+      .child(member("CCNode", "ccbNodeGaugeBG_").position(60, 60))
+      .child(member("CCSprite", "ccbProgressImage").position(60, 60).anchorPoint(0, 0.5f))
+      .child(member("CCNode", "ccbNodeStarAnim_").position(60, 60))
+      .child(textLabel("ccbDownloadStateMessage", 160, 90))
+      .child(textLabel("ccbDownloadPercentage", 280, 60));
+  return LayoutBuilder().root(root);
+}
+
 std::vector<std::pair<std::string, LayoutBuilder>> downloadPartLayouts() {
   return {
+    { "CCBSceneDownloading.ccbi", downloadingSceneLayout() },
     { "CCBPartsDLPopup.ccbi", dlPopup() },
     { "CCBPartsDLBackground.ccbi", dlBackground() },
     { "CCBPartsDLStar.ccbi", dlStar() },

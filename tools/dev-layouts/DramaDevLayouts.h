@@ -20,6 +20,9 @@ std::vector<std::pair<std::string, testsupport::LayoutBuilder>> dramaLayouts();
 // The download popup, the slideshow's background, character card (with the character base it
 // holds), info panel, star and words.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> downloadPartLayouts();
+// "CCBSceneDownloading.ccbi": the two slideshow backgrounds and character cards, the two words,
+// the progress bar with its star, the gauge frame, the status text and the percentage.
+testsupport::LayoutBuilder downloadingSceneLayout();
 // "dramaData.plist": music and a caption in the first part, a caption in the second, the other
 // parts without events.
 std::string dramaDataPlist();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/StringData.h"
@@ -18,28 +19,6 @@
 #include "platform/RunningScene.h"
 
 namespace {
-
-// The notice key table: a division's index is its kind.
-const char* const kNoticeKeys[] = {
-  "",
-  "GIFT",
-  "GREET",
-  "EPISODE",
-  "GUILD_JOIN_APPLICATION_COUNT",
-  "GUILD_INVITE_COUNT",
-  "GUILD_BBS_UNREAD_FLG",
-  "LIKE_UNREAD_COUNT",
-  "MESSAGE_UNREAD_COUNT",
-  "BADGE_UNREAD_COUNT",
-  "NEW_TALK",
-  "NEW_TALK_VOICE",
-  "DRAW_BEGINNER_FREE_GACHA",
-  "CARD_DICTIONARY_REWARD_COUNT",
-  "CARD_BELOVED_MAX_REWARD_COUNT",
-  "GUILD_ROLE_APPOINTED",
-  "CHARACTER_MISSION_CLEAR_COUNT",
-  "MAIN_MISSION_CLEAR",
-};
 
 // How an entry of the home answer becomes a row: its division, and whether it carries a count.
 struct RowRule {
@@ -116,10 +95,8 @@ void CCBPartsPopupNotice::resetHooks() {
 }
 
 int CCBPartsPopupNotice::noticeType(const std::string& division) {
-  for (int type = 1; type < static_cast<int>(sizeof kNoticeKeys / sizeof kNoticeKeys[0]); ++type) {
-    if (division == kNoticeKeys[type]) return type;
-  }
-  return kNoticeNone;
+  // The home answer's key table gives a division's kind.
+  return MyPageManager::getNoticeType(division.c_str());
 }
 
 CCArray* CCBPartsPopupNotice::noticeRows(const std::vector<Work::NewArrivals>& entries) {

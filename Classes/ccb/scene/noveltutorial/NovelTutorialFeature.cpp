@@ -8,6 +8,16 @@
 #include "Classes/ccb/scene/noveltutorial/TutorialManager.h"
 #include "platform/FeatureServices.h"
 
+namespace {
+
+void fill(FeatureServices& services) {
+  services.resumeTutorial = [] { TutorialManager::sharedManager()->resumeCurrentTutorial(); };
+  // The story's "tutorialImage mypage" shows the chosen partner's image.
+  services.tutorialCharacterImage = [] { return TutorialManager::sharedManager()->getCharacterImagePath(); };
+}
+
+}  // namespace
+
 bool NovelTutorialFeature::interceptTutorialNext(int /*sceneId*/) {
   // The scene manager showed the indicator twice for the change, which no scene will hide.
   if (SceneManager* manager = SceneManager::getInstance()) {
@@ -19,11 +29,8 @@ bool NovelTutorialFeature::interceptTutorialNext(int /*sceneId*/) {
 }
 
 void NovelTutorialFeature::registerFeature() {
+  FeatureServices::get().addProvider(&fill);
   SceneInterceptRows::get().setRow(kSceneIdTutorialNext, &NovelTutorialFeature::interceptTutorialNext);
   Work::TutorialWork::setPartnerCharacterHandler(
       [](int characterId) { TutorialManager::sharedManager()->setCharacterId(characterId); });
-  // The story's "tutorialImage mypage" shows the chosen partner's image.
-  FeatureServices::get().addProvider([](FeatureServices& services) {
-    services.tutorialCharacterImage = [] { return TutorialManager::sharedManager()->getCharacterImagePath(); };
-  });
 }

@@ -1,0 +1,130 @@
+// @file The home arrival chain and the last home answer, kept for the home screen and the stamp scenes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/Work/MyPageRecords.h"
+#include "Classes/Work/MyPageWork/MyPageArrivalSteps.h"
+#include "Classes/Work/MyPageWork/MyPageTopWorkCallBack.h"
+
+namespace Work {
+class MyPageTopWork;
+}
+
+// Every request for home (scene 1000) runs upDateScene(): the chain fetches the home answer,
+// then shows what is due one step at a time (stamps, promotions, deck check, review story);
+// each shown scene asks for home again and the chain goes on from its step, until it enters
+// home directly. GL thread only.
+class MyPageManager : public Work::MyPageTopWorkCallBack {
+ public:
+  static constexpr int kSceneIdHome = 1000;
+  static constexpr int kSceneIdLoginStamp = 1001;
+  static constexpr int kSceneIdLongLoginStamp = 1004;
+  static constexpr int kSceneIdStory = 150;
+  static constexpr int kLongLoginCardType = 6;
+  static constexpr int kSelectLoginCardType = 1001;
+  static constexpr int kAdConversionStampCard = 3418;
+  // The deck check runs again once this many seconds have passed since it last passed.
+  static constexpr long kDeckCheckInterval = 259200;
+  static constexpr int kTutorialFinishedProgress = 100;
+  static constexpr const char* kArrivalFlagKey = "mypageArrivalFlag";
+  static constexpr const char* kDeckCheckTimeKey = "CheckDeckValidateDatatime";
+  static constexpr const char* kMismatchMessage = "マイページの遷移管理で不整合が発生しました";
+  static constexpr int kNoticeKeyCount = 18;
+  static const char* const kNoticeKeyTbl[kNoticeKeyCount];
+
+  static MyPageManager* sharedManager();
+  // Drops the instance; for tests.
+  static void destroyInstance();
+  ~MyPageManager() override;
+
+  void upDateScene();
+  void apiRequestMyPageTop();
+  void myPageTopWorkCallBack(const Work::APIMyPageParam& param) override;
+  int getArrivalStep() const { return m_step; }
+  Work::MyPageTopWork* getMyPageTopWork();
+
+  // ---- stamp cards ----
+  bool isLoginStampExist() const;
+  Work::StampCard getCurrentStampCard() const;
+  void updateLoginStampIndex() { ++m_loginStampIndex; }
+  void resetLoginStampIndex() { m_loginStampIndex = 0; }
+  bool isLongLoginStampExist() const { return m_longLoginCard != nullptr; }
+  const Work::StampCard* getLongLoginStampCard() const { return m_longLoginCard.get(); }
+  bool isSelectLogin() const { return m_selectLogin; }
+
+  // ---- notices ----
+  std::vector<Work::NewArrivals> getNewArrivalsList() const { return m_param.newArrivals; }
+  void setNewArrivalsList(const std::vector<Work::NewArrivals>& list);
+  void setNewTalkArrivalsList() { appendArrivalOnce("NEW_TALK"); }
+  void setNewTalkVoiceArrivalsList() { appendArrivalOnce("NEW_TALK_VOICE"); }
+  void setGiftCount(int count);
+  // The index of the key in kNoticeKeyTbl, compared whole; 0 for null or an unknown key.
+  static int getNoticeType(const char* key);
+  const char* getLatestInformationIssueDatetime() const { return m_param.latestInformationIssueDatetime; }
+
+  // ---- missions ----
+  Work::Mission getMainMissionStatus() const { return m_param.mainMissionInfo; }
+  Work::Mission getDailyMissionStatus() const { return m_param.dailyMissionInfo; }
+  bool isMissionClear() const { return m_missionClear; }
+
+  // ---- events ----
+  int getEventTypeByMypageApi() const;
+  bool isEventEnableByMypageApi(int type) const;
+  Work::QuestEventInfo getQuestEventInfo() const { return m_param.questEventInfo; }
+  void resetQuestEventInfo();
+  int getMypageApiChatStatusType() const;
+  // The election phase; -1 until the election feature reads the text.
+  int getMypageApiElectionStatus() const { return -1; }
+  bool getRookieFlg() const { return m_param.rookieFlg; }
+  int getTimeRangeType() const { return m_param.timeRangeType; }
+  const Work::APIMyPageParam& getMyPageParam() const { return m_param; }
+
+  // ---- deck update popup ----
+  bool showDeckUpdatePopup() const { return m_deckUpdatePopup; }
+  void setDeckUpdatePopupFlag(bool flag) { m_deckUpdatePopup = flag; }
+
+  // ---- story log ----
+  static bool checkAlreadyPlayNovel(int promotionId);
+  static void addLogPlayNovel(int promotionId);
+
+  bool isTimeVoicePlayed() const { return m_timeVoice; }
+  void setTimeVoicePlayed(bool flag) { m_timeVoice = flag; }
+
+  // Whether the deck check is due: more than kDeckCheckInterval seconds after the stored time
+  // (server format; empty counts as time 0).
+  static bool isDeckCheckDue(const std::string& storedTime, long now);
+
+  // The deck update of the PvP decks; until the PvP deck work exists the update counts as
+  // failed. Tests replace it.
+  using DeckUpdate = bool (*)();
+  static void setDeckUpdate(DeckUpdate update);
+
+ private:
+  MyPageManager();
+  void runStep(Work::MyPageArrivalSteps::Action action, bool& goOn);
+  Work::MyPageArrivalSteps::Facts facts() const;
+  const Work::Promotion* firstDuePromotion() const;
+  void showLoginStamp();
+  void playPromotion(const Work::Promotion& promotion);
+  void checkDeckValidate();
+  bool requestReview();
+  void enterHome();
+  void mismatch();
+  void appendArrivalOnce(const char* key);
+  void storeMissionClear();
+
+  static MyPageManager* s_instance;
+
+  std::unique_ptr<Work::MyPageTopWork> m_topWork;
+  int m_step { 0 };
+  bool m_deckUpdatePopup { false };
+  Work::APIMyPageParam m_param;
+  std::unique_ptr<Work::StampCard> m_longLoginCard;
+  bool m_selectLogin { false };
+  int m_loginStampIndex { 0 };
+  bool m_timeVoice { false };
+  bool m_missionClear { false };
+};

@@ -1,0 +1,270 @@
+// @file The home arrival chain against a loopback server, with the scene changes recorded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyPageWork/MyPageManager.h"
+#include "Classes/Work/MyPageWork/MyPageTopWork.h"
+#include "Classes/ccb/scene/downloading/DownloadingFeature.h"
+#include "Classes/core/GameDataManager.h"
+#include "Classes/core/ZelvothTime.h"
+#include "data/user/MyUserData.h"
+#include "data/work/SchoolDataWork.h"
+#include "data/work/DeckDataWork.h"
+#include "data/db/MasterDB.h"
+#include "data/user/UserDataManager.h"
+#include "engine/base/CCLog.h"
+#include "engine/platform/CCUserDefault.h"
+#include "platform/FeatureServices.h"
+#include "tests/api/ApiTestSupport.h"
+#include "tests/support/JavaCallRecorder.h"
+#include "tests/support/MasterRows.h"
+#include "data/user/IUserCard.h"
+#include "data/user/IUserDeck.h"
+#include "data/user/IUserDeckCard.h"
+#include "data/user/IUserMainMission.h"
+#include "data/user/IUserMoney.h"
+#include "data/user/IUserStampcard.h"
+#include "data/user/IUserStatus.h"
+
+namespace {
+
+using apitest::codeReply;
+using apitest::okReply;
+using testsupport::LoopbackReply;
+
+constexpr const char* kTopPath = "/mypage/top2/";
+const int kRecorded[] = { 1001, 1004, 150 };
+
+std::string stampCard(int type, int id) {
+  return "{\"userId\":7,\"stampcardType\":" + std::to_string(type) + ",\"stampcardId\":" + std::to_string(id) +
+         ",\"totalAcquireCount\":1,\"dayCount\":2,\"lastAcquiringDate\":\"2020-01-01 00:00:00\",\"stampcardCount\":3}";
+}
+std::string promotion(int promotionId, int novelId) {
+  return "{\"promotionId\":" + std::to_string(promotionId) + ",\"novelId\":" + std::to_string(novelId) + "}";
+}
+
+class MyPageChainTest : public apitest::ApiTest {
+ protected:
+  void SetUp() override {
+    apitest::ApiTest::SetUp();
+    MyPageManager::destroyInstance();
+    DownloadingFeature::registerFeature();
+    testsupport::createMasterTable<IUserMainMission>();
+    testsupport::createMasterTable<IUserMoney>();
+    testsupport::createMasterTable<IUserDeckCard>();
+    testsupport::createMasterTable<IUserDeck>();
+    testsupport::createMasterTable<IUserStatus>();
+    testsupport::createMasterTable<IUserStampcard>();
+    testsupport::createMasterTable<IUserCard>();
+    m_java.recorder().onStatic("org/zelvoth/app/ZelvothBridge", "sendLtv", "(ILjava/lang/String;)V");
+    for (int scene : kRecorded) {
+      SceneInterceptRows::get().setRow(scene, [this](int id) {
+        m_scenes.push_back(id);
+        return true;
+      });
+    }
+    answer("");
+  }
+  void TearDown() override {
+    for (int scene : kRecorded) SceneInterceptRows::get().removeRow(scene);
+    MyPageManager::destroyInstance();
+    apitest::ApiTest::TearDown();
+  }
+  void answer(const std::string& members) {
+    m_server.setReply(kTopPath, LoopbackReply::json(okReply(members.empty() ? "\"pvpBp\":3" : members)));
+  }
+  // The first main mission decides the first-mission guide step the home answer stores
+  // (status 1: the guide points at the quest; 3: the guide is over, step 100).
+  static void firstMission(int statusType) {
+    IUserMainMission row;
+    row.mainMissionId = 1;
+    row.userId = Data::MyUserData::getMyUserId();
+    row.statusType = statusType;
+    Data::SchoolDataWork().setIUserMainMission(row);
+  }
+  static CCUserDefault* defaults() { return CCUserDefault::sharedUserDefault(); }
+  // Asks for home and lets the answer arrive.
+  void goHome() {
+    SceneManager::getInstance()->changeScene(1000, true);
+    pump(4);
+  }
+  size_t homeEntries() const {
+    const auto& ids = SceneManager::getInstance()->getHistory().ids();
+    return static_cast<size_t>(std::count(ids.begin(), ids.end(), 1000));
+  }
+  static size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
+
+  std::vector<int> m_scenes;
+};
+
+TEST_F(MyPageChainTest, AnEmptyAnswerRunsThroughToHomeOnce) {
+  answer("\"pvpBp\":4,\"pvpBpMaxRecoveryTime\":\"2020-01-01 10:00:00\",\"userMoney\":{\"coin\":55}");
+  const size_t before = homeEntries();
+  goHome();
+  EXPECT_EQ(1u, m_server.sendCount(kTopPath));
+  EXPECT_TRUE(m_scenes.empty());
+  EXPECT_EQ(before + 1, homeEntries());
+  EXPECT_EQ(0, MyPageManager::sharedManager()->getArrivalStep());
+  EXPECT_TRUE(defaults()->getBoolForKey("mypageArrivalFlag", false));
+  EXPECT_FALSE(defaults()->getStringForKey("CheckDeckValidateDatatime").empty()) << "no decks: all passed";
+  // The PvP points and their full time reach the game-data manager and the notifications.
+  const long full = ZelvothTime::getTimeFromAPIFormatJST("2020-01-01 10:00:00");
+  EXPECT_EQ(4, Data::GameDataManager::sharedManager()->getPvpBp());
+  EXPECT_EQ(full, Data::GameDataManager::sharedManager()->getPvpBpMaxRecoveryTime());
+  EXPECT_EQ(full, FeatureServices::get().bpFullRecoveryTime());
+  EXPECT_EQ(55, Data::UserDataManager::sharedManager()->getMyUserData()->getMyUserMoney()->coin);
+}
+
+TEST_F(MyPageChainTest, StampCardsGoFirstAndEachReturnGoesOn) {
+  defaults()->setBoolForKey("3418", false);
+  answer("\"stampCard\":[" + stampCard(1001, 1) + "," + stampCard(6, 2) + "," + stampCard(6, 3) + "," +
+         stampCard(1, 4) + "]");
+  goHome();
+  EXPECT_EQ(std::vector<int>{ 1001 }, m_scenes) << "the select-login card";
+  MyPageManager* manager = MyPageManager::sharedManager();
+  ASSERT_TRUE(manager->isLongLoginStampExist());
+  EXPECT_EQ(2, manager->getLongLoginStampCard()->stampcardId) << "the first card of type 6";
+
+  SceneManager::getInstance()->changeScene(1000, true);
+  EXPECT_EQ((std::vector<int>{ 1001, 1004 }), m_scenes);
+  SceneManager::getInstance()->changeScene(1000, true);
+  EXPECT_EQ((std::vector<int>{ 1001, 1004, 1001 }), m_scenes);
+  EXPECT_FALSE(manager->isLongLoginStampExist());
+  ASSERT_TRUE(manager->isLoginStampExist());
+  std::vector<int> ids;
+  for (const auto& card : manager->getMyPageParam().stampCard) ids.push_back(card.stampcardId);
+  EXPECT_EQ((std::vector<int>{ 1, 3, 4 }), ids) << "the second card of type 6 stays a login card";
+  EXPECT_TRUE(defaults()->getBoolForKey("3418", false));
+  const auto sent = m_java.recorder().callsTo("sendLtv");
+  ASSERT_EQ(1u, sent.size());
+  ASSERT_EQ(2u, sent[0].arguments.size());
+  EXPECT_EQ(std::to_string(Data::MyUserData::getMyUserId()), sent[0].arguments[1].asString());
+
+  // The login-stamp scene has shown every card.
+  manager->updateLoginStampIndex();
+  manager->updateLoginStampIndex();
+  manager->updateLoginStampIndex();
+  const size_t before = homeEntries();
+  SceneManager::getInstance()->changeScene(1000, true);
+  EXPECT_EQ(3u, m_scenes.size());
+  EXPECT_EQ(before + 1, homeEntries());
+  EXPECT_EQ(1u, m_server.sendCount(kTopPath));
+}
+
+TEST_F(MyPageChainTest, NoPromotionPlaysBeforeTheGuideIsOver) {
+  answer("\"promotion\":[" + promotion(11, 501) + "]");
+  firstMission(1);
+  const size_t before = homeEntries();
+  goHome();
+  EXPECT_EQ(3, defaults()->getIntegerForKey("tutorialLossTimeProgress"));
+  EXPECT_TRUE(m_scenes.empty());
+  EXPECT_EQ(before + 1, homeEntries());
+}
+
+TEST_F(MyPageChainTest, PromotionsPlayOnePerReturnInListOrder) {
+  answer("\"promotion\":[" + promotion(11, 501) + "," + promotion(12, 502) + "]");
+  firstMission(3);
+  goHome();
+  EXPECT_EQ(std::vector<int>{ 150 }, m_scenes);
+  EXPECT_TRUE(MyPageManager::checkAlreadyPlayNovel(11));
+  EXPECT_FALSE(MyPageManager::checkAlreadyPlayNovel(12));
+  SceneManager::getInstance()->changeScene(1000, true);
+  EXPECT_EQ((std::vector<int>{ 150, 150 }), m_scenes);
+  EXPECT_TRUE(MyPageManager::checkAlreadyPlayNovel(12));
+  const size_t before = homeEntries();
+  SceneManager::getInstance()->changeScene(1000, true);
+  EXPECT_EQ(2u, m_scenes.size());
+  EXPECT_EQ(before + 1, homeEntries());
+  EXPECT_EQ(1u, m_server.sendCount(kTopPath));
+}
+
+TEST_F(MyPageChainTest, ARefusedAnswerGoesOnEmptyAndLeavesTheCoin) {
+  IUserMoney money;
+  money.coin = 77;
+  Data::UserDataManager::sharedManager()->getMyUserData()->setUserMoney(money);
+  m_server.setReply(kTopPath, LoopbackReply::json(codeReply(20001)));
+  const size_t before = homeEntries();
+  goHome();
+  EXPECT_EQ(before + 1, homeEntries());
+  EXPECT_EQ(77, Data::UserDataManager::sharedManager()->getMyUserData()->getMyUserMoney()->coin);
+}
+
+TEST_F(MyPageChainTest, SixFailedConnectionsEndAtTheTitle) {
+  m_server.setReply(kTopPath, LoopbackReply::error(500));
+  SceneManager::getInstance()->changeScene(1000, true);
+  const char* message = "マイページに遷移できませんでした。タイトル画面へ戻ります";
+  for (int round = 0; round < 100 && logged(message) == 0; ++round) pump();
+  EXPECT_EQ(6u, m_server.sendCount(kTopPath));
+  EXPECT_EQ(1u, logged(message));
+  EXPECT_EQ(2, SceneManager::getInstance()->getErrorNextSceneId());
+  EXPECT_EQ(0, MyPageManager::sharedManager()->getMyPageTopWork()->getRetryCount());
+}
+
+TEST_F(MyPageChainTest, ASuccessResetsTheFailureCount) {
+  m_server.queueReply(kTopPath, LoopbackReply::error(500));
+  m_server.queueReply(kTopPath, LoopbackReply::error(500));
+  goHome();
+  pump(4);
+  EXPECT_EQ(3u, m_server.sendCount(kTopPath));
+  EXPECT_EQ(0, MyPageManager::sharedManager()->getMyPageTopWork()->getRetryCount());
+}
+
+// A deck holding card "11" in its first formation and "13", the same card at the same stage,
+// in its second.
+void duplicateDeck() {
+  Data::MasterDB* db = Data::MasterDB::sharedDB();
+  const std::string user = std::to_string(Data::MyUserData::getMyUserId());
+  for (const char* id : { "11", "13" }) {
+    db->setMapFromSTRMAP("IUserCard", {}, { { "userCardId", id }, { "userId", user }, { "cardId", "500" },
+                                            { "limitBreakCount", "1" } });
+  }
+  db->setMapFromSTRMAP("IUserDeck", {}, { { "userId", user }, { "deckNo", "1" }, { "useType", "1" } });
+  db->setMapFromSTRMAP("IUserDeckCard", {}, { { "userId", user }, { "deckNo", "1" }, { "dispNo", "1" },
+                                              { "lineNo", "1" }, { "formationType", "1" }, { "userCardId", "11" } });
+  db->setMapFromSTRMAP("IUserDeckCard", {}, { { "userId", user }, { "deckNo", "1" }, { "dispNo", "1" },
+                                              { "lineNo", "1" }, { "formationType", "2" }, { "userCardId", "13" } });
+}
+
+std::vector<std::string> cachedSecondFormation() {
+  const auto decks = Data::DeckDataWork().getIUserDeckListAll();
+  return decks.empty() ? std::vector<std::string>{ "no deck" } : decks.front().subUserCardIds;
+}
+
+TEST_F(MyPageChainTest, ADuplicateCardLeavesTheDeckAndAFailedUpdateKeepsTheStoredTime) {
+  duplicateDeck();
+  ASSERT_EQ(std::vector<std::string>{ "13" }, cachedSecondFormation());
+  const size_t before = homeEntries();
+  goHome();
+  EXPECT_EQ(before + 1, homeEntries());
+  EXPECT_TRUE(cachedSecondFormation().empty());
+  EXPECT_EQ("", defaults()->getStringForKey("CheckDeckValidateDatatime")) << "the deck update failed";
+  EXPECT_FALSE(MyPageManager::sharedManager()->showDeckUpdatePopup());
+}
+
+TEST_F(MyPageChainTest, TheDeckCheckWaitsThreeDays) {
+  duplicateDeck();
+  // The answer sets the game clock to its responseDatetime.
+  const long answered = ZelvothTime::getTimeFromAPIFormatJST("2024-05-01T12:00:00");
+  defaults()->setStringForKey("CheckDeckValidateDatatime", ZelvothTime::getAPIFormat(answered - 259000));
+  goHome();
+  EXPECT_EQ(std::vector<std::string>{ "13" }, cachedSecondFormation()) << "checked less than three days ago";
+}
+
+TEST_F(MyPageChainTest, ReviewModeDropsTheFirstBeginnerGachaNotice) {
+  Data::GameDataManager::sharedManager()->setAppVersionFlag(true);
+  answer("\"newArrivals\":[{\"count\":1,\"arrivalsType\":\"DRAW_BEGINNER_FREE_GACHA\"},{\"count\":2,\"arrivalsType\":"
+         "\"GIFT\"},{\"count\":3,\"arrivalsType\":\"DRAW_BEGINNER_FREE_GACHA\"}]");
+  goHome();
+  const auto list = MyPageManager::sharedManager()->getNewArrivalsList();
+  ASSERT_EQ(2u, list.size());
+  EXPECT_STREQ("GIFT", list[0].arrivalsType);
+  EXPECT_EQ(3, list[1].count);
+  Data::GameDataManager::sharedManager()->setAppVersionFlag(false);
+}
+
+}  // namespace
