@@ -425,26 +425,39 @@ void CCBPartsPopupMissionContainer::setDataByMissionId(int missionId, const Work
   record.displayNumber = master.viewOrder;
   record.name = master.missionName;
   record.limitTime = master.limitSeconds > 0 ? master.limitSeconds : -1;
+  record.rewards = characterMissionRewards(school, missionId);
+  record.conditions = characterMissionConditions(school, missionId, missions);
+  m_ownRecord = record;
+  setData(&m_ownRecord, popupType, missionType);
+}
 
-  std::vector<MMissionReward> rewards = school.getMMissionRewardListAll();
-  std::sort(rewards.begin(), rewards.end(),
+std::vector<SchoolMapMissionRewardData> CCBPartsPopupMissionContainer::characterMissionRewards(
+    Data::SchoolDataWork& school, int missionId) {
+  std::vector<MMissionReward> rows = school.getMMissionRewardListAll();
+  std::sort(rows.begin(), rows.end(),
             [](const MMissionReward& a, const MMissionReward& b) { return a.internalNumber < b.internalNumber; });
-  for (const MMissionReward& row : rewards) {
+  std::vector<SchoolMapMissionRewardData> rewards;
+  for (const MMissionReward& row : rows) {
     if (row.missionType != kCharacterMissionRewardKind || row.missionId != missionId) continue;
     SchoolMapMissionRewardData shown;
     if (getSchoolMapMissionRewardData(Work::SchoolMapReward { row.rewardType, row.rewardId, row.count }, &shown)) {
-      record.rewards.push_back(shown);
+      rewards.push_back(shown);
     }
   }
+  return rewards;
+}
 
-  const int userId = Work::MyUserWork::getUserId();
-  std::vector<MCharacterMissionClearCondition> conditions = school.getMCharacterMissionClearConditionListAll();
-  std::sort(conditions.begin(), conditions.end(), [](const auto& a, const auto& b) {
+std::vector<SchoolMapMissionConditionData> CCBPartsPopupMissionContainer::characterMissionConditions(
+    Data::SchoolDataWork& school, int missionId, const Work::Mission& missions) {
+  std::vector<MCharacterMissionClearCondition> rows = school.getMCharacterMissionClearConditionListAll();
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
     return a.characterMissionClearConditionId < b.characterMissionClearConditionId;
   });
-  for (const MCharacterMissionClearCondition& row : conditions) {
+  const int userId = Work::MyUserWork::getUserId();
+  std::vector<SchoolMapMissionConditionData> conditions;
+  for (const MCharacterMissionClearCondition& row : rows) {
     if (row.characterMissionId != missionId) continue;
-    if (record.conditions.size() >= SchoolMapMissionData::kMaxConditions) break;
+    if (conditions.size() >= SchoolMapMissionData::kMaxConditions) break;
     SchoolMapMissionConditionData condition;
     condition.conditionId = row.characterMissionClearConditionId;
     condition.conditionType = row.missionConditionType;
@@ -459,8 +472,7 @@ void CCBPartsPopupMissionContainer::setDataByMissionId(int missionId, const Work
       condition.progress = detail.progress;
       condition.progress2 = detail.clearFlg;
     }
-    record.conditions.push_back(condition);
+    conditions.push_back(condition);
   }
-  m_ownRecord = record;
-  setData(&m_ownRecord, popupType, missionType);
+  return conditions;
 }

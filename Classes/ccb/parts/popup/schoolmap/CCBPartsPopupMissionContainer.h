@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/popup/schoolmap/SchoolMapMissionData.h"
@@ -16,6 +17,10 @@ class CCBPartsCellSchoolMapMissionDetailDelegate;
 class CCLabelTTF;
 class CCSprite;
 struct PopupPanelArgs;
+
+namespace Data {
+class SchoolDataWork;
+}  // namespace Data
 
 namespace Work {
 struct Mission;
@@ -87,6 +92,13 @@ class CCBPartsPopupMissionContainer : public CCNode, public CCBSelectorResolver,
   void placeNotData(kSCHOOL_MAP_MISSION_TYPE missionType);
   // One cell under the section title; the node's height becomes cell + title + 3.
   void fillSingleCellSection(CCNode* section, CCNode* cell, CCSprite* title, CCLabelTTF* label);
+  // The shown rewards of a character mission (reward kind 2), in their order; rows that cannot
+  // be shown are left out.
+  static std::vector<SchoolMapMissionRewardData> characterMissionRewards(Data::SchoolDataWork& school, int missionId);
+  // Up to five clear conditions with their type texts, descriptions and the player's progress.
+  static std::vector<SchoolMapMissionConditionData> characterMissionConditions(Data::SchoolDataWork& school,
+                                                                               int missionId,
+                                                                               const Work::Mission& missions);
 
   engine::RetainPtr<CCNode> m_nodeMissionName;
   engine::RetainPtr<CCSprite> m_spriteMissionName;
