@@ -3,6 +3,7 @@
 
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/pvp/CCBPartsContainerPvpSelectItem.h"
+#include "Classes/ccb/parts/popup/schoolmap/CCBPartsPopupMissionContainer.h"
 #include "Classes/popup/PopupPanels.h"
 #include "Classes/popup/PopupUtil.h"
 #include "platform/FeatureServices.h"
@@ -36,4 +37,5 @@ void fill(FeatureServices& services) {
 void PopupFeature::registerFeature() {
   FeatureServices::get().addProvider(&fill);
   PopupPanels::add(PopupPanels::kPvpSelectItem, &CCBPartsContainerPvpSelectItem::makePanel);
+  PopupPanels::add(PopupPanels::kMissionContainer, &CCBPartsPopupMissionContainer::makePanel);
 }
