@@ -12,6 +12,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/common/CCBPartsMessageText.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMenuContainer.h"
+#include "Classes/ccb/parts/novel/CCBPartsNovelMenuContainerDelegate.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMsgWindow.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelTitleName.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelVothChara.h"
@@ -592,4 +593,110 @@ TEST_F(NovelSceneTest, TheTitleCommandShowsTheTitleCaptionAboveTheStage) {
   EXPECT_EQ("はじまりの日", shown->getTitle());
   EXPECT_EQ(1, shown->getTitleType());
   EXPECT_STREQ("はじまりの日", shown->getLabelTitle()->getString());
+}
+
+class NovelSceneMenuTest : public NovelSceneTest {
+ protected:
+  // Plays two lines, then opens the menu with a tap on its button.
+  CCBSceneNovelScript* openMenu() {
+    CCBSceneNovelScript* novel = play("message あ\nmessage い\nmessage う\nmessage え\nmessage お\nmessage か\n");
+    if (!novel) return nullptr;
+    testsupport::advanceSeconds(0.6f);
+    testsupport::TouchSimulator().tap(CCPoint(160, 400));
+    testsupport::TouchSimulator().tap(CCPoint(160, 400));
+    EXPECT_EQ(2u, novel->getLog().size());
+    testsupport::TouchSimulator().tap(CCPoint(40, 460));
+    testsupport::advanceSeconds(0.3f);
+    return novel;
+  }
+  // The content a popup holds in its custom container.
+  static CCNode* contentOf(CCBPartsPopupMaster* popup) {
+    CCNode* holder = popup ? popup->getCustomContainerNode() : nullptr;
+    CCArray* children = holder ? holder->getChildren() : nullptr;
+    return children && children->count() > 0 ? static_cast<CCNode*>(children->objectAtIndex(0)) : nullptr;
+  }
+  static CCBPartsNovelMenuContainer* menuOf(CCBSceneNovelScript* novel) {
+    return dynamic_cast<CCBPartsNovelMenuContainer*>(contentOf(novel->getMenuPopup()));
+  }
+};
+
+TEST_F(NovelSceneMenuTest, TheMenuButtonOpensTheMenuWithItsThreeChoices) {
+  CCBSceneNovelScript* novel = openMenu();
+  ASSERT_NE(nullptr, novel);
+  ASSERT_NE(nullptr, novel->getMenuPopup());
+  EXPECT_EQ(100, novel->getMenuPopup()->getTag());
+  EXPECT_NE(nullptr, novel->getMenuPopup()->getParent());
+  EXPECT_TRUE(novel->isBusy());
+  CCBPartsNovelMenuContainer* menu = menuOf(novel);
+  ASSERT_NE(nullptr, menu);
+  EXPECT_TRUE(menu->getSkipButton()->isVisible());
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  EXPECT_EQ(2u, novel->getLog().size()) << "taps do not advance under the menu";
+}
+
+TEST_F(NovelSceneMenuTest, AutoTogglesAutoPlayAndClosesTheMenu) {
+  CCBSceneNovelScript* novel = openMenu();
+  ASSERT_NE(nullptr, novel);
+  CCBPartsNovelMenuContainer* menu = menuOf(novel);
+  ASSERT_NE(nullptr, menu);
+  testsupport::TouchSimulator().tap(menu->getAutoButton());
+  EXPECT_TRUE(novel->isAutoPlay());
+  EXPECT_TRUE(novel->getMsgWindow()->isAutoIconShown());
+  EXPECT_FALSE(novel->isBusy());
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_EQ(nullptr, novel->getMenuPopup()) << "the menu has closed";
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_GT(novel->getLog().size(), 2u) << "auto-play runs the next lines";
+}
+
+TEST_F(NovelSceneMenuTest, SkipEndsTheStoryAtOnce) {
+  Embedder embedder;
+  CCBSceneNovelScript* novel = play("message あ\nmessage い\n", -1, CCBSceneNovelScript::kNovelModeTutorial, &embedder);
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  testsupport::TouchSimulator().tap(CCPoint(40, 460));
+  testsupport::advanceSeconds(0.3f);
+  CCBPartsNovelMenuContainer* menu = menuOf(novel);
+  ASSERT_NE(nullptr, menu);
+  testsupport::TouchSimulator().tap(menu->getSkipButton());
+  EXPECT_EQ(1, embedder.ends);
+  EXPECT_TRUE(novel->getLog().empty());
+  EXPECT_FALSE(novel->isBusy());
+}
+
+TEST_F(NovelSceneMenuTest, LogOpensTheLogPopupWithTheStoryLinesOverTheMenu) {
+  CCBSceneNovelScript* novel = openMenu();
+  ASSERT_NE(nullptr, novel);
+  CCBPartsNovelMenuContainer* menu = menuOf(novel);
+  ASSERT_NE(nullptr, menu);
+  testsupport::TouchSimulator().tap(menu->getLogButton());
+  CCBPartsPopupMaster* log = novel->getLogPopup();
+  ASSERT_NE(nullptr, log);
+  EXPECT_EQ(2000, log->getZOrder());
+  EXPECT_FALSE(novel->isAutoPlay());
+  auto* lines = dynamic_cast<CCBPartsPopupMessageLogContainer*>(contentOf(log));
+  ASSERT_NE(nullptr, lines);
+  EXPECT_EQ(2u, lines->numberOfCellsInTableView(lines->getTable()));
+  EXPECT_NE(nullptr, novel->getMenuPopup()) << "the menu stays under the log";
+  EXPECT_TRUE(novel->isBusy());
+}
+
+class MenuChoices : public CCBPartsNovelMenuContainerDelegate {
+ public:
+  void menuSelectAuto() override { choices += "auto "; }
+  void menuSelectLog() override { choices += "log "; }
+  void menuSelectSkip() override { choices += "skip "; }
+  std::string choices;
+};
+
+TEST_F(NovelSceneMenuTest, AWithheldSkipIsHiddenAndItsSelectorDoesNothing) {
+  MenuChoices choices;
+  engine::RetainPtr<CCBPartsNovelMenuContainer> menu(CCBPartsNovelMenuContainer::createFromCCB(&choices, false));
+  ASSERT_NE(nullptr, menu.get());
+  EXPECT_FALSE(menu->getSkipButton()->isVisible());
+  EXPECT_FALSE(menu->getSkipButton()->isEnabled());
+  menu->pressedAutoButton(nullptr, 0);
+  menu->pressedLogButton(nullptr, 0);
+  menu->pressedSkipButton(nullptr, 0);
+  EXPECT_EQ("auto log ", choices.choices);
 }

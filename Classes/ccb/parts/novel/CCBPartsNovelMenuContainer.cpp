@@ -33,6 +33,13 @@ CCBPartsNovelMenuContainer* CCBPartsNovelMenuContainer::createFromCCB(CCBPartsNo
 
 bool CCBPartsNovelMenuContainer::init() { return CCNode::init(); }
 
+void CCBPartsNovelMenuContainer::onEnter() {
+  CCNode::onEnter();
+  for (CCControlButton* button : { m_autoButton.get(), m_logButton.get(), m_skipButton.get() }) {
+    if (button) button->setTouchPriority(Util::getPopupButtonToucnPriority());
+  }
+}
+
 SEL_MenuHandler CCBPartsNovelMenuContainer::onResolveCCBCCMenuItemSelector(CCObject* /*target*/,
                                                                           const char* /*name*/) {
   return nullptr;

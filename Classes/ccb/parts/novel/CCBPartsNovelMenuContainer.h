@@ -23,6 +23,8 @@ class CCBPartsNovelMenuContainer : public CCNode, public CCBSelectorResolver, pu
   static CCBPartsNovelMenuContainer* createFromCCB(CCBPartsNovelMenuContainerDelegate* delegate, bool skipAllowed);
 
   bool init() override;
+  // Its buttons take touches above the popup that holds it.
+  void onEnter() override;
   void onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
   SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* selectorName) override;
   SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
