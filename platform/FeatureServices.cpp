@@ -61,4 +61,6 @@ void FeatureServices::setNeutralDefaults() {
   registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};
   questOpeningPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
+  tutorialCharacterImage = [] { return std::string(); };
+  currentWeatherLayout = [] { return std::string(); };
 }

@@ -108,6 +108,12 @@ class FeatureServices {
   std::function<CCNode*(int number, std::function<void()> finished)> questOpeningPanel;
   std::function<CCNode*(int number, std::function<void()> finished)> questNextInstallmentPanel;
 
+  // ---- Story stage ----
+  // The image file of the tutorial's chosen character (the tutorial's; "": no image).
+  std::function<std::string()> tutorialCharacterImage;
+  // The weather layout of the game clock's current weather (the school map's; "": no weather).
+  std::function<std::string()> currentWeatherLayout;
+
  private:
   FeatureServices();
   void setNeutralDefaults();

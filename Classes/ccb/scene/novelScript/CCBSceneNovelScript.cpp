@@ -404,6 +404,7 @@ void CCBSceneNovelScript::pressMenuButton(CCObject* /*sender*/, unsigned int /*e
 
 void CCBSceneNovelScript::requestReview(CCObject* /*sender*/, unsigned int /*event*/) {
   CCUserDefault::sharedUserDefault()->setBoolForKey(kWriteReviewKey, true);
+  openReviewStorePage();
 }
 
 void CCBSceneNovelScript::selectAuto() {
@@ -517,6 +518,7 @@ void CCBSceneNovelScript::clearNovel() {
   if (m_sounds && (m_mode == kNovelModeNormal || m_mode == kNovelModeCardEpisode)) m_sounds->stopAllBgm();
   if (m_effects) m_effects->remove(NovelEffectManager::kAll);
   if (m_msgWindow) m_msgWindow->setWindowType(CCBPartsNovelMsgWindow::kWindowClosed);
+  removeWeather();
   m_log.clear();
   m_busy = m_autoPlay = m_voicePlaying = m_realTimeWeather = false;
   m_cameraAuto = true;
@@ -542,6 +544,7 @@ void CCBSceneNovelScript::allRemove() {
     m_msgWindow->changeLabel("", "");
     show(m_msgWindow.get(), false);
   }
+  removeNavi();
   showAnswers(false);
 }
 
@@ -679,6 +682,7 @@ void CCBSceneNovelScript::NECallbackImage(CmdImage* record) {
   if (record && m_images) {
     m_images->createImage(record->name, record->file, static_cast<float>(record->x), static_cast<float>(record->y),
                           record->scale, record->visible != 0, record->background != 0, m_realTimeBg);
+    if (m_realTimeWeather && record->background != 0) placeWeather("");  // the current weather over it
   }
   runNextLine();
 }

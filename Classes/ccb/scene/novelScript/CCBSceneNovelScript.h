@@ -9,9 +9,11 @@
 
 #include "Classes/Work/NovelWorkCallBack.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/novel/CCBPartsCharaNaviMotion.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMenuContainerDelegate.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMsgWindowDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapWeather.h"
 #include "Classes/ccb/scene/novelScript/NovelDebugCallBack.h"
 #include "Classes/ccb/scene/novelScript/NovelEngineCallBack.h"
 #include "Classes/ccb/scene/novelScript/NovelSceneRules.h"
@@ -279,6 +281,40 @@ class CCBSceneNovelScript : public CCLayer,
   int m_answerLines[2] { -1, -1 };
   std::string m_scriptPath;
   std::vector<LogEntry> m_log;
+
+  // ---- the navigator, the weather overlay and the tutorial image (CCBSceneNovelScriptNavi.cpp) ----
+ public:
+  static constexpr int kNaviOrder = 1200;
+  static constexpr int kWeatherOrder = 1300;
+  static constexpr float kWeatherX = -320.0f;
+  static constexpr const char* kTutorialImageMypage = "mypage";
+  static constexpr int kTutorialImageOrder = 200;
+  // The store page the review button opens (a build setting; empty: none).
+  static const char* reviewStorePage();
+
+  void NECallbackWeather(CmdWeather* record) override;
+  void NECallbackCharaNavi(CmdCharaNavi* record) override;
+  void NECallbackCharaNaviCostume(CmdCharaNaviCostume* record) override;
+  void NECallbackCharaNaviHead(CmdCharaNaviHead* record) override;
+  void NECallbackCharaNaviSetPosition(CmdCharaNaviSetPosition* record) override;
+  void NECallbackCharaNaviChange(CmdCharaNaviChange* record) override;
+  void NECallbackCharaNaviAnimation(CmdCharaNaviAnimation* record) override;
+  void NECallbackCharaNaviRemove(CmdCharaNaviRemove* record) override;
+  void NECallbackTutorialImage(CmdTutorialImage* record) override;
+  CCBPartsCharaNaviMotion* getNavi() const { return m_navi.get(); }
+  CCBPartsSchoolMapWeather* getWeather() const { return m_weather.get(); }
+
+ private:
+  // The navigator at (x, 0) on the stage, made on first use; null when its layout cannot be read.
+  CCBPartsCharaNaviMotion* placeNavi(int x, float scale, bool visible, const char* costume);
+  void removeNavi();
+  // Replaces the overlay by the one of `file` (the clock's current weather when empty).
+  void placeWeather(const std::string& file);
+  void removeWeather();
+  void openReviewStorePage();
+
+  engine::RetainPtr<CCBPartsCharaNaviMotion> m_navi;
+  engine::RetainPtr<CCBPartsSchoolMapWeather> m_weather;
 
   // ---- mini characters, the title and the menu's content (CCBSceneNovelScriptVoth.cpp) ----
  public:

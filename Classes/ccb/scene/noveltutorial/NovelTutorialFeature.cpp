@@ -1,10 +1,12 @@
-// @file The tutorial's registration: the intercept row of scene 100 and the partner hand-over.
+// @file The tutorial's registration: the intercept row of scene 100, the partner hand-over and the
+// partner's image that stories show.
 #include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/TutorialWork.h"
 #include "Classes/ccb/scene/noveltutorial/TutorialManager.h"
+#include "platform/FeatureServices.h"
 
 bool NovelTutorialFeature::interceptTutorialNext(int /*sceneId*/) {
   // The scene manager showed the indicator twice for the change, which no scene will hide.
@@ -20,4 +22,8 @@ void NovelTutorialFeature::registerFeature() {
   SceneInterceptRows::get().setRow(kSceneIdTutorialNext, &NovelTutorialFeature::interceptTutorialNext);
   Work::TutorialWork::setPartnerCharacterHandler(
       [](int characterId) { TutorialManager::sharedManager()->setCharacterId(characterId); });
+  // The story's "tutorialImage mypage" shows the chosen partner's image.
+  FeatureServices::get().addProvider([](FeatureServices& services) {
+    services.tutorialCharacterImage = [] { return TutorialManager::sharedManager()->getCharacterImagePath(); };
+  });
 }
