@@ -2,6 +2,7 @@
 // the end of a story, the safe forms and the quest panels over it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,14 @@
 #include "Classes/SceneManager/SceneKeepData.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/common/CCBPartsMessageText.h"
+#include "Classes/ccb/parts/novel/CCBPartsNovelMenuContainer.h"
+#include "Classes/ccb/parts/novel/CCBPartsNovelMenuContainerDelegate.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMsgWindow.h"
+#include "Classes/ccb/parts/novel/CCBPartsNovelTitleName.h"
+#include "Classes/ccb/parts/novel/CCBPartsNovelVothChara.h"
+#include "Classes/ccb/parts/novel/NovelVothManager.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMessageLogContainer.h"
 #include "Classes/ccb/parts/novel/NovelEffectManager.h"
 #include "Classes/ccb/parts/novel/NovelImageManager.h"
 #include "Classes/ccb/scene/novelScript/CCBSceneNovelScript.h"
@@ -141,6 +149,9 @@ class NovelSceneTest : public testsupport::QuietSceneTest {
     answer1.child(member("CCLabelTTF", "ccbAnswerLabel1", 0, 0)).child(button("ccbAnswerButton1", "pressedAns1Button:", 0, 0));
     LayoutNode answer2 = member("CCNode", "ccbAnswer2", 160, 200);
     answer2.child(member("CCLabelTTF", "ccbAnswerLabel2", 0, 0)).child(button("ccbAnswerButton2", "pressedAns2Button:", 0, 0));
+    writeStageLayouts();
+    LayoutNode titleFile = member("CCBFile", "ccbPartsNovelTitleName", 160, 400);
+    titleFile.propCCBFile("ccbFile", "CCBPartsNovelTitleName.ccb");
     LayoutNode root("CCBSceneNovelScript");
     root.child(member("CCNode", "ccbCamera", 160, 0))
         .child(member("CCNode", "ccbCameraBG"))
@@ -148,10 +159,34 @@ class NovelSceneTest : public testsupport::QuietSceneTest {
         .child(windowFile)
         .child(member("CCNode", "ccbMenu"))
         .child(answer1)
-        .child(answer2);
+        .child(answer2)
+        .child(titleFile)
+        .child(button("ccbMenuButton", "pressMenuButton:", 40, 460));
     LayoutBuilder builder;
     for (const char* timeline : kCameraTimelines) builder.sequence(timeline, 0.5f);
     builder.root(root).writeTo(m_files->bundle(), "CCBSceneNovelScript.ccbi");
+  }
+
+  // The title caption, the mini character, the menu's content and the two popups it opens.
+  void writeStageLayouts() {
+    LayoutNode title("CCBPartsNovelTitleName");
+    title.child(member("CCLabelTTF", "ccbLabelTitle", 0, 0));
+    LayoutBuilder().sequence("In", 0.3f).sequence("Out", 0.3f).root(title).writeTo(m_files->bundle(),
+                                                                                    "CCBPartsNovelTitleName.ccbi");
+    LayoutNode voth("CCBPartsNovelVothChara");
+    voth.child(member("CCSprite", "ccbSpriteChara", 0, 0));
+    LayoutBuilder().sequence("idle", 1.0f).sequence("gimmick_2", 0.3f).root(voth).writeTo(
+        m_files->bundle(), "CCBPartsNovelVothChara.ccbi");
+    LayoutNode menu("CCBPartsNovelMenuContainer");
+    menu.child(button("ccbAutoButton", "pressedAutoButton:", 160, 300))
+        .child(button("ccbLogButton", "pressedLogButton:", 160, 240))
+        .child(button("ccbSkipButton", "pressedSkipButton:", 160, 180));
+    LayoutBuilder().root(menu).writeTo(m_files->bundle(), "CCBPartsNovelMenuContainer.ccbi");
+    for (const char* popup : { "CCBPartsSmallPopup.ccbi", "CCBPartsExLargeHeaderPopup2.ccbi" }) {
+      LayoutNode master("CCBPartsPopupMaster");
+      master.child(LayoutNode("CCNode").member("ccbCustomContainer", kCCBTargetTypeDocumentRoot));
+      LayoutBuilder().root(master).writeTo(m_files->bundle(), popup);
+    }
   }
 
   // Writes the script, hands its path over and adds the scene.
@@ -474,3 +509,199 @@ TEST_F(NovelSceneTest, ANameCaptionFadesInHoldsAndGoes) {
 }
 
 }  // namespace
+
+TEST_F(NovelSceneTest, MiniCharacterCommandsPlaceAddressAnimateTurnVoiceAndRemoveByKey) {
+  writeImage("minivoth_007_000.png");
+  writeImage("minivoth_007_003.png");
+  CCBSceneNovelScript* novel = play(
+      "MinivothCharacter 7 100 50 0.5 hero 3\nMinivothCharacter 8 200 60 1 friend 4\nMinivothTarget hero\n"
+      "MinivothGimmick 2\nMinivothCostume 3\nMinivothVector 1\nMinivothVoice 5\nMinivothRemove friend\n"
+      "message done\nmessage more\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_EQ(1u, novel->getLog().size()) << "every command lets the story go on";
+  NovelVothManager* voths = novel->getVoths();
+  EXPECT_EQ(1u, voths->count());
+  EXPECT_EQ(nullptr, voths->find("friend"));
+  CCBPartsNovelVothChara* hero = voths->find("hero");
+  ASSERT_NE(nullptr, hero);
+  engine::RetainPtr<CCBPartsNovelVothChara> kept(hero);
+  EXPECT_EQ(hero, voths->getTarget());
+  EXPECT_EQ(novel->getCamera(), hero->getParent());
+  EXPECT_FLOAT_EQ(100, hero->getPosition().x);
+  EXPECT_FLOAT_EQ(50, hero->getPosition().y);
+  EXPECT_FLOAT_EQ(0.5f, hero->getScale());
+  EXPECT_EQ(3, hero->getZOrder());
+  EXPECT_EQ(7, hero->getMinivothId());
+  EXPECT_EQ(3, hero->getCostume());
+  EXPECT_EQ("minivoth_007_003.png", hero->getImageFile());
+  EXPECT_EQ(CCBPartsNovelVothChara::kFaceRight, hero->getDirection());
+  EXPECT_TRUE(hero->getSpriteChara()->isFlipX());
+  EXPECT_STREQ("gimmick_2", hero->getRunningTimeline());
+  bool voiced = false;
+  for (const auto& playback : m_sound->playbacks()) voiced = voiced || playback.subject.find("minivoth_007_005.hca") != std::string::npos;
+  EXPECT_TRUE(voiced) << "the voice file of the addressed figure";
+  testsupport::advanceSeconds(0.4f);
+  EXPECT_STREQ("idle", hero->getRunningTimeline()) << "a gimmick ends standing idle";
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  EXPECT_EQ(0u, voths->count()) << "the end of the story clears the mini characters";
+  EXPECT_EQ(nullptr, hero->getParent());
+}
+
+TEST_F(NovelSceneTest, MiniCharacterCommandsOnBadInputLogAndTheStoryGoesOn) {
+  struct Case {
+    const char* script;
+    const char* logText;
+  } const cases[] = {
+    { "MinivothTarget nobody\n", "no mini character nobody" },
+    { "MinivothRemove nobody\n", "no mini character nobody to remove" },
+    { "MinivothGimmick 1\n", "MinivothGimmick without a mini character" },
+    { "MinivothVector 1\n", "MinivothVector without a mini character" },
+    { "MinivothCharacter 7 0 0 1 hero 1\nMinivothGimmick 9\n", "no gimmick 9" },
+    { "MinivothCharacter 7 0 0 1 hero 1\n", "no image minivoth_007_000.png" },
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.script);
+    engine::LogRecorder::getInstance()->clear();
+    CCBSceneNovelScript* novel = play(std::string(test.script) + "message done\n");
+    ASSERT_NE(nullptr, novel);
+    testsupport::advanceSeconds(0.6f);
+    EXPECT_EQ(1u, novel->getLog().size());
+    EXPECT_EQ(1u, logged(test.logText));
+    novel->removeFromParent();
+  }
+}
+
+TEST_F(NovelSceneTest, WithoutItsLayoutAMiniCharacterIsNotPlacedAndTheStoryGoesOn) {
+  std::remove(m_files->bundle().file("CCBPartsNovelVothChara.ccbi").c_str());
+  CCBSceneNovelScript* novel = play("MinivothCharacter 7 0 0 1 hero 1\nMinivothVoice 2\nmessage done\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(1u, novel->getLog().size());
+  EXPECT_EQ(0u, novel->getVoths()->count());
+  EXPECT_EQ(1u, logged("cannot read the layout CCBPartsNovelVothChara"));
+}
+
+TEST_F(NovelSceneTest, TheTitleCommandShowsTheTitleCaptionAboveTheStage) {
+  CCBSceneNovelScript* novel = play("title 1 はじまりの日\nmessage a\n");
+  ASSERT_NE(nullptr, novel);
+  EXPECT_FALSE(novel->getTitleName()->isVisible()) << "hidden until the command";
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_EQ(1u, novel->getLog().size()) << "the story goes on";
+  auto* shown = dynamic_cast<CCBPartsNovelTitleName*>(novel->getTitleName());
+  ASSERT_NE(nullptr, shown);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(2500, shown->getZOrder());
+  EXPECT_EQ("はじまりの日", shown->getTitle());
+  EXPECT_EQ(1, shown->getTitleType());
+  EXPECT_STREQ("はじまりの日", shown->getLabelTitle()->getString());
+}
+
+class NovelSceneMenuTest : public NovelSceneTest {
+ protected:
+  // Plays two lines, then opens the menu with a tap on its button.
+  CCBSceneNovelScript* openMenu() {
+    CCBSceneNovelScript* novel = play("message あ\nmessage い\nmessage う\nmessage え\nmessage お\nmessage か\n");
+    if (!novel) return nullptr;
+    testsupport::advanceSeconds(0.6f);
+    testsupport::TouchSimulator().tap(CCPoint(160, 400));
+    testsupport::TouchSimulator().tap(CCPoint(160, 400));
+    EXPECT_EQ(2u, novel->getLog().size());
+    testsupport::TouchSimulator().tap(CCPoint(40, 460));
+    testsupport::advanceSeconds(0.3f);
+    return novel;
+  }
+  // The content a popup holds in its custom container.
+  static CCNode* contentOf(CCBPartsPopupMaster* popup) {
+    CCNode* holder = popup ? popup->getCustomContainerNode() : nullptr;
+    CCArray* children = holder ? holder->getChildren() : nullptr;
+    return children && children->count() > 0 ? static_cast<CCNode*>(children->objectAtIndex(0)) : nullptr;
+  }
+  static CCBPartsNovelMenuContainer* menuOf(CCBSceneNovelScript* novel) {
+    return dynamic_cast<CCBPartsNovelMenuContainer*>(contentOf(novel->getMenuPopup()));
+  }
+};
+
+TEST_F(NovelSceneMenuTest, TheMenuButtonOpensTheMenuWithItsThreeChoices) {
+  CCBSceneNovelScript* novel = openMenu();
+  ASSERT_NE(nullptr, novel);
+  ASSERT_NE(nullptr, novel->getMenuPopup());
+  EXPECT_EQ(100, novel->getMenuPopup()->getTag());
+  EXPECT_NE(nullptr, novel->getMenuPopup()->getParent());
+  EXPECT_TRUE(novel->isBusy());
+  CCBPartsNovelMenuContainer* menu = menuOf(novel);
+  ASSERT_NE(nullptr, menu);
+  EXPECT_TRUE(menu->getSkipButton()->isVisible());
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  EXPECT_EQ(2u, novel->getLog().size()) << "taps do not advance under the menu";
+}
+
+TEST_F(NovelSceneMenuTest, AutoTogglesAutoPlayAndClosesTheMenu) {
+  CCBSceneNovelScript* novel = openMenu();
+  ASSERT_NE(nullptr, novel);
+  CCBPartsNovelMenuContainer* menu = menuOf(novel);
+  ASSERT_NE(nullptr, menu);
+  testsupport::TouchSimulator().tap(menu->getAutoButton());
+  EXPECT_TRUE(novel->isAutoPlay());
+  EXPECT_TRUE(novel->getMsgWindow()->isAutoIconShown());
+  EXPECT_FALSE(novel->isBusy());
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_EQ(nullptr, novel->getMenuPopup()) << "the menu has closed";
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_GT(novel->getLog().size(), 2u) << "auto-play runs the next lines";
+}
+
+TEST_F(NovelSceneMenuTest, SkipEndsTheStoryAtOnce) {
+  Embedder embedder;
+  CCBSceneNovelScript* novel = play("message あ\nmessage い\n", -1, CCBSceneNovelScript::kNovelModeTutorial, &embedder);
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  testsupport::TouchSimulator().tap(CCPoint(40, 460));
+  testsupport::advanceSeconds(0.3f);
+  CCBPartsNovelMenuContainer* menu = menuOf(novel);
+  ASSERT_NE(nullptr, menu);
+  testsupport::TouchSimulator().tap(menu->getSkipButton());
+  EXPECT_EQ(1, embedder.ends);
+  EXPECT_TRUE(novel->getLog().empty());
+  EXPECT_FALSE(novel->isBusy());
+}
+
+TEST_F(NovelSceneMenuTest, LogOpensTheLogPopupWithTheStoryLinesOverTheMenu) {
+  CCBSceneNovelScript* novel = openMenu();
+  ASSERT_NE(nullptr, novel);
+  CCBPartsNovelMenuContainer* menu = menuOf(novel);
+  ASSERT_NE(nullptr, menu);
+  testsupport::TouchSimulator().tap(menu->getLogButton());
+  CCBPartsPopupMaster* log = novel->getLogPopup();
+  ASSERT_NE(nullptr, log);
+  EXPECT_EQ(2000, log->getZOrder());
+  EXPECT_FALSE(novel->isAutoPlay());
+  auto* lines = dynamic_cast<CCBPartsPopupMessageLogContainer*>(contentOf(log));
+  ASSERT_NE(nullptr, lines);
+  EXPECT_EQ(2u, lines->numberOfCellsInTableView(lines->getTable()));
+  EXPECT_NE(nullptr, novel->getMenuPopup()) << "the menu stays under the log";
+  EXPECT_TRUE(novel->isBusy());
+}
+
+class MenuChoices : public CCBPartsNovelMenuContainerDelegate {
+ public:
+  void menuSelectAuto() override { choices += "auto "; }
+  void menuSelectLog() override { choices += "log "; }
+  void menuSelectSkip() override { choices += "skip "; }
+  std::string choices;
+};
+
+TEST_F(NovelSceneMenuTest, AWithheldSkipIsHiddenAndItsSelectorDoesNothing) {
+  MenuChoices choices;
+  engine::RetainPtr<CCBPartsNovelMenuContainer> menu(CCBPartsNovelMenuContainer::createFromCCB(&choices, false));
+  ASSERT_NE(nullptr, menu.get());
+  EXPECT_FALSE(menu->getSkipButton()->isVisible());
+  EXPECT_FALSE(menu->getSkipButton()->isEnabled());
+  menu->pressedAutoButton(nullptr, 0);
+  menu->pressedLogButton(nullptr, 0);
+  menu->pressedSkipButton(nullptr, 0);
+  EXPECT_EQ("auto log ", choices.choices);
+}

@@ -8,9 +8,12 @@
 #include "Classes/Work/StoryWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMsgWindow.h"
+#include "Classes/ccb/parts/novel/CCBPartsNovelOpening.h"
+#include "Classes/ccb/parts/novel/CCBPartsNovelTitleName.h"
 #include "Classes/ccb/parts/novel/CCNovelChara.h"
 #include "Classes/ccb/parts/novel/NovelEffectManager.h"
 #include "Classes/ccb/parts/novel/NovelImageManager.h"
+#include "Classes/ccb/parts/novel/NovelVothManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/novelScript/CCBSceneNovelScriptDelegate.h"
 #include "Classes/ccb/scene/novelScript/NovelCharacterManager.h"
@@ -118,6 +121,8 @@ void CCBSceneNovelScript::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
   CCNodeLoaderLibrary* library = reader->getCCNodeLoaderLibrary();
   library->registerCCNodeLoader("CCBPartsNovelMsgWindow", CCBPartsNovelMsgWindowBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsButtonSoundTap", CCBPartsButtonSoundTapBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsNovelOpening", CCBPartsNovelOpeningBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsNovelTitleName", CCBPartsNovelTitleNameBuilderLoader::loader());
   m_animationManager = reader->getAnimationManager();
 }
 
@@ -392,6 +397,7 @@ void CCBSceneNovelScript::pressMenuButton(CCObject* /*sender*/, unsigned int /*e
     return;
   }
   popup->setTag(100);
+  fillMenu(popup);
   if (CCNode* running = CCDirector::sharedDirector()->getRunningScene()) running->addChild(popup);
   if (m_delegate) m_delegate->popupCallBack(true);
 }
@@ -532,6 +538,7 @@ void CCBSceneNovelScript::allRemove() {
   }
   m_cameraPoint = NovelSceneRules::kCameraCenter;
   if (m_characters) m_characters->removeSpriteAll();
+  if (m_voths) m_voths->removeAll();
   if (m_images) m_images->removeImage(NovelImageManager::kAll);
   if (m_msgWindow) {
     m_msgWindow->changeLabel("", "");

@@ -10,6 +10,7 @@
 #include "Classes/Work/NovelWorkCallBack.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/novel/CCBPartsCharaNaviMotion.h"
+#include "Classes/ccb/parts/novel/CCBPartsNovelMenuContainerDelegate.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMsgWindowDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapWeather.h"
@@ -34,6 +35,9 @@ class NovelEffectManager;
 class NovelImageManager;
 class NovelEngine;
 class NovelSoundManager;
+class NovelVothManager;
+class CCBPartsNovelVothChara;
+class CCBPartsPopupMaster;
 
 namespace Work {
 class NovelWork;
@@ -311,6 +315,43 @@ class CCBSceneNovelScript : public CCLayer,
 
   engine::RetainPtr<CCBPartsCharaNaviMotion> m_navi;
   engine::RetainPtr<CCBPartsSchoolMapWeather> m_weather;
+
+  // ---- mini characters, the title and the menu's content (CCBSceneNovelScriptVoth.cpp) ----
+ public:
+  void NECallbackTitle(CmdTitle* record) override;
+  void NECallbackMinivothCharacter(CmdMinivothCharacter* record) override;
+  void NECallbackMinivothTarget(CmdMinivothTarget* record) override;
+  void NECallbackMinivothGimmick(CmdMinivothGimmick* record) override;
+  void NECallbackMinivothCostume(CmdMinivothCostume* record) override;
+  void NECallbackMinivothVector(CmdMinivothVector* record) override;
+  void NECallbackMinivothVoice(CmdMinivothVoice* record) override;
+  void NECallbackMinivothRemove(CmdMinivothRemove* record) override;
+  // Auto-play off and the log popup over the menu, with the story's lines so far.
+  void selectLog();
+  void endRemovePopupAnimation(CCBPartsPopupMaster* popup, PopupMasterTypes::PopupButtonType type) override;
+  // The mini characters on "ccbCamera" (made on first use).
+  NovelVothManager* getVoths();
+  CCBPartsPopupMaster* getMenuPopup() const { return m_menuPopup.get(); }
+  CCBPartsPopupMaster* getLogPopup() const { return m_logPopup.get(); }
+  CCNode* getTitleName() const { return m_titleName.get(); }
+
+ private:
+  // Hears the menu's buttons for the scene.
+  struct MenuListener : CCBPartsNovelMenuContainerDelegate {
+    CCBSceneNovelScript* scene { nullptr };
+    void menuSelectAuto() override { scene->closeMenuAnd(&CCBSceneNovelScript::selectAuto); }
+    void menuSelectLog() override { scene->selectLog(); }
+    void menuSelectSkip() override { scene->closeMenuAnd(&CCBSceneNovelScript::selectSkip); }
+  };
+  // Puts the menu's content into the menu popup.
+  void fillMenu(CCBPartsPopupMaster* popup);
+  void closeMenuAnd(void (CCBSceneNovelScript::*choice)());
+  CCBPartsNovelVothChara* vothTarget(const char* command);
+
+  std::unique_ptr<NovelVothManager> m_voths;
+  MenuListener m_menuListener;
+  engine::RetainPtr<CCBPartsPopupMaster> m_menuPopup;
+  engine::RetainPtr<CCBPartsPopupMaster> m_logPopup;
 };
 
 class CCBSceneNovelScriptBuilderLoader
