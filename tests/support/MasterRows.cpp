@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "data/db/MasterDB.h"
+#include "data/master/MasterTableSchema.h"
 
 namespace testsupport {
 
 void createMasterTableFor(const Data::TableLayout& layout) {
-  std::string columns;
-  for (const auto& field : layout.fields()) columns += (columns.empty() ? "\"" : ", \"") + field.column + "\"";
-  const std::string sql = "CREATE TABLE \"" + layout.table() + "\" (" + columns + ")";
-  ASSERT_EQ(1, Data::MasterDB::sharedDB()->execQueryString(sql)) << sql;
+  ASSERT_TRUE(Data::createMasterTableFor(layout)) << Data::createTableStatement(layout);
 }
 
 void insertMaster(const std::string& table, const Data::STRMAP& values) {

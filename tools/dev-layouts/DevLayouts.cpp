@@ -1,5 +1,6 @@
 // @file The development layouts of the start-up road.
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
 
 #include <filesystem>
@@ -330,6 +331,10 @@ bool writeAll(const std::string& folder, std::string& failed) {
   drama << dramaDataPlist();
   if (!drama) {
     failed = "dramaData.plist";
+    return false;
+  }
+  if (!writeMasterDB(folder)) {
+    failed = "MasterDB.db";
     return false;
   }
   return true;

@@ -63,8 +63,8 @@ bool writeImage(const PlaceholderImage& image, const std::string& folder);
 
 // Every development layout by its file name ("CCBSceneTitle.ccbi").
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> all();
-// Writes every layout and picture into the folder (ending in "/", made when missing); false, with
-// the file's name in `failed`, when one cannot be written.
+// Writes every layout and picture, and the development master database, into the folder (ending
+// in "/", made when missing); false, with the file's name in `failed`, when one cannot be written.
 bool writeAll(const std::string& folder, std::string& failed);
 
 // Where the title's start area and buttons sit, in design points.

@@ -1,0 +1,70 @@
+// @file The development master database: keyed as the app opens it, with the tables of the road's replies made from their row layouts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/db/DatabaseSettings.h"
+#include "data/db/MasterDB.h"
+#include "data/master/card/MCard.h"
+#include "data/master/common/MConfig.h"
+#include "data/user/IUserCard.h"
+#include "data/user/IUserDeck.h"
+#include "data/user/IUserDeckCard.h"
+#include "data/user/IUserStatus.h"
+#include "tests/support/TempDir.h"
+#include "tools/dev-layouts/DevMasterDB.h"
+
+namespace {
+
+class DevMasterDBTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Data::MasterDB::destroyInstance();
+    Data::DatabaseSettings::resetToDefaults();
+  }
+  // The columns of the table in the database written, in order.
+  std::vector<std::string> columnsOf(const std::string& table) {
+    std::vector<std::string> columns;
+    for (const auto& row : Data::MasterDB::sharedDB()->getListFromQueryString("PRAGMA table_info(\"" + table + "\")"))
+      columns.push_back(row.at("name"));
+    return columns;
+  }
+  template <class Row>
+  void expectTableOf() {
+    const Data::TableLayout& layout = Data::MasterRowLayout<Row>::get();
+    std::vector<std::string> expected;
+    for (const auto& field : layout.fields()) expected.push_back(field.column);
+    EXPECT_EQ(expected, columnsOf(layout.table())) << layout.table();
+  }
+  testsupport::TempDir m_folder { "dev-master-db" };
+};
+
+TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSetting) {
+  ASSERT_TRUE(devlayouts::writeMasterDB(m_folder.path()));
+  Data::DatabaseSettings::setFolder(m_folder.path());
+  ASSERT_NE(nullptr, Data::MasterDB::sharedDB()->getMasterDB());
+  expectTableOf<MConfig>();
+  expectTableOf<MCard>();
+  expectTableOf<IUserStatus>();
+  expectTableOf<IUserCard>();
+  expectTableOf<IUserDeck>();
+  expectTableOf<IUserDeckCard>();
+  EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
+}
+
+TEST_F(DevMasterDBTest, WritingAgainReplacesTheEarlierFile) {
+  ASSERT_TRUE(devlayouts::writeMasterDB(m_folder.path()));
+  ASSERT_TRUE(devlayouts::writeMasterDB(m_folder.path()));
+  Data::DatabaseSettings::setFolder(m_folder.path());
+  expectTableOf<MConfig>();
+}
+
+TEST_F(DevMasterDBTest, AnotherPassphraseCannotReadIt) {
+  ASSERT_TRUE(devlayouts::writeMasterDB(m_folder.path()));
+  Data::DatabaseSettings::setFolder(m_folder.path());
+  Data::DatabaseSettings::setMasterPassphrase("AnotherPassphraseOf64CharactersAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+  EXPECT_TRUE(columnsOf("MConfig").empty());
+}
+
+}  // namespace

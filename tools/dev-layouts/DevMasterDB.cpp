@@ -1,0 +1,47 @@
+// @file The development master database.
+#include "tools/dev-layouts/DevMasterDB.h"
+
+#include <filesystem>
+
+#include "data/db/DatabaseSettings.h"
+#include "data/db/MasterDB.h"
+#include "data/master/MasterTableSchema.h"
+#include "data/master/card/MCard.h"
+#include "data/master/character/MCharacter.h"
+#include "data/master/character/MCharacterStandImage.h"
+#include "data/master/common/MConfig.h"
+#include "data/master/voice/MVoice.h"
+#include "data/user/IUserCard.h"
+#include "data/user/IUserCardDictionary.h"
+#include "data/user/IUserDeck.h"
+#include "data/user/IUserDeckCard.h"
+#include "data/user/IUserMainMission.h"
+#include "data/user/IUserMoney.h"
+#include "data/user/IUserStatus.h"
+
+namespace devlayouts {
+
+namespace {
+
+template <class... Rows>
+bool createTables() {
+  return (Data::createMasterTableFor(Data::MasterRowLayout<Rows>::get()) && ...);
+}
+
+}  // namespace
+
+bool writeMasterDB(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::remove(folder + Data::DatabaseSettings::kMasterFileName, error);
+  Data::MasterDB::destroyInstance();
+  Data::DatabaseSettings::setFolder(folder);
+  // The tables the stand-in's master and game-start replies fill, then those the road's screens
+  // read on the way home.
+  const bool written = Data::MasterDB::sharedDB()->getMasterDB() != nullptr &&
+                       createTables<MConfig, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
+                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>();
+  Data::MasterDB::destroyInstance();
+  return written;
+}
+
+}  // namespace devlayouts
