@@ -13,7 +13,6 @@
 #include "Classes/Work/GachaWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
 #include "Classes/core/GameDataManager.h"
-#include "Classes/core/ScreenConst.h"
 #include "Classes/network/ApiWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
@@ -336,17 +335,13 @@ bool SceneInterceptManager::checkSchoolResouceDownLoad(SceneId id) {
   if (!Data::GameDataManager::sharedManager()->getDownLoadGameData(&announced)) return false;
   const int version = announced.versions[kSchoolVersionIndex];
   if (Work::DownLoadWork::getCurrentResouceVer(kSchoolResourceGroup) >= version) return false;
-  CCScene* running = CCDirector::sharedDirector()->getRunningScene();
-  if (!running) return engine::errorLineReturn(false, "SceneInterceptManager: no running scene for the download popup");
+  if (!CCDirector::sharedDirector()->getRunningScene())
+    return engine::errorLineReturn(false, "SceneInterceptManager: no running scene for the download popup");
   closeDownloadPopup();
-  CCBPartsDLPopup* popup = CCBPartsDLPopup::createFromCCB();
+  CCBPartsDLPopup* popup = CCBPartsDLPopup::openOnRunningScene();
   if (!popup) return engine::errorLineReturn(false, "SceneInterceptManager: the download popup could not be read");
   m_downloadPopup.reset(popup);
   popup->setDelegate(this);
-  const CCSize size = CCDirector::sharedDirector()->getWinSize();
-  const float below = kDownloadPopupBelowMiddle + (ScreenConst::isTallScreen() ? kDownloadPopupTallOffset : 0.0f);
-  popup->setPosition(ccp(size.width * 0.5f, size.height * 0.5f - below));
-  running->addChild(popup, kDownloadPopupZOrder);
   popup->show(true);
   popup->updateDummy(kSchoolDummyDone, kSchoolDummyTotal, kSchoolDummySteps);
   scenes()->showLoadingIndicator(true, false);

@@ -73,9 +73,6 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static constexpr int kApiKindRoomGet = 277;
   static constexpr int kApiKindRoomVisit = 278;
   static constexpr int kSchoolResourceGroup = 8;
-  static constexpr int kDownloadPopupZOrder = 1000;
-  static constexpr float kDownloadPopupBelowMiddle = 20.0f;
-  static constexpr float kDownloadPopupTallOffset = 32.0f;
 
   // The image names of a four-panel tutorial: "<set>_01_<n>.jpg" for n = 1 to `panels`.
   static std::vector<std::string> tutorialImageNames(const std::string& imageSet, int panels);

@@ -5,6 +5,7 @@
 
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
+#include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "Classes/network/DataUpdateManager.h"
 #include "Classes/network/DownloadLaunchResource.h"
@@ -14,7 +15,9 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
+#include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCScene.h"
 #include "platform/OSPluginManager.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -60,6 +63,18 @@ CCBPartsDLPopup* CCBPartsDLPopup::create(CCNode* parent, CCBReader* reader) {
 
 CCBPartsDLPopup* CCBPartsDLPopup::createFromCCB() {
   return dynamic_cast<CCBPartsDLPopup*>(Util::loadCustomParts("CCBPartsDLPopup", CCBPartsDLPopupBuilderLoader::loader()));
+}
+
+CCBPartsDLPopup* CCBPartsDLPopup::openOnRunningScene() {
+  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+  if (!scene) return nullptr;
+  CCBPartsDLPopup* popup = createFromCCB();
+  if (!popup) return nullptr;
+  const CCSize size = CCDirector::sharedDirector()->getWinSize();
+  const float lower = kBelowCentre + (ScreenConst::isTallScreen() ? ScreenConst::kTallScreenShift : 0.0f);
+  popup->setPosition(ccp(size.width * 0.5f, size.height * 0.5f - lower));
+  scene->addChild(popup, kSceneZOrder);
+  return popup;
 }
 
 bool CCBPartsDLPopup::init() { return CCNode::init(); }

@@ -28,6 +28,12 @@ class CCBPartsDLPopup : public CCNode, public CCBMemberVariableAssigner {
   static CCBPartsDLPopup* create(CCNode* parent, CCBReader* reader);
   // Reads "CCBPartsDLPopup.ccbi"; null when it cannot be read.
   static CCBPartsDLPopup* createFromCCB();
+  // The popup as the downloads place it: read from its layout, centred on the running scene
+  // kBelowCentre points lower (the tall-screen shift more on tall screens), at kSceneZOrder.
+  // Null when there is no running scene or the layout cannot be read.
+  static constexpr int kSceneZOrder = 1000;
+  static constexpr float kBelowCentre = 20.0f;
+  static CCBPartsDLPopup* openOnRunningScene();
 
   bool init() override;
   void onLoadCCB(CCNode* parent, CCBReader* reader);

@@ -4,10 +4,7 @@
 #include <utility>
 
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
-#include "Classes/core/ScreenConst.h"
 #include "engine/platform/CCUserDefault.h"
-#include "engine/scene/CCDirector.h"
-#include "engine/scene/CCScene.h"
 
 namespace {
 
@@ -20,15 +17,9 @@ constexpr float kLegacySeconds = 20.0f;
 }  // namespace
 
 std::unique_ptr<Network::ApiDownloadPopup> GateDownloadPopup::open(std::function<void()> hidden) {
-  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-  if (!scene) return nullptr;
-  CCBPartsDLPopup* popup = CCBPartsDLPopup::createFromCCB();
+  CCBPartsDLPopup* popup = CCBPartsDLPopup::openOnRunningScene();
   if (!popup) return nullptr;
   auto view = std::make_unique<GateDownloadPopup>(popup, std::move(hidden));
-  const CCSize size = CCDirector::sharedDirector()->getWinSize();
-  const float lower = kBelowCentre + (ScreenConst::isTallScreen() ? ScreenConst::kTallScreenShift : 0.0f);
-  popup->setPosition(ccp(size.width * 0.5f, size.height * 0.5f - lower));
-  scene->addChild(popup, kZOrder);
   const bool legacy = CCUserDefault::sharedUserDefault()->getBoolForKey(kLegacyMethodKey, false);
   popup->show(legacy);
   if (legacy) popup->updateDummy(kLegacyDone, kLegacyTotal, kLegacySeconds);

@@ -10,16 +10,12 @@
 
 class CCBPartsDLPopup;
 
-// Placed at the centre of the screen, 20 points lower (32 more on tall screens), at z-order
-// kZOrder of the running scene, and shown in the form that the user default
+// Placed as the downloads place their popup (CCBPartsDLPopup::openOnRunningScene), and shown in the form that the user default
 // "legacyMasterDownloadMethod" asks for (the legacy form with its simulated progress). When its
 // hide has ended it leaves the scene and tells the gate. Gone before that, it takes the popup
 // with it.
 class GateDownloadPopup : public Network::ApiDownloadPopup, public CCBPartsDLPopupDelegate {
  public:
-  static constexpr int kZOrder = 1000;
-  static constexpr float kBelowCentre = 20.0f;
-
   // Null when there is no running scene or the layout cannot be read.
   static std::unique_ptr<Network::ApiDownloadPopup> open(std::function<void()> hidden);
 
