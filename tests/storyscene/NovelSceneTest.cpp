@@ -705,3 +705,30 @@ TEST_F(NovelSceneMenuTest, AWithheldSkipIsHiddenAndItsSelectorDoesNothing) {
   menu->pressedSkipButton(nullptr, 0);
   EXPECT_EQ("auto log ", choices.choices);
 }
+
+TEST_F(NovelSceneTest, TheMessageWindowCommandSetsTheWindowTypeAndTheNextMessageTypesInIt) {
+  struct Case {
+    int type;
+    bool translucentAfter;
+  } const cases[] = { { 0, false }, { 1, false }, { 2, true } };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.type);
+    CCBSceneNovelScript* novel = play("messageWindow 5 9 " + std::to_string(test.type) + "\nwaitTap\nmessage あいう\n");
+    ASSERT_NE(nullptr, novel);
+    testsupport::advanceSeconds(0.6f);
+    CCBPartsNovelMsgWindow* window = novel->getMsgWindow();
+    EXPECT_EQ(test.type != 0, window->isVisible()) << "0 closes, 1 and 2 open";
+    EXPECT_EQ(test.type == 2, window->isTranslucent());
+    testsupport::TouchSimulator().tap(CCPoint(160, 400));
+    ASSERT_EQ(1u, novel->getLog().size());
+    EXPECT_FALSE(window->isComplete()) << "the text types";
+    testsupport::advanceSeconds(0.1f);
+    EXPECT_EQ("あ", shown(novel));
+    testsupport::advanceSeconds(0.2f);
+    EXPECT_EQ("あいう", shown(novel));
+    EXPECT_TRUE(window->isComplete());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(test.translucentAfter, window->isTranslucent()) << "a translucent window stays translucent";
+    novel->removeFromParent();
+  }
+}

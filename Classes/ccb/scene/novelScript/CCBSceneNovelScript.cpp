@@ -607,7 +607,10 @@ void CCBSceneNovelScript::NECallbackCharaName(CmdCharaName* record) {
 
 void CCBSceneNovelScript::NECallbackMessage(CmdMessage* record) {
   if (!record || !m_msgWindow) return;
-  if (!m_msgWindow->isVisibleWindow()) m_msgWindow->setWindowType(CCBPartsNovelMsgWindow::kWindowOpen);
+  // Only a closed window opens: a translucent one ("messageWindow" type 2) keeps its look.
+  if (!m_msgWindow->isVisibleWindow() && !m_msgWindow->isTranslucent()) {
+    m_msgWindow->setWindowType(CCBPartsNovelMsgWindow::kWindowOpen);
+  }
   show(m_msgWindow.get(), true);
   show(m_blackBG.get(), true);
   m_msgWindow->changeLabel(m_speakerName.c_str(), record->text);
