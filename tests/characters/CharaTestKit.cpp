@@ -17,12 +17,12 @@
 #include "engine/layout/CCBFormat.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/scene/CCScene.h"
 #include "platform/AndroidPluginManager.h"
 #include "platform/OSPluginManager.h"
 #include "tests/support/DataSingletons.h"
 #include "tests/support/LayoutBuilder.h"
+#include "tests/support/SpriteSheetFixture.h"
 
 namespace charatest {
 
@@ -31,13 +31,6 @@ using testsupport::LayoutKeyframe;
 using testsupport::LayoutNode;
 
 namespace {
-
-std::string frameEntry(const std::string& suffix, int x, int y, int w, int h, const std::string& offset) {
-  std::string size = "{" + std::to_string(w) + "," + std::to_string(h) + "}";
-  return "<key>" + std::string(kSheet) + "_" + suffix + ".png</key><dict><key>frame</key><string>{{" +
-         std::to_string(x) + "," + std::to_string(y) + "}," + size + "}</string><key>offset</key><string>" + offset +
-         "</string><key>rotated</key><false/><key>sourceSize</key><string>" + size + "</string></dict>";
-}
 
 LayoutNode member(const std::string& className, const std::string& name) {
   LayoutNode node(className);
@@ -117,25 +110,14 @@ void CharaTest::signIn() {
 }
 
 void CharaTest::writeSheet() {
-  std::vector<unsigned char> pixels(256 * 256 * 4, 200);
-  std::string error;
-  ASSERT_TRUE(engine::ImageCodec::writePNG(m_files->bundle().file(std::string(kSheet) + ".png"), pixels.data(), 256,
-                                           256, true, error))
-      << error;
-  std::string frames = frameEntry("stand", 0, 0, 100, 200, "{0,0}") +
-                       frameEntry("normal", 100, 0, 40, 40, "{0,0}") +
-                       frameEntry("normal_eye", 140, 0, 30, 10, "{2,-8}") +
-                       frameEntry("smile", 100, 40, 40, 40, "{0,0}") +
-                       frameEntry("smile_eye", 140, 40, 30, 10, "{0,12}") +
-                       frameEntry("close_eye", 140, 80, 30, 10, "{0,0}") +
-                       frameEntry("front", 100, 80, 40, 40, "{0,0}");
-  m_files->bundle().write(std::string(kSheet) + ".plist",
-                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
-                          "<key>frames</key><dict>" +
-                              frames +
-                              "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-                              "<key>textureFileName</key><string>" +
-                              kSheet + ".png</string></dict></dict></plist>\n");
+  testsupport::writeSpriteSheet(m_files->bundle(), kSheet,
+                                { { "stand", 0, 0, 100, 200 },
+                                  { "normal", 100, 0, 40, 40 },
+                                  { "normal_eye", 140, 0, 30, 10, "{2,-8}" },
+                                  { "smile", 100, 40, 40, 40 },
+                                  { "smile_eye", 140, 40, 30, 10, "{0,12}" },
+                                  { "close_eye", 140, 80, 30, 10 },
+                                  { "front", 100, 80, 40, 40 } });
 }
 
 CCBPartsSSCharaBase* CharaTest::addChara(const std::string& faceClass) {

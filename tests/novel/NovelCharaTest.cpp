@@ -18,13 +18,13 @@
 #include "engine/layout/CCBFormat.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/scene/CCScene.h"
 #include "tests/support/DataSingletons.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/QuietSceneTest.h"
 #include "tests/support/ScopedFileSandbox.h"
+#include "tests/support/SpriteSheetFixture.h"
 
 namespace {
 
@@ -40,14 +40,6 @@ LayoutNode member(const std::string& className, const std::string& name) {
   LayoutNode node(className);
   node.member(name, kCCBTargetTypeDocumentRoot);
   return node;
-}
-
-std::string frameEntry(const std::string& suffix, int x, int y, int w, int h) {
-  std::string size = "{" + std::to_string(w) + "," + std::to_string(h) + "}";
-  return "<key>" + std::string(kSheet) + "_" + suffix + ".png</key><dict><key>frame</key><string>{{" +
-         std::to_string(x) + "," + std::to_string(y) + "}," + size +
-         "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>" +
-         size + "</string></dict>";
 }
 
 class CountingManager : public NovelCharacterManager {
@@ -123,20 +115,11 @@ class NovelCharaTest : public testsupport::QuietSceneTest {
 
  private:
   void writeSheet() {
-    std::vector<unsigned char> pixels(256 * 256 * 4, 200);
-    std::string error;
-    ASSERT_TRUE(engine::ImageCodec::writePNG(m_files->bundle().file(std::string(kSheet) + ".png"), pixels.data(), 256,
-                                             256, true, error))
-        << error;
-    std::string frames = frameEntry("stand", 0, 0, 100, 200) + frameEntry("normal", 100, 0, 40, 40) +
-                         frameEntry("normal_eye", 140, 0, 30, 10) + frameEntry("close_eye", 140, 80, 30, 10);
-    m_files->bundle().write(std::string(kSheet) + ".plist",
-                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
-                            "<key>frames</key><dict>" +
-                                frames +
-                                "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-                                "<key>textureFileName</key><string>" +
-                                kSheet + ".png</string></dict></dict></plist>\n");
+    testsupport::writeSpriteSheet(m_files->bundle(), kSheet,
+                                  { { "stand", 0, 0, 100, 200 },
+                                    { "normal", 100, 0, 40, 40 },
+                                    { "normal_eye", 140, 0, 30, 10 },
+                                    { "close_eye", 140, 80, 30, 10 } });
   }
 
   void writeLayouts() {

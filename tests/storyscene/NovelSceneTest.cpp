@@ -30,11 +30,16 @@
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/sound/Adx2.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
+#include "data/db/DatabaseSettings.h"
+#include "data/db/MasterDB.h"
+#include "data/master/character/MCharacterStandImage.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBFormat.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/platform/jni/JniHelper.h"
+#include "engine/render/CCSpriteFrameCache.h"
+#include "engine/render/CCTextureCache.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -44,12 +49,14 @@
 #include "libs/webview/WebViewSecurity.h"
 #include "middleware/sound/SoundSettings.h"
 #include "platform/FeatureServices.h"
+#include "tests/support/DataSingletons.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/JavaCallRecorder.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/QuietSceneTest.h"
 #include "tests/support/ScopedFileSandbox.h"
 #include "tests/support/SoundRecorder.h"
+#include "tests/support/SpriteSheetFixture.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace {
@@ -208,10 +215,11 @@ class NovelSceneTest : public testsupport::QuietSceneTest {
   static std::string shown(CCBSceneNovelScript* novel) {
     return novel->getMsgWindow()->getMessageText()->getShownText();
   }
-  void writeImage(const std::string& name) {
-    std::vector<unsigned char> pixels(16 * 16 * 4, 200);
+  void writeImage(const std::string& name, int side = 16) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(side * side * 4), 200);
     std::string error;
-    ASSERT_TRUE(engine::ImageCodec::writePNG(m_files->bundle().file(name), pixels.data(), 16, 16, true, error)) << error;
+    ASSERT_TRUE(engine::ImageCodec::writePNG(m_files->bundle().file(name), pixels.data(), side, side, true, error))
+        << error;
   }
   static size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
 
@@ -731,4 +739,112 @@ TEST_F(NovelSceneTest, TheMessageWindowCommandSetsTheWindowTypeAndTheNextMessage
     EXPECT_EQ(test.translucentAfter, window->isTranslucent()) << "a translucent window stays translucent";
     novel->removeFromParent();
   }
+}
+
+TEST_F(NovelSceneTest, RealTimeBackgroundsOffKeepTheDaytimeFileAndOnTakeTheTimeOfDay) {
+  writeImage("bg_room_daytime.png", 16);
+  writeImage("bg_room_night.png", 32);
+  CCBSceneNovelScript* novel = play(
+      "realtimeBg 0\nimage bg 160 240 1 1 1 0 bg_room_daytime.png\nwaitTap\n"
+      "realtimeBg 1\nimage bg 160 240 1 1 1 0 bg_room_daytime.png\nwaitTap\n");
+  ASSERT_NE(nullptr, novel);
+  novel->getImages()->timeOfDayName = [] { return std::string("night"); };
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_NE(nullptr, novel->getImages()->getBackground());
+  EXPECT_FLOAT_EQ(16, novel->getImages()->getBackground()->getContentSize().width) << "off: the file as named";
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  ASSERT_NE(nullptr, novel->getImages()->getBackground());
+  EXPECT_FLOAT_EQ(32, novel->getImages()->getBackground()->getContentSize().width) << "on: the time of day's file";
+}
+
+// Standing characters from a sprite sheet, so that speakers drive the camera through the scene.
+class NovelSceneSpeakerTest : public NovelSceneTest {
+ protected:
+  static constexpr const char* kSheet = "charaid001_seifuku_pose1_sprite";
+
+  void SetUp() override {
+    NovelSceneTest::SetUp();
+    // An empty stand-image table: no row, so the characters stand at the x they are given.
+    Data::DatabaseSettings::setFolder(m_files->writablePath());
+    const Data::TableLayout& layout = Data::MasterRowLayout<MCharacterStandImage>::get();
+    std::string columns;
+    for (const auto& field : layout.fields()) columns += (columns.empty() ? "\"" : ", \"") + field.column + "\"";
+    ASSERT_EQ(1, Data::MasterDB::sharedDB()->execQueryString("CREATE TABLE \"" + layout.table() + "\" (" + columns + ")"));
+    ASSERT_TRUE(testsupport::writeSpriteSheet(
+        m_files->bundle(), kSheet,
+        { { "stand", 0, 0, 100, 200 }, { "normal", 100, 0, 40, 40 }, { "normal_eye", 140, 0, 30, 10 } }));
+    LayoutNode body = member("CCNode", "ccbCharaNode", 0, 0);
+    body.child(member("CCSprite", "ccbSpriteBody", 0, 0))
+        .child(member("CCSprite", "ccbSpriteFace", 0, 0))
+        .child(member("CCSprite", "ccbSpriteEye", 0, 0))
+        .child(member("CCSprite", "ccbSpriteEyeClose", 0, 0))
+        .child(member("CCSprite", "ccbSpriteFaceFront", 0, 0))
+        .child(member("CCNode", "ccbNodeMask", 0, 0));
+    LayoutNode chara("CCBPartsSSCharaBase");
+    chara.child(body).child(member("CCNode", "ccbTiming1Node", 0, 0)).child(member("CCNode", "ccbTiming2Node", 0, 0));
+    LayoutBuilder().sequence("eyeloop", 1.0f).sequence("idle", 1.0f).root(chara).writeTo(m_files->bundle(),
+                                                                                        "CCBPartsSSCharaBase.ccbi");
+    LayoutNode motion("CCBPartsCharaMotion");
+    motion.child(member("CCNode", "ccbCharaNode", 0, 0));
+    LayoutBuilder().sequence("idle", 1.0f).root(motion).writeTo(m_files->bundle(), "CCBPartsCharaMotion.ccbi");
+  }
+  void TearDown() override {
+    testsupport::resetScene();
+    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    CCTextureCache::purgeSharedTextureCache();
+    testsupport::destroyDataSingletons();
+    Data::DatabaseSettings::resetToDefaults();
+    NovelSceneTest::TearDown();
+  }
+
+  // One character of the sheet per x, ids from 1, then `rest`.
+  static std::string charasAt(std::initializer_list<int> xs, const std::string& rest) {
+    std::string script;
+    int id = 0;
+    for (int x : xs) script += "chara " + std::to_string(++id) + " " + std::to_string(x) + " 0 0.53 1 " + kSheet + ".png\n";
+    return script + rest;
+  }
+  // The camera timeline that the last step started (empty when none runs), after which the pan ends.
+  static std::string panOf(CCBSceneNovelScript* novel) {
+    const char* running = novel->getAnimationManager()->getRunningSequenceName();
+    testsupport::advanceSeconds(0.6f);
+    return running ? running : "";
+  }
+};
+
+TEST_F(NovelSceneSpeakerTest, SpeakersOutsideTheCameraBandPanTheScene) {
+  CCBSceneNovelScript* novel = play(charasAt({ 120, 119, 0, -150 },
+                                             "charaName 2 B\nwaitTap\ncharaName 1 A\nwaitTap\ncharaName 3 C\nwaitTap\n"
+                                             "camera 2\nwaitTap\ncharaName 4 D\nwaitTap\n"));
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(0u, logged("CCBPartsSSCharaBase")) << "the four characters stand on the sheet";
+  struct Step {
+    const char* pan;
+    NovelSceneRules::CameraPoint point;
+  } const steps[] = {
+    { "", NovelSceneRules::kCameraCenter },                   // x 119 from the centre
+    { "SceneCenterToRight", NovelSceneRules::kCameraRight },  // x 120 from the centre
+    { "SceneRightToCenter", NovelSceneRules::kCameraCenter }, // x 0 from the right
+    { "SceneCenterToRight", NovelSceneRules::kCameraRight },  // "camera 2"
+    { "SceneRightToLeft", NovelSceneRules::kCameraLeft },     // x -150 from the right
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.pan);
+    EXPECT_EQ(step.pan, panOf(novel));
+    EXPECT_EQ(step.point, novel->getCameraPoint());
+    testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  }
+}
+
+TEST_F(NovelSceneSpeakerTest, CameraAutoOffLeavesTheCameraWhereItIs) {
+  CCBSceneNovelScript* novel =
+      play(charasAt({ 120 }, "cameraAuto 0\ncharaName 1 A\nwaitTap\ncameraAuto 1\ncharaName 1 A\nwaitTap\n"));
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ("", panOf(novel));
+  EXPECT_EQ(NovelSceneRules::kCameraCenter, novel->getCameraPoint());
+  EXPECT_STREQ("A", novel->getMsgWindow()->getLabelName()->getString()) << "the speaker is named all the same";
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  EXPECT_EQ("SceneCenterToRight", panOf(novel)) << "on again, the speaker pans the scene";
 }
