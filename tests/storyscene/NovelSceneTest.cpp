@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
@@ -26,6 +27,7 @@
 #include "Classes/ccb/scene/novelScript/CCBSceneNovelScript.h"
 #include "Classes/ccb/scene/novelScript/CCBSceneNovelScriptDelegate.h"
 #include "Classes/ccb/scene/novelScript/NovelEngine.h"
+#include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/sound/Adx2.h"
@@ -33,6 +35,9 @@
 #include "data/db/DatabaseSettings.h"
 #include "data/db/MasterDB.h"
 #include "data/master/character/MCharacterStandImage.h"
+#include "data/master/quest/MQuestChapter.h"
+#include "data/master/quest/MQuestNovel.h"
+#include "data/user/IUserQuest.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBFormat.h"
@@ -53,11 +58,13 @@
 #include "tests/support/FrameStepper.h"
 #include "tests/support/JavaCallRecorder.h"
 #include "tests/support/LayoutBuilder.h"
+#include "tests/support/MasterRows.h"
 #include "tests/support/QuietSceneTest.h"
 #include "tests/support/ScopedFileSandbox.h"
 #include "tests/support/SoundRecorder.h"
 #include "tests/support/SpriteSheetFixture.h"
 #include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace {
 
@@ -847,4 +854,166 @@ TEST_F(NovelSceneSpeakerTest, CameraAutoOffLeavesTheCameraWhereItIs) {
   EXPECT_STREQ("A", novel->getMsgWindow()->getLabelName()->getString()) << "the speaker is named all the same";
   testsupport::TouchSimulator().tap(CCPoint(160, 400));
   EXPECT_EQ("SceneCenterToRight", panOf(novel)) << "on again, the speaker pans the scene";
+}
+
+// The popup master of the development layouts, so that the answers of the end popups are tapped.
+class NovelScenePopupTest : public NovelSceneTest {
+ protected:
+  static constexpr int kNextScene = 3000;
+
+  void SetUp() override {
+    NovelSceneTest::SetUp();
+    devlayouts::popupMaster().writeTo(m_files->bundle(), "CCBPartsSmallPopup.ccbi");
+    devlayouts::popupButton().writeTo(m_files->bundle(), "CCBPartsPopupButton.ccbi");
+    devlayouts::popupContainer().writeTo(m_files->bundle(), "CCBPartsPopupContainer.ccbi");
+    for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
+      ASSERT_TRUE(devlayouts::writeImage(image, m_files->bundlePath())) << image.name;
+    }
+    Data::DatabaseSettings::setFolder(m_files->writablePath());
+  }
+  void TearDown() override {
+    testsupport::resetScene();
+    testsupport::destroyDataSingletons();
+    Data::DatabaseSettings::resetToDefaults();
+    NovelSceneTest::TearDown();
+  }
+
+  // Plays "message end" to its end and answers the popup that asks for the next story.
+  CCBPartsPopupMaster* endAndAsk(CCBSceneNovelScript* novel) {
+    testsupport::advanceSeconds(0.6f);
+    testsupport::TouchSimulator().tap(CCPoint(160, 400));
+    testsupport::TouchSimulator().tap(CCPoint(160, 400));
+    EXPECT_TRUE(novel->getEngine()->isEndScript());
+    testsupport::advanceSeconds(1.0f);
+    CCArray* children = scene()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) return popup;
+    }
+    return nullptr;
+  }
+  static void answer(bool yes) {
+    using devlayouts::PopupPoints;
+    testsupport::TouchSimulator().tap(CCPoint(yes ? PopupPoints::kPositiveX : PopupPoints::kNegativeX, PopupPoints::kButtonsY));
+    testsupport::advanceSeconds(1.0f);
+  }
+  static Data::NovelGameData handedOver() {
+    Data::NovelGameData record;
+    EXPECT_TRUE(Data::GameDataManager::sharedManager()->getNovelGameData(&record));
+    return record;
+  }
+  // A chain of two stories at its first entry; the script stands in for the downloaded first one.
+  CCBSceneNovelScript* playFirstOfChain() {
+    CCBSceneNovelScript* novel = play("message end\n");
+    Data::GameDataManager::sharedManager()->setNovelGameDataWithNovelIdList({ 11, 12 }, 1000, kNextScene);
+    return novel;
+  }
+  // Chapter 7 (normal) reached, with episodes 71 and 72 open; the auto-play record played 71.
+  void openNextQuestStory() {
+    testsupport::createMasterTable<MQuestChapter>();
+    testsupport::createMasterTable<IUserQuest>();
+    testsupport::createMasterTable<MQuestNovel>();
+    MQuestChapter chapter;
+    chapter.chapterId = 7;
+    chapter.chapterSeq = 1;
+    chapter.chapterType = 1;
+    testsupport::insertRow(chapter);
+    IUserQuest reached;
+    reached.chapterId = 7;
+    reached.currentQuestAreaId = 5;
+    reached.clearCount = 1;
+    testsupport::insertRow(reached);
+    for (int episode = 1; episode <= 2; ++episode) {
+      MQuestNovel novel;
+      novel.chapterId = 7;
+      novel.questNovelType = episode;
+      novel.questAreaId = episode;
+      novel.novelId = 70 + episode;
+      testsupport::insertRow(novel);
+    }
+    Data::NovelAutoPlayGameData autoPlay;
+    autoPlay.value = 0;
+    autoPlay.novelId = 71;
+    autoPlay.values = { 1, 0, 0 };
+    autoPlay.counts = { 0, 1 };
+    Data::GameDataManager::sharedManager()->setNovelAutoPlayGameData(autoPlay);
+  }
+};
+
+TEST_F(NovelScenePopupTest, YesOnTheChainPopupPlaysTheNextEntry) {
+  CCBSceneNovelScript* novel = playFirstOfChain();
+  ASSERT_NE(nullptr, novel);
+  CCBPartsPopupMaster* popup = endAndAsk(novel);
+  ASSERT_NE(nullptr, popup);
+  EXPECT_EQ(NovelSceneRules::kPopupTagChainNext, popup->getTag());
+  ASSERT_NE(nullptr, popup->getContainerStringLabel());
+  EXPECT_STREQ(CCBSceneNovelScript::kNextStoryText, popup->getContainerStringLabel()->getString());
+  answer(true);
+  EXPECT_EQ(1, handedOver().chainIndex);
+  EXPECT_EQ(NovelSceneRules::kSceneIdNovel, SceneManager::getInstance()->getNextSceneId());
+}
+
+TEST_F(NovelScenePopupTest, NoOnTheChainPopupGoesToTheNextScene) {
+  CCBSceneNovelScript* novel = playFirstOfChain();
+  ASSERT_NE(nullptr, novel);
+  ASSERT_NE(nullptr, endAndAsk(novel));
+  answer(false);
+  EXPECT_EQ(0, handedOver().chainIndex);
+  EXPECT_EQ(kNextScene, SceneManager::getInstance()->getNextSceneId());
+}
+
+TEST_F(NovelScenePopupTest, YesOnTheAutoPlayPopupPlaysTheNextQuestStory) {
+  openNextQuestStory();
+  CCBSceneNovelScript* novel = play("message end\n", kNextScene);
+  ASSERT_NE(nullptr, novel);
+  CCBPartsPopupMaster* popup = endAndAsk(novel);
+  ASSERT_NE(nullptr, popup);
+  EXPECT_EQ(NovelSceneRules::kPopupTagAutoPlayNext, popup->getTag());
+  ASSERT_NE(nullptr, popup->getContainerStringLabel());
+  EXPECT_STREQ(CCBSceneNovelScript::kNextStoryText, popup->getContainerStringLabel()->getString());
+  answer(true);
+  const Data::NovelGameData record = handedOver();
+  EXPECT_EQ(72u, record.novelId);
+  EXPECT_TRUE(record.scriptPath.empty()) << "the next story is downloaded";
+  EXPECT_EQ(1000, record.fromSceneId);
+  EXPECT_EQ(kNextScene, record.nextSceneId);
+  EXPECT_EQ(NovelSceneRules::kSceneIdNovel, SceneManager::getInstance()->getNextSceneId());
+  Data::NovelAutoPlayGameData autoPlay;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getNovelAutoPlayGameData(&autoPlay));
+  EXPECT_EQ(1, autoPlay.values[2]) << "the record moved on to the story it plays";
+}
+
+TEST_F(NovelScenePopupTest, NoOnTheAutoPlayPopupClearsItsRecordAndGoesToTheNextScene) {
+  openNextQuestStory();
+  CCBSceneNovelScript* novel = play("message end\n", kNextScene);
+  ASSERT_NE(nullptr, novel);
+  ASSERT_NE(nullptr, endAndAsk(novel));
+  answer(false);
+  Data::NovelAutoPlayGameData autoPlay;
+  EXPECT_FALSE(Data::GameDataManager::sharedManager()->getNovelAutoPlayGameData(&autoPlay));
+  EXPECT_EQ(kNextScene, SceneManager::getInstance()->getNextSceneId());
+}
+
+TEST_F(NovelSceneTest, AChangeToTheStorySceneThroughTheSceneManagerPlaysTheHandedOverScript) {
+  NovelScriptFeature::registerFeature();
+  CCDirector::sharedDirector()->replaceScene(BasicScene::create(1000));
+  testsupport::advanceFrames(1);
+  SceneManager::getInstance()->setCurrentSceneId(1000);
+  m_files->bundle().write("story.spt", "message 届いた\n");
+  Data::GameDataManager::sharedManager()->setNovelGameDataWithScriptPath("story.spt", 1000, -1);
+  ASSERT_TRUE(SceneManager::getInstance()->changeScene(NovelSceneRules::kSceneIdNovel, false));
+  CCBSceneNovelScript* novel = nullptr;
+  for (int frame = 0; frame < 300 && !novel; ++frame) {
+    testsupport::advanceFrames(1);
+    auto* running = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
+    if (running && running->getSceneId() == NovelSceneRules::kSceneIdNovel) {
+      novel = dynamic_cast<CCBSceneNovelScript*>(running->getLayoutRoot());
+    }
+  }
+  ASSERT_NE(nullptr, novel);
+  EXPECT_EQ(NovelSceneRules::kSceneIdNovel, SceneManager::getInstance()->getCurrentSceneId());
+  testsupport::advanceSeconds(0.7f);
+  ASSERT_EQ(1u, novel->getLog().size());
+  EXPECT_EQ("届いた", novel->getLog()[0].message);
+  CCDirector::sharedDirector()->replaceScene(CCScene::create());
+  testsupport::advanceFrames(1);
 }
