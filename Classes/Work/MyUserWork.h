@@ -104,6 +104,8 @@ class MyUserWork : public Network::ApiConnectCallback {
   long getPvpMaxRecoveryDateTime();
 
   // ---- the player's status from the cached user rows and the level table ----
+  // The player's name from the cached user row; empty when there is none.
+  static std::string getName();
   int getLevel();
   int getFreeGold();
   int getPaidGold();

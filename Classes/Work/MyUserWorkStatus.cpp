@@ -9,6 +9,7 @@
 #include "data/master/MDataManager.h"
 #include "data/master/common/MConfigKey.h"
 #include "data/master/user/MUserData.h"
+#include "data/user/IUser.h"
 #include "data/user/UserDataManager.h"
 #include "data/work/CommonDataWork.h"
 
@@ -43,6 +44,11 @@ long MyUserWork::getMaxVitalRecoveryDateTime() {
 
 long MyUserWork::getPvpMaxRecoveryDateTime() {
   return Data::GameDataManager::sharedManager()->getPvpBpMaxRecoveryTime();
+}
+
+std::string MyUserWork::getName() {
+  const IUser* user = myUserData()->getMyUser();
+  return user ? std::string(user->name) : std::string();
 }
 
 int MyUserWork::getLevel() { return myUserData()->getMyUserStatus()->level; }

@@ -75,6 +75,8 @@ class Util {
   static std::string replaceEmpty(const std::string& text, const std::string& from);
   // Every "¥n" becomes a line break.
   static std::string replaceNewLine(const std::string& text);
+  // replaceNewLine, then every "@@user_name@@" becomes the player's name.
+  static std::string replaceMessage(const std::string& text);
   // The decimal digits of min(value, 10^power - 1), least significant first; at least one.
   static std::vector<int> checkDigit(int value, int power);
   // "-1,234,567"; the magnitude is capped at 99,999,999.

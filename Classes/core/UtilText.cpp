@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Classes/Work/MyUserWork.h"
 #include "Classes/core/Util.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
@@ -14,6 +15,7 @@ constexpr long kCommaNumberCap = 99999999;
 constexpr int kRandomDigitCap = 100000000;
 constexpr const char* kYenNewLine = "\xC2\xA5n";
 constexpr const char* kIdeographicSpace = "\xE3\x80\x80";
+constexpr const char* kUserNamePlaceholder = "@@user_name@@";
 
 std::string joined(const std::vector<std::string>& characters, size_t first, size_t count) {
   std::string text;
@@ -78,6 +80,10 @@ std::string Util::replaceEmpty(const std::string& text, const std::string& from)
 }
 
 std::string Util::replaceNewLine(const std::string& text) { return replace(text, kYenNewLine, "\n"); }
+
+std::string Util::replaceMessage(const std::string& text) {
+  return replace(replaceNewLine(text), kUserNamePlaceholder, Work::MyUserWork::getName());
+}
 
 std::vector<int> Util::checkDigit(int value, int power) {
   long long limit = 1;

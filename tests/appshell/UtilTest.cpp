@@ -2,12 +2,19 @@
 #include "Classes/core/Util.h"
 
 #include <climits>
+#include <cstdio>
 
 #include "Classes/SceneManager/SceneKeepData.h"
+#include "data/db/DatabaseSettings.h"
+#include "data/user/IUser.h"
+#include "data/user/MyUserData.h"
+#include "data/user/UserDataManager.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
 #include "engine/platform/Random.h"
 #include "tests/appshell/AppShellTest.h"
+#include "tests/support/DataSingletons.h"
+#include "tests/support/MasterRows.h"
 #include "tests/support/LayoutBuilder.h"
 #include "engine/layout/CCLayerLoader.h"
 #include "engine/scene/CCLayer.h"
@@ -168,6 +175,20 @@ TEST_F(UtilTest, PartsLoadFromTheLayoutNamedAfterThem) {
   EXPECT_NE(nullptr, Util::loadCustomParts("CCBPartsSample", "CCBPartsOther", CCLayerLoader::loader()));
   EXPECT_NE(nullptr, Util::loadNode("CCBPartsSample", CCLayerLoader::loader()));
   EXPECT_EQ(nullptr, Util::loadCustomParts("CCBPartsMissing", CCLayerLoader::loader()));
+}
+
+TEST_F(UtilTest, MessagesTakeTheLineBreaksAndThePlayersName) {
+  testsupport::destroyDataSingletons();
+  Data::DatabaseSettings::setFolder(m_files.writablePath());
+  testsupport::createMasterTable<IUser>();
+  EXPECT_EQ("@@user_name@@さん\n", Util::replaceMessage("@@user_name@@さん¥n")) << "no name yet: the text stays";
+  IUser player;
+  std::snprintf(player.name, sizeof player.name, "%s", "ミナ");
+  Data::UserDataManager::sharedManager()->getMyUserData()->setUser(player);
+  EXPECT_EQ("ミナです\nミナ!", Util::replaceMessage("@@user_name@@です¥n@@user_name@@!"));
+  EXPECT_EQ("", Util::replaceMessage(""));
+  testsupport::destroyDataSingletons();
+  Data::DatabaseSettings::resetToDefaults();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
+#include "Classes/popup/PopupPanels.h"
 #include "Classes/core/sound/Adx2.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
 #include "data/db/DatabaseSettings.h"
@@ -37,8 +38,13 @@
 #include "data/master/character/MCharacterStandImage.h"
 #include "data/master/quest/MQuestChapter.h"
 #include "data/master/quest/MQuestNovel.h"
+#include "data/user/IUser.h"
 #include "data/user/IUserQuest.h"
+#include "data/user/MyUserData.h"
+#include "data/user/UserDataManager.h"
+#include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCString.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBFormat.h"
 #include "engine/layout/RetainPtr.h"
@@ -772,6 +778,7 @@ class NovelSceneSpeakerTest : public NovelSceneTest {
   void SetUp() override {
     NovelSceneTest::SetUp();
     // An empty stand-image table: no row, so the characters stand at the x they are given.
+    testsupport::destroyDataSingletons();
     Data::DatabaseSettings::setFolder(m_files->writablePath());
     const Data::TableLayout& layout = Data::MasterRowLayout<MCharacterStandImage>::get();
     std::string columns;
@@ -869,6 +876,7 @@ class NovelScenePopupTest : public NovelSceneTest {
     for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
       ASSERT_TRUE(devlayouts::writeImage(image, m_files->bundlePath())) << image.name;
     }
+    testsupport::destroyDataSingletons();
     Data::DatabaseSettings::setFolder(m_files->writablePath());
   }
   void TearDown() override {
@@ -1016,4 +1024,39 @@ TEST_F(NovelSceneTest, AChangeToTheStorySceneThroughTheSceneManagerPlaysTheHande
   EXPECT_EQ("届いた", novel->getLog()[0].message);
   CCDirector::sharedDirector()->replaceScene(CCScene::create());
   testsupport::advanceFrames(1);
+}
+
+TEST_F(NovelScenePopupTest, ThePlayersNameStandsInTheWindowTheLogAndTheLogPopup) {
+  testsupport::createMasterTable<IUser>();
+  IUser player;
+  std::snprintf(player.name, sizeof player.name, "%s", "ミナ");
+  Data::UserDataManager::sharedManager()->getMyUserData()->setUser(player);
+  std::vector<std::string> cells;
+  PopupPanels::add(PopupPanels::kQuestStoryLogCell, [&cells](const PopupPanelArgs& args) -> CCNode* {
+    auto text = [&args](const char* key) {
+      return std::string(dynamic_cast<CCString*>(args.data->objectForKey(key))->getCString());
+    };
+    cells.push_back(text("name") + "|" + text("message"));
+    if (args.reuse) return args.reuse;
+    CCNode* part = CCNode::create();
+    part->setContentSize(CCSize(288, 65));
+    return part;
+  });
+  CCBSceneNovelScript* novel = play("charaName 0 @@user_name@@\nmessage @@user_name@@です¥nよろしく\nmessage b\n");
+  ASSERT_NE(nullptr, novel);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_STREQ("ミナ", novel->getMsgWindow()->getLabelName()->getString());
+  testsupport::TouchSimulator().tap(CCPoint(160, 400));
+  EXPECT_EQ("ミナです\nよろしく", shown(novel));
+  ASSERT_EQ(1u, novel->getLog().size());
+  EXPECT_EQ("ミナ", novel->getLog()[0].name);
+  EXPECT_EQ("ミナです\nよろしく", novel->getLog()[0].message);
+  testsupport::TouchSimulator().tap(CCPoint(40, 460));
+  testsupport::advanceSeconds(0.3f);
+  ASSERT_NE(nullptr, novel->getMenuPopup());
+  novel->selectLog();
+  ASSERT_NE(nullptr, novel->getLogPopup());
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ("ミナ|ミナです\nよろしく", cells.front());
+  PopupPanels::clear();
 }

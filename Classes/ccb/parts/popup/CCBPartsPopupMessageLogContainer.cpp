@@ -78,9 +78,9 @@ CCTableViewCell* CCBPartsPopupMessageLogContainer::tableCellAtIndex(CCTableView*
   CCDictionary* line = lineAt(idx);
   if (!PopupPanels::has(PopupPanels::kQuestStoryLogCell) || !line) return cell;
   CCDictionary* shown = CCDictionary::create();
-  shown->setObject(CCString::create(Util::replaceNewLine(textOf(line, KEY_NAME))), KEY_NAME);
-  shown->setObject(CCString::create(Util::replaceNewLine(textOf(line, KEY_MSG))), KEY_MSG);
-  const std::string voice = Util::replaceNewLine(textOf(line, KEY_VOICE));
+  shown->setObject(CCString::create(Util::replaceMessage(textOf(line, KEY_NAME))), KEY_NAME);
+  shown->setObject(CCString::create(Util::replaceMessage(textOf(line, KEY_MSG))), KEY_MSG);
+  const std::string voice = Util::replaceMessage(textOf(line, KEY_VOICE));
   shown->setObject(CCString::create(voice), KEY_VOICE);
   PopupPanelArgs args;
   args.reuse = cell->getChildByTag(kLineTag);

@@ -595,8 +595,8 @@ void CCBSceneNovelScript::NECallbackTextClear(CmdNone* /*record*/) {
 
 void CCBSceneNovelScript::NECallbackCharaName(CmdCharaName* record) {
   if (!record) return runNextLine();
-  m_speakerName = record->name;
-  if (m_msgWindow) m_msgWindow->changeLabel(record->name, "");
+  m_speakerName = Util::replaceMessage(record->name);
+  if (m_msgWindow) m_msgWindow->changeLabel(m_speakerName.c_str(), "");
   if (m_characters) m_characters->setCurrentChara(record->charaId);
   if (m_cameraAuto && record->charaId > 0 && m_characters && m_characters->getChara(record->charaId)) {
     const float x = m_characters->getCharaPosition(record->charaId).x;
@@ -613,8 +613,10 @@ void CCBSceneNovelScript::NECallbackMessage(CmdMessage* record) {
   }
   show(m_msgWindow.get(), true);
   show(m_blackBG.get(), true);
-  m_msgWindow->changeLabel(m_speakerName.c_str(), record->text);
-  m_log.push_back({ m_speakerName, record->text, m_lastVoice });
+  // The player's name and the line breaks stand in the text as placeholders.
+  const std::string text = Util::replaceMessage(record->text);
+  m_msgWindow->changeLabel(m_speakerName.c_str(), text.c_str());
+  m_log.push_back({ m_speakerName, text, m_lastVoice });
   m_lastVoice.clear();
 }
 
