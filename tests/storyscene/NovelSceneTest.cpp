@@ -34,7 +34,6 @@
 #include "Classes/core/sound/Adx2.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
 #include "data/db/DatabaseSettings.h"
-#include "data/db/MasterDB.h"
 #include "data/master/character/MCharacterStandImage.h"
 #include "data/master/quest/MQuestChapter.h"
 #include "data/master/quest/MQuestNovel.h"
@@ -780,10 +779,7 @@ class NovelSceneSpeakerTest : public NovelSceneTest {
     // An empty stand-image table: no row, so the characters stand at the x they are given.
     testsupport::destroyDataSingletons();
     Data::DatabaseSettings::setFolder(m_files->writablePath());
-    const Data::TableLayout& layout = Data::MasterRowLayout<MCharacterStandImage>::get();
-    std::string columns;
-    for (const auto& field : layout.fields()) columns += (columns.empty() ? "\"" : ", \"") + field.column + "\"";
-    ASSERT_EQ(1, Data::MasterDB::sharedDB()->execQueryString("CREATE TABLE \"" + layout.table() + "\" (" + columns + ")"));
+    testsupport::createMasterTable<MCharacterStandImage>();
     ASSERT_TRUE(testsupport::writeSpriteSheet(
         m_files->bundle(), kSheet,
         { { "stand", 0, 0, 100, 200 }, { "normal", 100, 0, 40, 40 }, { "normal_eye", 140, 0, 30, 10 } }));
