@@ -73,6 +73,8 @@ class GameDataManager {
   void setTokenText(const std::string& text) { tokenText_ = text; }
   bool getAppVersionFlag() const { return appVersionFlag_; }
   void setAppVersionFlag(bool flag) { appVersionFlag_ = flag; }
+  // Also raised when an archive saved in the background could not be stored; the download
+  // scenes then download again. The archives that were saved are listed in getTextList().
   bool isCacheCleared() const { return isCacheCleared_; }
   void setCacheCleared(bool flag) { isCacheCleared_ = flag; }
   std::vector<std::string>& getTextList() { return textList_; }
@@ -105,11 +107,6 @@ class GameDataManager {
   int getPvpBp() const { return pvpBp_; }
   void setPvpBp(int points) { pvpBp_ = points; }
   long getPvpBpMaxRecoveryTime() const { return pvpBpMaxRecoveryTime_; }
-  // A file saved in the background after the start-up downloads could not be stored; the
-  // download scene then downloads again. The names of those files are kept beside it.
-  bool isSaveFailed() const { return saveFailed_; }
-  void setSaveFailed(bool failed) { saveFailed_ = failed; }
-  std::vector<std::string>& getBackgroundSavedFiles() { return backgroundSavedFiles_; }
   void setPvpBpMaxRecoveryTime(long time) { pvpBpMaxRecoveryTime_ = time; }
 
   // The card-selection values, kept in the card-selection record.
@@ -351,8 +348,6 @@ class GameDataManager {
   long nowTimeAtStart_ { 0 };
   int pvpBp_ { 0 };
   long pvpBpMaxRecoveryTime_ { 0 };
-  bool saveFailed_ { false };
-  std::vector<std::string> backgroundSavedFiles_;
 
   MultiCharacterViewerGameData m_multiCharacterViewerGameData;
   CardGameData m_cardGameData;

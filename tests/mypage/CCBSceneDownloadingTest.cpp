@@ -6,6 +6,7 @@
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/DownLoadWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLBackground.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLResource.h"
 #include "Classes/ccb/parts/downloading/DLSlideshowSlots.h"
@@ -15,6 +16,8 @@
 #include "Classes/core/sound/Adx2.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
 #include "Classes/network/DataUpdateManager.h"
+#include "data/local/OResouceData.h"
+#include "data/local/OtherDataManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/platform/Random.h"
@@ -24,6 +27,8 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
+#include "platform/FeatureServices.h"
+#include "platform/NativeBridgeEntries.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/SoundRecorder.h"
@@ -49,6 +54,7 @@ class CCBSceneDownloadingTest : public apitest::ApiTest {
     SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
     adx2_finalize();
     engine::Random::getInstance()->reset();
+    FeatureServices::get().reset();
     apitest::ApiTest::TearDown();
   }
   // Loads the scene without entering it; enter() adds it to the running scene.
@@ -161,12 +167,12 @@ TEST_F(CCBSceneDownloadingTest, FailureRowsShowTheirTextsAndNextScenes) {
   }
   // A save failure downloads again.
   engine::LogRecorder::getInstance()->clear();
-  Data::GameDataManager::sharedManager()->setSaveFailed(true);
+  Data::GameDataManager::sharedManager()->setCacheCleared(true);
   scene->updateResouceComplete();
   testsupport::advanceFrames(10);
   EXPECT_EQ(1u, logged("一部のファイルが保存できませんでした。再度ダウンロードします"));
   EXPECT_EQ(300, SceneManager::getInstance()->getErrorNextSceneId());
-  EXPECT_FALSE(Data::GameDataManager::sharedManager()->isSaveFailed());
+  EXPECT_FALSE(Data::GameDataManager::sharedManager()->isCacheCleared());
   // A time-over shows the slow-download notice once.
   EXPECT_EQ(0, scene->getSlowNoticeState());
   scene->resourcesDownloadTimeOver();
@@ -175,18 +181,38 @@ TEST_F(CCBSceneDownloadingTest, FailureRowsShowTheirTextsAndNextScenes) {
 }
 
 TEST_F(CCBSceneDownloadingTest, MissingMenuImagesRepairOnlyAfterHomeWasReached) {
-  Data::GameDataManager::sharedManager()->setSaveFailed(true);
+  // The platform saved one archive in the background and failed another.
+  bool saves = true;
+  FeatureServices::get().saveZipFileForAsync = [&saves](int, const std::string&) { return saves; };
+  downloadSuccess(JniHelper::getEnv(), nullptr, 1, JniHelper::getEnv()->NewStringUTF("/dl/saved.zip"));
+  saves = false;
+  downloadSuccess(JniHelper::getEnv(), nullptr, 2, JniHelper::getEnv()->NewStringUTF("/dl/failed.zip"));
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  ASSERT_TRUE(data->isCacheCleared());
+  ASSERT_EQ(1u, data->getTextList().size());
+  Data::OResouceData* versions = Data::OtherDataManager::sharedManager()->getOResouceData();
+  versions->saveResourceVersion(Data::OResouceData::kImageResource, 7);
+  // An update that has ended unreported (nothing announced, so no resource list is asked for).
+  Data::DataUpdateManager* updates = Data::DataUpdateManager::sharedDataUpdateManager();
+  updates->startResourcesUpdateApi();
+  ASSERT_EQ(3, updates->getUpdateState());
   CCUserDefault::sharedUserDefault()->setBoolForKey("mypageArrivalFlag", false);
   CCBSceneDownloading* scene = load();
   ASSERT_NE(nullptr, scene);
   scene->onEnter();
   scene->onExit();
-  EXPECT_TRUE(Data::GameDataManager::sharedManager()->isSaveFailed()) << "a first start repairs nothing";
+  EXPECT_TRUE(data->isCacheCleared()) << "a first start repairs nothing";
+  EXPECT_EQ(1u, data->getTextList().size());
+  EXPECT_EQ(7, Work::DownLoadWork::getCurrentResouceVer(Data::OResouceData::kImageResource));
+  EXPECT_EQ(3, updates->getUpdateState());
 
   CCUserDefault::sharedUserDefault()->setBoolForKey("mypageArrivalFlag", true);
   scene->onEnter();
   scene->onExit();
-  EXPECT_FALSE(Data::GameDataManager::sharedManager()->isSaveFailed());
+  EXPECT_FALSE(data->isCacheCleared());
+  EXPECT_TRUE(data->getTextList().empty());
+  EXPECT_EQ(0, Work::DownLoadWork::getCurrentResouceVer(Data::OResouceData::kImageResource));
+  EXPECT_EQ(0, updates->getUpdateState());
 }
 
 }  // namespace

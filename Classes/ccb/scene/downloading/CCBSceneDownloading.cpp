@@ -140,8 +140,8 @@ void CCBSceneDownloading::repairCheck() {
   LogController::showMessageBox(kRepairMessage, "デバッグメッセージ");
   Data::OtherDataManager::sharedManager()->clearResouceVersion();
   manager->clearData();
-  gameData()->setSaveFailed(false);
-  gameData()->getBackgroundSavedFiles().clear();
+  gameData()->setCacheCleared(false);
+  gameData()->getTextList().clear();
 }
 
 void CCBSceneDownloading::startSlideshow() {
@@ -259,12 +259,13 @@ void CCBSceneDownloading::updateResouceComplete() {
 
 void CCBSceneDownloading::loadingFinish(float /*dt*/) {
   unschedule(schedule_selector(&CCBSceneDownloading::updateMessage));
-  if (!gameData()->isSaveFailed()) {
+  // Raised when a file saved in the background could not be stored.
+  if (!gameData()->isCacheCleared()) {
     goNextScene();
     return;
   }
   Data::DataUpdateManager::sharedDataUpdateManager()->clearData();
-  gameData()->setSaveFailed(false);
+  gameData()->setCacheCleared(false);
   scenes()->changeSceneForError(kSaveFailedMessage, kSceneIdSelf);
 }
 
