@@ -12,19 +12,14 @@
 #include "Classes/Work/UserCardDictionary.h"
 #include "Classes/Work/UserCharacter.h"
 #include "Classes/Work/UserGift.h"
+#include "Classes/core/GameDataRecords.h"
 #include "data/user/IUserRaidNovel.h"
 
 namespace Work {
 
-// The raid situation; a reply without it gives these defaults (no boss: id 0, attribute -1).
-struct RaidEventInfo {
-  bool specialEncountFlg { false };
-  int appearsBossId { 0 };
-  bool appearsBossNotAttackFlg { false };
-  bool reliefRequestFlg { false };
-  bool reliefRequestNotAttackFlg { false };
-  int appearsBossAttribute { -1 };
-};
+// The raid situation; a reply without it gives the defaults (no boss: id 0, attribute -1). The
+// game-data manager keeps the same record for the screens that show it.
+using RaidEventInfo = Data::RaidEventInfoData;
 
 struct RaidQuest {
   int raidQuestId { 0 };
@@ -255,14 +250,15 @@ ReplyField raidEventInfoField(RaidEventInfo Reply::*member) {
 
 template <>
 struct ReplyRecordLayout<RaidEventInfo> {
+  // The record lives in namespace Data, whose table descriptions also have a `field`.
   static const RecordLayout& get() {
     static const RecordLayout layout("RaidEventInfo", {
-        field("appearsBossId", &RaidEventInfo::appearsBossId).absentAs(0),
-        field("appearsBossAttribute", &RaidEventInfo::appearsBossAttribute),
-        field("specialEncountFlg", &RaidEventInfo::specialEncountFlg),
-        field("appearsBossNotAttackFlg", &RaidEventInfo::appearsBossNotAttackFlg),
-        field("reliefRequestFlg", &RaidEventInfo::reliefRequestFlg),
-        field("reliefRequestNotAttackFlg", &RaidEventInfo::reliefRequestNotAttackFlg),
+        Work::field("appearsBossId", &RaidEventInfo::appearsBossId).absentAs(0),
+        Work::field("appearsBossAttribute", &RaidEventInfo::appearsBossAttribute),
+        Work::field("specialEncountFlg", &RaidEventInfo::specialEncountFlg),
+        Work::field("appearsBossNotAttackFlg", &RaidEventInfo::appearsBossNotAttackFlg),
+        Work::field("reliefRequestFlg", &RaidEventInfo::reliefRequestFlg),
+        Work::field("reliefRequestNotAttackFlg", &RaidEventInfo::reliefRequestNotAttackFlg),
     });
     return layout;
   }

@@ -24,9 +24,9 @@ void WorkParameter::getAGiftReceiveParamFromCCDictionary(CCDictionary* source, A
 // while the reply carries the event.
 void WorkParameter::getAPIMyPageParamFromCCDictionary(CCDictionary* source, APIMyPageParam* out) {
   if (!source || !out) return;
-  readRecord(source, out);
   const bool gvgRunning = dynamic_cast<CCDictionary*>(source->objectForKey("gvgEventInfo")) != nullptr;
-  Data::GameDataManager::sharedManager()->gvgGameData().matchStart = gvgRunning;
+  Data::GameDataManager::sharedManager()->setGvgEventRunning(gvgRunning);
+  readRecord(source, out);
 }
 
 }  // namespace Work

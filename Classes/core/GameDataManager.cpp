@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Classes/core/ZelvothTime.h"
+#include "data/master/RowFiller.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
 #include "engine/render/CCSpriteFrameCache.h"
@@ -206,6 +207,18 @@ bool GameDataManager::getRaidQuestGameData(RaidQuestData* out) const {
   if (!out) return false;
   *out = m_raidQuestData;
   return true;
+}
+
+void GameDataManager::setGvgBattleInfo(bool matchStart, const char* battleDateTime) {
+  m_gvgGameData.matchStart = matchStart;
+  RowFiller::copyText(m_gvgGameData.battleDateTime, sizeof m_gvgGameData.battleDateTime,
+                      battleDateTime ? battleDateTime : "");
+}
+
+void GameDataManager::setGvgEntryInfo(bool entryStart, const char* entryDateTime) {
+  m_gvgGameData.entryStart = entryStart;
+  RowFiller::copyText(m_gvgGameData.entryDateTime, sizeof m_gvgGameData.entryDateTime,
+                      entryDateTime ? entryDateTime : "");
 }
 
 // ---- held records ----

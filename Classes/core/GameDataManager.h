@@ -166,18 +166,30 @@ class GameDataManager {
   void clearRaidQuestGameData() { m_raidQuestData = RaidQuestData(); }
 
   RaidGameData& raidGameData() { return m_raidGameData; }
-  bool isRaidBossSpecialEncount() const { return m_raidGameData.specialEncount; }
-  bool isRaidBossAppear() const { return m_raidGameData.bossId != 0; }
-  int getRaidBossID() const { return m_raidGameData.bossId; }
-  bool isRaidNewBoss() const { return m_raidGameData.newBoss; }
-  bool isRaidReliefRequest() const { return m_raidGameData.reliefRequest; }
-  bool isRaidNewReliefRequest() const { return m_raidGameData.newReliefRequest; }
+  bool isRaidBossSpecialEncount() const { return m_raidGameData.eventInfo.specialEncountFlg; }
+  bool isRaidBossAppear() const { return m_raidGameData.eventInfo.appearsBossId != 0; }
+  int getRaidBossID() const { return m_raidGameData.eventInfo.appearsBossId; }
+  bool isRaidNewBoss() const { return m_raidGameData.eventInfo.appearsBossNotAttackFlg; }
+  bool isRaidReliefRequest() const { return m_raidGameData.eventInfo.reliefRequestFlg; }
+  bool isRaidNewReliefRequest() const { return m_raidGameData.eventInfo.reliefRequestNotAttackFlg; }
 
   GvgGameData& gvgGameData() { return m_gvgGameData; }
   bool isGvgMatchStart() const { return m_gvgGameData.matchStart; }
   const char* getGvgBattleDateTime() const { return m_gvgGameData.battleDateTime; }
   bool isGvgEntryStart() const { return m_gvgGameData.entryStart; }
   const char* getGvgEntryDateTime() const { return m_gvgGameData.entryDateTime; }
+
+  // ---- the running events as the home answer tells them ----
+  void setRaidEventInfo(const RaidEventInfoData& info) { m_raidGameData.eventInfo = info; }
+  const RaidEventInfoData& getRaidEventInfo() const { return m_raidGameData.eventInfo; }
+  // Whether a guild-battle event runs: the home answer carries one.
+  bool isGvgEventRunning() const { return gvgEventRunning_; }
+  void setGvgEventRunning(bool running) { gvgEventRunning_ = running; }
+  // The texts are cut to the record's 255 bytes.
+  void setGvgBattleInfo(bool matchStart, const char* battleDateTime);
+  void setGvgEntryInfo(bool entryStart, const char* entryDateTime);
+  void setWishRoundData(const WishRoundData& round) { m_wishRoundData = round; }
+  const WishRoundData& getWishRoundData() const { return m_wishRoundData; }
 
   // ---- held records ----
   void setDownLoadGameData(DownLoadGameData data) { m_downLoadGameData.set(data); }
@@ -360,6 +372,8 @@ class GameDataManager {
   RaidQuestData m_raidQuestData;
   RaidGameData m_raidGameData;
   GvgGameData m_gvgGameData;
+  WishRoundData m_wishRoundData;
+  bool gvgEventRunning_ { false };
 
   HeldRecord<DownLoadGameData> m_downLoadGameData;
   HeldRecord<CardDetailData> m_cardDetailData;

@@ -75,21 +75,38 @@ struct ProduceEventData {
 // The raid feature's quest state.
 struct RaidQuestData {};
 
+// The raid situation as the server's answers tell it (the home answer writes it here): a boss
+// that appeared (id 0: none) and a relief request, each with whether the player has yet to
+// attack it.
+struct RaidEventInfoData {
+  bool specialEncountFlg { false };
+  int appearsBossId { 0 };
+  bool appearsBossNotAttackFlg { false };
+  bool reliefRequestFlg { false };
+  bool reliefRequestNotAttackFlg { false };
+  int appearsBossAttribute { -1 };
+};
+
 // The raid state shown across the raid screens; the three deck card lists join with the user
 // card table.
 struct RaidGameData {
-  int bossId { 0 };
-  bool specialEncount { false };
-  bool newBoss { false };
-  bool reliefRequest { false };
-  bool newReliefRequest { false };
+  RaidEventInfoData eventInfo;
 };
 
+// The guild battle: whether its match runs and the battle time (server format), whether its
+// entry period runs and the entry time left ("hh:mm:ss").
 struct GvgGameData {
   bool matchStart { false };
   char battleDateTime[256] {};
   bool entryStart { false };
   char entryDateTime[256] {};
+};
+
+// The wish event's round as the home answer tells it.
+struct WishRoundData {
+  bool roundStartFlg { false };
+  std::string roundDateTime;
+  int roundId { 0 };
 };
 
 // ---- held through an owning pointer (made on the first set, deleted by their clear) ----
@@ -248,7 +265,7 @@ struct ElectionGameData {
 
 // The dice event values; the raise-card and map responses join here.
 struct DiceGameData {
-  int value { 0 };
+  int specialMapFlg { 0 };  // 1 while the special map is open (the home answer writes it)
   std::array<int, 2> values {};
 };
 

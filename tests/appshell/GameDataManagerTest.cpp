@@ -1,5 +1,6 @@
 // @file The game-data manager: hand-over records, the data groups that clear them, and clearAll.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Classes/core/GameDataManager.h"
@@ -130,6 +131,39 @@ TEST_F(GameDataManagerTest, ClearAllStartsAFreshManager) {
   Data::CardDetailData detail;
   EXPECT_FALSE(data()->getCardDetailData(&detail));
   EXPECT_EQ(ZelvothTime::sharedTime()->getNowTimeJST(), data()->getNowTimeAtStart());
+}
+
+TEST_F(GameDataManagerTest, TheRunningEventsStayUntilClearAll) {
+  Data::RaidEventInfoData raid;
+  raid.appearsBossId = 4;
+  raid.reliefRequestFlg = true;
+  data()->setRaidEventInfo(raid);
+  data()->setGvgEventRunning(true);
+  const std::string longTime(300, '9');
+  data()->setGvgBattleInfo(true, longTime.c_str());
+  data()->setGvgEntryInfo(true, nullptr);
+  data()->setWishRoundData({ true, "2024-05-03T12:00:00", 2 });
+  EXPECT_EQ(255u, std::strlen(data()->getGvgBattleDateTime())) << "cut to the record's text";
+  EXPECT_STREQ("", data()->getGvgEntryDateTime());
+
+  for (int group = GameDataManager::GAME_DATA_GROUP_NONE; group <= GameDataManager::GAME_DATA_GROUP_WISH; ++group) {
+    data()->clearGroup(group);
+  }
+  EXPECT_TRUE(data()->isRaidBossAppear());
+  EXPECT_TRUE(data()->isGvgEventRunning());
+  EXPECT_TRUE(data()->isGvgMatchStart());
+  EXPECT_EQ(2, data()->getWishRoundData().roundId);
+
+  GameDataManager::clearAll();
+  EXPECT_FALSE(data()->isRaidBossAppear());
+  EXPECT_FALSE(data()->isRaidReliefRequest());
+  EXPECT_EQ(-1, data()->getRaidEventInfo().appearsBossAttribute);
+  EXPECT_FALSE(data()->isGvgEventRunning());
+  EXPECT_FALSE(data()->isGvgMatchStart());
+  EXPECT_STREQ("", data()->getGvgBattleDateTime());
+  EXPECT_FALSE(data()->isGvgEntryStart());
+  EXPECT_FALSE(data()->getWishRoundData().roundStartFlg);
+  EXPECT_EQ(0, data()->getWishRoundData().roundId);
 }
 
 TEST_F(GameDataManagerTest, HeldRecordsCopyInAndOut) {
@@ -293,7 +327,7 @@ TEST_F(GameDataManagerTest, InlineRecordsStartWithTheirDefaults) {
   EXPECT_FLOAT_EQ(1.0f, cards.warehouseViewPosY);
   EXPECT_EQ(1u, cards.selectedUserCardIds.size());
   EXPECT_FALSE(data()->isRaidBossAppear());
-  data()->raidGameData().bossId = 9;
+  data()->raidGameData().eventInfo.appearsBossId = 9;
   EXPECT_TRUE(data()->isRaidBossAppear());
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,80 @@ TEST_F(MyPageChainTest, ReviewModeDropsTheFirstBeginnerGachaNotice) {
   EXPECT_STREQ("GIFT", list[0].arrivalsType);
   EXPECT_EQ(3, list[1].count);
   Data::GameDataManager::sharedManager()->setAppVersionFlag(false);
+}
+
+// Every running event of the answer: a raid boss not yet attacked and a relief request, a
+// guild battle in its match and its entry period, the dice game's special map, a wish round.
+constexpr const char* kRunningEvents =
+    "\"raidEventInfo\":{\"specialEncountFlg\":true,\"appearsBossId\":12,\"appearsBossNotAttackFlg\":true,"
+    "\"reliefRequestFlg\":true,\"reliefRequestNotAttackFlg\":false,\"appearsBossAttribute\":2},"
+    "\"gvgEventInfo\":{\"battleStartFlg\":true,\"battleDateTime\":\"2024-05-02T20:00:00\"},"
+    "\"eventAreaInfo\":{\"entryTerm\":true,\"remainingEntryEndTime\":\"01:02:03\"},"
+    "\"dicegameEventInfo\":{\"specialMapFlg\":true},"
+    "\"wishEventInfo\":{\"roundStartFlg\":true,\"roundDateTime\":\"2024-05-03T12:00:00\",\"roundId\":3}";
+
+TEST_F(MyPageChainTest, TheRunningEventsReachTheGameDataManager) {
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  Data::DiceGameData dice;
+  dice.values = { 4, 5 };
+  data->setDiceGameData(&dice);
+  answer(kRunningEvents);
+  goHome();
+
+  EXPECT_TRUE(data->isRaidBossAppear());
+  EXPECT_EQ(12, data->getRaidBossID());
+  EXPECT_TRUE(data->isRaidBossSpecialEncount());
+  EXPECT_TRUE(data->isRaidNewBoss());
+  EXPECT_TRUE(data->isRaidReliefRequest());
+  EXPECT_FALSE(data->isRaidNewReliefRequest());
+  EXPECT_EQ(2, data->getRaidEventInfo().appearsBossAttribute);
+
+  EXPECT_TRUE(data->isGvgEventRunning());
+  EXPECT_TRUE(data->isGvgMatchStart());
+  EXPECT_STREQ("2024-05-02T20:00:00", data->getGvgBattleDateTime());
+  EXPECT_TRUE(data->isGvgEntryStart());
+  EXPECT_EQ(3723, ZelvothTime::getRemainSecondFromString(data->getGvgEntryDateTime()));
+
+  ASSERT_TRUE(data->getDiceGameData(&dice));
+  EXPECT_EQ(1, dice.specialMapFlg);
+  EXPECT_EQ((std::array<int, 2>{ 4, 5 }), dice.values) << "the dice screens' values stay";
+
+  const Data::WishRoundData& wish = data->getWishRoundData();
+  EXPECT_TRUE(wish.roundStartFlg);
+  EXPECT_EQ("2024-05-03T12:00:00", wish.roundDateTime);
+  EXPECT_EQ(3, wish.roundId);
+}
+
+TEST_F(MyPageChainTest, AnAnswerWithoutTheEventsEndsThemInTheGameDataManager) {
+  // What an earlier answer left.
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  Data::RaidEventInfoData raid;
+  raid.appearsBossId = 12;
+  raid.reliefRequestFlg = true;
+  raid.appearsBossAttribute = 2;
+  data->setRaidEventInfo(raid);
+  data->setGvgEventRunning(true);
+  data->setGvgBattleInfo(true, "2024-05-02T20:00:00");
+  data->setGvgEntryInfo(true, "01:02:03");
+  Data::DiceGameData dice;
+  dice.specialMapFlg = 1;
+  data->setDiceGameData(&dice);
+  data->setWishRoundData({ true, "2024-05-03T12:00:00", 3 });
+
+  answer("\"pvpBp\":1");
+  goHome();
+  EXPECT_FALSE(data->isGvgEventRunning());
+  EXPECT_FALSE(data->isGvgMatchStart());
+  EXPECT_STREQ("", data->getGvgBattleDateTime());
+  EXPECT_FALSE(data->isGvgEntryStart());
+  EXPECT_STREQ("", data->getGvgEntryDateTime());
+  EXPECT_FALSE(data->isRaidBossAppear());
+  EXPECT_FALSE(data->isRaidReliefRequest());
+  EXPECT_EQ(-1, data->getRaidEventInfo().appearsBossAttribute);
+  ASSERT_TRUE(data->getDiceGameData(&dice));
+  EXPECT_EQ(0, dice.specialMapFlg);
+  EXPECT_FALSE(data->getWishRoundData().roundStartFlg);
+  EXPECT_EQ("", data->getWishRoundData().roundDateTime);
 }
 
 }  // namespace

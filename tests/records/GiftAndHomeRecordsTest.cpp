@@ -66,10 +66,10 @@ TEST_F(GiftAndHomeRecordsTest, GiftListsAndTheHistoryReadTheirCounts) {
 }
 
 TEST_F(GiftAndHomeRecordsTest, HomePageReadsEveryPartAndSetsTheGuildBattleFlag) {
-  Data::GameDataManager::sharedManager()->gvgGameData().matchStart = false;
+  Data::GameDataManager::sharedManager()->setGvgEventRunning(false);
   Work::APIMyPageParam home;
   WorkParameter::getAPIMyPageParamFromCCDictionary(fixture("mypage_top.json"), &home);
-  EXPECT_TRUE(Data::GameDataManager::sharedManager()->isGvgMatchStart());
+  EXPECT_TRUE(Data::GameDataManager::sharedManager()->isGvgEventRunning());
   EXPECT_EQ(1u, home.stampCard.size());
   EXPECT_EQ(40, home.promotion[0].novelId);
   EXPECT_STREQ("", home.promotion[0].endDatetime);
@@ -80,7 +80,7 @@ TEST_F(GiftAndHomeRecordsTest, HomePageReadsEveryPartAndSetsTheGuildBattleFlag) 
   EXPECT_EQ(7, home.raidEventInfo.appearsBossId);
   EXPECT_TRUE(home.gvgEventInfo.battleStartFlg);
   EXPECT_STREQ("2020/01/05 20:00:00", home.gvgEventInfo.battleDateTime);
-  EXPECT_STREQ("3日", home.eventAreaInfo.remainingEntryEndTime);
+  EXPECT_STREQ("12:00:00", home.eventAreaInfo.remainingEntryEndTime);
   EXPECT_TRUE(home.dicegameEventInfo.specialMapFlg);
   EXPECT_EQ(2, home.wishEventInfo.roundId);
   EXPECT_EQ((std::vector<int> { 1, 5, 9 }), home.currentEventTypeList);
@@ -96,13 +96,13 @@ TEST_F(GiftAndHomeRecordsTest, HomePageReadsEveryPartAndSetsTheGuildBattleFlag) 
 }
 
 TEST_F(GiftAndHomeRecordsTest, HomePageWithoutTheEventsClearsThemAndTheGuildBattleFlag) {
-  Data::GameDataManager::sharedManager()->gvgGameData().matchStart = true;
+  Data::GameDataManager::sharedManager()->setGvgEventRunning(true);
   Work::APIMyPageParam home;
   home.gvgEventInfo.battleStartFlg = true;
   std::snprintf(home.gvgEventInfo.battleDateTime, sizeof home.gvgEventInfo.battleDateTime, "%s", "old");
   home.raidEventInfo.appearsBossId = 8;
   WorkParameter::getAPIMyPageParamFromCCDictionary(reply("{\"pvpBp\":1}"), &home);
-  EXPECT_FALSE(Data::GameDataManager::sharedManager()->isGvgMatchStart());
+  EXPECT_FALSE(Data::GameDataManager::sharedManager()->isGvgEventRunning());
   EXPECT_FALSE(home.gvgEventInfo.battleStartFlg);
   EXPECT_STREQ("", home.gvgEventInfo.battleDateTime);
   EXPECT_EQ(0, home.raidEventInfo.appearsBossId);

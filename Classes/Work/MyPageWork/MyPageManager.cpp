@@ -233,6 +233,7 @@ void MyPageManager::apiRequestMyPageTop() {
 void MyPageManager::myPageTopWorkCallBack(const Work::APIMyPageParam& param) {
   m_param = param;
   m_loginStampIndex = 0;
+  handOverEventInfo();
   if (m_param.userMoney.coin >= 0) {
     IUserMoney money = Work::UserRowStore::cachedMoney();
     money.coin = m_param.userMoney.coin;
@@ -249,6 +250,21 @@ void MyPageManager::myPageTopWorkCallBack(const Work::APIMyPageParam& param) {
   }
   storeMissionClear();
   upDateScene();
+}
+
+// The home parts and the event screens read the running events from the game-data manager.
+void MyPageManager::handOverEventInfo() const {
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  data->setRaidEventInfo(m_param.raidEventInfo);
+  data->setGvgBattleInfo(m_param.gvgEventInfo.battleStartFlg, m_param.gvgEventInfo.battleDateTime);
+  data->setGvgEntryInfo(m_param.eventAreaInfo.entryTerm, m_param.eventAreaInfo.remainingEntryEndTime);
+  // The dice record keeps what the dice screens left in it; only its flag is the answer's.
+  Data::DiceGameData dice;
+  data->getDiceGameData(&dice);
+  dice.specialMapFlg = m_param.dicegameEventInfo.specialMapFlg ? 1 : 0;
+  data->setDiceGameData(&dice);
+  const Work::WishEventInfo& wish = m_param.wishEventInfo;
+  data->setWishRoundData({ wish.roundStartFlg, wish.roundDateTime, wish.roundId });
 }
 
 void MyPageManager::storeMissionClear() {

@@ -115,6 +115,7 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   void mismatch();
   void appendArrivalOnce(const char* key);
   void storeMissionClear();
+  void handOverEventInfo() const;
 
   static MyPageManager* s_instance;
 
