@@ -69,176 +69,19 @@
 #include "tests/support/SoundRecorder.h"
 #include "tests/support/SpriteSheetFixture.h"
 #include "tests/support/TouchSimulator.h"
+#include "tests/storyscene/NovelSceneFixture.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
 namespace {
 
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
+using storytest::Embedder;
+using storytest::button;
+using storytest::kCameraTimelines;
+using storytest::member;
 
-const char* const kCameraTimelines[] = { "SceneCenterToRight", "SceneCenterToLeft", "SceneLeftToCenter",
-                                         "SceneLeftToRight",   "SceneRightToCenter", "SceneRightToLeft" };
-
-class Embedder : public CCBSceneNovelScriptDelegate {
- public:
-  void EndNovel() override { ++ends; }
-  void playAnimation(const char*) override { ++others; }
-  void showPopup(const char*) override { ++others; }
-  void tutorialWaitTap(const char*) override { ++others; }
-  void popupCallBack(bool) override { ++others; }
-  int ends { 0 };
-  int others { 0 };
-};
-
-LayoutNode member(const std::string& className, const std::string& name, float x = 160, float y = 240) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return node;
-}
-
-LayoutNode button(const std::string& name, const std::string& selector, float x, float y) {
-  LayoutNode made = member("CCControlButton", name, x, y);
-  made.propSize("preferedSize", 60, 30, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
-
-class NovelSceneTest : public testsupport::QuietSceneTest {
- protected:
-  void SetUp() override {
-    QuietSceneTest::SetUp();
-    m_files = std::make_unique<testsupport::ScopedFileSandbox>();
-    SceneConst::createInstance()->create();
-    SceneManager::createInstance()->create();
-    // Changes to home land on home here; the arrival chain's row would divert them.
-    SceneInterceptRows::get().removeRow(DownloadingFeature::kSceneIdHome);
-    m_java = std::make_unique<testsupport::JavaCallRecorder>();
-    JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
-    m_sound = std::make_unique<testsupport::SoundRecorder>();
-    m_sound->setDefaultLength(engine::SoundSettings::kEndless);
-    SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
-    adx2_initialize();
-    writeLayouts();
-    engine::LogRecorder::getInstance()->clear();
-  }
-  void TearDown() override {
-    DownloadingFeature::registerFeature();
-    testsupport::resetScene();
-    SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
-    adx2_finalize();
-    m_sound.reset();
-    m_java.reset();
-    SceneManager::destroyInstance();
-    SceneConst::destroyInstance();
-    Data::GameDataManager::destroyInstance();
-    SceneKeepData::destroyInstance();
-    WebViewSecurity::reset();
-    FeatureServices::get().reset();
-    m_files.reset();
-    QuietSceneTest::TearDown();
-  }
-
-  void writeLayouts() {
-    LayoutNode icon("CCBPartsNovelIcon");
-    icon.child(member("CCSprite", "ccbSpriteIcon"));
-    LayoutBuilder().root(icon).writeTo(m_files->bundle(), "CCBPartsNovelIcon.ccbi");
-    LayoutNode next = member("CCBFile", "ccbPartsNovelIconNext");
-    next.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
-    LayoutNode autoIcon = member("CCBFile", "ccbPartsNovelIconAuto");
-    autoIcon.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
-    LayoutNode window("CCBPartsNovelMsgWindow");
-    window.child(member("CCSprite", "ccbNameBackSprite"))
-        .child(member("CCLabelTTF", "ccbLabelName"))
-        .child(member("CCSprite", "ccbSpriteTextBg"))
-        .child(member("CCBPartsMessageText", "ccbMessageText"))
-        .child(next)
-        .child(autoIcon)
-        .child(member("CCSprite", "ccbVoiceMarkSprite"));
-    LayoutBuilder()
-        .sequence("In", 0.2f)
-        .sequence("Idle", 0.5f)
-        .sequence("Out", 0.2f)
-        .sequence("typeOpacity", 0.2f)
-        .root(window)
-        .writeTo(m_files->bundle(), "CCBPartsNovelMsgWindow.ccbi");
-
-    LayoutNode windowFile = member("CCBFile", "ccbMsgWindow", 160, 60);
-    windowFile.propCCBFile("ccbFile", "CCBPartsNovelMsgWindow.ccb");
-    LayoutNode answer1 = member("CCNode", "ccbAnswer1", 160, 300);
-    answer1.child(member("CCLabelTTF", "ccbAnswerLabel1", 0, 0)).child(button("ccbAnswerButton1", "pressedAns1Button:", 0, 0));
-    LayoutNode answer2 = member("CCNode", "ccbAnswer2", 160, 200);
-    answer2.child(member("CCLabelTTF", "ccbAnswerLabel2", 0, 0)).child(button("ccbAnswerButton2", "pressedAns2Button:", 0, 0));
-    writeStageLayouts();
-    LayoutNode titleFile = member("CCBFile", "ccbPartsNovelTitleName", 160, 400);
-    titleFile.propCCBFile("ccbFile", "CCBPartsNovelTitleName.ccb");
-    LayoutNode root("CCBSceneNovelScript");
-    root.child(member("CCNode", "ccbCamera", 160, 0))
-        .child(member("CCNode", "ccbCameraBG"))
-        .child(member("CCSprite", "ccbSpriteBlackBG"))
-        .child(windowFile)
-        .child(member("CCNode", "ccbMenu"))
-        .child(answer1)
-        .child(answer2)
-        .child(titleFile)
-        .child(button("ccbMenuButton", "pressMenuButton:", 40, 460));
-    LayoutBuilder builder;
-    for (const char* timeline : kCameraTimelines) builder.sequence(timeline, 0.5f);
-    builder.root(root).writeTo(m_files->bundle(), "CCBSceneNovelScript.ccbi");
-  }
-
-  // The title caption, the mini character, the menu's content and the two popups it opens.
-  void writeStageLayouts() {
-    LayoutNode title("CCBPartsNovelTitleName");
-    title.child(member("CCLabelTTF", "ccbLabelTitle", 0, 0));
-    LayoutBuilder().sequence("In", 0.3f).sequence("Out", 0.3f).root(title).writeTo(m_files->bundle(),
-                                                                                    "CCBPartsNovelTitleName.ccbi");
-    LayoutNode voth("CCBPartsNovelVothChara");
-    voth.child(member("CCSprite", "ccbSpriteChara", 0, 0));
-    LayoutBuilder().sequence("idle", 1.0f).sequence("gimmick_2", 0.3f).root(voth).writeTo(
-        m_files->bundle(), "CCBPartsNovelVothChara.ccbi");
-    LayoutNode menu("CCBPartsNovelMenuContainer");
-    menu.child(button("ccbAutoButton", "pressedAutoButton:", 160, 300))
-        .child(button("ccbLogButton", "pressedLogButton:", 160, 240))
-        .child(button("ccbSkipButton", "pressedSkipButton:", 160, 180));
-    LayoutBuilder().root(menu).writeTo(m_files->bundle(), "CCBPartsNovelMenuContainer.ccbi");
-    for (const char* popup : { "CCBPartsSmallPopup.ccbi", "CCBPartsExLargeHeaderPopup2.ccbi" }) {
-      LayoutNode master("CCBPartsPopupMaster");
-      master.child(LayoutNode("CCNode").member("ccbCustomContainer", kCCBTargetTypeDocumentRoot));
-      LayoutBuilder().root(master).writeTo(m_files->bundle(), popup);
-    }
-  }
-
-  // Writes the script, hands its path over and adds the scene.
-  CCBSceneNovelScript* play(const std::string& script, int nextScene = -1, int mode = 0,
-                            CCBSceneNovelScriptDelegate* delegate = nullptr) {
-    m_files->bundle().write("story.spt", script);
-    Data::GameDataManager::sharedManager()->setNovelGameDataWithScriptPath("story.spt", 1000, nextScene);
-    return addScene(mode, delegate);
-  }
-  CCBSceneNovelScript* addScene(int mode = 0, CCBSceneNovelScriptDelegate* delegate = nullptr) {
-    CCBSceneNovelScript* novel = CCBSceneNovelScript::createFromCCB();
-    EXPECT_NE(nullptr, novel);
-    if (!novel) return nullptr;
-    novel->setNovelMode(mode);
-    novel->setDelegate(delegate);
-    CCDirector::sharedDirector()->getRunningScene()->addChild(novel);
-    return novel;
-  }
-  static std::string shown(CCBSceneNovelScript* novel) {
-    return novel->getMsgWindow()->getMessageText()->getShownText();
-  }
-  void writeImage(const std::string& name, int side = 16) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(side * side * 4), 200);
-    std::string error;
-    ASSERT_TRUE(engine::ImageCodec::writePNG(m_files->bundle().file(name), pixels.data(), side, side, true, error))
-        << error;
-  }
-  static size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
-
-  std::unique_ptr<testsupport::ScopedFileSandbox> m_files;
-  std::unique_ptr<testsupport::JavaCallRecorder> m_java;
-  std::unique_ptr<testsupport::SoundRecorder> m_sound;
-};
+using NovelSceneTest = storytest::NovelSceneFixture;
 
 TEST_F(NovelSceneTest, TheScriptStartsHalfASecondAfterItsPathAndTapsCompleteThenAdvance) {
   CCBSceneNovelScript* novel = play("message あいうえおかきくけこ\nmessage つぎ\n");

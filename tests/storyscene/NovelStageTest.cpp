@@ -44,147 +44,18 @@
 #include "tests/support/ScopedFileSandbox.h"
 #include "tests/support/SoundRecorder.h"
 #include "tests/support/TouchSimulator.h"
+#include "tests/storyscene/NovelSceneFixture.h"
 
 namespace {
 
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
+using storytest::member;
 
-const char* const kCameraTimelines[] = { "SceneCenterToRight", "SceneCenterToLeft", "SceneLeftToCenter",
-                                         "SceneLeftToRight",   "SceneRightToCenter", "SceneRightToLeft" };
-
-class Embedder : public CCBSceneNovelScriptDelegate {
- public:
-  void EndNovel() override { ++ends; }
-  void playAnimation(const char*) override { ++others; }
-  void showPopup(const char*) override { ++others; }
-  void tutorialWaitTap(const char*) override { ++others; }
-  void popupCallBack(bool) override { ++others; }
-  int ends { 0 };
-  int others { 0 };
-};
-
-LayoutNode member(const std::string& className, const std::string& name, float x = 160, float y = 240) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return node;
-}
-
-LayoutNode button(const std::string& name, const std::string& selector, float x, float y) {
-  LayoutNode made = member("CCControlButton", name, x, y);
-  made.propSize("preferedSize", 60, 30, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
-
-class NovelStageTest : public testsupport::QuietSceneTest {
- protected:
-  void SetUp() override {
-    QuietSceneTest::SetUp();
-    m_files = std::make_unique<testsupport::ScopedFileSandbox>();
-    SceneConst::createInstance()->create();
-    SceneManager::createInstance()->create();
-    m_java = std::make_unique<testsupport::JavaCallRecorder>();
-    JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
-    m_sound = std::make_unique<testsupport::SoundRecorder>();
-    m_sound->setDefaultLength(engine::SoundSettings::kEndless);
-    SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
-    adx2_initialize();
-    writeLayouts();
-    engine::LogRecorder::getInstance()->clear();
-  }
-  void TearDown() override {
-    testsupport::resetScene();
-    SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
-    adx2_finalize();
-    m_sound.reset();
-    m_java.reset();
-    SceneManager::destroyInstance();
-    SceneConst::destroyInstance();
-    Data::GameDataManager::destroyInstance();
-    SceneKeepData::destroyInstance();
-    WebViewSecurity::reset();
-    FeatureServices::get().reset();
-    m_files.reset();
-    QuietSceneTest::TearDown();
-  }
-
-  void writeLayouts() {
-    LayoutNode icon("CCBPartsNovelIcon");
-    icon.child(member("CCSprite", "ccbSpriteIcon"));
-    LayoutBuilder().root(icon).writeTo(m_files->bundle(), "CCBPartsNovelIcon.ccbi");
-    LayoutNode next = member("CCBFile", "ccbPartsNovelIconNext");
-    next.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
-    LayoutNode autoIcon = member("CCBFile", "ccbPartsNovelIconAuto");
-    autoIcon.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
-    LayoutNode window("CCBPartsNovelMsgWindow");
-    window.child(member("CCSprite", "ccbNameBackSprite"))
-        .child(member("CCLabelTTF", "ccbLabelName"))
-        .child(member("CCSprite", "ccbSpriteTextBg"))
-        .child(member("CCBPartsMessageText", "ccbMessageText"))
-        .child(next)
-        .child(autoIcon)
-        .child(member("CCSprite", "ccbVoiceMarkSprite"));
-    LayoutBuilder()
-        .sequence("In", 0.2f)
-        .sequence("Idle", 0.5f)
-        .sequence("Out", 0.2f)
-        .sequence("typeOpacity", 0.2f)
-        .root(window)
-        .writeTo(m_files->bundle(), "CCBPartsNovelMsgWindow.ccbi");
-
-    LayoutNode windowFile = member("CCBFile", "ccbMsgWindow", 160, 60);
-    windowFile.propCCBFile("ccbFile", "CCBPartsNovelMsgWindow.ccb");
-    LayoutNode answer1 = member("CCNode", "ccbAnswer1", 160, 300);
-    answer1.child(member("CCLabelTTF", "ccbAnswerLabel1", 0, 0)).child(button("ccbAnswerButton1", "pressedAns1Button:", 0, 0));
-    LayoutNode answer2 = member("CCNode", "ccbAnswer2", 160, 200);
-    answer2.child(member("CCLabelTTF", "ccbAnswerLabel2", 0, 0)).child(button("ccbAnswerButton2", "pressedAns2Button:", 0, 0));
-    LayoutNode root("CCBSceneNovelScript");
-    root.child(member("CCNode", "ccbCamera", 160, 0))
-        .child(member("CCNode", "ccbCameraBG"))
-        .child(member("CCSprite", "ccbSpriteBlackBG"))
-        .child(windowFile)
-        .child(member("CCNode", "ccbMenu"))
-        .child(answer1)
-        .child(answer2);
-    LayoutBuilder builder;
-    for (const char* timeline : kCameraTimelines) builder.sequence(timeline, 0.5f);
-    builder.root(root).writeTo(m_files->bundle(), "CCBSceneNovelScript.ccbi");
-  }
-
-  // Writes the script, hands its path over and adds the scene.
-  CCBSceneNovelScript* play(const std::string& script, int nextScene = -1, int mode = 0,
-                            CCBSceneNovelScriptDelegate* delegate = nullptr) {
-    m_files->bundle().write("story.spt", script);
-    Data::GameDataManager::sharedManager()->setNovelGameDataWithScriptPath("story.spt", 1000, nextScene);
-    return addScene(mode, delegate);
-  }
-  CCBSceneNovelScript* addScene(int mode = 0, CCBSceneNovelScriptDelegate* delegate = nullptr) {
-    CCBSceneNovelScript* novel = CCBSceneNovelScript::createFromCCB();
-    EXPECT_NE(nullptr, novel);
-    if (!novel) return nullptr;
-    novel->setNovelMode(mode);
-    novel->setDelegate(delegate);
-    CCDirector::sharedDirector()->getRunningScene()->addChild(novel);
-    return novel;
-  }
-  static std::string shown(CCBSceneNovelScript* novel) {
-    return novel->getMsgWindow()->getMessageText()->getShownText();
-  }
-  void writeImage(const std::string& name) {
-    std::vector<unsigned char> pixels(16 * 16 * 4, 200);
-    std::string error;
-    ASSERT_TRUE(engine::ImageCodec::writePNG(m_files->bundle().file(name), pixels.data(), 16, 16, true, error)) << error;
-  }
-  static size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
-
-  std::unique_ptr<testsupport::ScopedFileSandbox> m_files;
-  std::unique_ptr<testsupport::JavaCallRecorder> m_java;
-  std::unique_ptr<testsupport::SoundRecorder> m_sound;
-};
+using NovelStageTest = storytest::NovelSceneFixture;
 
 // The navigator and weather layouts of these tests.
-void writeStageLayouts(testsupport::ScopedFileSandbox& files) {
+void writeNavigatorAndWeatherLayouts(testsupport::ScopedFileSandbox& files) {
   LayoutNode navi("CCBPartsCharaNaviMotion");
   navi.child(member("CCNode", "ccbCharaNode", 0, 0));
   LayoutBuilder().sequence("jump", 0.5f).root(navi).writeTo(files.bundle(), "CCBPartsCharaNaviMotion.ccbi");
@@ -213,7 +84,7 @@ class WeatherEnd : public CCBPartsSchoolMapWeatherDelegate {
 };
 
 TEST_F(NovelStageTest, NavigatorCommandsPlaceDressChangeAndRemoveTheFigureAndTheStoryGoesOn) {
-  writeStageLayouts(*m_files);
+  writeNavigatorAndWeatherLayouts(*m_files);
   CCBSceneNovelScript* novel = play(
       "charaNavi 40 0.5 1\ncharaNaviHead smile\ncharaNaviChange 128 1500 1\ncharaNaviAnimation jump\n"
       "charaNaviAnimation noSuchMotion\nmessage a\n"
@@ -265,7 +136,7 @@ TEST_F(NovelStageTest, NavigatorCommandsWithoutAFigureOrItsLayoutStillGoOn) {
 }
 
 TEST_F(NovelStageTest, ClearingTheStageRemovesTheNavigator) {
-  writeStageLayouts(*m_files);
+  writeNavigatorAndWeatherLayouts(*m_files);
   CCBSceneNovelScript* novel = play("charaNavi 0 1 1\nallRemove\nmessage a\n");
   ASSERT_NE(nullptr, novel);
   testsupport::advanceSeconds(0.6f);
@@ -274,7 +145,7 @@ TEST_F(NovelStageTest, ClearingTheStageRemovesTheNavigator) {
 }
 
 TEST_F(NovelStageTest, TheNavigatorPartsFourOperations) {
-  writeStageLayouts(*m_files);
+  writeNavigatorAndWeatherLayouts(*m_files);
   engine::RetainPtr<CCBPartsCharaNaviMotion> navi(CCBPartsCharaNaviMotion::createFromCCB());
   ASSERT_NE(nullptr, navi.get());
   ASSERT_NE(nullptr, navi->getCharaNode());
@@ -293,7 +164,7 @@ TEST_F(NovelStageTest, TheNavigatorPartsFourOperations) {
 }
 
 TEST_F(NovelStageTest, WeatherCommandsPlaceReplaceAndClearTheOverlay) {
-  writeStageLayouts(*m_files);
+  writeNavigatorAndWeatherLayouts(*m_files);
   FeatureServices::get().currentWeatherLayout = [] { return std::string("weather_snow"); };
   CCBSceneNovelScript* novel =
       play("weather 1 weather_rain.ccbi\nmessage a\nweather 1\nmessage b\nweather 1 noSuchWeather\nmessage c\n"
@@ -329,7 +200,7 @@ TEST_F(NovelStageTest, WeatherCommandsPlaceReplaceAndClearTheOverlay) {
 }
 
 TEST_F(NovelStageTest, WithRealTimeWeatherABackgroundGetsTheCurrentWeather) {
-  writeStageLayouts(*m_files);
+  writeNavigatorAndWeatherLayouts(*m_files);
   writeImage("bg_room.png");
   FeatureServices::get().currentWeatherLayout = [] { return std::string("weather_rain"); };
   CCBSceneNovelScript* novel = play("image pic 160 240 1 1 0 0 bg_room.png\nmessage a\nrealtimeWeather 1\n"
@@ -346,7 +217,7 @@ TEST_F(NovelStageTest, WithRealTimeWeatherABackgroundGetsTheCurrentWeather) {
 }
 
 TEST_F(NovelStageTest, TheWeatherPartsTimelines) {
-  writeStageLayouts(*m_files);
+  writeNavigatorAndWeatherLayouts(*m_files);
   CCBPartsSchoolMapWeather* rain = CCBPartsSchoolMapWeather::createFromCCB("weather_rain.ccbi");
   ASSERT_NE(nullptr, rain);
   WeatherEnd end;
