@@ -15,6 +15,7 @@
 #include "Classes/core/movie/CCManaTexture.h"
 #include "Classes/core/movie/CriGL.h"
 #include "Classes/core/movie/MovieView.h"
+#include "engine/base/CCAutoreleasePool.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/render/GLContext.h"
 #include "engine/scene/CCDirector.h"
@@ -312,6 +313,19 @@ TEST_F(MovieDrawTest, ABatchNodeDrawsOnlyItsVisibleSprites) {
   EXPECT_GT(drawn[0], 10);
   EXPECT_EQ(0, engine::GLContext::readPixels(48, 48, 1, 1)[0]);
   EXPECT_EQ(GL_NO_ERROR, glGetError());
+}
+
+TEST_F(MovieDrawTest, ABatchNodeOutlivingTheManagerLeavesTheDefaultShaderAlone) {
+  CCManaSpriteBatchNode* batch = CCManaSpriteBatchNode::create(movieFile("late.usm", movie(32, 32, 60)).c_str());
+  batch->retain();
+  scene()->addChild(batch);
+  ASSERT_EQ(GL_NO_ERROR, glGetError());
+  // The scene goes with the manager first; the batch node is released after it.
+  CCAutoreleasePool::getInstance()->clear();
+  scene()->removeAllChildrenWithCleanup(true);
+  ASSERT_EQ(nullptr, CCMana::currentMana());
+  batch->release();
+  EXPECT_EQ(GL_NO_ERROR, glGetError()) << "the manager's default program is not deleted a second time";
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ CCMana* CCMana::sharedMana() {
 
 CCMana* CCMana::currentMana() { return s_instance; }
 
+bool CCMana::isDefaultShader(GLuint program) {
+  return s_instance && program != 0 && (program == s_instance->m_shaderRGB || program == s_instance->m_shaderAlpha);
+}
+
 CCMana::~CCMana() {
   shutdown();
   cri_shader_destroy(m_shaderRGB);

@@ -32,6 +32,10 @@ class CCMana : public CCNode {
   void setShader(GLuint rgb, GLuint alpha);
   GLuint getDefaultShaderRGB() const { return m_shaderRGB; }
   GLuint getDefaultShaderAlpha() const { return m_shaderAlpha; }
+  // Whether the program is one of the running manager's two defaults, which only the manager
+  // deletes. Sprites ask when they take a program: once the manager is gone its names may be
+  // reused by other programs.
+  static bool isDefaultShader(GLuint program);
   void reloadDefaultShaders();
 
   void pushManaTextureToList(ManaReloadableTexture* texture);

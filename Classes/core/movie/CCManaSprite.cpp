@@ -57,10 +57,7 @@ CCManaSprite* CCManaSprite::createWithManaTexture(CCManaTexture* texture) {
 CCManaSprite::~CCManaSprite() {
   // Only a flip-book's planes are the sprite's own; in texture mode they belong to the texture.
   if (m_mode == kModeAnimator) deleteOwnPlanes();
-  CCMana* mana = CCMana::currentMana();
-  const bool defaultShader =
-      mana && (m_shader == mana->getDefaultShaderRGB() || m_shader == mana->getDefaultShaderAlpha());
-  if (m_shader != 0 && !defaultShader) cri_shader_destroy(m_shader);
+  if (m_ownsShader) cri_shader_destroy(m_shader);
   CC_SAFE_RELEASE_NULL(m_animator);
   if (m_texture) {
     m_texture->stop();
@@ -181,6 +178,7 @@ void CCManaSprite::eventComeToBackground(CCObject* /*object*/) {
 void CCManaSprite::setShader(GLuint program) {
   if (program == 0) return;
   m_shader = program;
+  m_ownsShader = !CCMana::isDefaultShader(program);
   getShaderVariableLocations(program);
 }
 

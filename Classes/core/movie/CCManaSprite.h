@@ -98,6 +98,8 @@ class CCManaSprite : public CCSprite {
   int m_additiveMode{ 0 };
   int m_drawable{ 0 };
   GLuint m_shader{ 0 };
+  // The program is the sprite's own (not one of the manager's defaults): deleted with it.
+  bool m_ownsShader{ false };
   int m_currentPlaneSet{ 0 };
   GLfloat m_projection[16]{};
   GLuint m_planes[4]{ 0, 0, 0, 0 };

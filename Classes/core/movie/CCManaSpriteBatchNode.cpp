@@ -48,10 +48,7 @@ CCManaSpriteBatchNode* CCManaSpriteBatchNode::createWithManaTexture(CCManaTextur
 }
 
 CCManaSpriteBatchNode::~CCManaSpriteBatchNode() {
-  CCMana* mana = CCMana::currentMana();
-  const bool defaultShader =
-      mana && (m_shader == mana->getDefaultShaderRGB() || m_shader == mana->getDefaultShaderAlpha());
-  if (m_shader != 0 && !defaultShader) cri_shader_destroy(m_shader);
+  if (m_ownsShader) cri_shader_destroy(m_shader);
   CC_SAFE_RELEASE_NULL(m_texture);
   if (cri_gl_available()) {
     if (m_vertexBuffer) glDeleteBuffers(1, &m_vertexBuffer);
@@ -127,6 +124,7 @@ void CCManaSpriteBatchNode::setLoop(bool loop) {
 
 void CCManaSpriteBatchNode::setShader(GLuint program) {
   m_shader = program;
+  m_ownsShader = program != 0 && !CCMana::isDefaultShader(program);
   cri_shader_locations(program, &m_locations);
 }
 

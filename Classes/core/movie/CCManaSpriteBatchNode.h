@@ -76,6 +76,8 @@ class CCManaSpriteBatchNode : public CCNode {
   int m_additiveMode{ 0 };
   int m_texturesBuilt{ 0 };
   GLuint m_shader{ 0 };
+  // The program is the sprite's own (not one of the manager's defaults): deleted with it.
+  bool m_ownsShader{ false };
   int m_currentPlaneSet{ 0 };
   GLuint m_vertexBuffer{ 0 };
   GLuint m_indexBuffer{ 0 };
