@@ -71,6 +71,8 @@ class CCBSceneTitleTest : public apitest::ApiTest {
   void TearDown() override {
     SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
     adx2_finalize();
+    // The support log lives in this test's sandbox; the next test makes its own.
+    ZelvothContactLog::releaseInstance();
     apitest::ApiTest::TearDown();
   }
 
