@@ -40,6 +40,9 @@ class NotificationTest : public BridgeTest {
     BridgeTest::SetUp();
     m_clock = std::make_unique<testsupport::ManualClock>();
     ZelvothTime::sharedTime()->setNowTimeServer(kNow);
+    // The master rows of an earlier test (and their cache) are not this test's.
+    Data::MDataManager::destroyInstance();
+    Data::MasterDB::destroyInstance();
     Data::DatabaseSettings::setFolder(m_files->writablePath());
     Data::MasterDB::sharedDB()->execQueryString(
         "CREATE TABLE MConfig (clientUseFlg, manageComment, insertDatetime, configKeyType, value, updateDatetime)");

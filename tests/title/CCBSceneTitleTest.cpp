@@ -54,6 +54,8 @@ class CCBSceneTitleTest : public apitest::ApiTest {
  protected:
   void SetUp() override {
     apitest::ApiTest::SetUp();
+    // The support log of an earlier test lives in that test's sandbox.
+    ZelvothContactLog::releaseInstance();
     setScene(2);
     std::string failed;
     ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
@@ -71,7 +73,6 @@ class CCBSceneTitleTest : public apitest::ApiTest {
   void TearDown() override {
     SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
     adx2_finalize();
-    // The support log lives in this test's sandbox; the next test makes its own.
     ZelvothContactLog::releaseInstance();
     apitest::ApiTest::TearDown();
   }
