@@ -70,7 +70,6 @@ CCBPartsPopupMaster::CCBPartsPopupMaster() { Util::addPopupTouchPriority(); }
 CCBPartsPopupMaster::~CCBPartsPopupMaster() {
   if (m_touchRegistered) CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
   if (m_scrollView && m_scrollView->getDelegate() == this) m_scrollView->setDelegate(nullptr);
-  if (m_containerHistory) m_containerHistory->release();
   if (m_webView) {
     m_webView->removeWebView();
     m_webView->release();
@@ -83,8 +82,7 @@ CCBPartsPopupMaster* CCBPartsPopupMaster::create(CCNode* parent, CCBReader* read
 
 bool CCBPartsPopupMaster::init() {
   if (!CCLayer::init()) return false;
-  m_containerHistory = CCArray::create();
-  m_containerHistory->retain();
+  m_containerHistory.reset(CCArray::create());
   return true;
 }
 

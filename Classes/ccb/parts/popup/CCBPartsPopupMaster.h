@@ -181,7 +181,7 @@ class CCBPartsPopupMaster : public CCLayer,
   // ---- state, for owners and tests ----
   bool isReadyToClose() const { return m_readyToClose; }
   PopupButtonType getPressedButtonType() const { return m_pressedButtonType; }
-  CCArray* getContainerHistory() const { return m_containerHistory; }
+  CCArray* getContainerHistory() const { return m_containerHistory.get(); }
   CCScrollView* getScrollView() const { return m_scrollView.get(); }
   CCNode* getCustomContainerNode() const { return m_customContainer.get(); }
   CCBPartsPopupFrameSprite* getFrameImage() const { return m_frameImage.get(); }
@@ -238,7 +238,7 @@ class CCBPartsPopupMaster : public CCLayer,
   bool m_colorSetNeutral { false };
   bool m_colorSetPos0 { false };
   bool m_colorSetPos3 { false };
-  CCArray* m_containerHistory { nullptr };
+  engine::RetainPtr<CCArray> m_containerHistory;
   engine::RetainPtr<CCSprite> m_bottomBackground;
   engine::RetainPtr<CCBPartsPopupButton> m_positiveButton;
   engine::RetainPtr<CCBPartsPopupButton> m_negativeButton;

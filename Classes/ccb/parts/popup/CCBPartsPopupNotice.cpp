@@ -125,7 +125,6 @@ CCArray* CCBPartsPopupNotice::noticeRows(const std::vector<Work::NewArrivals>& e
 
 CCBPartsPopupNotice::~CCBPartsPopupNotice() {
   setDelegate(nullptr);
-  if (m_rows) m_rows->release();
 }
 
 CCBPartsPopupNotice* CCBPartsPopupNotice::create(CCNode* parent, CCBReader* reader) {
@@ -144,11 +143,8 @@ void CCBPartsPopupNotice::onEnter() {
 }
 
 void CCBPartsPopupNotice::setNoticeData() {
-  CCArray* rows = noticeRows(hooks().newArrivals());
-  rows->retain();
-  if (m_rows) m_rows->release();
-  m_rows = rows;
-  setTableData(m_rows, static_cast<CCBPartsListPopupTableView::TableCellType>(kNoticeCellType), kNoNotice);
+  m_rows.reset(noticeRows(hooks().newArrivals()));
+  setTableData(m_rows.get(), static_cast<CCBPartsListPopupTableView::TableCellType>(kNoticeCellType), kNoNotice);
 }
 
 void CCBPartsPopupNotice::getMenuNoticeResponse(CCDictionary* /*response*/) {

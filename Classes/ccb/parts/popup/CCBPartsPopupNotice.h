@@ -77,7 +77,7 @@ class CCBPartsPopupNotice : public CCBPartsPopupMaster,
   void setNoticeData();
   void setNoticeDelegate(CCBPartsPopupNoticeDelegate* delegate) { m_noticeDelegate = delegate; }
   CCBPartsPopupNoticeDelegate* getNoticeDelegate() const { return m_noticeDelegate; }
-  CCArray* getNoticeRows() const { return m_rows; }
+  CCArray* getNoticeRows() const { return m_rows.get(); }
 
   virtual void getMenuNoticeResponse(CCDictionary* response);
   virtual void getMenuNoticeResponseWithError(CCDictionary* response);
@@ -98,7 +98,7 @@ class CCBPartsPopupNotice : public CCBPartsPopupMaster,
  private:
   void openNotice(CCDictionary* row);
 
-  CCArray* m_rows { nullptr };
+  engine::RetainPtr<CCArray> m_rows;
   bool m_waiting { false };
   CCBPartsPopupNoticeDelegate* m_noticeDelegate { nullptr };
 };
