@@ -396,7 +396,7 @@ void CCBSceneNovelScript::pressMenuButton(CCObject* /*sender*/, unsigned int /*e
     m_busy = false;
     return;
   }
-  popup->setTag(100);
+  popup->setTag(NovelSceneRules::kPopupTagMenu);
   fillMenu(popup);
   if (CCNode* running = CCDirector::sharedDirector()->getRunningScene()) running->addChild(popup);
   if (m_delegate) m_delegate->popupCallBack(true);
@@ -423,7 +423,7 @@ void CCBSceneNovelScript::pressedSkipButton(CCObject* /*sender*/, unsigned int /
 // ---- popups ----
 
 void CCBSceneNovelScript::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {
-  if (!popup || popup->getTag() != 100) return;
+  if (!popup || popup->getTag() != NovelSceneRules::kPopupTagMenu) return;
   m_busy = false;
   if (m_delegate) m_delegate->popupCallBack(false);
 }
