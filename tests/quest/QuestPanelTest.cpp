@@ -104,6 +104,19 @@ class QuestPanelTest : public testsupport::QuietSceneTest {
         .writeTo(m_files->bundle(), "CCBSceneQuestOpeningZv.ccbi");
   }
 
+  // Captions "07" and the opening written, read, reporting to m_reports, shown and started on
+  // number 7; null when the layout cannot be read.
+  CCBSceneQuestOpeningZv* startOpening(const std::string& chained = "Title") {
+    writeCaptions("07");
+    writeOpening(chained);
+    CCBSceneQuestOpeningZv* panel = CCBSceneQuestOpeningZv::createFromCCB();
+    if (!panel) return nullptr;
+    panel->setDelegate(&m_reports);
+    scene()->addChild(panel);
+    panel->playAnimation(7);
+    return panel;
+  }
+
   // The auto-play timeline (2 s) with the voice keyframe at 0.5 s.
   void writeNextInstallment() {
     LayoutNode root("CCBSceneQuestNextInstallmentZv");
@@ -145,13 +158,8 @@ TEST_F(QuestPanelTest, CaptionNumbersKeepTwoDigitsAtLeastInFileNames) {
 }
 
 TEST_F(QuestPanelTest, OpeningPlaysTheTitleVoiceOnlyInTitleAndReportsItsEndOnce) {
-  writeCaptions("07");
-  writeOpening();
-  CCBSceneQuestOpeningZv* panel = CCBSceneQuestOpeningZv::createFromCCB();
+  CCBSceneQuestOpeningZv* panel = startOpening();
   ASSERT_NE(nullptr, panel);
-  panel->setDelegate(&m_reports);
-  scene()->addChild(panel);
-  panel->playAnimation(7);
   EXPECT_EQ(1u, panel->getBookTeropNode()->getChildrenCount());
   EXPECT_EQ(1u, panel->getTitleTeropNode()->getChildrenCount());
   EXPECT_FLOAT_EQ(120.0f, panel->getChildByTag(CCBSceneQuestOpeningZv::kTitleBaseTag)->getPositionY());
@@ -169,13 +177,8 @@ TEST_F(QuestPanelTest, OpeningPlaysTheTitleVoiceOnlyInTitleAndReportsItsEndOnce)
 }
 
 TEST_F(QuestPanelTest, SkippingDuringBookReportsAtOnceWithoutAVoice) {
-  writeCaptions("07");
-  writeOpening();
-  CCBSceneQuestOpeningZv* panel = CCBSceneQuestOpeningZv::createFromCCB();
+  CCBSceneQuestOpeningZv* panel = startOpening();
   ASSERT_NE(nullptr, panel);
-  panel->setDelegate(&m_reports);
-  scene()->addChild(panel);
-  panel->playAnimation(7);
   testsupport::advanceSeconds(0.3f);
   testsupport::TouchSimulator().tap(panel->getSkipButton());
   EXPECT_EQ(1, m_reports.count);
@@ -186,13 +189,8 @@ TEST_F(QuestPanelTest, SkippingDuringBookReportsAtOnceWithoutAVoice) {
 }
 
 TEST_F(QuestPanelTest, BookChainedElsewhereNeverReportsByItself) {
-  writeCaptions("07");
-  writeOpening("Other");
-  CCBSceneQuestOpeningZv* panel = CCBSceneQuestOpeningZv::createFromCCB();
+  CCBSceneQuestOpeningZv* panel = startOpening("Other");
   ASSERT_NE(nullptr, panel);
-  panel->setDelegate(&m_reports);
-  scene()->addChild(panel);
-  panel->playAnimation(7);
   testsupport::advanceSeconds(5.0f);
   EXPECT_EQ(0, m_reports.count);
   EXPECT_TRUE(voices().empty()) << "the voice plays only while Title runs";

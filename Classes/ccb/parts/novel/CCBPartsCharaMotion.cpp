@@ -3,7 +3,7 @@
 
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaBase.h"
 #include "Classes/ccb/parts/novel/CCBPartsCharaMotionDelegate.h"
-#include "Classes/core/Util.h"
+#include "Classes/ccb/parts/novel/NovelInnerChara.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/render/CCSpriteFrame.h"
@@ -16,11 +16,6 @@ namespace Novel {
 namespace {
 
 const char* const kSource = "Classes/ccb/parts/novel/CCBPartsCharaMotion";
-const char* const kCharaLayout = "CCBPartsSSCharaBase";
-
-bool hasSequence(const CCBAnimationManager* manager, const char* name) {
-  return manager && name && manager->getSequenceId(name) >= 0;
-}
 
 }  // namespace
 
@@ -57,11 +52,9 @@ void CCBPartsCharaMotion::completedAnimationSequenceNamed(const char* name) {
 // Read on first use, inside the inner node (or the part itself when the layout has none).
 CCBPartsSSCharaBase* CCBPartsCharaMotion::getChara() {
   if (m_chara) return m_chara.get();
-  auto* chara = dynamic_cast<CCBPartsSSCharaBase*>(
-      Util::loadCustomParts(kCharaLayout, CCBPartsSSCharaBaseBuilderLoader::loader()));
+  CCBPartsSSCharaBase* chara = NovelInnerChara::load(m_charaNode ? m_charaNode.get() : static_cast<CCNode*>(this));
   if (!chara) return nullptr;
   m_chara.reset(chara);
-  (m_charaNode ? m_charaNode.get() : static_cast<CCNode*>(this))->addChild(chara);
   return chara;
 }
 
@@ -94,14 +87,16 @@ void CCBPartsCharaMotion::setNodePos(const CCPoint& position) {
   if (m_charaNode) m_charaNode->setPosition(position);
 }
 
-bool CCBPartsCharaMotion::hasTimeline(const char* name) const { return hasSequence(m_animationManager, name); }
+bool CCBPartsCharaMotion::hasTimeline(const char* name) const {
+  return NovelInnerChara::hasTimeline(m_animationManager, name);
+}
 
 void CCBPartsCharaMotion::runTimeline(const char* name) {
   if (hasTimeline(name)) m_animationManager->runAnimationsForSequenceNamed(name);
 }
 
 bool CCBPartsCharaMotion::charaHasTimeline(const char* name) const {
-  return m_chara && hasSequence(m_chara->getAnimationManager(), name);
+  return m_chara && NovelInnerChara::hasTimeline(m_chara->getAnimationManager(), name);
 }
 
 void CCBPartsCharaMotion::runCharaTimeline(const char* name) {

@@ -2,6 +2,7 @@
 #include "Classes/ccb/parts/novel/CCBPartsCharaNaviMotion.h"
 
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaBase.h"
+#include "Classes/ccb/parts/novel/NovelInnerChara.h"
 #include "Classes/core/Util.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
@@ -14,11 +15,6 @@ using Zorvik::CCB::Parts::isMemberName;
 namespace {
 
 const char* const kSource = "Classes/ccb/parts/novel/CCBPartsCharaNaviMotion";
-const char* const kCharaLayout = "CCBPartsSSCharaBase";
-
-bool hasSequence(const CCBAnimationManager* manager, const char* name) {
-  return manager && name && manager->getSequenceId(name) >= 0;
-}
 
 }  // namespace
 
@@ -61,11 +57,9 @@ bool CCBPartsCharaNaviMotion::onAssignCCBMemberVariable(CCObject* target, const 
 // Read on first use, inside the inner node (or the part itself when the layout has none).
 CCBPartsSSCharaBase* CCBPartsCharaNaviMotion::getChara() {
   if (m_chara) return m_chara.get();
-  auto* chara = dynamic_cast<CCBPartsSSCharaBase*>(
-      Util::loadCustomParts(kCharaLayout, CCBPartsSSCharaBaseBuilderLoader::loader()));
+  CCBPartsSSCharaBase* chara = NovelInnerChara::load(m_charaNode ? m_charaNode.get() : static_cast<CCNode*>(this));
   if (!chara) return nullptr;
   m_chara.reset(chara);
-  (m_charaNode ? m_charaNode.get() : static_cast<CCNode*>(this))->addChild(chara);
   chara->setOpacity(getOpacity());
   return chara;
 }
@@ -82,12 +76,12 @@ void CCBPartsCharaNaviMotion::setFace(const char* face) {
 }
 
 bool CCBPartsCharaNaviMotion::playAnimation(const char* name) {
-  if (hasSequence(m_animationManager, name)) {
+  if (NovelInnerChara::hasTimeline(m_animationManager, name)) {
     m_animationManager->runAnimationsForSequenceNamed(name);
     return true;
   }
   CCBAnimationManager* inner = m_chara ? m_chara->getAnimationManager() : nullptr;
-  if (hasSequence(inner, name)) {
+  if (NovelInnerChara::hasTimeline(inner, name)) {
     inner->runAnimationsForSequenceNamed(name);
     return true;
   }

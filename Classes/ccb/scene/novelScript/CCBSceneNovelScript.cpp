@@ -86,6 +86,13 @@ bool nextAutoPlayStoryIsOpened(Data::NovelAutoPlayGameData& record) {
   return true;
 }
 
+// The story's hand-over record; without one the player is sent back to My Page (false).
+bool readRecordOrLeave(Data::NovelGameData* record) {
+  if (Data::GameDataManager::sharedManager()->getNovelGameData(record)) return true;
+  SceneManager::getInstance()->changeScene(NovelSceneRules::kSceneIdMypage, true);
+  return false;
+}
+
 void show(CCNode* node, bool visible) {
   if (node) node->setVisible(visible);
 }
@@ -396,7 +403,7 @@ void CCBSceneNovelScript::pressMenuButton(CCObject* /*sender*/, unsigned int /*e
     m_busy = false;
     return;
   }
-  popup->setTag(100);
+  popup->setTag(NovelSceneRules::kPopupTagMenu);
   fillMenu(popup);
   if (CCNode* running = CCDirector::sharedDirector()->getRunningScene()) running->addChild(popup);
   if (m_delegate) m_delegate->popupCallBack(true);
@@ -423,19 +430,16 @@ void CCBSceneNovelScript::pressedSkipButton(CCObject* /*sender*/, unsigned int /
 // ---- popups ----
 
 void CCBSceneNovelScript::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {
-  if (!popup || popup->getTag() != 100) return;
+  if (!popup || popup->getTag() != NovelSceneRules::kPopupTagMenu) return;
   m_busy = false;
   if (m_delegate) m_delegate->popupCallBack(false);
 }
 
 void CCBSceneNovelScript::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
   if (!popup) return;
-  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   Data::NovelGameData record;
-  if (!data->getNovelGameData(&record)) {
-    SceneManager::getInstance()->changeScene(NovelSceneRules::kSceneIdMypage, true);
-    return;
-  }
+  if (!readRecordOrLeave(&record)) return;
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   if (popup->getTag() == NovelSceneRules::kPopupTagAutoPlayNext) {
     Data::NovelAutoPlayGameData autoPlay;
     data->getNovelAutoPlayGameData(&autoPlay);
@@ -450,12 +454,9 @@ void CCBSceneNovelScript::pressedPopupPositiveButton(CCBPartsPopupMaster* popup)
 
 void CCBSceneNovelScript::pressedPopupNegativeButton(CCBPartsPopupMaster* popup) {
   if (!popup) return;
-  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   Data::NovelGameData record;
-  if (!data->getNovelGameData(&record)) {
-    SceneManager::getInstance()->changeScene(NovelSceneRules::kSceneIdMypage, true);
-    return;
-  }
+  if (!readRecordOrLeave(&record)) return;
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   if (popup->getTag() == NovelSceneRules::kPopupTagAutoPlayNext) data->clearNovelAutoPlayGameData();
   if (record.nextSceneId != -1) SceneManager::getInstance()->changeScene(record.nextSceneId, true);
 }

@@ -47,6 +47,7 @@ struct EndStep {
   bool clearAutoPlay { false };
 };
 
+constexpr int kPopupTagMenu = 100;
 constexpr int kPopupTagAutoPlayNext = 101;
 constexpr int kPopupTagChainNext = 102;
 constexpr int kSceneIdMypage = 1000;

@@ -33,18 +33,11 @@ class PanelReport : public CCNode,
   std::function<void()> m_finished;
 };
 
-CCNode* openingPanel(int number, std::function<void()> finished) {
-  CCBSceneQuestOpeningZv* panel = CCBSceneQuestOpeningZv::createFromCCB();
-  if (!panel) return nullptr;
-  PanelReport* report = PanelReport::create(std::move(finished));
-  panel->addChild(report);
-  panel->setDelegate(report);
-  panel->playAnimation(number);
-  return panel;
-}
-
-CCNode* nextInstallmentPanel(int number, std::function<void()> finished) {
-  CCBSceneQuestNextInstallmentZv* panel = CCBSceneQuestNextInstallmentZv::createFromCCB();
+// Reads a panel, hangs its report on it and starts number's presentation; null when the
+// layout cannot be read.
+template <class Panel>
+CCNode* playPanel(int number, std::function<void()> finished) {
+  Panel* panel = Panel::createFromCCB();
   if (!panel) return nullptr;
   PanelReport* report = PanelReport::create(std::move(finished));
   panel->addChild(report);
@@ -54,8 +47,8 @@ CCNode* nextInstallmentPanel(int number, std::function<void()> finished) {
 }
 
 void fill(FeatureServices& services) {
-  services.questOpeningPanel = &openingPanel;
-  services.questNextInstallmentPanel = &nextInstallmentPanel;
+  services.questOpeningPanel = &playPanel<CCBSceneQuestOpeningZv>;
+  services.questNextInstallmentPanel = &playPanel<CCBSceneQuestNextInstallmentZv>;
 }
 
 }  // namespace
