@@ -45,6 +45,8 @@ class CCBAnimationManager : public CCObject {
   CCBSequence* getSequence(int sequenceId) const;
   // -1 when no sequence has that name.
   int getSequenceId(const char* sequenceName) const;
+  // Whether the document has a timeline of this name.
+  bool hasSequenceNamed(const char* sequenceName) const { return getSequenceId(sequenceName) >= 0; }
   int getAutoPlaySequenceId() const { return m_nAutoPlaySequenceId; }
   void setAutoPlaySequenceId(int sequenceId) { m_nAutoPlaySequenceId = sequenceId; }
 

@@ -46,7 +46,7 @@ void CCBPartsNovelOpening::completedAnimationSequenceNamed(const char* name) {
 }
 
 bool CCBPartsNovelOpening::play(const char* timeline) {
-  if (!m_animationManager || !timeline || m_animationManager->getSequenceId(timeline) < 0) {
+  if (!m_animationManager || !timeline || !m_animationManager->hasSequenceNamed(timeline)) {
     CCLog("%s: no opening timeline %s", kSource, timeline ? timeline : "(none)");
     setVisible(false);
     return false;

@@ -57,5 +57,5 @@ void CCBPartsNovelTitleName::showTitle(int titleType, const std::string& text) {
 }
 
 bool CCBPartsNovelTitleName::hasTimeline(const std::string& name) const {
-  return m_animationManager && m_animationManager->getSequenceId(name.c_str()) >= 0;
+  return m_animationManager && m_animationManager->hasSequenceNamed(name.c_str());
 }

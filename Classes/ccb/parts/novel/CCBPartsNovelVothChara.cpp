@@ -111,5 +111,5 @@ const char* CCBPartsNovelVothChara::getRunningTimeline() const {
 }
 
 bool CCBPartsNovelVothChara::hasTimeline(const char* name) const {
-  return m_animationManager && name && m_animationManager->getSequenceId(name) >= 0;
+  return m_animationManager && name && m_animationManager->hasSequenceNamed(name);
 }

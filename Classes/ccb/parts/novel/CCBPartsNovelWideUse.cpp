@@ -39,7 +39,7 @@ bool CCBPartsNovelWideUse::onAssignCCBMemberVariable(CCObject* /*target*/, const
 }
 
 void CCBPartsNovelWideUse::playAnimation(const char* name) {
-  if (!m_animationManager || !name || m_animationManager->getSequenceId(name) < 0) {
+  if (!m_animationManager || !name || !m_animationManager->hasSequenceNamed(name)) {
     engine::errorLine(engine::formatLine("CCBPartsNovelWideUse: no timeline \"%s\"", name ? name : ""));
     removeFromParent();
     return;

@@ -60,7 +60,7 @@ bool NovelEffectManager::replay(const std::string& key, const std::string& timel
 
 bool NovelEffectManager::run(const std::string& key, CCNode* effect, const std::string& timeline) {
   CCBAnimationManager* manager = managerOf(effect);
-  if (!manager || manager->getSequenceId(timeline.c_str()) < 0) {
+  if (!manager || !manager->hasSequenceNamed(timeline.c_str())) {
     return engine::errorLineReturn(false, "NovelEffectManager: no timeline " + timeline + " for " + key);
   }
   auto& listener = m_listeners[key];

@@ -21,7 +21,7 @@ CCBPartsSSCharaBase* load(CCNode* holder) {
 }
 
 bool hasTimeline(const CCBAnimationManager* manager, const char* name) {
-  return manager && name && manager->getSequenceId(name) >= 0;
+  return manager && name && manager->hasSequenceNamed(name);
 }
 
 }  // namespace NovelInnerChara

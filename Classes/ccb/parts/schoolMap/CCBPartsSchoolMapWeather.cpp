@@ -83,7 +83,7 @@ bool CCBPartsSchoolMapWeather::onAssignCCBMemberVariable(CCObject* target, const
 }
 
 bool CCBPartsSchoolMapWeather::hasTimeline(const char* name) const {
-  return m_animationManager && name && m_animationManager->getSequenceId(name) >= 0;
+  return m_animationManager && name && m_animationManager->hasSequenceNamed(name);
 }
 
 bool CCBPartsSchoolMapWeather::playAnimetion(int type) {

@@ -700,7 +700,7 @@ void CCBSceneNovelScript::NECallbackChangeImage(CmdChangeImage* record) {
 
 void CCBSceneNovelScript::NECallbackBgAnimation(CmdBgAnimation* record) {
   // The background frame is the scene's own layout: its timeline of that name runs.
-  if (record && m_animationManager && m_animationManager->getSequenceId(record->name) >= 0) {
+  if (record && m_animationManager && m_animationManager->hasSequenceNamed(record->name)) {
     m_animationManager->runAnimationsForSequenceNamed(record->name);
   }
   runNextLine();
@@ -862,7 +862,7 @@ void CCBSceneNovelScript::moveCamera(CameraPoint to) {
   const char* timeline = NovelSceneRules::cameraTimeline(m_cameraPoint, to);
   if (!timeline) return;
   m_cameraPoint = to;
-  if (m_animationManager && m_animationManager->getSequenceId(timeline) >= 0) {
+  if (m_animationManager && m_animationManager->hasSequenceNamed(timeline)) {
     m_animationManager->runAnimationsForSequenceNamed(timeline);
   }
 }
