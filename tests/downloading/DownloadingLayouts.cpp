@@ -7,26 +7,11 @@
 
 namespace downloadingtest {
 
-namespace {
-
+using testsupport::documentMember;
+using testsupport::documentSubFile;
 using testsupport::LayoutBuilder;
-using testsupport::LayoutNode;
-
-LayoutNode member(const char* className, const std::string& name) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot);
-  return node;
-}
-
-LayoutNode subFile(const std::string& name, const std::string& file) {
-  LayoutNode node = member("CCBFile", name);
-  node.propCCBFile("ccbFile", file);
-  return node;
-}
-
 using testsupport::LayoutKeyframe;
-
-}  // namespace
+using testsupport::LayoutNode;
 
 LayoutBuilder dlBackgroundLayout() {
   LayoutBuilder builder;
@@ -43,7 +28,7 @@ LayoutBuilder dlStarLayout() {
 
 LayoutBuilder dlEnhanceBaseInfoLayout() {
   LayoutNode root("CCBPartsDLEnhanceBaseInfo");
-  for (int i = 1; i <= 7; ++i) root.child(subFile("ccbPartsStar" + std::to_string(i), "CCBPartsDLStar.ccb"));
+  for (int i = 1; i <= 7; ++i) root.child(documentSubFile("ccbPartsStar" + std::to_string(i), "CCBPartsDLStar.ccb"));
   LayoutBuilder builder;
   for (const char* info : { "info_MINAMI", "info_VOZEDAR", "info_KISHIDA", "info_TATENO", "info_VUVIRE", "info_MORIYA",
                             "info_YONAMINE", "info_SHINONOME", "info_MINAZUKI" }) {
@@ -55,41 +40,41 @@ LayoutBuilder dlEnhanceBaseInfoLayout() {
 LayoutBuilder dlWordLayout() {
   LayoutNode root("CCBPartsDLWord");
   for (int i = 1; i <= 6; ++i) {
-    root.child(member("CCSprite", "ccbWord" + std::to_string(i) + "_up_Sprite"))
-        .child(member("CCSprite", "ccbWord" + std::to_string(i) + "_side_Sprite"));
+    root.child(documentMember("CCSprite", "ccbWord" + std::to_string(i) + "_up_Sprite"))
+        .child(documentMember("CCSprite", "ccbWord" + std::to_string(i) + "_side_Sprite"));
   }
   return LayoutBuilder().sequence("resource_idle", kTimelineSeconds).root(root);
 }
 
 LayoutBuilder charaBaseLayout() {
-  LayoutNode chara = member("CCNode", "ccbCharaNode");
-  chara.child(member("CCSprite", "ccbSpriteBody"))
-      .child(member("CCSprite", "ccbSpriteFace"))
-      .child(member("CCSprite", "ccbSpriteEye"))
-      .child(member("CCSprite", "ccbSpriteEyeClose"))
-      .child(member("CCSprite", "ccbSpriteFaceFront"));
+  LayoutNode chara = documentMember("CCNode", "ccbCharaNode");
+  chara.child(documentMember("CCSprite", "ccbSpriteBody"))
+      .child(documentMember("CCSprite", "ccbSpriteFace"))
+      .child(documentMember("CCSprite", "ccbSpriteEye"))
+      .child(documentMember("CCSprite", "ccbSpriteEyeClose"))
+      .child(documentMember("CCSprite", "ccbSpriteFaceFront"));
   LayoutNode root("CCBPartsSSCharaBase");
-  root.child(chara).child(member("CCNode", "ccbTiming1Node")).child(member("CCNode", "ccbTiming2Node"));
+  root.child(chara).child(documentMember("CCNode", "ccbTiming1Node")).child(documentMember("CCNode", "ccbTiming2Node"));
   return LayoutBuilder().sequence("eyeloop", 1.0f).sequence("idle", 1.0f).root(root);
 }
 
 LayoutBuilder dlResourceLayout() {
   // Sequence ids: 0 in, 1 idle, 2 out.
   constexpr int kIdle = 1;
-  LayoutNode word1 = member("CCNode", "ccbDrowWordNode1");
+  LayoutNode word1 = documentMember("CCNode", "ccbDrowWordNode1");
   word1.animate(kIdle, "visible", kCCBPropTypeCheck,
                 { LayoutKeyframe::check(0, false), LayoutKeyframe::check(kWord1At, true), LayoutKeyframe::check(kWordsHiddenAt, false) });
-  LayoutNode word2 = member("CCNode", "ccbDrowWordNode2");
+  LayoutNode word2 = documentMember("CCNode", "ccbDrowWordNode2");
   word2.animate(kIdle, "visible", kCCBPropTypeCheck,
                 { LayoutKeyframe::check(0, false), LayoutKeyframe::check(kWord2At, true), LayoutKeyframe::check(kWordsHiddenAt, false) });
-  LayoutNode character = member("CCNode", "ccbCharacter");
-  character.scale(kCharacterScale, kCharacterScale).child(subFile("ccbCharaBase", "CCBPartsSSCharaBase.ccb"));
+  LayoutNode character = documentMember("CCNode", "ccbCharacter");
+  character.scale(kCharacterScale, kCharacterScale).child(documentSubFile("ccbCharaBase", "CCBPartsSSCharaBase.ccb"));
   LayoutNode root("CCBPartsDLResource");
-  root.child(member("CCNode", "ccbImageNode"))
+  root.child(documentMember("CCNode", "ccbImageNode"))
       .child(character)
       .child(word1)
       .child(word2)
-      .child(subFile("ccbPartsDLEnhanceBaseInfo", "CCBPartsDLEnhanceBaseInfo.ccb"));
+      .child(documentSubFile("ccbPartsDLEnhanceBaseInfo", "CCBPartsDLEnhanceBaseInfo.ccb"));
   return LayoutBuilder()
       .sequence("resouece_in", kTimelineSeconds)
       .sequence("resource_idle", kIdleSeconds)
@@ -99,26 +84,26 @@ LayoutBuilder dlResourceLayout() {
 
 LayoutBuilder bmpTextLayout() {
   LayoutNode root("CCBPartsBMPText");
-  root.child(member("CCLabelBMFont", "ccbTextLabel"));
+  root.child(documentMember("CCLabelBMFont", "ccbTextLabel"));
   return LayoutBuilder().root(root);
 }
 
 LayoutBuilder dramaLayout() {
-  LayoutNode skip = member("CCControlButton", "ccbSkipButton");
+  LayoutNode skip = documentMember("CCControlButton", "ccbSkipButton");
   skip.position(280, 500).propSize("preferedSize", 60, 30, kCCBSizeTypeAbsolute)
       .propBlockCCControl("ccControl", "skipPressed:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  LayoutNode wait = member("CCControlButton", "ccbWaitSprite");
+  LayoutNode wait = documentMember("CCControlButton", "ccbWaitSprite");
   wait.position(160, 272).propSize("preferedSize", 320, 544, kCCBSizeTypeAbsolute)
       .propBlockCCControl("ccControl", "startDrama", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  LayoutNode text = subFile("ccbBMPText", "CCBPartsBMPText.ccb");
+  LayoutNode text = documentSubFile("ccbBMPText", "CCBPartsBMPText.ccb");
   text.position(20, 100);
   LayoutNode root("CCBSceneDrama");
   root.contentSize(320, 544)
       .child(skip)
       .child(text)
-      .child(member("CCSprite", "ccbDlSprite").position(160, 40))
+      .child(documentMember("CCSprite", "ccbDlSprite").position(160, 40))
       .child(wait)
-      .child(member("CCBScenePartsTitleStart", "ccbTapStart"));
+      .child(documentMember("CCBScenePartsTitleStart", "ccbTapStart"));
   return LayoutBuilder().root(root);
 }
 
@@ -128,9 +113,9 @@ LayoutBuilder dramaPartLayout(float seconds) {
 
 LayoutBuilder dlPopupLayout() {
   LayoutNode root("CCBPartsDLPopup");
-  root.child(member("CCBPartsGaugeBarSprite", "ccbSpriteGauge_").anchorPoint(0, 0.5f).scale(2, 1))
-      .child(member("CCLabelTTF", "ccbLabelPercent_"))
-      .child(member("CCLabelTTF", "ccbLabelInfo_"));
+  root.child(documentMember("CCBPartsGaugeBarSprite", "ccbSpriteGauge_").anchorPoint(0, 0.5f).scale(2, 1))
+      .child(documentMember("CCLabelTTF", "ccbLabelPercent_"))
+      .child(documentMember("CCLabelTTF", "ccbLabelInfo_"));
   return LayoutBuilder().root(root);
 }
 

@@ -59,6 +59,18 @@ LayoutNode& LayoutNode::member(const std::string& name, int target) {
   return *this;
 }
 
+LayoutNode documentMember(const std::string& className, const std::string& name) {
+  LayoutNode node(className);
+  node.member(name, kCCBTargetTypeDocumentRoot);
+  return node;
+}
+
+LayoutNode documentSubFile(const std::string& name, const std::string& file) {
+  LayoutNode node = documentMember("CCBFile", name);
+  node.propCCBFile("ccbFile", file);
+  return node;
+}
+
 LayoutNode& LayoutNode::controller(const std::string& name) {
   m_controller = name;
   return *this;

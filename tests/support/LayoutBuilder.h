@@ -133,6 +133,11 @@ class LayoutNode {
   std::vector<LayoutNode> m_children;
 };
 
+// A node of that class bound to the document root's member `name`.
+LayoutNode documentMember(const std::string& className, const std::string& name);
+// A sub-file node ("CCBFile") bound to the document root's member `name`, reading the layout `file`.
+LayoutNode documentSubFile(const std::string& name, const std::string& file);
+
 // A whole layout: header flag, sequences with their channels, auto-play, and the root node.
 class LayoutBuilder {
  public:

@@ -13,21 +13,11 @@ namespace {
 using testsupport::LayoutBuilder;
 using testsupport::LayoutKeyframe;
 using testsupport::LayoutNode;
-
-LayoutNode member(const char* className, const std::string& name) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot);
-  return node;
-}
-
-LayoutNode subFile(const std::string& name, const std::string& file) {
-  LayoutNode node = member("CCBFile", name);
-  node.propCCBFile("ccbFile", file);
-  return node;
-}
+using testsupport::documentMember;
+using testsupport::documentSubFile;
 
 LayoutNode textLabel(const std::string& name, float x, float y) {
-  LayoutNode made = member("CCLabelTTF", name);
+  LayoutNode made = documentMember("CCLabelTTF", name);
   made.position(x, y).propText("string", "").propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
   return made;
 }
@@ -39,7 +29,7 @@ LayoutNode screenColour(unsigned char r, unsigned char g, unsigned char b) {
 }
 
 LayoutNode control(const char* name, const char* selector, float x, float y, float width, float height) {
-  LayoutNode node = member("CCControlButton", name);
+  LayoutNode node = documentMember("CCControlButton", name);
   node.position(x, y)
       .anchorPoint(0.5f, 0.5f)
       .propSize("preferedSize", width, height, kCCBSizeTypeAbsolute)
@@ -48,21 +38,21 @@ LayoutNode control(const char* name, const char* selector, float x, float y, flo
 }
 
 LayoutBuilder dramaScene() {
-  LayoutNode text = subFile("ccbBMPText", "CCBPartsBMPText.ccb");
+  LayoutNode text = documentSubFile("ccbBMPText", "CCBPartsBMPText.ccb");
   text.position(20, 90);
   LayoutNode root("CCBSceneDrama");
   root.contentSize(kDesignWidth, kDesignHeight)
       .child(control("ccbSkipButton", "skipPressed:", 280, 450, 60, 30))
       .child(text)
-      .child(member("CCSprite", "ccbDlSprite").position(160, 40))
+      .child(documentMember("CCSprite", "ccbDlSprite").position(160, 40))
       .child(control("ccbWaitSprite", "startDrama", kDesignWidth / 2, kDesignHeight / 2, kDesignWidth, kDesignHeight))
-      .child(member("CCBScenePartsTitleStart", "ccbTapStart").position(160, 120));
+      .child(documentMember("CCBScenePartsTitleStart", "ccbTapStart").position(160, 120));
   return LayoutBuilder().root(root);
 }
 
 LayoutBuilder bmpText() {
   LayoutNode root("CCBPartsBMPText");
-  root.child(member("CCLabelBMFont", "ccbTextLabel"));
+  root.child(documentMember("CCLabelBMFont", "ccbTextLabel"));
   return LayoutBuilder().root(root);
 }
 
@@ -75,9 +65,9 @@ LayoutBuilder dramaPart(int index) {
 
 LayoutBuilder dlPopup() {
   LayoutNode root("CCBPartsDLPopup");
-  root.child(member("CCBPartsGaugeBarSprite", "ccbSpriteGauge_").anchorPoint(0, 0.5f).position(-100, 0))
-      .child(member("CCLabelTTF", "ccbLabelPercent_").position(0, 20).propText("string", "0%"))
-      .child(member("CCLabelTTF", "ccbLabelInfo_").position(0, -20).propText("string", ""));
+  root.child(documentMember("CCBPartsGaugeBarSprite", "ccbSpriteGauge_").anchorPoint(0, 0.5f).position(-100, 0))
+      .child(documentMember("CCLabelTTF", "ccbLabelPercent_").position(0, 20).propText("string", "0%"))
+      .child(documentMember("CCLabelTTF", "ccbLabelInfo_").position(0, -20).propText("string", ""));
   return LayoutBuilder().root(root);
 }
 
@@ -94,7 +84,7 @@ LayoutBuilder dlStar() { return LayoutBuilder().sequence("star_move", 1.0f).root
 
 LayoutBuilder dlEnhanceBaseInfo() {
   LayoutNode root("CCBPartsDLEnhanceBaseInfo");
-  for (int i = 1; i <= 7; ++i) root.child(subFile("ccbPartsStar" + std::to_string(i), "CCBPartsDLStar.ccb"));
+  for (int i = 1; i <= 7; ++i) root.child(documentSubFile("ccbPartsStar" + std::to_string(i), "CCBPartsDLStar.ccb"));
   LayoutBuilder builder;
   for (const char* info : { "info_MINAMI", "info_VOZEDAR", "info_KISHIDA", "info_TATENO", "info_VUVIRE", "info_MORIYA",
                             "info_YONAMINE", "info_SHINONOME", "info_MINAZUKI" }) {
@@ -106,41 +96,41 @@ LayoutBuilder dlEnhanceBaseInfo() {
 LayoutBuilder dlWord() {
   LayoutNode root("CCBPartsDLWord");
   for (int i = 1; i <= 6; ++i) {
-    root.child(member("CCSprite", "ccbWord" + std::to_string(i) + "_up_Sprite"))
-        .child(member("CCSprite", "ccbWord" + std::to_string(i) + "_side_Sprite"));
+    root.child(documentMember("CCSprite", "ccbWord" + std::to_string(i) + "_up_Sprite"))
+        .child(documentMember("CCSprite", "ccbWord" + std::to_string(i) + "_side_Sprite"));
   }
   return LayoutBuilder().sequence("resource_idle", 3.0f).root(root);
 }
 
 LayoutBuilder charaBase() {
-  LayoutNode chara = member("CCNode", "ccbCharaNode");
-  chara.child(member("CCSprite", "ccbSpriteBody"))
-      .child(member("CCSprite", "ccbSpriteFace"))
-      .child(member("CCSprite", "ccbSpriteEye"))
-      .child(member("CCSprite", "ccbSpriteEyeClose"))
-      .child(member("CCSprite", "ccbSpriteFaceFront"))
-      .child(member("CCNode", "ccbNodeMask"));
+  LayoutNode chara = documentMember("CCNode", "ccbCharaNode");
+  chara.child(documentMember("CCSprite", "ccbSpriteBody"))
+      .child(documentMember("CCSprite", "ccbSpriteFace"))
+      .child(documentMember("CCSprite", "ccbSpriteEye"))
+      .child(documentMember("CCSprite", "ccbSpriteEyeClose"))
+      .child(documentMember("CCSprite", "ccbSpriteFaceFront"))
+      .child(documentMember("CCNode", "ccbNodeMask"));
   LayoutNode root("CCBPartsSSCharaBase");
-  root.child(chara).child(member("CCNode", "ccbTiming1Node")).child(member("CCNode", "ccbTiming2Node"));
+  root.child(chara).child(documentMember("CCNode", "ccbTiming1Node")).child(documentMember("CCNode", "ccbTiming2Node"));
   return LayoutBuilder().sequence("eyeloop", 3.0f).sequence("idle", 3.0f).root(root);
 }
 
 LayoutBuilder dlResource() {
   constexpr int kIdle = 1;
-  LayoutNode word1 = member("CCNode", "ccbDrowWordNode1");
+  LayoutNode word1 = documentMember("CCNode", "ccbDrowWordNode1");
   word1.animate(kIdle, "visible", kCCBPropTypeCheck,
                 { LayoutKeyframe::check(0, false), LayoutKeyframe::check(0.5f, true), LayoutKeyframe::check(2.5f, false) });
-  LayoutNode word2 = member("CCNode", "ccbDrowWordNode2");
+  LayoutNode word2 = documentMember("CCNode", "ccbDrowWordNode2");
   word2.animate(kIdle, "visible", kCCBPropTypeCheck,
                 { LayoutKeyframe::check(0, false), LayoutKeyframe::check(1.5f, true), LayoutKeyframe::check(2.5f, false) });
-  LayoutNode character = member("CCNode", "ccbCharacter");
-  character.scale(0.5f, 0.5f).child(subFile("ccbCharaBase", "CCBPartsSSCharaBase.ccb"));
+  LayoutNode character = documentMember("CCNode", "ccbCharacter");
+  character.scale(0.5f, 0.5f).child(documentSubFile("ccbCharaBase", "CCBPartsSSCharaBase.ccb"));
   LayoutNode root("CCBPartsDLResource");
-  root.child(member("CCNode", "ccbImageNode"))
+  root.child(documentMember("CCNode", "ccbImageNode"))
       .child(character)
       .child(word1)
       .child(word2)
-      .child(subFile("ccbPartsDLEnhanceBaseInfo", "CCBPartsDLEnhanceBaseInfo.ccb"));
+      .child(documentSubFile("ccbPartsDLEnhanceBaseInfo", "CCBPartsDLEnhanceBaseInfo.ccb"));
   return LayoutBuilder()
       .sequence("resouece_in", 0.5f)
       .sequence("resource_idle", 3.0f)
@@ -166,15 +156,15 @@ std::vector<std::pair<std::string, LayoutBuilder>> dramaLayouts() {
 LayoutBuilder downloadingSceneLayout() {
   LayoutNode root("CCBSceneDownloading");
   root.contentSize(kDesignWidth, kDesignHeight)
-      .child(subFile("ccbPartsDLBackground1", "CCBPartsDLBackground.ccb"))
-      .child(subFile("ccbPartsDLBackground2", "CCBPartsDLBackground.ccb"))
-      .child(subFile("ccbPartsDLResource1", "CCBPartsDLResource.ccb").position(160, 280))
-      .child(subFile("ccbPartsDLResource2", "CCBPartsDLResource.ccb").position(160, 280))
-      .child(subFile("ccbDLWordFront", "CCBPartsDLWord.ccb").position(160, 420))
-      .child(subFile("ccbDLWordBack", "CCBPartsDLWord.ccb").position(160, 400))
-      .child(member("CCNode", "ccbNodeGaugeBG_").position(60, 60))
-      .child(member("CCSprite", "ccbProgressImage").position(60, 60).anchorPoint(0, 0.5f))
-      .child(member("CCNode", "ccbNodeStarAnim_").position(60, 60))
+      .child(documentSubFile("ccbPartsDLBackground1", "CCBPartsDLBackground.ccb"))
+      .child(documentSubFile("ccbPartsDLBackground2", "CCBPartsDLBackground.ccb"))
+      .child(documentSubFile("ccbPartsDLResource1", "CCBPartsDLResource.ccb").position(160, 280))
+      .child(documentSubFile("ccbPartsDLResource2", "CCBPartsDLResource.ccb").position(160, 280))
+      .child(documentSubFile("ccbDLWordFront", "CCBPartsDLWord.ccb").position(160, 420))
+      .child(documentSubFile("ccbDLWordBack", "CCBPartsDLWord.ccb").position(160, 400))
+      .child(documentMember("CCNode", "ccbNodeGaugeBG_").position(60, 60))
+      .child(documentMember("CCSprite", "ccbProgressImage").position(60, 60).anchorPoint(0, 0.5f))
+      .child(documentMember("CCNode", "ccbNodeStarAnim_").position(60, 60))
       .child(textLabel("ccbDownloadStateMessage", 160, 90))
       .child(textLabel("ccbDownloadPercentage", 280, 60));
   return LayoutBuilder().root(root);
