@@ -311,7 +311,7 @@ struct ReplyRecordLayout<ApiGuildTopParam> {
         field("prevFund", &ApiGuildTopParam::prevFund).absentAs(0),
         field("nextFund", &ApiGuildTopParam::nextFund).absentAs(0),
         field("newFacilityFlg", &ApiGuildTopParam::newFacilityFlg),
-        intListField("facilityIdList", &ApiGuildTopParam::facilityIdList),
+        intListField("facilityIdList", &ApiGuildTopParam::facilityIdList).resetWhenAbsent(),
     });
     return layout;
   }
