@@ -203,6 +203,9 @@ ReplyField stringListField(const char* key, std::vector<std::string> Record::*me
 // column from the key of its name (a column no reply value fills, as a key only, is left out).
 // A row whose reply leaves some columns alone specialises this with describeRow(layout, columns).
 RecordLayout describeRow(const Data::TableLayout& row, const std::vector<std::string>& leftAlone = {});
+// `layout` with the field of `key` changed by `change` (a row whose reply reads one column by a
+// rule of its own: `withField(describeRow(...), "selectNo", [](const ReplyField& f) { ... })`).
+RecordLayout withField(const RecordLayout& layout, const char* key, ReplyField (*change)(const ReplyField&));
 template <class Row>
 struct RowReplyLayout {
   static const RecordLayout& get() {
