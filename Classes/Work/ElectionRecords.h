@@ -100,11 +100,8 @@ struct ApiElectionDailyRankingPrefigure {
   std::vector<DailyRankingPrefigure> dailyRankingPrefigureList;
 };
 
-struct ProduceEventReward {
-  int rewardType { 0 };
-  int rewardId { 0 };
-  int count { 0 };
-};
+// A produce-event reward is the common reward (kind, id, count) and is read by its description.
+using ProduceEventReward = Reward;
 
 struct AProduceEventGetParam {
   int eventId { 0 };
@@ -312,18 +309,6 @@ struct ReplyRecordLayout<ApiElectionDailyRankingPrefigure> {
     static const RecordLayout layout("ApiElectionDailyRankingPrefigure", {
         recordListField("dailyRankingPrefigureList", &ApiElectionDailyRankingPrefigure::dailyRankingPrefigureList)
             .endsAtGap(),
-    });
-    return layout;
-  }
-};
-
-template <>
-struct ReplyRecordLayout<ProduceEventReward> {
-  static const RecordLayout& get() {
-    static const RecordLayout layout("ProduceEventReward", {
-        field("rewardType", &ProduceEventReward::rewardType),
-        field("rewardId", &ProduceEventReward::rewardId),
-        field("count", &ProduceEventReward::count),
     });
     return layout;
   }

@@ -146,14 +146,8 @@ struct GuildMemberHistory {
 template <>
 struct RowReplyLayout<IGuild> {
   static const RecordLayout& get() {
-    static const RecordLayout layout = [] {
-      const RecordLayout row = describeRow(Data::MasterRowLayout<IGuild>::get());
-      std::vector<ReplyField> fields = row.fields();
-      for (ReplyField& column : fields) {
-        if (column.key == "avgStrength") column = column.absentAs(0);
-      }
-      return RecordLayout(row.record(), fields);
-    }();
+    static const RecordLayout layout = withField(describeRow(Data::MasterRowLayout<IGuild>::get()), "avgStrength",
+                                                 [](const ReplyField& column) { return column.absentAs(0); });
     return layout;
   }
 };
@@ -311,7 +305,7 @@ struct ReplyRecordLayout<ApiGuildTopParam> {
         field("prevFund", &ApiGuildTopParam::prevFund).absentAs(0),
         field("nextFund", &ApiGuildTopParam::nextFund).absentAs(0),
         field("newFacilityFlg", &ApiGuildTopParam::newFacilityFlg),
-        intListField("facilityIdList", &ApiGuildTopParam::facilityIdList),
+        intListField("facilityIdList", &ApiGuildTopParam::facilityIdList).resetWhenAbsent(),
     });
     return layout;
   }

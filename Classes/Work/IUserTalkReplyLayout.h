@@ -2,7 +2,6 @@
 #pragma once
 
 #include <climits>
-#include <vector>
 
 #include "Classes/Work/RecordLayout.h"
 #include "data/user/IUserTalk.h"
@@ -12,14 +11,9 @@ namespace Work {
 template <>
 struct RowReplyLayout<IUserTalk> {
   static const RecordLayout& get() {
-    static const RecordLayout layout = [] {
-      const RecordLayout row = describeRow(Data::MasterRowLayout<IUserTalk>::get());
-      std::vector<ReplyField> fields = row.fields();
-      for (ReplyField& column : fields) {
-        if (column.key == "selectNo") column = column.clampedTo(0, INT_MAX);
-      }
-      return RecordLayout(row.record(), fields);
-    }();
+    static const RecordLayout layout =
+        withField(describeRow(Data::MasterRowLayout<IUserTalk>::get()), "selectNo",
+                  [](const ReplyField& column) { return column.clampedTo(0, INT_MAX); });
     return layout;
   }
 };

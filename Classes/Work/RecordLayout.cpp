@@ -92,4 +92,12 @@ RecordLayout describeRow(const Data::TableLayout& row, const std::vector<std::st
   return RecordLayout(row.table(), std::move(fields));
 }
 
+RecordLayout withField(const RecordLayout& layout, const char* key, ReplyField (*change)(const ReplyField&)) {
+  std::vector<ReplyField> fields = layout.fields();
+  for (ReplyField& field : fields) {
+    if (field.key == key) field = change(field);
+  }
+  return RecordLayout(layout.record(), std::move(fields));
+}
+
 }  // namespace Work

@@ -58,7 +58,7 @@ struct ReplyField {
   bool replacesOutside { false }; // an Int outside [minimum, maximum] becomes `outside` (not the nearer end)
   int outside { 0 };
   bool resetsWhenAbsent { false };  // Record: no dictionary under the key gives the nested record its defaults;
-                                    // RecordList: no array under the key empties the list
+                                    // RecordList, IntList: no array under the key empties the list
   ListGap gap { ListGap::Skip };    // RecordList: an element that is no dictionary
   const RecordLayout& (*nested)() { nullptr };            // Record, RecordList: the element's layout
   void (*clearList)(void* list) { nullptr };              // RecordList: empties the vector
@@ -185,7 +185,7 @@ ReplyField insideMember(Nested Record::*member, ReplyField nestedField) {
 }
 
 // A list of integers / of texts under `key`; when the value is an array the list becomes its
-// elements, otherwise it keeps what it holds.
+// elements, otherwise it keeps what it holds (an integer list marked resetWhenAbsent empties).
 template <class Record>
 ReplyField intListField(const char* key, std::vector<int> Record::*member) {
   ReplyField result { key, key, ReplyFieldKind::IntList, Data::fieldOffset(member), 0 };
@@ -203,6 +203,9 @@ ReplyField stringListField(const char* key, std::vector<std::string> Record::*me
 // column from the key of its name (a column no reply value fills, as a key only, is left out).
 // A row whose reply leaves some columns alone specialises this with describeRow(layout, columns).
 RecordLayout describeRow(const Data::TableLayout& row, const std::vector<std::string>& leftAlone = {});
+// `layout` with the field of `key` changed by `change` (a row whose reply reads one column by a
+// rule of its own: `withField(describeRow(...), "selectNo", [](const ReplyField& f) { ... })`).
+RecordLayout withField(const RecordLayout& layout, const char* key, ReplyField (*change)(const ReplyField&));
 template <class Row>
 struct RowReplyLayout {
   static const RecordLayout& get() {

@@ -63,8 +63,11 @@ void fillList(const RecordLayout& owner, const ReplyField& field, CCObject* valu
 
 void fillIntList(const ReplyField& field, CCObject* value, char* target) {
   auto* elements = dynamic_cast<CCArray*>(value);
-  if (!elements) return;
   auto& list = *reinterpret_cast<std::vector<int>*>(target);
+  if (!elements) {
+    if (field.resetsWhenAbsent) list.clear();
+    return;
+  }
   list.clear();
   for (unsigned int index = 0; index < elements->count(); ++index) {
     list.push_back(WorkParameter::getIntFromCCObject(elements->objectAtIndex(index), field.key.c_str()));

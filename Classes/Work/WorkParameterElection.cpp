@@ -1,7 +1,6 @@
 // @file Decoders of the election and produce-event records, by description.
-#include <string>
-
 #include "Classes/Work/RecordReader.h"
+#include "Classes/Work/ReplyReader.h"
 #include "Classes/Work/WorkParameter.h"
 #include "engine/base/CCDictionary.h"
 
@@ -57,22 +56,15 @@ void WorkParameter::getAProduceEventCommunicationParamFromCCDictionary(CCDiction
   readRecord(source, out);
 }
 
-namespace {
-
-bool hasRecord(CCDictionary* source, const char* key) {
-  return dynamic_cast<CCDictionary*>(source->objectForKey(std::string(key))) != nullptr;
-}
-
-}  // namespace
-
 void WorkParameter::getAProduceEventExecuteParamFromCCDictionary(CCDictionary* source, AProduceEventExecuteParam* out) {
   if (!source || !out) return;
   readRecord(source, out);
-  if (!hasRecord(source, "userCard")) out->userCard.cardId = 0;
+  const ReplyReader reply(source);
+  if (!reply.dictionary("userCard")) out->userCard.cardId = 0;
   out->getCardId = out->userCard.cardId;
-  if (!hasRecord(source, "userCharacter")) out->userCharacter.characterId = 0;
-  if (!hasRecord(source, "userCardDictionary")) out->userCardDictionary.cardId = 0;
-  if (!hasRecord(source, "userGift")) out->userGift.giftId = 0;
+  if (!reply.dictionary("userCharacter")) out->userCharacter.characterId = 0;
+  if (!reply.dictionary("userCardDictionary")) out->userCardDictionary.cardId = 0;
+  if (!reply.dictionary("userGift")) out->userGift.giftId = 0;
 }
 
 }  // namespace Work

@@ -109,7 +109,6 @@ void WorkParameter::getAPIGuildTopGetParamFromCCDictionary(CCDictionary* source,
   if (!source || !out) return;
   readRecord(source, out);
   if (out->hasGuild) RecordReader::fill(GuildTopMembershipLayout::get(), source, out);
-  if (!dynamic_cast<CCArray*>(source->objectForKey(std::string("facilityIdList")))) out->facilityIdList.clear();
 }
 
 void WorkParameter::getAPIGuildInviteAwaitGetParamFromCCDictionary(CCDictionary* source,

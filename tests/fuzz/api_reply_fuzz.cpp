@@ -127,17 +127,6 @@ void decodeResponseRecords(CCDictionary* reply) {
   decodeAndCopy(reply, "userQuestCardReward", &WorkParameter::getUserQuestCardRewardFromCCDictionary,
                 &Work::copyUUserQuestCardRewardParam);
   decodeAndCopy(reply, "minivothMoney", &WorkParameter::getMinivothMoney, &WorkParameter::copyUserMinivothMoneyParam);
-  // Every array member through the lists read by themselves.
-  for (unsigned int index = 0; index < reply->count(); ++index) {
-    auto* list = dynamic_cast<CCArray*>(reply->elementAt(index)->getObject());
-    if (!list) continue;
-    std::vector<Work::DeckInfo> decks;
-    WorkParameter::getDeckInfoFromCCDictionary(list, &decks);
-    std::vector<std::string> ids;
-    WorkParameter::getUsedUserCardIdListFromCCDictionary(list, &ids);
-    std::vector<Work::GachaSheetResult> sheets;
-    WorkParameter::getGachaSheetResultFromCCDictionaryList(list, &sheets);
-  }
 }
 
 // The replies of PvP, seasons, guild battles, guilds, boards, talk, the mini room, the dice game,
@@ -256,10 +245,20 @@ void decodeEventRecords(CCDictionary* reply) {
   decodeAndCopy(reply, "minivothInterior", &WorkParameter::getMinivothInterior,
                 &WorkParameter::copyUserMinivothInteriorParam);
   WorkParameter::getPokerHandTypeFormCCObject(reply->objectForKey(std::string("handType")));
-  // The replies that are arrays.
+}
+
+// Every array member through the lists read by themselves.
+void decodeLists(CCDictionary* reply) {
+  using Work::WorkParameter;
   for (unsigned int index = 0; index < reply->count(); ++index) {
     auto* list = dynamic_cast<CCArray*>(reply->elementAt(index)->getObject());
     if (!list) continue;
+    std::vector<Work::DeckInfo> decks;
+    WorkParameter::getDeckInfoFromCCDictionary(list, &decks);
+    std::vector<std::string> ids;
+    WorkParameter::getUsedUserCardIdListFromCCDictionary(list, &ids);
+    std::vector<Work::GachaSheetResult> sheets;
+    WorkParameter::getGachaSheetResultFromCCDictionaryList(list, &sheets);
     std::vector<Work::GuildInfo> guilds;
     WorkParameter::getAPIGuildRecommendFromCCDictionary(list, &guilds);
     std::vector<Work::GuildMemberHistory> history;
@@ -293,6 +292,7 @@ void decodeEverything(CCDictionary* reply) {
   WorkParameter::getUserWarningFromCCDictionary(nestedOr(reply, "userWarning"), &warning);
   decodeResponseRecords(reply);
   decodeEventRecords(reply);
+  decodeLists(reply);
 
   // Every member through every primitive, whatever its kind.
   for (unsigned int index = 0; index < reply->count(); ++index) {
