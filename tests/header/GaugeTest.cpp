@@ -31,6 +31,11 @@ using testsupport::LayoutNode;
 
 constexpr float kAfterAnimation = CCBPartsGaugeBarSprite::kAnimationSeconds + 0.05f;
 
+struct EndCounter : CCBPartsGaugeBarSpriteDelegate {
+  void endHpAnimation() override { ++ends; }
+  int ends { 0 };
+};
+
 class GaugeTest : public PartsFixture {
  protected:
   void SetUp() override {
@@ -48,6 +53,16 @@ class GaugeTest : public PartsFixture {
                               CCBPartsGaugeBuilderLoader::loader()));
     if (gauge) CCDirector::sharedDirector()->getRunningScene()->addChild(gauge);
     return gauge;
+  }
+  // The bar of a gauge, full at 100 of 100, telling `counter` its ends.
+  CCBPartsGaugeBarSprite* loadFullBar(EndCounter* counter) {
+    CCBPartsGauge* gauge = loadGauge(true);
+    CCBPartsGaugeBarSprite* bar = gauge ? gauge->getBar() : nullptr;
+    if (!bar) return nullptr;
+    bar->setDelegate(counter);
+    bar->setValueMax(100, false, 0);
+    bar->setValue(100, false, 0);
+    return bar;
   }
   CCBPartsGaugePvp* loadPvp() {
     return dynamic_cast<CCBPartsGaugePvp*>(load("CCBPartsGaugePvp", CCBPartsGaugePvpBuilderLoader::loader()));
@@ -160,11 +175,6 @@ TEST_F(GaugeTest, TheBarMovesOverHalfASecondAfterItsDelay) {
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("below the minimum"));
 }
 
-struct EndCounter : CCBPartsGaugeBarSpriteDelegate {
-  void endHpAnimation() override { ++ends; }
-  int ends { 0 };
-};
-
 TEST_F(GaugeTest, ADelayedValueWaitsMovesAndReportsItsEndOnce) {
   struct Case {
     const char* name;
@@ -178,12 +188,9 @@ TEST_F(GaugeTest, ADelayedValueWaitsMovesAndReportsItsEndOnce) {
     { "zero duration: at once", 0.0f, 0.0f, 0.0f },
     { "zero duration after a delay", 0.0f, 0.3f, 0.0f },
   };
-  CCBPartsGauge* gauge = loadGauge(true);
-  ASSERT_NE(nullptr, gauge);
-  CCBPartsGaugeBarSprite* bar = gauge->getBar();
   EndCounter counter;
-  bar->setDelegate(&counter);
-  bar->setValueMax(100, false, 0);
+  CCBPartsGaugeBarSprite* bar = loadFullBar(&counter);
+  ASSERT_NE(nullptr, bar);
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     bar->setValue(100, false, 0);
@@ -214,13 +221,9 @@ TEST_F(GaugeTest, ADelayedValueWaitsMovesAndReportsItsEndOnce) {
 }
 
 TEST_F(GaugeTest, ALaterDelayedValueReplacesAPendingOne) {
-  CCBPartsGauge* gauge = loadGauge(true);
-  ASSERT_NE(nullptr, gauge);
-  CCBPartsGaugeBarSprite* bar = gauge->getBar();
   EndCounter counter;
-  bar->setDelegate(&counter);
-  bar->setValueMax(100, false, 0);
-  bar->setValue(100, false, 0);
+  CCBPartsGaugeBarSprite* bar = loadFullBar(&counter);
+  ASSERT_NE(nullptr, bar);
 
   bar->setValueDelay(20, 1.0f, 0.0f);
   testsupport::advanceSeconds(0.5f);
