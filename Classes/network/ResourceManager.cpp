@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "Classes/network/ResourceManagerDelegate.h"
+#include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCString.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/platform/CCZipFile.h"
-#include "engine/base/CCDictionary.h"
-#include "engine/base/CCString.h"
 #include "engine/render/CCImage.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
