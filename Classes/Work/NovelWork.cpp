@@ -11,6 +11,7 @@
 #include "Classes/network/ApiUtil.h"
 #include "Classes/network/ClientPlatform.h"
 #include "Classes/network/DownloadResouce.h"
+#include "Classes/network/ResourceManager.h"
 #include "data/local/OResouceData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/work/CharacterDataWork.h"
@@ -21,8 +22,6 @@
 #include "engine/base/CCString.h"
 #include "engine/base/LogGuard.h"
 #include "engine/platform/CCFileUtils.h"
-#include "engine/render/CCSpriteFrameCache.h"
-#include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 #include "platform/FeatureServices.h"
@@ -164,15 +163,8 @@ void NovelWork::loadCharaTexture(unsigned characterId, unsigned costumeType, uns
                                                          static_cast<int>(costumeType), static_cast<int>(poseType))) {
     return;
   }
-  const std::string sheet = std::string(stand.imagePath) + ".plist";
-  const std::string image = std::string(stand.imagePath) + "_stand" + ".png";
-  CCFileUtils* files = CCFileUtils::sharedFileUtils();
-  if (!files->isFileExist(sheet) || !files->isFileExist(image)) {
-    CCLog("NovelWork: stand image %s is not on the device", stand.imagePath);
-    return;
-  }
-  CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(image.c_str());
-  if (texture) CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet.c_str(), texture);
+  const std::string sheet = stand.imagePath;
+  Data::ResourceManager::sharedResourceManager()->getTextureFromTexturePacker(sheet, sheet + "_stand.png", "png");
 }
 
 void NovelWork::resetDownloadVersion() { versions()->resetODLCharacterVerVersions(); }

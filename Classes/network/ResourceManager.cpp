@@ -7,10 +7,13 @@
 #include <system_error>
 
 #include "Classes/network/ResourceManagerDelegate.h"
+#include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCString.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/platform/CCZipFile.h"
 #include "engine/render/CCImage.h"
+#include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +35,18 @@ bool isLitter(const std::string& name) {
 std::string withoutTopFolder(const std::string& name) {
   const size_t slash = name.find('/');
   return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The last part of a relative name (the packaged files lie in one folder).
+std::string lastPartOf(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The folder part of a path, ending in "/"; empty for a bare name.
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 bool writeAll(const std::string& path, const void* data, size_t length) {
@@ -213,10 +228,61 @@ CCTexture2D* ResourceManager::getDBTexture(const std::string& name, bool preferD
       if (texture) return texture;
     }
   }
-  const size_t slash = name.rfind('/');
-  const std::string packaged = slash == std::string::npos ? name : name.substr(slash + 1);
-  if (CCTexture2D* texture = cache->addImage(packaged.c_str())) return texture;
+  if (CCTexture2D* texture = cache->addImage(lastPartOf(name).c_str())) return texture;
   return cache->addImage(kPlaceholderImage);
+}
+
+std::string ResourceManager::getSpriteSheetPath(const std::string& sheet) const {
+  if (!isAcceptedName(sheet)) return std::string();
+  CCFileUtils* files = CCFileUtils::sharedFileUtils();
+  const std::string downloaded = getDefaultPath() + sheet + ".plist";
+  if (files->isFileExist(downloaded)) return downloaded;
+  const std::string packaged = files->fullPathForFilename(lastPartOf(sheet) + ".plist");
+  return files->isFileExist(packaged) ? packaged : std::string();
+}
+
+CCSpriteFrame* ResourceManager::getTextureFromTexturePacker(const std::string& sheet, const std::string& frame,
+                                                           const std::string& extension) {
+  if (!isAcceptedName(sheet)) return nullptr;
+  const std::string plist = getSpriteSheetPath(sheet);
+  if (plist.empty()) {
+    CCLogError("ResourceManager: no sprite sheet %s.plist", sheet.c_str());
+    return nullptr;
+  }
+  CCDictionary* contents = CCDictionary::createWithContentsOfFile(plist.c_str());
+  if (!contents) return nullptr;  // the reader has logged why
+  auto* frames = dynamic_cast<CCDictionary*>(contents->objectForKey("frames"));
+  if (!frames) {
+    CCLogError("ResourceManager: the sprite sheet %s lists no frames", plist.c_str());
+    return nullptr;
+  }
+  const std::string image = sheetImagePath(plist, lastPartOf(sheet) + "." + extension, contents);
+  if (image.empty()) return nullptr;
+  if (!frames->objectForKey(frame)) {
+    CCLogError("ResourceManager: the sprite sheet %s has no frame %s", plist.c_str(), frame.c_str());
+    return nullptr;
+  }
+  CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(image.c_str());
+  if (!texture) return nullptr;  // the image reader has logged why
+  CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+  cache->addSpriteFramesWithFile(plist.c_str(), texture);
+  return cache->spriteFrameByName(frame.c_str());
+}
+
+std::string ResourceManager::sheetImagePath(const std::string& plist, const std::string& image,
+                                            CCDictionary* contents) {
+  CCFileUtils* files = CCFileUtils::sharedFileUtils();
+  const std::string folder = folderOf(plist);
+  if (files->isFileExist(folder + image)) return folder + image;
+  // A sheet whose image has another name says so in its metadata.
+  auto* metadata = dynamic_cast<CCDictionary*>(contents->objectForKey("metadata"));
+  auto* named = metadata ? dynamic_cast<CCString*>(metadata->objectForKey("textureFileName")) : nullptr;
+  const std::string other = named ? named->getCString() : std::string();
+  if (!other.empty() && other != image && isAcceptedName(other) && files->isFileExist(folder + other)) {
+    return folder + other;
+  }
+  CCLogError("ResourceManager: the image %s of the sprite sheet %s is missing", image.c_str(), plist.c_str());
+  return std::string();
 }
 
 }  // namespace Data

@@ -6,6 +6,8 @@
 
 #include "engine/base/CCObject.h"
 
+class CCDictionary;
+class CCSpriteFrame;
 class CCTexture2D;
 
 namespace Data {
@@ -48,6 +50,16 @@ class ResourceManager : public CCObject {
   // downloaded file root + name; else (or when none) the packaged file of the name's last part;
   // "ui_dummy.png" when nothing is found or the name is refused.
   CCTexture2D* getDBTexture(const std::string& name, bool preferDownloaded);
+  // A frame of a sprite sheet: the sheet `sheet` + ".plist" (downloaded first, then the packaged
+  // file of the name's last part) and its image beside it (`sheet`'s last part + "." +
+  // `extension`, else the image the sheet's metadata names) go into the engine's texture and
+  // sprite-frame caches, and the frame named `frame` is answered. Null, with one logged line,
+  // when the name is refused or the sheet, its image or the frame is missing.
+  CCSpriteFrame* getTextureFromTexturePacker(const std::string& sheet, const std::string& frame,
+                                             const std::string& extension);
+  // The full path of the sheet `sheet` + ".plist" as the lookup above finds it (downloaded
+  // first, then packaged); empty when there is none or the name is refused (logged).
+  std::string getSpriteSheetPath(const std::string& sheet) const;
   // Whether root + name exists (false for a refused name).
   bool isExist(const std::string& name) const;
 
@@ -64,6 +76,9 @@ class ResourceManager : public CCObject {
   ResourceManager() = default;
   // root + name when the name is safe and the joined path lies under the root; else empty.
   std::string pathUnderRoot(const std::string& name) const;
+  // The sheet's image beside it: `image`, else the one its metadata names; empty (logged) when
+  // neither is there.
+  static std::string sheetImagePath(const std::string& plist, const std::string& image, CCDictionary* contents);
 
   static ResourceManager* s_instance;
   ResourceManagerDelegate* m_delegate { nullptr };

@@ -4,6 +4,7 @@
 #include "Classes/ccb/parts/gauge/CCBPartsGauge.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite9.h"
+#include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSpriteDelegate.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeCardBeloved.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugePvp.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeQuest.h"
@@ -30,6 +31,11 @@ using testsupport::LayoutNode;
 
 constexpr float kAfterAnimation = CCBPartsGaugeBarSprite::kAnimationSeconds + 0.05f;
 
+struct EndCounter : CCBPartsGaugeBarSpriteDelegate {
+  void endHpAnimation() override { ++ends; }
+  int ends { 0 };
+};
+
 class GaugeTest : public PartsFixture {
  protected:
   void SetUp() override {
@@ -47,6 +53,16 @@ class GaugeTest : public PartsFixture {
                               CCBPartsGaugeBuilderLoader::loader()));
     if (gauge) CCDirector::sharedDirector()->getRunningScene()->addChild(gauge);
     return gauge;
+  }
+  // The bar of a gauge, full at 100 of 100, telling `counter` its ends.
+  CCBPartsGaugeBarSprite* loadFullBar(EndCounter* counter) {
+    CCBPartsGauge* gauge = loadGauge(true);
+    CCBPartsGaugeBarSprite* bar = gauge ? gauge->getBar() : nullptr;
+    if (!bar) return nullptr;
+    bar->setDelegate(counter);
+    bar->setValueMax(100, false, 0);
+    bar->setValue(100, false, 0);
+    return bar;
   }
   CCBPartsGaugePvp* loadPvp() {
     return dynamic_cast<CCBPartsGaugePvp*>(load("CCBPartsGaugePvp", CCBPartsGaugePvpBuilderLoader::loader()));
@@ -157,6 +173,80 @@ TEST_F(GaugeTest, TheBarMovesOverHalfASecondAfterItsDelay) {
   bar->setValueMax(-1, false, 0);
   EXPECT_EQ(100, bar->getValueMax()) << "a negative maximum is refused";
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("below the minimum"));
+}
+
+TEST_F(GaugeTest, ADelayedValueWaitsMovesAndReportsItsEndOnce) {
+  struct Case {
+    const char* name;
+    float duration;
+    float delay;
+    float moving;  // the seconds the bar takes to move
+  };
+  const Case cases[] = {
+    { "delay then duration", 1.0f, 0.5f, 1.0f },
+    { "negative duration: half a second", -1.0f, 0.0f, CCBPartsGaugeBarSprite::kAnimationSeconds },
+    { "zero duration: at once", 0.0f, 0.0f, 0.0f },
+    { "zero duration after a delay", 0.0f, 0.3f, 0.0f },
+  };
+  EndCounter counter;
+  CCBPartsGaugeBarSprite* bar = loadFullBar(&counter);
+  ASSERT_NE(nullptr, bar);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    bar->setValue(100, false, 0);
+    counter.ends = 0;
+    bar->setValueDelay(40, test.duration, test.delay);
+    EXPECT_EQ(40, bar->getValue());
+    const bool atOnce = test.delay == 0.0f && test.moving == 0.0f;
+    EXPECT_FLOAT_EQ(atOnce ? 0.4f : 1.0f, bar->getGaugeScaleX());
+    if (test.delay > 0.0f) {
+      testsupport::advanceSeconds(test.delay - 0.05f);
+      EXPECT_FLOAT_EQ(1.0f, bar->getGaugeScaleX()) << "held through the delay";
+      testsupport::advanceSeconds(0.05f);
+    }
+    if (test.moving > 0.0f) {
+      testsupport::advanceSeconds(test.moving / 2);
+      EXPECT_NEAR(0.7f, bar->getGaugeScaleX(), 0.03f) << "half way";
+      EXPECT_EQ(0, counter.ends);
+      testsupport::advanceSeconds(test.moving / 2 - 0.05f);
+      EXPECT_GT(bar->getGaugeScaleX(), 0.4f) << "still moving just before the end";
+    }
+    testsupport::advanceSeconds(0.1f);
+    EXPECT_FLOAT_EQ(0.4f, bar->getGaugeScaleX());
+    EXPECT_FLOAT_EQ(0.8f, bar->getScaleX()) << "the full width is the layout's";
+    EXPECT_EQ(1, counter.ends);
+    testsupport::advanceSeconds(1.0f);
+    EXPECT_EQ(1, counter.ends) << "reported once";
+  }
+}
+
+TEST_F(GaugeTest, ALaterDelayedValueReplacesAPendingOne) {
+  EndCounter counter;
+  CCBPartsGaugeBarSprite* bar = loadFullBar(&counter);
+  ASSERT_NE(nullptr, bar);
+
+  bar->setValueDelay(20, 1.0f, 0.0f);
+  testsupport::advanceSeconds(0.5f);
+  const float midway = bar->getGaugeScaleX();
+  EXPECT_NEAR(0.6f, midway, 0.03f);
+  // The second starts from what is drawn, waits its own delay and ends once.
+  bar->setValueDelay(80, 0.5f, 0.2f);
+  testsupport::advanceSeconds(0.15f);
+  EXPECT_FLOAT_EQ(midway, bar->getGaugeScaleX()) << "the first stopped where it was";
+  testsupport::advanceSeconds(0.65f);
+  EXPECT_FLOAT_EQ(0.8f, bar->getGaugeScaleX());
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(1, counter.ends);
+
+  // The same value again still reports its end; without a delegate nothing is called.
+  bar->setValueDelay(80, -1.0f, 0.0f);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(2, counter.ends);
+  bar->setDelegate(nullptr);
+  bar->setValueDelay(10, 0.0f, 0.0f);
+  testsupport::advanceFrames(2);
+  EXPECT_FLOAT_EQ(0.1f, bar->getGaugeScaleX());
+  EXPECT_EQ(2, counter.ends);
 }
 
 TEST_F(GaugeTest, PvpPipsAndMaxMark) {

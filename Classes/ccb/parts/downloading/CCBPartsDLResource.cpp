@@ -9,9 +9,9 @@
 #include "Classes/ccb/parts/downloading/CCBPartsDLEnhanceBaseInfo.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLResourceDelegate.h"
 #include "Classes/ccb/parts/downloading/DLSlideshowSlots.h"
+#include "Classes/network/ResourceManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/render/CCSpriteFrameCache.h"
 #include "engine/scene/CCSprite.h"
 
 namespace Zorvik {
@@ -70,9 +70,7 @@ CCPoint CCBPartsDLResource::characterPosition(float width, float height, float s
 
 CCSpriteFrame* CCBPartsDLResource::createCharaTexture(int slot) {
   const std::string sheet = sheetOf(slot);
-  CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-  cache->addSpriteFramesWithFile((sheet + ".plist").c_str());
-  return cache->spriteFrameByName((sheet + "_stand.png").c_str());
+  return Data::ResourceManager::sharedResourceManager()->getTextureFromTexturePacker(sheet, sheet + "_stand.png", "png");
 }
 
 void CCBPartsDLResource::createAllCharaTexture() {

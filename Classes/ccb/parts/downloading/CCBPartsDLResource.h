@@ -43,8 +43,8 @@ class CCBPartsDLResource : public CCBPartsDLAnimatedPart, public CCBPartsSSChara
   // A missing character sheet arrived: the character is placed again with its new size.
   void downloadComplete(int result) override;
 
-  // The sheet "charaid%03d_school_pose1_sprite" of the slot's character, loaded into the frame
-  // cache; its stand frame, or null when it is missing.
+  // The sheet "charaid%03d_school_pose1_sprite" of the slot's character (downloaded, else
+  // packaged), loaded into the frame cache; its stand frame, or null when it is missing.
   static CCSpriteFrame* createCharaTexture(int slot);
   static void createAllCharaTexture();
   // Where the character goes for a sprite of size (w, h), a node scale s and an anchor (ax, ay).

@@ -11,6 +11,7 @@
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaBaseDelegate.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/bridge/LogController.h"
+#include "Classes/network/ResourceManager.h"
 #include "data/local/OResouceData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/work/CharacterDataWork.h"
@@ -174,9 +175,9 @@ void CCBPartsSSCharaBase::setCharacterForSheet(const char* sheet, const char* fa
 void CCBPartsSSCharaBase::showSheet(const std::string& sheet, const MCharacterStandImage* record, const char* face,
                                     bool animate) {
   m_sheetName = sheet.substr(0, kMaxSheetNameLength);
-  std::string plist = m_sheetName + ".plist";
-  loadSheet(plist);
-  CCSpriteFrame* body = frameOf("stand");
+  const std::string plist = m_sheetName + ".plist";
+  Data::ResourceManager* resources = Data::ResourceManager::sharedResourceManager();
+  CCSpriteFrame* body = resources->getTextureFromTexturePacker(m_sheetName, frameName("stand"), "png");
   if (!body) {
     char text[512];
     std::snprintf(text, sizeof text, "charaId[%d]\n ファイル名[%s]", m_characterId, plist.c_str());
@@ -187,8 +188,10 @@ void CCBPartsSSCharaBase::showSheet(const std::string& sheet, const MCharacterSt
   }
   retainFrame(m_bodyFrame, body);
   if (m_spriteBody) m_spriteBody->setDisplayFrame(body);
-  if (std::find(m_loadedSheets.begin(), m_loadedSheets.end(), plist) == m_loadedSheets.end()) {
-    m_loadedSheets.push_back(plist);
+  // Kept by the path it was read from, which its frames are removed by.
+  const std::string loaded = resources->getSpriteSheetPath(m_sheetName);
+  if (std::find(m_loadedSheets.begin(), m_loadedSheets.end(), loaded) == m_loadedSheets.end()) {
+    m_loadedSheets.push_back(loaded);
   }
   setFaceData(face, animate);
   m_faceOffset = CCPointZero;
@@ -200,13 +203,12 @@ void CCBPartsSSCharaBase::showSheet(const std::string& sheet, const MCharacterSt
   report(m_characterId);
 }
 
-void CCBPartsSSCharaBase::loadSheet(const std::string& plist) {
-  CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist.c_str());
+std::string CCBPartsSSCharaBase::frameName(const std::string& suffix) const {
+  return m_sheetName + "_" + suffix + ".png";
 }
 
 CCSpriteFrame* CCBPartsSSCharaBase::frameOf(const std::string& suffix) const {
-  std::string name = m_sheetName + "_" + suffix + ".png";
-  return CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str());
+  return CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName(suffix).c_str());
 }
 
 void CCBPartsSSCharaBase::report(int result) {

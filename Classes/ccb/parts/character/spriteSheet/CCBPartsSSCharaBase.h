@@ -130,8 +130,9 @@ class CCBPartsSSCharaBase : public CCNode,
   // Steps 3 to 6 of showing: body, face, face offset, mask and report.
   void showSheet(const std::string& sheet, const MCharacterStandImage* record, const char* face, bool animate);
   void setFaceData(const char* face, bool animate);
+  // "<sheet>_<suffix>.png", a frame of the shown sheet.
+  std::string frameName(const std::string& suffix) const;
   CCSpriteFrame* frameOf(const std::string& suffix) const;
-  void loadSheet(const std::string& plist);
   void applyMask();
   void removeMaskSprite();
   void report(int result);
@@ -170,6 +171,7 @@ class CCBPartsSSCharaBase : public CCNode,
   bool m_scissorForcedOff { false };
   CCRect m_scissorRect;
   bool m_showIndicator { true };
+  // The full paths of the sheets shown, whose frames leave the cache with the part.
   std::vector<std::string> m_loadedSheets;
   std::string m_maskName;
   // The request that waits for its download.
