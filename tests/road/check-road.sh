@@ -32,13 +32,13 @@ launch() { "${root}/scripts/play-road" "$@" "${build}" "${data}" -- "${shot_opti
 # names it.
 #   usage: keep_pictures LAUNCH_NUMBER OUTPUT
 keep_pictures() {
-  local number="$1" starts=() names=() index
+  local number="$1" starts=() names=() index frame name
   while read -r frame name; do
     starts+=("${frame}")
     names+=("${name}")
   done < <(sed -n 's|^frame \([0-9]*\): scene \(.*\)$|\1 \2|p' <<<"$2")
   for index in "${!starts[@]}"; do
-    local start="${starts[index]}" end="${frames}" shot="" frame
+    local start="${starts[index]}" end="${frames}" shot=""
     [ $((index + 1)) -lt "${#starts[@]}" ] && end=$((starts[index + 1] - 1))
     local middle=$(((start + end) / 2))
     [ "${end}" -eq "${frames}" ] && middle="${frames}"

@@ -4,6 +4,7 @@
 #include <cjson/cJSON.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -92,19 +93,18 @@ bool ReplyFolders::isServedPath(const std::string& path) {
 }
 
 std::optional<std::string> ReplyFolders::servedFileOf(const std::string& path) {
-  if (!isServedPath(path) || path.size() > std::string(kServedPrefix).size() + kLongestName) return std::nullopt;
-  const std::string relative = path.substr(std::string(kServedPrefix).size() - 1);
-  // What follows "/files" is "/name/name...", each name checked; an empty name (a doubled,
-  // leading or trailing "/") is refused, so the rest can never be an absolute path.
-  size_t start = 0;
-  while (start < relative.size()) {
-    const size_t next = relative.find('/', start + 1);
-    const size_t end = next == std::string::npos ? relative.size() : next;
-    if (!isServedName(relative.substr(start + 1, end - start - 1))) return std::nullopt;
-    start = end;
+  const std::string prefix = kServedPrefix;
+  if (!isServedPath(path) || path.size() > prefix.size() + kLongestName) return std::nullopt;
+  const std::string relative = path.substr(std::min(path.size(), prefix.size()));
+  // Each name between the "/" is checked; an empty one (a doubled, leading or trailing "/") is
+  // refused, so the rest can never be an absolute path.
+  for (size_t start = 0;;) {
+    const size_t slash = relative.find('/', start);
+    if (!isServedName(relative.substr(start, slash == std::string::npos ? slash : slash - start))) return std::nullopt;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
   }
-  if (relative.empty() || relative.back() == '/') return std::nullopt;
-  return kServedFolder + relative;
+  return std::string(kServedFolder) + "/" + relative;
 }
 
 std::string ReplyFolders::chooseIn(const std::string& folder, const std::string& relative,
