@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +32,7 @@
 #include "tests/support/FrameStepper.h"
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
-#include "tools/dev-server/ReplyFolders.h"
+#include "tools/dev-server/ReplyServer.h"
 
 namespace {
 
@@ -50,13 +48,6 @@ const char* const kFileA = "/files/a.txt";
 const char* const kFileB = "/files/b.txt";
 const char* const kSlowFragment = "現在ダウンロードに時間がかかっております。";
 const char* const kSaveFailed = "一部のファイルが保存できませんでした。再度ダウンロードします";
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // One poll of the screen as the player sees it.
 struct Shown {
@@ -79,8 +70,7 @@ class CCBSceneDownloadingRoadTest : public apitest::DownloadTest {
     ASSERT_TRUE(devlayouts::writeMasterDB(m_sandbox.writablePath()));
     JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
     m_server.setReplySource([this](const testsupport::LoopbackRequest& request) {
-      const auto file = m_replies.find(request.path, request.body);
-      return file ? LoopbackReply::json(readFile(*file)) : LoopbackReply::error(404);
+      return m_replies.answer(request.path, request.body).reply;
     });
     // Two start-up files; the second answers late, so that a poll sees one of two fetched.
     m_server.setReply(kResourceList, LoopbackReply::json(resourceList({ kFileA, kFileB })));
@@ -165,7 +155,7 @@ class CCBSceneDownloadingRoadTest : public apitest::DownloadTest {
   static SceneManager* scenes() { return SceneManager::getInstance(); }
   static size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
 
-  devserver::ReplyFolders m_replies { { GAME_DEV_SERVER_REPLIES } };
+  devserver::ReplyServer m_replies { devserver::ReplyFolders({ GAME_DEV_SERVER_REPLIES }), m_server.baseUrl() };
   CCBSceneDownloading* m_scene { nullptr };
   std::vector<Shown> m_shown;
   int m_resumed { 0 };

@@ -3,15 +3,60 @@
 # the first launch plays the opening drama (start tap, its eight parts, the movie) and reaches
 # the title; the second passes the title (start area, terms "OK") to the start-up downloads,
 # registering on the way, and on through the arrival chain to home; the third sends no
-# registration.
+# registration; the fourth plays the variant folder replies-warning in front of the main one,
+# whose entry check warns the player and so holds the title.
+# Each launch keeps a picture of each screen it reaches, in BUILD_DIR/road-pictures, named in
+# the log: of the pictures the host takes every 25 frames, the one nearest the middle of the
+# screen's stay (away from the fades of the scene changes), or the last one for the screen the
+# launch ends on.
 #   usage: check-road.sh BUILD_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$1"
 data="$(mktemp -d)"
-trap 'rm -rf "${data}"' EXIT
+shots="$(mktemp -d)"
+trap 'rm -rf "${data}" "${shots}"' EXIT
+pictures="${build}/road-pictures"
+rm -rf "${pictures}"
+mkdir -p "${pictures}"
 
-launch() { "${root}/scripts/play-road" "${build}" "${data}" 2>&1; }
+# The frames play-road runs, and those the host takes a picture after.
+frames=900
+shot_frames=(1 $(seq 25 25 "${frames}"))
+shot_options=(--screenshot "${shots}/frame.png")
+for frame in "${shot_frames[@]}"; do shot_options+=(--screenshot-at "${frame}"); done
+
+# usage: launch [--replies DIR]...
+launch() { "${root}/scripts/play-road" "$@" "${build}" "${data}" -- "${shot_options[@]}" 2>&1; }
+# Keeps, for each screen the launch's output reports ("frame N: scene NAME"), one picture, and
+# names it.
+#   usage: keep_pictures LAUNCH_NUMBER OUTPUT
+keep_pictures() {
+  local number="$1" starts=() names=() index frame name
+  while read -r frame name; do
+    starts+=("${frame}")
+    names+=("${name}")
+  done < <(sed -n 's|^frame \([0-9]*\): scene \(.*\)$|\1 \2|p' <<<"$2")
+  for index in "${!starts[@]}"; do
+    local start="${starts[index]}" end="${frames}" shot=""
+    [ $((index + 1)) -lt "${#starts[@]}" ] && end=$((starts[index + 1] - 1))
+    local middle=$(((start + end) / 2))
+    [ "${end}" -eq "${frames}" ] && middle="${frames}"
+    for frame in "${shot_frames[@]}"; do
+      [ "${frame}" -ge "${start}" ] && [ "${frame}" -le "${end}" ] || continue
+      if [ -z "${shot}" ] || [ $(((frame - middle) ** 2)) -lt $(((shot - middle) ** 2)) ]; then shot="${frame}"; fi
+    done
+    local label="launch ${number}, ${names[index]} from frame ${start}"
+    if [ -z "${shot}" ] || [ ! -f "${shots}/frame-${shot}.png" ]; then
+      echo "check-road: ${label}: no picture (none was taken from frame ${start} to ${end})"
+      continue
+    fi
+    local picture="${pictures}/launch${number}-$(tr -c 'A-Za-z0-9_\n-' '-' <<<"${names[index]}").png"
+    mv "${shots}/frame-${shot}.png" "${picture}"
+    echo "check-road: ${label}: picture ${picture} (frame ${shot})"
+  done
+  rm -f "${shots}"/*.png
+}
 fail() {
   echo "check-road: $1" >&2
   echo "${2:-}" >&2
@@ -23,6 +68,7 @@ requests() { sed -n 's|^dev-server: \(/[^ ]*\) -> .*|\1|p' <<<"$1" | tr '\n' ' '
 first_line() { grep -n -m1 -E "$2" <<<"$1" | cut -d: -f1 || true; }
 
 first="$(launch)" || fail "the first launch failed" "${first}"
+keep_pictures 1 "${first}"
 drama="$(first_line "${first}" 'frame [0-9]+: scene BasicScene 1$')"
 started="$(first_line "${first}" 'CCBSceneDrama: the drama starts$')"
 movie="$(first_line "${first}" 'CCBSceneDrama: the opening movie .*anime_op\.mp4$')"
@@ -33,6 +79,7 @@ after="$(first_line "${first}" 'frame [0-9]+: scene BasicScene 2$')"
 [ -n "${after}" ] && [ "${after}" -gt "${movie}" ] || fail "the title did not follow the movie" "${first}"
 
 second="$(launch)" || fail "the second launch failed" "${second}"
+keep_pictures 2 "${second}"
 title="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 2$')"
 downloads="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 300$')"
 [ -n "${title}" ] || fail "the title was not reached" "${second}"
@@ -46,8 +93,19 @@ home="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 1000$')"
 [ -n "${home}" ] && [ "${home}" -gt "${arrival}" ] || fail "home did not follow the arrival chain" "${second}"
 
 third="$(launch)" || fail "the third launch failed" "${third}"
+keep_pictures 3 "${third}"
 [ -n "$(first_line "${third}" 'frame [0-9]+: scene BasicScene 300$')" ] || fail "the third launch did not reach scene 300" "${third}"
 case "$(requests "${third}")" in
   */register/user/*) fail "the third launch registered again" "${third}" ;;
 esac
+
+variant="${root}/tools/dev-server/replies-warning"
+fourth="$(launch --replies "${variant}")" || fail "the fourth launch failed" "${fourth}"
+keep_pictures 4 "${fourth}"
+grep -qxF "dev-server: /entry/get/ -> ${variant}/entry/get.json" <<<"${fourth}" ||
+  fail "the variant folder did not answer the entry check" "${fourth}"
+grep -qxF "dev-server: /version/status/ -> ${root}/tools/dev-server/replies/version/status.json" <<<"${fourth}" ||
+  fail "the main folder did not answer behind the variant" "${fourth}"
+[ -z "$(first_line "${fourth}" 'frame [0-9]+: scene BasicScene 300$')" ] ||
+  fail "the variant's warning did not hold the title" "${fourth}"
 echo "check-road: the road passed"

@@ -3,15 +3,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/LoopbackServer.h"
-#include "tools/dev-server/ReplyFolders.h"
+#include "tools/dev-server/ReplyServer.h"
 
 namespace {
 
@@ -22,7 +21,17 @@ void onSignal(int) { g_stop = 1; }
 const char* const kUsage =
     "usage: dev-server --replies DIR [--replies DIR ...] [--port N]\n"
     "  Listens on 127.0.0.1 (port 0, the default, takes a free one and prints it) and answers\n"
-    "  each request from the JSON file of its path in the first reply folder that has it.\n"
+    "  each request from the first reply folder that has a file for it:\n"
+    "    /a/b/          DIR/a/b.json, or DIR/a/b@FIELD=VALUE[@FIELD=VALUE...].json when the\n"
+    "                   request body is a JSON object whose top-level fields have those values\n"
+    "                   (3 matches 3 and \"3\"); the file naming the most fields wins, among\n"
+    "                   equals the name first in byte order; any other body gets DIR/a/b.json\n"
+    "    /data/master/get/  DIR/data/master/get/TABLE.json, TABLE the body's first masterNameSet\n"
+    "    /files/x/y.zip DIR/files/x/y.zip as it is, its content type by extension\n"
+    "                   (application/octet-stream when not known)\n"
+    "  In JSON, HTML and other text replies \"{{server}}\" becomes the server's own address\n"
+    "  (http://127.0.0.1:PORT). Names are letters, digits, _ and - (and . in served files);\n"
+    "  anything else, and a file leading out of its folder, is refused (403); no file is 404.\n"
     "  Prints one line per request: the path and the answering file.\n";
 
 struct Options {
@@ -50,11 +59,6 @@ bool parse(int argc, char** argv, Options& options) {
   return !options.folders.empty();
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,16 +77,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dev-server: cannot listen on 127.0.0.1:%d\n", options.port);
     return 1;
   }
-  const devserver::ReplyFolders folders(options.folders);
+  const devserver::ReplyServer replies(devserver::ReplyFolders(options.folders), server.baseUrl());
   std::mutex printing;
-  server.setReplySource([&folders, &printing](const testsupport::LoopbackRequest& request) {
-    const auto file = folders.find(request.path, request.body);
+  server.setReplySource([&replies, &printing](const testsupport::LoopbackRequest& request) {
+    devserver::ReplyServer::Answer answer = replies.answer(request.path, request.body);
     {
       std::lock_guard<std::mutex> lock(printing);
-      std::printf("dev-server: %s -> %s\n", request.path.c_str(), file ? file->c_str() : "(no reply file) 404");
+      std::printf("dev-server: %s\n", answer.logLine.c_str());
       std::fflush(stdout);
     }
-    return file ? testsupport::LoopbackReply::json(readFile(*file)) : testsupport::LoopbackReply::error(404);
+    return std::move(answer.reply);
   });
   std::printf("dev-server: listening on http://127.0.0.1:%d\n", server.port());
   std::fflush(stdout);
