@@ -99,9 +99,10 @@ void AlbumWork::ApiRequestGetVoiceResourceList(const std::vector<CharacterVoiceK
   m_running = true;
   if (m_groups.empty()) {
     // Told from the next frame, so that the caller has finished taking the change over first.
-    m_nextFrame.reset(new NextFrame([this] { finish(); }));
-    m_nextFrame->release();
-    m_nextFrame->schedule();
+    auto* call = new NextFrame([this] { finish(); });
+    call->autorelease();
+    m_nextFrame.reset(call);
+    call->schedule();
     return;
   }
   requestGroup();

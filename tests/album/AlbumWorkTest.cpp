@@ -173,6 +173,20 @@ TEST_F(AlbumWorkTest, AnArchiveEntryClimbingOutOfTheFolderIsRefusedWhole) {
   EXPECT_FALSE(fs::exists(root() / "good.mp3")) << "nothing of a refused archive is written";
 }
 
+// An address whose last part names no file: the bytes come but are not saved anywhere.
+TEST_F(AlbumWorkTest, AnAddressWithoutAFileNameFailsItsArchive) {
+  albumtest::storeVoiceVersion(11, 1, 1);
+  m_server.setReply("/voice/", LoopbackReply::file("bytes"));
+  m_server.setReply(pathOf(kVoiceList), LoopbackReply::json(albumtest::voiceListReply(
+                                            { { 11, 1, 2, m_server.url("/voice/") + "?name=../../x" } })));
+  m_work.ApiRequestGetVoiceResourceList({ { 11, 1 } });
+  ASSERT_TRUE(told());
+  EXPECT_EQ(std::vector<bool> { false }, m_listener.told);
+  EXPECT_EQ(1, albumtest::storedVoiceVersion(11, 1));
+  EXPECT_EQ(1u, m_server.sendCount("/voice/"));
+  EXPECT_FALSE(fs::exists(root().parent_path() / "x"));
+}
+
 TEST_F(AlbumWorkTest, TwoVoiceGroupsSendTwoRequestsTheFirstGroupFirst) {
   m_server.queueReply(pathOf(kVoiceList), LoopbackReply::json(albumtest::voiceListReply({})));
   m_server.queueReply(pathOf(kVoiceList), LoopbackReply::json(albumtest::voiceListReply({})));
