@@ -99,8 +99,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   bool changeSceneIntercept(SceneId id);
 
   // Feature registrations: the card collector and the battle's stand images and voices of a
-  // scene (an empty function removes it). A feature's row of the id table goes into SceneInterceptRows,
-  // which is asked before the manager's own rows.
+  // scene (an empty function removes it). A feature's row of the id table goes into
+  // SceneInterceptRows, which is asked before the manager's own rows.
   void registerCardCollector(SceneId id, CardCollector collector);
   void registerStandImageCollector(SceneId id, StandImageCollector collector);
   void registerVoiceCollector(SceneId id, VoiceCollector collector);
