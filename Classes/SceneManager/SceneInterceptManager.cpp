@@ -7,6 +7,7 @@
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/AlbumWork.h"
 #include "Classes/Work/CharacterWork.h"
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"
@@ -140,6 +141,7 @@ SceneInterceptManager::~SceneInterceptManager() {
   if (m_downloadWork) m_downloadWork->setCommonDownLoadCallback(nullptr, nullptr);
   if (m_downloadCardWork) m_downloadCardWork->clearCallBack();
   if (m_characterWork) m_characterWork->delegate = nullptr;
+  if (m_albumWork) m_albumWork->delegate = nullptr;
   if (m_downloadPopup) m_downloadPopup->setDelegate(nullptr);
 }
 
@@ -149,6 +151,10 @@ void SceneInterceptManager::registerCardCollector(SceneId id, CardCollector coll
 
 void SceneInterceptManager::registerStandImageCollector(SceneId id, StandImageCollector collector) {
   keepOrDrop(m_standImageCollectors, id, std::move(collector));
+}
+
+void SceneInterceptManager::registerVoiceCollector(SceneId id, VoiceCollector collector) {
+  keepOrDrop(m_voiceCollectors, id, std::move(collector));
 }
 
 // ---- the order of the checks ----
@@ -324,8 +330,25 @@ void SceneInterceptManager::callBackDownloadCharacterListComplete() {
 
 bool SceneInterceptManager::checkVoiceResourceDownload(SceneId id) {
   if (!isIn(kBattleScenes, id)) return false;
-  CCLog("SceneInterceptManager: scene %d: the voice resource check is not built yet; the change goes on", id);
-  return false;
+  const auto collector = m_voiceCollectors.find(id);
+  if (collector == m_voiceCollectors.end()) return false;
+  const std::vector<Work::CharacterVoiceKey> voices = collector->second();
+  if (voices.empty()) return false;
+  m_targetSceneId = id;
+  OSPluginManager::setIndicatorName("", 0, true);
+  // The album work before may still be on the call stack of its own report.
+  if (m_albumWork) m_albumWork->delegate = nullptr;
+  m_finishedAlbumWork = std::move(m_albumWork);
+  m_albumWork = std::make_unique<Work::AlbumWork>();
+  m_albumWork->delegate = this;
+  m_albumWork->ApiRequestGetVoiceResourceList(voices);
+  return true;
+}
+
+void SceneInterceptManager::voiceResourceListDownloaded(bool ok) {
+  // The battle plays without the voices that did not come rather than not at all.
+  if (!ok) engine::assertFailed("ボイスリソースのDLに失敗");
+  continueAfter(kStepVoices);
 }
 
 // ---- school resources ----

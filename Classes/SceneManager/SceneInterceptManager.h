@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneConst.h"
+#include "Classes/Work/AlbumRecords.h"
+#include "Classes/Work/AlbumWorkDelegate.h"
 #include "Classes/Work/CharacterWorkDelegate.h"
 #include "Classes/Work/DownLoadCallBack.h"
 #include "Classes/Work/DownloadCardWorkCallBack.h"
@@ -23,6 +25,7 @@ namespace Network {
 class ApiWork;
 }
 namespace Work {
+class AlbumWork;
 class CharacterWork;
 class DownLoadWork;
 class DownloadCardWork;
@@ -52,6 +55,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public CardDownloadListener,
                               public Work::GachaWorkDelegate,
                               public Work::CharacterWorkDelegate,
+                              public Work::albumWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -65,6 +69,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   };
   // The stand images of the battle the next scene plays, from its feature's hand-over record.
   using StandImageCollector = std::function<std::vector<StandImage>()>;
+  // The characters' voices (character, voice group) of the battle the next scene plays.
+  using VoiceCollector = std::function<std::vector<Work::CharacterVoiceKey>()>;
 
   static constexpr SceneId kSceneIdTutorialImage = 500;
   static constexpr SceneId kSceneIdSchoolMap = 5000;
@@ -92,11 +98,12 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   // The whole intercept step of a change; true when it took the change over.
   bool changeSceneIntercept(SceneId id);
 
-  // Feature registrations: the card collector and the battle's stand images of a scene (an
-  // empty function removes it). A feature's row of the id table goes into SceneInterceptRows,
-  // which is asked before the manager's own rows.
+  // Feature registrations: the card collector and the battle's stand images and voices of a
+  // scene (an empty function removes it). A feature's row of the id table goes into
+  // SceneInterceptRows, which is asked before the manager's own rows.
   void registerCardCollector(SceneId id, CardCollector collector);
   void registerStandImageCollector(SceneId id, StandImageCollector collector);
+  void registerVoiceCollector(SceneId id, VoiceCollector collector);
 
   // ---- checks: true when the check took the change over ----
   bool checkTutorilaImage(SceneId id);
@@ -137,6 +144,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void CardDownloadCallback(bool ok) override;
   // Work::CharacterWorkDelegate
   void callBackDownloadCharacterListComplete() override;
+  // Work::albumWorkDelegate
+  void voiceResourceListDownloaded(bool ok) override;
   // Work::GachaWorkDelegate
   void ApiCallbackMixerCardList(const Work::APIGachaMixerCardList& list) override;
   // CCBPartsDLPopupDelegate
@@ -174,8 +183,12 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::DownLoadWork> m_finishedDownloadWork;
   std::unique_ptr<Work::DownloadCardWork> m_downloadCardWork;
   std::unique_ptr<Work::CharacterWork> m_characterWork;
+  // Parked as the gate is: the album work that has reported goes when the next replaces it.
+  std::unique_ptr<Work::AlbumWork> m_albumWork;
+  std::unique_ptr<Work::AlbumWork> m_finishedAlbumWork;
   std::unique_ptr<Work::GachaWork> m_gachaWork;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;
   std::map<SceneId, CardCollector> m_cardCollectors;
   std::map<SceneId, StandImageCollector> m_standImageCollectors;
+  std::map<SceneId, VoiceCollector> m_voiceCollectors;
 };
