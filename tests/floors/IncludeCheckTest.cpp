@@ -39,6 +39,13 @@ CheckResult runCheck(const std::string& root, const std::string& arguments = "")
   return result;
 }
 
+// The check over `root` fails with a line holding `message`.
+void expectFailure(const std::string& root, const std::string& message) {
+  const CheckResult result = runCheck(root);
+  EXPECT_EQ(1, result.status) << result.output;
+  EXPECT_NE(std::string::npos, result.output.find(message)) << result.output;
+}
+
 // Three floors: the engine at the bottom, the data above it, the screens on top.
 void writeTree(const TempDir& tree) {
   tree.write("cmake/floors.txt",
@@ -151,14 +158,11 @@ TEST(IncludeCheckTest, ADataFileIncludesRecordsButNotTheirReaders) {
   tree.write("Classes/Work/UserCard.h", "#pragma once\n");
   tree.write("Classes/Work/QuestWork.h", "#pragma once\n#include \"Classes/Work/QuestRecords.h\"\n");
   tree.write("data/GameDataRecords.h", "#pragma once\n#include \"Classes/Work/QuestRecords.h\"\n");
-  EXPECT_EQ(0, runCheck(tree.path()).status) << runCheck(tree.path()).output;
+  const CheckResult clean = runCheck(tree.path());
+  EXPECT_EQ(0, clean.status) << clean.output;
 
   tree.write("data/GameDataRecords.h", "#pragma once\n#include \"Classes/Work/QuestWork.h\"\n");
-  const CheckResult result = runCheck(tree.path());
-  EXPECT_EQ(1, result.status);
-  EXPECT_NE(std::string::npos,
-            result.output.find("data/GameDataRecords.h: includes Classes/Work/QuestWork.h, which is on the client floor"))
-      << result.output;
+  expectFailure(tree.path(), "data/GameDataRecords.h: includes Classes/Work/QuestWork.h, which is on the client floor");
 }
 
 TEST(IncludeCheckTest, AFeatureIncludingAnotherFeaturesFolderFailsNamingTheSharedPartsRule) {
@@ -176,15 +180,10 @@ TEST(IncludeCheckTest, AFeatureIncludingAnotherFeaturesFolderFailsNamingTheShare
 
   // The PvP feature's parts: fails, naming the rule.
   tree.write("Classes/ccb/scene/wish/CCBSceneWishBattle.cpp", "#include \"Classes/ccb/parts/pvp/CCBPartsPvpDeck.h\"\n");
-  const CheckResult result = runCheck(tree.path());
-  EXPECT_EQ(1, result.status);
-  EXPECT_NE(std::string::npos,
-            result.output.find("Classes/ccb/scene/wish/CCBSceneWishBattle.cpp: includes "
-                               "Classes/ccb/parts/pvp/CCBPartsPvpDeck.h, a file of features_pvp, from features_wish"))
-      << result.output;
-  EXPECT_NE(std::string::npos, result.output.find("shared parts rule: a parts folder that more than one feature uses "
-                                                  "stands on the screens floor"))
-      << result.output;
+  expectFailure(tree.path(),
+                "Classes/ccb/scene/wish/CCBSceneWishBattle.cpp: includes Classes/ccb/parts/pvp/CCBPartsPvpDeck.h, a file "
+                "of features_pvp, from features_wish; feature libraries are link-checked alone and cannot use each "
+                "other (shared parts rule: a parts folder that more than one feature uses stands on the screens floor");
 }
 
 TEST(IncludeCheckTest, AFileCheckedAsOfAFloorMayIncludeOnlyThatFloorAndBelow) {
