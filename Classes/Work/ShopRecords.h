@@ -11,11 +11,17 @@
 #include "Classes/Work/UserConsumeItem.h"
 #include "Classes/Work/UserMoney.h"
 #include "Classes/Work/UserStatus.h"
+#include "data/master/goldstore/AGoldStoreSaleInfo.h"
+#include "data/master/goldstore/AgeAuthorizationInfo.h"
 #include "data/master/goldstore/MIosStoreProduct.h"
+#include "data/master/goldstore/TargetAgeInfo.h"
 #include "data/user/IGuild.h"
 #include "data/user/IGuildMember.h"
 #include "data/user/IUserCharacterCostume.h"
 
+// The store's sale campaigns and the age check (AGoldStoreSaleInfo, AgeAuthorizationInfo,
+// TargetAgeInfo) are defined once beside the store's data (data/master/goldstore), which keeps
+// them; their descriptions are here.
 namespace Work {
 
 struct ShopUserPurchaseCount {
@@ -78,30 +84,6 @@ struct ShopProductList {
   IGuildMember ownGuildMember {};
   std::vector<int> shopArticleIdList;
   std::vector<ShopPurchaseCondition> conditionList;
-};
-
-struct TargetAgeInfo {
-  int targetAgeId { 0 };
-  int age { 0 };
-  int monthlyPurchaseLimit { 0 };
-};
-
-struct AgeAuthorizationInfo {
-  bool authorizationRequiredFlg { false };
-  int age { 0 };
-  int monthlyPurchaseAmount { 0 };
-  int monthlyPurchaseLimit { 0 };
-  std::vector<TargetAgeInfo> targetAgeInfoList;
-};
-
-struct AGoldStoreSaleInfo {
-  int saleType { 0 };
-  int userPurchaseCount { 0 };
-  int maxPurchaseCount { 0 };
-  std::string imgPath;
-  char startDate[256] {};
-  char endDate[256] {};
-  std::vector<MIosStoreProduct> mandroidStoreProductList;
 };
 
 struct AGoldStoreListParam {

@@ -8,6 +8,7 @@
 
 namespace Work {
 
+// Its reply description is in Classes/Work/ShopRecords.h.
 struct AGoldStoreSaleInfo {
   int saleType {};
   int userPurchaseCount {};

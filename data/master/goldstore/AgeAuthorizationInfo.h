@@ -7,6 +7,7 @@
 
 namespace Work {
 
+// Its reply description is in Classes/Work/ShopRecords.h.
 struct AgeAuthorizationInfo {
   bool authorizationRequiredFlg {};
   int age {};

@@ -3,6 +3,7 @@
 
 namespace Work {
 
+// Its reply description is in Classes/Work/ShopRecords.h.
 struct TargetAgeInfo {
   int targetAgeId {};
   int age {};
