@@ -7,10 +7,12 @@
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/SceneManager/TalkVoiceDownloader.h"
 #include "Classes/Work/CharacterWork.h"
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"
 #include "Classes/Work/GachaWork.h"
+#include "Classes/Work/TalkWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/network/ApiWork.h"
@@ -141,6 +143,7 @@ SceneInterceptManager::~SceneInterceptManager() {
   if (m_downloadCardWork) m_downloadCardWork->clearCallBack();
   if (m_characterWork) m_characterWork->delegate = nullptr;
   if (m_downloadPopup) m_downloadPopup->setDelegate(nullptr);
+  Work::TalkWork::forgetDelegate(this);
 }
 
 void SceneInterceptManager::registerCardCollector(SceneId id, CardCollector collector) {

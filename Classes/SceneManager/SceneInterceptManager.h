@@ -12,12 +12,14 @@
 #include "Classes/Work/DownLoadCallBack.h"
 #include "Classes/Work/DownloadCardWorkCallBack.h"
 #include "Classes/Work/GachaWorkDelegate.h"
+#include "Classes/Work/TalkWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
 #include "Classes/network/ApiWorkDelegate.h"
 #include "engine/layout/RetainPtr.h"
 
 class CCBPartsDLPopup;
 class SceneManager;
+class TalkVoiceDownloader;
 
 namespace Network {
 class ApiWork;
@@ -52,6 +54,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public CardDownloadListener,
                               public Work::GachaWorkDelegate,
                               public Work::CharacterWorkDelegate,
+                              public Work::TalkWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -139,6 +142,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void callBackDownloadCharacterListComplete() override;
   // Work::GachaWorkDelegate
   void ApiCallbackMixerCardList(const Work::APIGachaMixerCardList& list) override;
+  // Work::TalkWorkDelegate: the voice files of the telephone's talk.
+  void callbackTalkResourceVoiceGet(const Work::ApiTalkResourceVoiceGetParam& param) override;
   // CCBPartsDLPopupDelegate
   void hideComplete() override;
 
@@ -175,6 +180,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::DownloadCardWork> m_downloadCardWork;
   std::unique_ptr<Work::CharacterWork> m_characterWork;
   std::unique_ptr<Work::GachaWork> m_gachaWork;
+  std::unique_ptr<TalkVoiceDownloader> m_talkVoiceDownloader;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;
   std::map<SceneId, CardCollector> m_cardCollectors;
   std::map<SceneId, StandImageCollector> m_standImageCollectors;
