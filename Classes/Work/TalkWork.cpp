@@ -183,9 +183,9 @@ std::vector<std::string> TalkWork::talkVoiceFileNames(const ApiTalkResourceVoice
 void TalkWork::onAnswer(CCDictionary* answer) {
   m_voiceParam = ApiTalkResourceVoiceGetParam {};
   WorkParameter::getApiApiTalkResourceVoiceGetParamFromCCDictionary(answer, &m_voiceParam);
-  // An answer that does not repeat the talk is the talk that was asked for.
-  if (m_voiceParam.talkRoomId == 0) m_voiceParam.talkRoomId = m_requestedTalkRoomId;
-  if (m_voiceParam.talkId == 0) m_voiceParam.talkId = m_requestedTalkId;
+  // An answer that does not repeat the talk (absent ids read as -1) is the talk asked for.
+  if (m_voiceParam.talkRoomId <= 0) m_voiceParam.talkRoomId = m_requestedTalkRoomId;
+  if (m_voiceParam.talkId <= 0) m_voiceParam.talkId = m_requestedTalkId;
   if (m_delegate) m_delegate->callbackTalkResourceVoiceGet(m_voiceParam);
 }
 
