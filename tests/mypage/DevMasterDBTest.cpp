@@ -8,10 +8,13 @@
 #include "data/db/MasterDB.h"
 #include "data/master/card/MCard.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/talk/MTalk.h"
+#include "data/master/talk/MTalkRoom.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "data/user/IUserStatus.h"
+#include "data/user/IUserTalk.h"
 #include "tests/support/TempDir.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 
@@ -50,7 +53,12 @@ TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSe
   expectTableOf<IUserCard>();
   expectTableOf<IUserDeck>();
   expectTableOf<IUserDeckCard>();
+  // The home's new-talk count reads these.
+  expectTableOf<MTalkRoom>();
+  expectTableOf<MTalk>();
+  expectTableOf<IUserTalk>();
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
+  EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MTalkRoom\""));
 }
 
 TEST_F(DevMasterDBTest, WritingAgainReplacesTheEarlierFile) {
