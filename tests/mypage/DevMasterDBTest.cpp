@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/TalkWork.h"
 #include "data/db/DatabaseSettings.h"
 #include "data/db/MasterDB.h"
 #include "data/master/card/MCard.h"
@@ -15,6 +16,8 @@
 #include "data/user/IUserDeckCard.h"
 #include "data/user/IUserStatus.h"
 #include "data/user/IUserTalk.h"
+#include "engine/base/CCLog.h"
+#include "tests/support/DataSingletons.h"
 #include "tests/support/TempDir.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 
@@ -59,6 +62,17 @@ TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSe
   expectTableOf<IUserTalk>();
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MTalkRoom\""));
+}
+
+TEST_F(DevMasterDBTest, TheHomesNewTalkCountReadsItWithoutAMissingTable) {
+  ASSERT_TRUE(devlayouts::writeMasterDB(m_folder.path()));
+  Data::DatabaseSettings::setFolder(m_folder.path());
+  engine::LogRecorder::getInstance()->clear();
+  OUserTalkCache record;
+  EXPECT_EQ(0, Work::TalkWork::sharedWork()->getNewTalkAllRoom(&record, 1));
+  Work::TalkWork::destroyInstance();
+  testsupport::destroyDataSingletons();
+  EXPECT_EQ(0u, engine::LogRecorder::getInstance()->countContaining("no such table"));
 }
 
 TEST_F(DevMasterDBTest, WritingAgainReplacesTheEarlierFile) {
