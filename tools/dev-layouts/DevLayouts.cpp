@@ -48,15 +48,6 @@ LayoutNode pageButton(const std::string& member, float x, float y, const std::st
   return made;
 }
 
-LayoutNode label(const std::string& member, float x, float y) {
-  LayoutNode made("CCLabelTTF");
-  made.member(member, kCCBTargetTypeDocumentRoot)
-      .position(x, y)
-      .propText("string", "")
-      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
-  return made;
-}
-
 LayoutNode popupButtonFile(const char* member, float x, float y) {
   LayoutNode node("CCBFile");
   node.member(member, kCCBTargetTypeDocumentRoot).position(x, y).anchorPoint(0.5f, 0.5f).propCCBFile(
@@ -88,6 +79,15 @@ LayoutBuilder page(LayoutNode root) {
 }
 
 }  // namespace
+
+LayoutNode label(const std::string& member, float x, float y) {
+  LayoutNode made("CCLabelTTF");
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, y)
+      .propText("string", "")
+      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  return made;
+}
 
 LayoutBuilder accountShiftNavigator() {
   return page(LayoutNode("CCBPartsAccountShiftNaviController"));

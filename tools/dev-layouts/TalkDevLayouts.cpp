@@ -13,15 +13,6 @@ using testsupport::LayoutBuilder;
 using testsupport::LayoutKeyframe;
 using testsupport::LayoutNode;
 
-LayoutNode textLabel(const char* member, float x, float y) {
-  LayoutNode made("CCLabelTTF");
-  made.member(member, kCCBTargetTypeDocumentRoot)
-      .position(x, y)
-      .propText("string", "")
-      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
-  return made;
-}
-
 LayoutBuilder newTalkPopup() {
   LayoutNode close("CCControlButton");
   close.member("ccbBtnClose_", kCCBTargetTypeDocumentRoot)
@@ -31,14 +22,14 @@ LayoutBuilder newTalkPopup() {
       .propBlockCCControl("ccControl", "closeButtonClicked:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
   LayoutNode root("CCBPartsTalkPopupNewTalk");
   root.contentSize(kDesignWidth, kDesignHeight)
-      .child(textLabel("ccbLabelName_", 160, 340))
-      .child(textLabel("ccbLabelText_", 160, 300))
+      .child(label("ccbLabelName_", 160, 340))
+      .child(label("ccbLabelText_", 160, 300))
       .child(close);
   return LayoutBuilder().root(root);
 }
 
 LayoutBuilder getCoin() {
-  LayoutNode count = textLabel("ccbLabelCount_", 0, 0);
+  LayoutNode count = label("ccbLabelCount_", 0, 0);
   count.animate(0, "position", kCCBPropTypePosition,
                 { LayoutKeyframe::point(0, 0, 0), LayoutKeyframe::point(kGetCoinSeconds, 0, kGetCoinRise) });
   LayoutNode root("CCBPartsGreetingGetCoin");
