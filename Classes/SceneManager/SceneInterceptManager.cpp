@@ -7,7 +7,6 @@
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
-#include "Classes/SceneManager/TalkVoiceDownloader.h"
 #include "Classes/Work/CharacterWork.h"
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"

@@ -51,10 +51,10 @@ class CardDownloadListener : public Work::DownloadCardWorkCallBack {
 // the error popup. Work objects are owned and kept between intercepts. GL thread only.
 class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public SchoolDownloadListener,
+                              public Work::TalkWorkDelegate,
                               public CardDownloadListener,
                               public Work::GachaWorkDelegate,
                               public Work::CharacterWorkDelegate,
-                              public Work::TalkWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -180,7 +180,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::DownloadCardWork> m_downloadCardWork;
   std::unique_ptr<Work::CharacterWork> m_characterWork;
   std::unique_ptr<Work::GachaWork> m_gachaWork;
-  std::unique_ptr<TalkVoiceDownloader> m_talkVoiceDownloader;
+  // Shared so that the manager's own source needs no more than the name.
+  std::shared_ptr<TalkVoiceDownloader> m_talkVoiceDownloader;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;
   std::map<SceneId, CardCollector> m_cardCollectors;
   std::map<SceneId, StandImageCollector> m_standImageCollectors;

@@ -22,7 +22,7 @@ bool SceneInterceptManager::callTalkResourceVoice() {
 }
 
 void SceneInterceptManager::callbackTalkResourceVoiceGet(const Work::ApiTalkResourceVoiceGetParam& param) {
-  if (!m_talkVoiceDownloader) m_talkVoiceDownloader = std::make_unique<TalkVoiceDownloader>();
+  if (!m_talkVoiceDownloader) m_talkVoiceDownloader = std::make_shared<TalkVoiceDownloader>();
   m_talkVoiceDownloader->start(param, [](bool ok) {
     if (!ok) CCLog("SceneInterceptManager: a talk voice could not be downloaded; the telephone opens without it");
     SceneManager::getInstance()->changeSceneDirect(kSceneIdTalkTelephone, false);

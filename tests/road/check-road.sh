@@ -2,8 +2,8 @@
 # The start-up road on the desktop, against the stand-in game server, in a fresh data folder:
 # the first launch plays the opening drama (start tap, its eight parts, the movie) and reaches
 # the title; the second passes the title (start area, terms "OK") to the start-up downloads,
-# registering on the way, and on through the arrival chain (which counts the new talks, with
-# every talk table present) to home; the third sends no registration.
+# registering on the way, and on through the arrival chain to home; the third sends no
+# registration.
 #   usage: check-road.sh BUILD_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -44,7 +44,7 @@ arrival="$(first_line "${second}" '^dev-server: /mypage/top2/ -> ')"
 home="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 1000$')"
 [ -n "${arrival}" ] && [ "${arrival}" -gt "${downloads}" ] || fail "the arrival chain did not follow scene 300" "${second}"
 [ -n "${home}" ] && [ "${home}" -gt "${arrival}" ] || fail "home did not follow the arrival chain" "${second}"
-# The arrival chain counts the new talks: every table it reads is in the packaged databases.
+# No talk table may be missing on the way home (the home's new-talk count reads them).
 missing="$(grep -E 'no such table: *"?(MTalkRoom|MTalk|IUserTalk|OUserTalk)' <<<"${second}" || true)"
 [ -z "${missing}" ] || fail "a talk table was missing on the way home: ${missing}" "${second}"
 
