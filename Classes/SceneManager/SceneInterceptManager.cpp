@@ -12,6 +12,7 @@
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"
 #include "Classes/Work/GachaWork.h"
+#include "Classes/Work/TalkWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/network/ApiWork.h"
@@ -143,6 +144,7 @@ SceneInterceptManager::~SceneInterceptManager() {
   if (m_characterWork) m_characterWork->delegate = nullptr;
   if (m_albumWork) m_albumWork->delegate = nullptr;
   if (m_downloadPopup) m_downloadPopup->setDelegate(nullptr);
+  Work::TalkWork::forgetDelegate(this);
 }
 
 void SceneInterceptManager::registerCardCollector(SceneId id, CardCollector collector) {

@@ -14,12 +14,14 @@
 #include "Classes/Work/DownLoadCallBack.h"
 #include "Classes/Work/DownloadCardWorkCallBack.h"
 #include "Classes/Work/GachaWorkDelegate.h"
+#include "Classes/Work/TalkWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
 #include "Classes/network/ApiWorkDelegate.h"
 #include "engine/layout/RetainPtr.h"
 
 class CCBPartsDLPopup;
 class SceneManager;
+class TalkVoiceDownloader;
 
 namespace Network {
 class ApiWork;
@@ -52,6 +54,7 @@ class CardDownloadListener : public Work::DownloadCardWorkCallBack {
 // the error popup. Work objects are owned and kept between intercepts. GL thread only.
 class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public SchoolDownloadListener,
+                              public Work::TalkWorkDelegate,
                               public CardDownloadListener,
                               public Work::GachaWorkDelegate,
                               public Work::CharacterWorkDelegate,
@@ -148,6 +151,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void voiceResourceListDownloaded(bool ok) override;
   // Work::GachaWorkDelegate
   void ApiCallbackMixerCardList(const Work::APIGachaMixerCardList& list) override;
+  // Work::TalkWorkDelegate: the voice files of the telephone's talk.
+  void callbackTalkResourceVoiceGet(const Work::ApiTalkResourceVoiceGetParam& param) override;
   // CCBPartsDLPopupDelegate
   void hideComplete() override;
 
@@ -187,6 +192,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::AlbumWork> m_albumWork;
   std::unique_ptr<Work::AlbumWork> m_finishedAlbumWork;
   std::unique_ptr<Work::GachaWork> m_gachaWork;
+  // Shared so that the manager's own source needs no more than the name.
+  std::shared_ptr<TalkVoiceDownloader> m_talkVoiceDownloader;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;
   std::map<SceneId, CardCollector> m_cardCollectors;
   std::map<SceneId, StandImageCollector> m_standImageCollectors;

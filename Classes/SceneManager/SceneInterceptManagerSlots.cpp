@@ -20,7 +20,6 @@ bool SceneInterceptManager::callElectionDetail() { return notBuiltYet("callElect
 bool SceneInterceptManager::callDicegameMapGet() { return notBuiltYet("callDicegameMapGet", m_askedSceneId); }
 bool SceneInterceptManager::callWishChallengeGet() { return notBuiltYet("callWishChallengeGet", m_askedSceneId); }
 bool SceneInterceptManager::callWishRoundResultHistory() { return notBuiltYet("callWishRoundResultHistory", m_askedSceneId); }
-bool SceneInterceptManager::callTalkResourceVoice() { return notBuiltYet("callTalkResourceVoice", m_askedSceneId); }
 bool SceneInterceptManager::callGvgRequest() { return notBuiltYet("callGvgRequest", m_askedSceneId); }
 bool SceneInterceptManager::callSchoolStatus() { return notBuiltYet("callSchoolStatus", m_askedSceneId); }
 bool SceneInterceptManager::checkAppointmentCharacter() { return notBuiltYet("checkAppointmentCharacter", m_askedSceneId); }

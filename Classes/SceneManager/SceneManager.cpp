@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/SceneManager/BasicScene.h"
+#include "Classes/Work/TalkWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothContactLog.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -103,8 +104,12 @@ bool SceneManager::changeSceneIntercept(SceneId id) {
 }
 
 bool SceneManager::changeSceneNoIntercept(SceneId id, bool fade) {
-  // The talk top (20000) names the indicator after the talk data's state here once the talk
-  // feature and the platform manager exist.
+  // The talk top loads with the messenger's animation: its first-load form while the talk data
+  // is to be refreshed.
+  if (id == kSceneIdTalkTop) {
+    const bool refresh = Work::TalkWork::sharedWork()->getOtherDataUpdateFlag();
+    OSPluginManager::setIndicatorName(refresh ? "messagesplashInitialize" : "messagesplash", 1, true);
+  }
   return changeSceneDirect(id, fade);
 }
 

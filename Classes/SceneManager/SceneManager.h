@@ -37,6 +37,7 @@ class SceneManager : public CCBPartsPopupMasterDelegate {
   static constexpr float kFadeTime = 0.15f;
   // The produce event's screen, which loads with the event's own animation.
   static constexpr SceneId kSceneIdProduceEvent = 13001;
+  static constexpr SceneId kSceneIdTalkTop = 20000;
 
   // The instance made at start-up by createInstance(); reaching it before logs an assertion.
   static SceneManager* getInstance();

@@ -20,19 +20,43 @@ constexpr int kStatusOk = 200;
 
 DownloadResouce::~DownloadResouce() { *m_alive = false; }
 
-void DownloadResouce::runDownloadAndSave(const std::vector<std::string>& urls, bool background) {
+void DownloadResouce::runDownloadAndSave(const std::vector<std::string>& urls, bool background,
+                                         const std::vector<std::string>& names) {
   *m_alive = false;
   m_alive = std::make_shared<bool>(true);
   m_urls = urls;
+  m_names = names;
   m_index = 0;
   m_tries = 0;
   m_background = background;
   m_running = true;
+  if (!acceptsNames()) {
+    finish(false);
+    return;
+  }
   if (m_urls.empty()) {
     finish(true);
     return;
   }
   requestCurrent();
+}
+
+bool DownloadResouce::acceptsNames() const {
+  if (m_names.empty()) return true;
+  if (m_names.size() != m_urls.size()) {
+    CCLog("DownloadResouce: %zu names for %zu addresses; nothing is fetched", m_names.size(), m_urls.size());
+    return false;
+  }
+  for (const std::string& name : m_names) {
+    if (ResourceManager::isSafeFileName(name)) continue;
+    CCLog("DownloadResouce: the file name \"%s\" is refused; nothing is fetched", name.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string DownloadResouce::nameOf(size_t index) const {
+  return m_names.empty() ? ResourcesDownloader::fileNameOf(m_urls[index]) : m_names[index];
 }
 
 void DownloadResouce::requestCurrent() {
@@ -67,7 +91,7 @@ void DownloadResouce::onResponse(CCHttpResponse* response) {
   std::vector<char>* data = response->getResponseData();
   if (m_delegate) m_delegate->callbackDownload(data);
   // The resource manager keeps the name under the download folder or refuses it.
-  const std::string name = ResourcesDownloader::fileNameOf(url);
+  const std::string name = nameOf(m_index);
   if (!ResourceManager::sharedResourceManager()->saveFile(data->data(), data->size(), name)) {
     CCLog("DownloadResouce: %s could not be saved as \"%s\"", url.c_str(), name.c_str());
     finish(false);

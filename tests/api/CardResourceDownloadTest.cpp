@@ -158,6 +158,32 @@ TEST_F(CardResourceDownloadTest, ARefusedFileNameFailsTheRun) {
   EXPECT_TRUE(listener.remaining.empty());
 }
 
+TEST_F(CardResourceDownloadTest, GivenNamesReplaceTheAddressesLastPartAndAreChecked) {
+  serveFile("v1", "one");
+  serveFile("v2", "two");
+  FileListener listener;
+  Data::DownloadResouce downloader;
+  downloader.setDelegate(&listener);
+  downloader.runDownloadAndSave({ m_server.url("/files/v1?sig=1"), m_server.url("/files/v2") }, false,
+                                { "room3_talk7_no1.mp3", "room3_talk7_no2.mp3" });
+  ASSERT_TRUE(runUntil([&] { return !listener.ends.empty(); }));
+  EXPECT_EQ(std::vector<bool> { true }, listener.ends);
+  EXPECT_EQ("one", saved("room3_talk7_no1.mp3"));
+  EXPECT_EQ("two", saved("room3_talk7_no2.mp3"));
+  EXPECT_EQ("<missing>", saved("v1"));
+
+  // A name that leaves the folder, or a list of another length, ends the run before any fetch.
+  const std::vector<std::vector<std::string>> refused = { { "../x" }, { "a.mp3", "b.mp3" } };
+  for (const auto& names : refused) {
+    listener.ends.clear();
+    downloader.runDownloadAndSave({ m_server.url("/files/v1") }, false, names);
+    EXPECT_EQ(std::vector<bool> { false }, listener.ends);
+  }
+  EXPECT_EQ(1u, m_server.sendCount("/files/v1"));
+  const fs::path outside = fs::path(Data::ResourceManager::sharedResourceManager()->getDefaultPath()).parent_path().parent_path() / "x";
+  EXPECT_FALSE(fs::exists(outside));
+}
+
 TEST_F(CardResourceDownloadTest, OnlyCardsOfferedNewerDownloadAndStoreTheirVersion) {
   Work::saveDownloadVersion(10, 3);
   Work::saveDownloadVersion(30, 5);

@@ -5,6 +5,7 @@
 #include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/TalkWork.h"
 #include "Classes/ccb/parts/common/CCBPartsTouchGuard.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
@@ -136,6 +137,18 @@ TEST_F(SceneChangeTest, TheProduceEventScreenLoadsWithTheEventsOwnAnimation) {
     EXPECT_TRUE(calls[i].arguments.at(0).isNull());
     EXPECT_EQ(0, calls[i].arguments.at(1).asInt());
   }
+}
+
+TEST_F(SceneChangeTest, TheTalkTopLoadsWithTheMessengerAnimation) {
+  testsupport::JavaCallRecorder java;
+  java.onStatic("org/zelvoth/app/ZelvothBridge", "setIndicatorName", "(Ljava/lang/String;ILjava/lang/String;)V");
+  runBasicScene(1000);
+  manager()->changeScene(SceneManager::kSceneIdTalkTop, false);
+  Work::TalkWork::destroyInstance();
+  const std::vector<testsupport::JavaCall> calls = java.callsTo("setIndicatorName");
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ("messagesplash", calls.back().arguments.at(0).asString());
+  EXPECT_EQ(1, calls.back().arguments.at(1).asInt());
 }
 
 TEST_F(SceneChangeTest, AChangeWithoutFadeSwapsTheSceneOnTheNextFrame) {

@@ -4,14 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/TalkWork.h"
 #include "data/db/DatabaseSettings.h"
 #include "data/db/MasterDB.h"
 #include "data/master/card/MCard.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/talk/MTalk.h"
+#include "data/master/talk/MTalkRoom.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "data/user/IUserStatus.h"
+#include "data/user/IUserTalk.h"
+#include "engine/base/CCLog.h"
+#include "tests/support/DataSingletons.h"
 #include "tests/support/TempDir.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 
@@ -50,7 +56,23 @@ TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSe
   expectTableOf<IUserCard>();
   expectTableOf<IUserDeck>();
   expectTableOf<IUserDeckCard>();
+  // The home's new-talk count reads these.
+  expectTableOf<MTalkRoom>();
+  expectTableOf<MTalk>();
+  expectTableOf<IUserTalk>();
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
+  EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MTalkRoom\""));
+}
+
+TEST_F(DevMasterDBTest, TheHomesNewTalkCountReadsItWithoutAMissingTable) {
+  ASSERT_TRUE(devlayouts::writeMasterDB(m_folder.path()));
+  Data::DatabaseSettings::setFolder(m_folder.path());
+  engine::LogRecorder::getInstance()->clear();
+  OUserTalkCache record;
+  EXPECT_EQ(0, Work::TalkWork::sharedWork()->getNewTalkAllRoom(&record, 1));
+  Work::TalkWork::destroyInstance();
+  testsupport::destroyDataSingletons();
+  EXPECT_EQ(0u, engine::LogRecorder::getInstance()->countContaining("no such table"));
 }
 
 TEST_F(DevMasterDBTest, WritingAgainReplacesTheEarlierFile) {

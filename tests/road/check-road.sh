@@ -91,6 +91,9 @@ arrival="$(first_line "${second}" '^dev-server: /mypage/top2/ -> ')"
 home="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 1000$')"
 [ -n "${arrival}" ] && [ "${arrival}" -gt "${downloads}" ] || fail "the arrival chain did not follow scene 300" "${second}"
 [ -n "${home}" ] && [ "${home}" -gt "${arrival}" ] || fail "home did not follow the arrival chain" "${second}"
+# No talk table may be missing on the way home (the home's new-talk count reads them).
+missing="$(grep -E 'no such table: *"?(MTalkRoom|MTalk|IUserTalk|OUserTalk)' <<<"${second}" || true)"
+[ -z "${missing}" ] || fail "a talk table was missing on the way home: ${missing}" "${second}"
 
 third="$(launch)" || fail "the third launch failed" "${third}"
 keep_pictures 3 "${third}"

@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "tools/dev-layouts/TalkDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -47,15 +48,6 @@ LayoutNode pageButton(const std::string& member, float x, float y, const std::st
   return made;
 }
 
-LayoutNode label(const std::string& member, float x, float y) {
-  LayoutNode made("CCLabelTTF");
-  made.member(member, kCCBTargetTypeDocumentRoot)
-      .position(x, y)
-      .propText("string", "")
-      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
-  return made;
-}
-
 LayoutNode popupButtonFile(const char* member, float x, float y) {
   LayoutNode node("CCBFile");
   node.member(member, kCCBTargetTypeDocumentRoot).position(x, y).anchorPoint(0.5f, 0.5f).propCCBFile(
@@ -87,6 +79,15 @@ LayoutBuilder page(LayoutNode root) {
 }
 
 }  // namespace
+
+LayoutNode label(const std::string& member, float x, float y) {
+  LayoutNode made("CCLabelTTF");
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, y)
+      .propText("string", "")
+      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  return made;
+}
 
 LayoutBuilder accountShiftNavigator() {
   return page(LayoutNode("CCBPartsAccountShiftNaviController"));
@@ -302,6 +303,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   }
   for (auto& layout : dramaLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : downloadPartLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : talkPartLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

@@ -10,6 +10,8 @@
 #include "data/master/character/MCharacter.h"
 #include "data/master/character/MCharacterStandImage.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/talk/MTalk.h"
+#include "data/master/talk/MTalkRoom.h"
 #include "data/master/voice/MVoice.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserCardDictionary.h"
@@ -18,6 +20,7 @@
 #include "data/user/IUserMainMission.h"
 #include "data/user/IUserMoney.h"
 #include "data/user/IUserStatus.h"
+#include "data/user/IUserTalk.h"
 
 namespace devlayouts {
 
@@ -36,10 +39,11 @@ bool writeMasterDB(const std::string& folder) {
   Data::MasterDB::destroyInstance();
   Data::DatabaseSettings::setFolder(folder);
   // The tables the stand-in's master and game-start replies fill, then those the road's screens
-  // read on the way home.
+  // read on the way home (the home's new-talk count reads the talk tables).
   const bool written = Data::MasterDB::sharedDB()->getMasterDB() != nullptr &&
                        createTables<MConfig, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
-                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>();
+                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice, MTalkRoom,
+                                    MTalk, IUserTalk>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -9,6 +9,7 @@
 #include "Classes/Work/MyPageWork/MyPageTopWork.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/ReplyReader.h"
+#include "Classes/Work/TalkWork.h"
 #include "Classes/Work/UserRowStore.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
@@ -27,6 +28,8 @@ constexpr const char* kLossTimeProgressKey = "tutorialLossTimeProgress";
 constexpr const char* kAdConversionKey = "3418";
 constexpr const char* kMainMissionClear = "MAIN_MISSION_CLEAR";
 constexpr const char* kGiftCount = "GIFT_COUNT";
+// The talk rooms whose new talks the home announces: the characters' own chats.
+constexpr int kTalkRoomTypeCharacter = 1;
 constexpr int kEventTypesOnHome[] = { 3, 4, 5, 7, 9, 10 };
 
 CCUserDefault* defaults() { return CCUserDefault::sharedUserDefault(); }
@@ -289,7 +292,8 @@ Work::StampCard MyPageManager::getCurrentStampCard() const {
 void MyPageManager::setNewArrivalsList(const std::vector<Work::NewArrivals>& list) {
   m_param.newArrivals = list;
   storeMissionClear();
-  // The talk rooms' new-talk count joins here with the talk feature.
+  OUserTalkCache newest;
+  if (Work::TalkWork::sharedWork()->getNewTalkAllRoom(&newest, kTalkRoomTypeCharacter) > 0) setNewTalkArrivalsList();
 }
 
 void MyPageManager::appendArrivalOnce(const char* key) {
