@@ -65,6 +65,10 @@ void CCBSceneGachaTop::onEnter() {
     m_tallLayoutApplied = true;
     BaseSceneWebView::applyTallScreenLayout(getInnerHeader(), m_webViewContainer.get());
   }
+}
+
+void CCBSceneGachaTop::onEnterTransitionDidFinish() {
+  CCBSceneLayoutOnly::onEnterTransitionDidFinish();
   openPage();
 }
 

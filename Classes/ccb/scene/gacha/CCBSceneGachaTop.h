@@ -29,6 +29,8 @@ class CCBSceneGachaTop : public CCBSceneLayoutOnly, public GachaWebViewManager, 
   bool init() override;
   bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
   void onEnter() override;
+  // The page opens once the base scene has taken its place on the screen.
+  void onEnterTransitionDidFinish() override;
   void onExit() override;
 
   // The page's commands.
