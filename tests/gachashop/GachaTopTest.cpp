@@ -34,8 +34,12 @@ class GachaTopTest : public GachaShopTest {
     Data::GameDataManager::sharedManager()->setGachaGameData(&gacha);
   }
   static bool held(GachaGameDataStruct* out) { return Data::GameDataManager::sharedManager()->getGachaGameData(out); }
+  // Changes from home to the gacha top, as the footer does.
   CCBSceneGachaTop* open() {
-    runBasicScene(kGachaTop);
+    runBasicScene(1000);
+    SceneManager::getInstance()->changeScene(kGachaTop, true);
+    settle();
+    m_interceptAsked.clear();
     return dynamic_cast<CCBSceneGachaTop*>(runningLayoutRoot());
   }
   // The page asks the game, as the Java side's URL queue would hand the command over.
@@ -79,7 +83,7 @@ TEST_F(GachaTopTest, WithoutARecordTheTopPageLoadsOverTheGrownContainer) {
   ASSERT_EQ(1u, scripts.size());
   EXPECT_EQ(0u, scripts[0].at(0).asString().find("javascript:initGachaRequestParamsCallback("));
   const int indicators = SceneManager::getInstance()->getIndicatorCount();
-  EXPECT_GE(indicators, 1);
+  EXPECT_EQ(1, indicators) << "the page's load";
   scene->didFinishWebViewLoad();
   EXPECT_EQ(indicators - 1, SceneManager::getInstance()->getIndicatorCount());
 }
@@ -168,7 +172,7 @@ TEST_F(GachaTopTest, APurchaseLandsOnTheGachaTopAndLeavingRemovesTheWebView) {
   settle();
   EXPECT_EQ(std::vector<int>{ kGachaTop }, m_interceptAsked);
   EXPECT_EQ(1u, bridgeCalls("removeWebViewScene").size());
-  SceneManager::getInstance()->changeScene(1000, false);
+  SceneManager::getInstance()->changeScene(1000, true);
   settle();
   EXPECT_EQ(2u, bridgeCalls("removeWebViewScene").size());
 }
