@@ -6,6 +6,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "data/db/DatabaseSettings.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCDirector.h"
@@ -23,6 +24,9 @@ void GachaShopTest::SetUp() {
   apitest::ApiTest::SetUp();
   std::string failed;
   ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
+  // Writing the development master database moved the database folder; the tests' own tables
+  // stay in the sandbox.
+  Data::DatabaseSettings::setFolder(m_sandbox.writablePath());
   SceneConst::destroyInstance();
   SceneConst::createInstance()->create();
   SceneManager::getInstance()->setInterceptHandler([this](int id) {

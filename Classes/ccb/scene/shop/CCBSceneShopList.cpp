@@ -80,10 +80,17 @@ void CCBSceneShopList::fillRow(CCBPartsShopListCell* row, unsigned int idx) {
   row->setTitle(article.article.title);
   row->setArticleTexts(number(article.article.price).c_str(), number(article.held).c_str(),
                        article.rest == kNoLimit ? kNoLimitText : number(article.rest).c_str());
-  // The resource manager refuses unsafe names and shows its placeholder for them.
-  if (article.article.articleImagePath[0] != '\0') {
-    row->setImage(Data::ResourceManager::sharedResourceManager()->getDBTexture(article.article.articleImagePath, true));
-  }
+  if (CCTexture2D* image = imageOf(article.article)) row->setImage(image);
+}
+
+CCTexture2D* CCBSceneShopList::imageOf(const MShopArticle& article) {
+  if (article.articleImagePath[0] == '\0') return nullptr;
+  auto found = m_images.find(article.shopArticleId);
+  if (found != m_images.end()) return found->second.get();
+  // The resource manager refuses unsafe names (one logged line) and gives its placeholder then.
+  CCTexture2D* image = Data::ResourceManager::sharedResourceManager()->getDBTexture(article.articleImagePath, true);
+  m_images.emplace(article.shopArticleId, engine::RetainPtr<CCTexture2D>(image));
+  return image;
 }
 
 void CCBSceneShopList::rowTouched(unsigned int idx) {

@@ -2,6 +2,7 @@
 // count, and their purchase.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "Classes/ccb/scene/shop/CCBSceneShopBase.h"
 #include "data/master/shop/MShopArticle.h"
+#include "engine/layout/RetainPtr.h"
+#include "engine/render/CCTexture2D.h"
 
 // Opens on the shop the game data hands over and remembers, in the home log, when it showed it.
 // A tap asks for confirmation and buys one of the article; the answer books the purchase (the
@@ -64,11 +67,14 @@ class CCBSceneShopList : public CCBSceneShopBase,
   void readArticles();
   void logShown();
   static void showNotice(const std::string& text);
+  // The article's image, looked up once per article while the scene lives.
+  CCTexture2D* imageOf(const MShopArticle& article);
 
   int m_shopType { 0 };
   Work::ShopWork m_work;
   std::vector<ArticleRow> m_rows;
   int m_pendingArticleId { 0 };
+  std::map<int, engine::RetainPtr<CCTexture2D>> m_images;
 };
 
 class CCBSceneShopListBuilderLoader
