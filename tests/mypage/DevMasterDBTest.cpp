@@ -8,9 +8,14 @@
 #include "data/db/MasterDB.h"
 #include "data/master/card/MCard.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/shop/MShop.h"
+#include "data/master/shop/MShopArticle.h"
+#include "data/master/shop/MShopDisplay.h"
+#include "data/master/shop/MShopItem.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
+#include "data/user/IUserShopPurchaseCount.h"
 #include "data/user/IUserStatus.h"
 #include "tests/support/TempDir.h"
 #include "tools/dev-layouts/DevMasterDB.h"
@@ -50,6 +55,11 @@ TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSe
   expectTableOf<IUserCard>();
   expectTableOf<IUserDeck>();
   expectTableOf<IUserDeckCard>();
+  expectTableOf<MShop>();
+  expectTableOf<MShopDisplay>();
+  expectTableOf<MShopArticle>();
+  expectTableOf<MShopItem>();
+  expectTableOf<IUserShopPurchaseCount>();
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
 }
 

@@ -10,13 +10,19 @@
 #include "data/master/character/MCharacter.h"
 #include "data/master/character/MCharacterStandImage.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/shop/MShop.h"
+#include "data/master/shop/MShopArticle.h"
+#include "data/master/shop/MShopDisplay.h"
+#include "data/master/shop/MShopItem.h"
 #include "data/master/voice/MVoice.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserCardDictionary.h"
+#include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "data/user/IUserMainMission.h"
 #include "data/user/IUserMoney.h"
+#include "data/user/IUserShopPurchaseCount.h"
 #include "data/user/IUserStatus.h"
 
 namespace devlayouts {
@@ -39,7 +45,10 @@ bool writeMasterDB(const std::string& folder) {
   // read on the way home.
   const bool written = Data::MasterDB::sharedDB()->getMasterDB() != nullptr &&
                        createTables<MConfig, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
-                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>();
+                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>()
+                       // The item shops: their master tables, the purchase counts and the items bought.
+                       && createTables<MShop, MShopDisplay, MShopArticle, MShopItem, IUserShopPurchaseCount,
+                                       IUserConsumeItem>();
   Data::MasterDB::destroyInstance();
   return written;
 }
