@@ -33,7 +33,12 @@ class GachaTopTest : public GachaShopTest {
     gacha.pageText = "page-1";
     Data::GameDataManager::sharedManager()->setGachaGameData(&gacha);
   }
-  static bool held(GachaGameDataStruct* out) { return Data::GameDataManager::sharedManager()->getGachaGameData(out); }
+  // The record the game data holds (a failure when none is).
+  static GachaGameDataStruct heldRecord() {
+    GachaGameDataStruct gacha;
+    if (!Data::GameDataManager::sharedManager()->getGachaGameData(&gacha)) ADD_FAILURE() << "no gacha record is held";
+    return gacha;
+  }
   // Changes from home to the gacha top, as the footer does.
   CCBSceneGachaTop* open() {
     runBasicScene(1000);
@@ -57,8 +62,7 @@ TEST_F(GachaTopTest, WithoutARecordTheTopPageLoadsOverTheGrownContainer) {
   Data::GameDataManager::sharedManager()->clearGachaGameData();
   CCBSceneGachaTop* scene = open();
   ASSERT_NE(nullptr, scene);
-  GachaGameDataStruct gacha;
-  ASSERT_TRUE(held(&gacha));
+  GachaGameDataStruct gacha = heldRecord();
   EXPECT_EQ(GachaGameDataStruct::kRequestTop, gacha.requestKind);
   EXPECT_EQ(std::vector<std::string>{ m_server.baseUrl() + pathOf(GachaGameDataStruct::kRequestTop) }, loadedSceneUrls());
   ASSERT_NE(nullptr, scene->getWebViewContainer());
@@ -107,8 +111,7 @@ TEST_F(GachaTopTest, MovePageStoresTheKindAndOpensTheGachaTopAgain) {
   CCBSceneGachaTop* scene = open();
   ASSERT_NE(nullptr, scene);
   command(scene, "action:movePage/gacha/ticket");
-  GachaGameDataStruct gacha;
-  ASSERT_TRUE(held(&gacha));
+  GachaGameDataStruct gacha = heldRecord();
   EXPECT_EQ(GachaGameDataStruct::kRequestTicket, gacha.requestKind);
   m_java.recorder().clear();
   settle();
@@ -123,7 +126,7 @@ TEST_F(GachaTopTest, MovePageStoresTheKindAndOpensTheGachaTopAgain) {
   scene = dynamic_cast<CCBSceneGachaTop*>(runningLayoutRoot());
   ASSERT_NE(nullptr, scene);
   command(scene, "action:movePage/gacha/other");
-  ASSERT_TRUE(held(&gacha));
+  gacha = heldRecord();
   EXPECT_EQ(GachaGameDataStruct::kRequestTicket, gacha.requestKind);
   settle();
   EXPECT_EQ((std::vector<int>{ kGachaTop, kGachaTop }), m_interceptAsked);
@@ -134,8 +137,7 @@ TEST_F(GachaTopTest, ADrawStoresItsValuesAndShowsTheNoticeOverTheHiddenPage) {
   CCBSceneGachaTop* scene = open();
   ASSERT_NE(nullptr, scene);
   command(scene, "action:drawGacha/12/3/x/-4/5");
-  GachaGameDataStruct gacha;
-  ASSERT_TRUE(held(&gacha));
+  GachaGameDataStruct gacha = heldRecord();
   EXPECT_EQ((std::array<int32_t, 6>{ 12, 3, 0, -4, 5, 0 }), gacha.drawValues);
   ASSERT_FALSE(visibility().empty());
   EXPECT_FALSE(visibility().front());
