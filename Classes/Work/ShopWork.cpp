@@ -1,7 +1,8 @@
 // @file The articles of the item shops, what is new in them, purchases and product lists.
 #include "Classes/Work/ShopWork.h"
 
-#include <set>
+#include <algorithm>
+#include <iterator>
 
 #include "Classes/Work/UserRowStore.h"
 #include "Classes/Work/WorkParameter.h"
@@ -23,10 +24,6 @@ constexpr int kInvitationShop = 8;
 constexpr int kInvitationLogType = 9;
 constexpr int kMiniShop = 9;
 constexpr int kMiniShopLogType = 10;
-constexpr int kShopListLogTypeBase = 100;
-// Shops shown on screens of their own (casino chips, dice game, mini room, guild), and the two
-// mini-room shops checked above.
-const std::set<int> kOwnScreenShops { 5, 7, 8, 9, 10, 11 };
 
 Network::ApiRequestGenerator* generator() { return Network::ApiRequestGenerator::sharedApiGenerator(); }
 
@@ -43,6 +40,10 @@ long lastShown(int logType) {
 }  // namespace
 
 // ---- reads ----
+
+bool ShopWork::isOwnScreenShop(int shopType) {
+  return std::find(std::begin(kOwnScreenShops), std::end(kOwnScreenShops), shopType) != std::end(kOwnScreenShops);
+}
 
 bool ShopWork::isOnSale(const MShopArticle& article) {
   const long t = now();
@@ -85,8 +86,8 @@ bool ShopWork::isAriicleNewAllShop() {
   if (isShopArticleNew(kInvitationShop, lastShown(kInvitationLogType))) return true;
   if (isShopArticleNew(kMiniShop, lastShown(kMiniShopLogType))) return true;
   for (const MShop& shop : Data::ShopDataWork().getMShopListAll()) {
-    if (kOwnScreenShops.count(shop.shopType)) continue;
-    if (isShopArticleNew(shop.shopType, lastShown(kShopListLogTypeBase + shop.shopType))) return true;
+    if (isOwnScreenShop(shop.shopType)) continue;
+    if (isShopArticleNew(shop.shopType, lastShown(shopListLogType(shop.shopType)))) return true;
   }
   // The costume box has no screen in this build, so it has nothing new to show.
   return false;

@@ -23,6 +23,11 @@ class ShopWork : public ApiRequestWork {
   // What the last request was (`getResponseFlag`); -1 before any.
   static constexpr int kResponsePurchase = 0;
   static constexpr int kResponseProductList = 1;
+  // Shops shown on screens of their own (casino chips, dice game, the mini room's two shops,
+  // guild), which the shop menu does not list and the shop list does not log.
+  static constexpr int kOwnScreenShops[] = { 5, 7, 8, 9, 10, 11 };
+  // The shop list remembers when it last showed a shop under this home log type + the shop type.
+  static constexpr int kShopListLogTypeBase = 100;
 
   ShopWork() = default;
 
@@ -43,6 +48,8 @@ class ShopWork : public ApiRequestWork {
   // The articles of a shop on sale now, in display order.
   static std::vector<MShopArticle> articlesOnSale(int shopType);
   static bool isOnSale(const MShopArticle& article);
+  static bool isOwnScreenShop(int shopType);
+  static int shopListLogType(int shopType) { return kShopListLogTypeBase + shopType; }
 
   void ApiRequest(unsigned int shopType, unsigned int shopArticleId, unsigned int count, WorkResponseDelegate* delegate);
   void ApiRequestProductList(unsigned int shopType, WorkResponseDelegate* listener);

@@ -11,11 +11,6 @@
 #include "platform/FeatureServices.h"
 #include "platform/OSPluginManager.h"
 
-namespace {
-// How much taller the web-view area is on a tall screen (the header moves up by half of it).
-constexpr float kTallScreenGrowth = 64.0f;
-}  // namespace
-
 BaseSceneWebView::~BaseSceneWebView() {
   CC_SAFE_RELEASE_NULL(ccbPartsInnerHeader_);
   CC_SAFE_RELEASE_NULL(ccbWebViewContainer_);
@@ -55,17 +50,19 @@ void BaseSceneWebView::onEnter() {
   if (ccbPartsInnerHeader_) FeatureServices::get().setHiddenBackButton(ccbPartsInnerHeader_, true);
   if (ScreenConst::isTallScreen() && !m_tallLayoutApplied) {
     m_tallLayoutApplied = true;
-    if (ccbPartsInnerHeader_) {
-      ccbPartsInnerHeader_->setPositionY(ccbPartsInnerHeader_->getPositionY() + kTallScreenGrowth / 2);
-    }
-    if (ccbWebViewContainer_) {
-      CCSize size = ccbWebViewContainer_->getContentSize();
-      ccbWebViewContainer_->setContentSize(CCSize(size.width, size.height + kTallScreenGrowth));
-    }
+    applyTallScreenLayout(ccbPartsInnerHeader_, ccbWebViewContainer_);
   }
   if (!webViewScene_) {
     webViewScene_ = new ZYWebViewScene();
     webViewScene_->init(true);
+  }
+}
+
+void BaseSceneWebView::applyTallScreenLayout(CCNode* innerHeader, CCNode* container) {
+  if (innerHeader) innerHeader->setPositionY(innerHeader->getPositionY() + kTallScreenGrowth / 2);
+  if (container) {
+    const CCSize size = container->getContentSize();
+    container->setContentSize(CCSize(size.width, size.height + kTallScreenGrowth));
   }
 }
 

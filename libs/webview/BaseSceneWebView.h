@@ -13,6 +13,12 @@ class ZYWebViewScene;
 // page's end of loading gives touches back.
 class BaseSceneWebView : public CCNode, public CCBMemberVariableAssigner, public ZYWebViewSceneDelegate {
  public:
+  // How much taller the web-view area is on a tall screen (the inner header moves up by half of it).
+  static constexpr float kTallScreenGrowth = 64.0f;
+
+  // Grows the web-view container by that much and moves the inner header up by half of it.
+  static void applyTallScreenLayout(CCNode* innerHeader, CCNode* container);
+
   BaseSceneWebView() = default;
   ~BaseSceneWebView() override;
 

@@ -11,9 +11,14 @@
 #include "data/master/common/MConfig.h"
 #include "data/master/talk/MTalk.h"
 #include "data/master/talk/MTalkRoom.h"
+#include "data/master/shop/MShop.h"
+#include "data/master/shop/MShopArticle.h"
+#include "data/master/shop/MShopDisplay.h"
+#include "data/master/shop/MShopItem.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
+#include "data/user/IUserShopPurchaseCount.h"
 #include "data/user/IUserStatus.h"
 #include "data/user/IUserTalk.h"
 #include "engine/base/CCLog.h"
@@ -60,6 +65,11 @@ TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSe
   expectTableOf<MTalkRoom>();
   expectTableOf<MTalk>();
   expectTableOf<IUserTalk>();
+  expectTableOf<MShop>();
+  expectTableOf<MShopDisplay>();
+  expectTableOf<MShopArticle>();
+  expectTableOf<MShopItem>();
+  expectTableOf<IUserShopPurchaseCount>();
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MTalkRoom\""));
 }

@@ -3,6 +3,7 @@
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
+#include "tools/dev-layouts/GachaShopDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -304,6 +305,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : dramaLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : downloadPartLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : talkPartLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : gachaShopLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

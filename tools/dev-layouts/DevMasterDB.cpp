@@ -12,13 +12,19 @@
 #include "data/master/common/MConfig.h"
 #include "data/master/talk/MTalk.h"
 #include "data/master/talk/MTalkRoom.h"
+#include "data/master/shop/MShop.h"
+#include "data/master/shop/MShopArticle.h"
+#include "data/master/shop/MShopDisplay.h"
+#include "data/master/shop/MShopItem.h"
 #include "data/master/voice/MVoice.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserCardDictionary.h"
+#include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "data/user/IUserMainMission.h"
 #include "data/user/IUserMoney.h"
+#include "data/user/IUserShopPurchaseCount.h"
 #include "data/user/IUserStatus.h"
 #include "data/user/IUserTalk.h"
 
@@ -42,8 +48,12 @@ bool writeMasterDB(const std::string& folder) {
   // read on the way home (the home's new-talk count reads the talk tables).
   const bool written = Data::MasterDB::sharedDB()->getMasterDB() != nullptr &&
                        createTables<MConfig, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
-                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice, MTalkRoom,
-                                    MTalk, IUserTalk>();
+                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>()
+                       // One line per screen's tables:
+                       && createTables<MTalkRoom, MTalk, IUserTalk>()
+                       // the item shops: their master tables, the purchase counts and the items bought;
+                       && createTables<MShop, MShopDisplay, MShopArticle, MShopItem, IUserShopPurchaseCount,
+                                       IUserConsumeItem>();
   Data::MasterDB::destroyInstance();
   return written;
 }

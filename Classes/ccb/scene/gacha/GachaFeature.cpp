@@ -1,4 +1,5 @@
-// @file The gacha's registration: the scene classes of its draw presentations and of the card-select gacha.
+// @file The gacha's registration: the scene classes of the gacha top, its draw presentations and of the
+// card-select gacha.
 #include "Classes/ccb/scene/gacha/GachaFeature.h"
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
@@ -7,10 +8,12 @@
 #include "Classes/ccb/scene/gacha/CCBSceneGachaChanceUpAnime.h"
 #include "Classes/ccb/scene/gacha/CCBSceneGachaChanceUpPrepare.h"
 #include "Classes/ccb/scene/gacha/CCBSceneGachaOncemore.h"
+#include "Classes/ccb/scene/gacha/CCBSceneGachaTop.h"
 #include "Classes/ccb/scene/gacha/CCBSceneGachaTransAnime.h"
 #include "Classes/ccb/scene/gacha/CCBSceneSugorokuZv.h"
 
 void GachaFeature::registerFeature() {
+  SceneLoaderRegistry::add<CCBSceneGachaTopBuilderLoader>("CCBSceneGachaTop");
   SceneLoaderRegistry::add<CCBSceneGachaAnimeStartBuilderLoader>("CCBSceneGachaAnimeStart");
   SceneLoaderRegistry::add<CCBSceneGachaTransAnimeBuilderLoader>("CCBSceneGachaTransAnime");
   SceneLoaderRegistry::add<CCBSceneSugorokuZvBuilderLoader>("CCBSceneSugorokuZv");

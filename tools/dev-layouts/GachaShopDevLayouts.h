@@ -1,0 +1,28 @@
+// @file The development layouts of the gacha top and the item shops.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Where the gacha top's web view and the shops' lists sit, in design points: the area under the
+// inner header, above the footer's place.
+struct GachaShopPoints {
+  static constexpr float kAreaX = 0, kAreaY = 50, kAreaWidth = 320, kAreaHeight = 330;
+  // The web-view container before a tall screen grows it by 64 points.
+  static constexpr float kWebViewHeight = 300;
+  static constexpr float kInnerHeaderY = 390;
+  static constexpr float kRowHeight = 64;
+};
+
+// "CCBSceneGachaTop.ccbi" (the inner header and the web-view container "ccbWebViewContainer_"),
+// "CCBSceneShopMenu.ccbi" and "CCBSceneShopList.ccbi" (the inner header and the list node
+// "ccbListNode_"), the list row "CCBPartsShopListCell.ccbi" (title, price, held amount, rest
+// count and the article's image) and the inner header "CCBPartsInnerHeader.ccbi".
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> gachaShopLayouts();
+
+}  // namespace devlayouts
