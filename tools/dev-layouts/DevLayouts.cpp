@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "tools/dev-layouts/HomeMenuDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -302,6 +303,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   }
   for (auto& layout : dramaLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : downloadPartLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : homeMenuLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -322,6 +324,12 @@ bool writeAll(const std::string& folder, std::string& failed) {
     }
   }
   for (const PlaceholderImage& image : images()) {
+    if (!writeImage(image, folder)) {
+      failed = image.name;
+      return false;
+    }
+  }
+  for (const PlaceholderImage& image : homeMenuImages()) {
     if (!writeImage(image, folder)) {
       failed = image.name;
       return false;

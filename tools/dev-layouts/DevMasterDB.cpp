@@ -9,6 +9,7 @@
 #include "data/master/card/MCard.h"
 #include "data/master/character/MCharacter.h"
 #include "data/master/character/MCharacterStandImage.h"
+#include "data/master/common/MBanner.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/voice/MVoice.h"
 #include "data/user/IUserCard.h"
@@ -38,7 +39,7 @@ bool writeMasterDB(const std::string& folder) {
   // The tables the stand-in's master and game-start replies fill, then those the road's screens
   // read on the way home.
   const bool written = Data::MasterDB::sharedDB()->getMasterDB() != nullptr &&
-                       createTables<MConfig, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
+                       createTables<MConfig, MBanner, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
                                     IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>();
   Data::MasterDB::destroyInstance();
   return written;

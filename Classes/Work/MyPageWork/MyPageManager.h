@@ -81,6 +81,8 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   bool getRookieFlg() const { return m_param.rookieFlg; }
   int getTimeRangeType() const { return m_param.timeRangeType; }
   const Work::APIMyPageParam& getMyPageParam() const { return m_param; }
+  // Keeps a home answer without running the chain; for tests.
+  void setMyPageParamForTests(const Work::APIMyPageParam& param) { m_param = param; }
 
   // ---- deck update popup ----
   bool showDeckUpdatePopup() const { return m_deckUpdatePopup; }
