@@ -146,7 +146,10 @@ void CCBPartsMypageMenuContainer::setRaidBadge() {
 }
 
 void CCBPartsMypageMenuContainer::setElectionBadge() {
-  const int phase = MyPageManager::sharedManager()->getMypageApiElectionStatus();
+  setElectionBadge(MyPageManager::sharedManager()->getMypageApiElectionStatus());
+}
+
+void CCBPartsMypageMenuContainer::setElectionBadge(int phase) {
   if (phase == kElectionNone || !m_raidNode) return;
   CCBPartsMypageElectionBadge* badge = CCBPartsMypageElectionBadge::createFromCCB();
   if (!badge) return;

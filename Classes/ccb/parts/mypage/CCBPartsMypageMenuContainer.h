@@ -52,6 +52,8 @@ class CCBPartsMypageMenuContainer : public CCNode,
   void showInfoPopup();
   void setRaidBadge();
   void setElectionBadge();
+  // An election badge of that phase, unless it is -1, moving the raid button down.
+  void setElectionBadge(int phase);
 
   void pressedNoticeIcon(int type) override;
   void callbackMypageNoticeIconLoaded() override;
@@ -69,6 +71,7 @@ class CCBPartsMypageMenuContainer : public CCNode,
   CCNode* getUpperNode() const { return m_upperNode.get(); }
   CCNode* getDownNode() const { return m_downNode.get(); }
   int getLoadedIconCount() const { return m_loadedIcons; }
+  CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
 
  private:
   void play(const char* timeline);
