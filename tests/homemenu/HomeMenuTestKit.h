@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes/Work/MyPageRecords.h"
 #include "Classes/core/Util.h"
@@ -14,6 +15,15 @@
 namespace homemenutest {
 
 constexpr const char* kBridge = "org/zelvoth/app/ZelvothBridge";
+
+// Every node of class T in the tree under `node`, the node itself included.
+template <class T>
+void collect(CCNode* node, std::vector<T*>& found) {
+  if (!node) return;
+  if (auto* typed = dynamic_cast<T*>(node)) found.push_back(typed);
+  if (!node->getChildren()) return;
+  for (CCObject* child : *node->getChildren()) collect(dynamic_cast<CCNode*>(child), found);
+}
 
 class HomeMenuTest : public popupstest::PopupsTest {
  protected:

@@ -58,14 +58,6 @@ class PanelLog : public CCBPartsMypageMenuContainerDelegate, public CCBPartsMypa
   std::vector<std::string> calls;
 };
 
-template <class T>
-void collect(CCNode* node, std::vector<T*>& found) {
-  if (!node) return;
-  if (auto* typed = dynamic_cast<T*>(node)) found.push_back(typed);
-  if (!node->getChildren()) return;
-  for (CCObject* child : *node->getChildren()) collect(dynamic_cast<CCNode*>(child), found);
-}
-
 class MenuPanelTest : public HomeMenuTest {
  protected:
   CCBPartsMypageMenuContainer* panel() {

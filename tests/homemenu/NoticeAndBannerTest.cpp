@@ -45,14 +45,6 @@ CCDictionary* notice(const char* division, int count) {
   return made;
 }
 
-template <class T>
-void collect(CCNode* node, std::vector<T*>& found) {
-  if (!node) return;
-  if (auto* typed = dynamic_cast<T*>(node)) found.push_back(typed);
-  if (!node->getChildren()) return;
-  for (CCObject* child : *node->getChildren()) collect(dynamic_cast<CCNode*>(child), found);
-}
-
 class NoticeAndBannerTest : public HomeMenuTest {};
 
 TEST_F(NoticeAndBannerTest, EveryNoticeKindHasItsTextAndIcon) {
