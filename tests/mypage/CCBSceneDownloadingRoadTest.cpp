@@ -183,7 +183,7 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   enter();
   ASSERT_TRUE(runRecording([&] { return scenes()->getNextSceneId() == 1000; }));
 
-  const std::vector<std::string> expected { kProgress, kGameStart, kMasterGet, kMasterGet, kMasterGet,
+  const std::vector<std::string> expected { kProgress, kGameStart, kMasterGet, kMasterGet, kMasterGet, kMasterGet,
                                             kResourceList, kFileA, kFileB, kCardImages };
   // What follows is the home arrival's own business.
   std::vector<std::string> sent = paths();
@@ -192,6 +192,7 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   EXPECT_EQ(1000, Data::GameDataManager::sharedManager()->getTutorialStep());
   EXPECT_EQ(2, rowCount("MCard"));
   EXPECT_EQ(2, rowCount("MCharacter"));
+  EXPECT_EQ(3, rowCount("MBanner"));
   EXPECT_EQ(1, rowCount("IUserDeck"));
   EXPECT_TRUE(stored("a.txt") && stored("b.txt"));
   EXPECT_EQ(3, storedVersion(2)) << "the image version of the list, stored once its files are";

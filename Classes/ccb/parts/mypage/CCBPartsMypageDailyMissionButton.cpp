@@ -64,10 +64,6 @@ void CCBPartsMypageDailyMissionButton::setData(int kind, const Work::Mission& mi
   m_spriteIcon->setVisible(marked);
 }
 
-void CCBPartsMypageDailyMissionButton::setTouchPriority(int priority) {
-  if (m_button) m_button->setTouchPriority(priority);
-}
-
 void CCBPartsMypageDailyMissionButton::pressedDailyMissionButton(CCObject* /*sender*/, CCControlEvent /*event*/) {
   if (m_delegate) m_delegate->pressedDailyMissionButton(m_kind, m_mission);
 }

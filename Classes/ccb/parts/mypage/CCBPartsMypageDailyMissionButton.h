@@ -33,7 +33,6 @@ class CCBPartsMypageDailyMissionButton : public CCNode, public CCBSelectorResolv
   void pressedDailyMissionButton(CCObject* sender, CCControlEvent event);
 
   void setDelegate(CCBPartsMypageDailyMissionButtonDelegate* delegate) { m_delegate = delegate; }
-  void setTouchPriority(int priority);
   int getKind() const { return m_kind; }
   CCSprite* getIcon() const { return m_spriteIcon.get(); }
   CCControlButton* getButton() const { return m_button.get(); }

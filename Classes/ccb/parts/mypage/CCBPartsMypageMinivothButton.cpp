@@ -99,10 +99,6 @@ void CCBPartsMypageMinivothButton::followScale(float /*dt*/) {
   if (m_scaleNode->getScale() != m_vothButton->getScale()) m_scaleNode->setScale(m_vothButton->getScale());
 }
 
-void CCBPartsMypageMinivothButton::setTouchPriority(int priority) {
-  if (m_vothButton) m_vothButton->setTouchPriority(priority);
-}
-
 int CCBPartsMypageMinivothButton::unlockedScene(bool accessible) { return accessible ? kSceneMinivoth : kSceneSchoolMap; }
 
 std::string CCBPartsMypageMinivothButton::lockMessage() {

@@ -33,7 +33,6 @@ class CCBPartsMypageMinivothButton : public CCNode, public CCBSelectorResolver, 
 
   void setMinivothStatus();
   void pressed(CCObject* sender, CCControlEvent event);
-  void setTouchPriority(int priority);
 
   // The scene an unlocked button opens: the mini room once the tutorial lets the player in,
   // else the school map where the tutorial goes on.
