@@ -13,7 +13,11 @@
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterScroll.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageScrollLayer.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageScrollLayerDelegate.h"
+#include "data/master/MDataManager.h"
+#include "data/master/common/MConfig.h"
 #include "data/master/quest/MQuestChapter.h"
+#include "data/user/IUser.h"
+#include "data/user/UserDataManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "platform/FeatureServices.h"
@@ -335,6 +339,23 @@ TEST_F(CarouselTest, TheQuestBadgeTakesTheFirstThatApplies) {
   failed->setButtonType(kFooterButtonQuest);
   EXPECT_EQ(0u, failed->getBadgeNode()->getChildrenCount());
   EXPECT_EQ(1u, logLinesContaining("CCBPartsQuestBurstBadge"));
+
+  testsupport::createMasterTable<IUser>();
+  IUser user {};
+  std::snprintf(user.registerDatetime, sizeof user.registerDatetime, "%s", inSeconds(-3600).c_str());
+  testsupport::insertRow(user);
+  MConfig term {};
+  std::snprintf(term.configKeyType, sizeof term.configKeyType, "%s", "BEGINNER_EFFECTIVE_TERM_HOURS");
+  std::snprintf(term.value, sizeof term.value, "%s", "24");
+  testsupport::insertRow(term);
+  Data::MDataManager::destroyInstance();
+  Data::UserDataManager::destroyInstance();
+  answerNull = false;
+  made.clear();
+  load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton")
+      ->setButtonType(kFooterButtonQuest);
+  EXPECT_EQ(std::vector<std::string> { "CCBPartsQuestBeginnerBadge@" + std::to_string(23 * 3600) }, made)
+      << "the beginner period comes before everything else";
 
   FeatureServices::get().questBoostTimeBadge = nullptr;
   auto* none = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");

@@ -14,6 +14,9 @@
 #include "Classes/ccb/parts/cell/CCBPartsCellNoticeInfo.h"
 #include "Classes/ccb/parts/common/CCBPartsCommonBanner.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterButton.h"
+#include "Classes/ccb/parts/mypage/CCBPartsMypageFooterScroll.h"
+#include "Classes/ccb/parts/mypage/CCBPartsMypageMenuContainer.h"
+#include "Classes/ccb/parts/mypage/CCBPartsMypageMissionCompleteContainer.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 #include "Classes/ccb/scene/notice/CCBSceneNoticeTop.h"
@@ -178,6 +181,18 @@ TEST_F(NoticeSceneTest, OnATallScreenTheContainerGrowsAndLeavingAnyWayRemovesThe
   SceneManager::getInstance()->changeScene(2, false);
   testsupport::advanceFrames(3);
   EXPECT_EQ(1u, m_java.callsTo("removeWebViewScene").size());
+}
+
+TEST_F(NoticeAndBannerTest, EveryPartReadsFromTheDevelopmentLayoutsWithAllItsMembersBound) {
+  addBanner(banner(1, 7, 1));
+  CCBPartsMypageMenuContainer* menu = CCBPartsMypageMenuContainer::createFromCCB();
+  ASSERT_NE(nullptr, menu);
+  scene()->addChild(menu);
+  menu->setElectionBadge(0);
+  EXPECT_EQ(3u, menu->getFooterScroll()->getButtons().size());
+  EXPECT_NE(nullptr, CCBPartsMypageMissionCompleteContainer::createFromCCB());
+  EXPECT_NE(nullptr, CCBPartsCellNoticeInfo::create());
+  EXPECT_EQ(0u, bindingErrors());
 }
 
 TEST_F(NoticeAndBannerTest, EachBannerActionMakesItsCall) {
