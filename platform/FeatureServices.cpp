@@ -62,6 +62,9 @@ void FeatureServices::setNeutralDefaults() {
   registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};
   questOpeningPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
+  raidNoticeButton = nullptr;
+  questBoostTimeBadge = nullptr;
+  miniVothCircleIcon = nullptr;
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };
 }

@@ -327,6 +327,9 @@ class GameDataManager {
   int m_minivothVisitUserId { 0 };
   bool m_minivothVisitFlag { false };
   int m_pvpSeasonRankingTab { 2000 };
+  // Raised by the home screen when the first-mission guide starts: the home's main-mission
+  // button shows the guide arrow once and lowers it.
+  bool m_missionGuideStart { false };
   bool m_pvpSeasonDeckEdit { false };
 
  protected:

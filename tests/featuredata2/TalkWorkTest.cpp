@@ -210,6 +210,23 @@ TEST_F(TalkWorkTest, WithoutANewTalkTheHomeAddsNoNotice) {
   EXPECT_TRUE(home->getNewArrivalsList().empty());
 }
 
+TEST_F(TalkWorkTest, TheNewsIconAnnouncesNewTalksAndNewCallsOnceEach) {
+  newTalkFixture();
+  MyPageManager* home = MyPageManager::sharedManager();
+  home->setNewArrivalsList({});
+  home->addNewTalkArrivals();
+  std::vector<std::string> keys;
+  for (const Work::NewArrivals& entry : home->getNewArrivalsList()) keys.emplace_back(entry.arrivalsType);
+  EXPECT_EQ((std::vector<std::string> { "NEW_TALK" }), keys) << "room C of the calls holds no new talk yet";
+
+  deviceTalk(talk(kRoomC, 1, "2020-06-15T10:00:00"));
+  home->addNewTalkArrivals();
+  home->addNewTalkArrivals();
+  keys.clear();
+  for (const Work::NewArrivals& entry : home->getNewArrivalsList()) keys.emplace_back(entry.arrivalsType);
+  EXPECT_EQ((std::vector<std::string> { "NEW_TALK", "NEW_TALK_VOICE" }), keys);
+}
+
 TEST_F(TalkWorkTest, ReleasedTalksAreStoredAsServerTalksThenAsDeviceTalks) {
   talkWork()->addUserTalk({ talk(kRoomA, 1, "2020-06-15T09:00:00"), talk(kRoomA, 2, "2020-06-15T10:00:00") });
   std::vector<int> server;

@@ -173,9 +173,9 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   enter();
   ASSERT_TRUE(runRecording([&] { return scenes()->getNextSceneId() == 1000; }));
 
-  // One master request per table the game-start reply names (three of the road, four of the shops).
+  // One master request per table the game-start reply names (four of the road, four of the shops).
   std::vector<std::string> expected { kProgress, kGameStart };
-  expected.insert(expected.end(), 7, kMasterGet);
+  expected.insert(expected.end(), 8, kMasterGet);
   expected.insert(expected.end(), { kResourceList, kFileA, kFileB, kCardImages });
   // What follows is the home arrival's own business.
   std::vector<std::string> sent = paths();
@@ -184,6 +184,7 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   EXPECT_EQ(1000, Data::GameDataManager::sharedManager()->getTutorialStep());
   EXPECT_EQ(2, rowCount("MCard"));
   EXPECT_EQ(2, rowCount("MCharacter"));
+  EXPECT_EQ(3, rowCount("MBanner"));
   EXPECT_EQ(1, rowCount("IUserDeck"));
   EXPECT_TRUE(stored("a.txt") && stored("b.txt"));
   EXPECT_EQ(3, storedVersion(2)) << "the image version of the list, stored once its files are";

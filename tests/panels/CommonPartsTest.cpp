@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/BannerWork.h"
 #include "Classes/ccb/parts/common/CCBPartsArrow.h"
 #include "Classes/ccb/parts/common/CCBPartsArrowDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
@@ -195,17 +197,19 @@ TEST_F(CommonPartsTest, BannersBeltsAndNoticesShowWhatTheyAreGiven) {
   MBanner row {};
   row.bannerId = 3;
   std::snprintf(row.bannerImagePath, sizeof row.bannerImagePath, "%s", "banner_1.png");
-  int pressed = 0;
-  CCBPartsCommonBanner::setPressedAction([&](const MBanner& shown) { pressed = shown.bannerId; });
+  row.actionType = Work::BannerWork::kActionScene;
+  row.transitSceneId = 7005;
   banner->bannerPressedAction();
-  EXPECT_EQ(0, pressed) << "no banner, no action";
+  EXPECT_TRUE(SceneManager::getInstance()->getHistory().ids().empty()) << "no banner, no action";
   banner->setBanner(&row);
   banner->setSize(CCSize(300, 100));
   EXPECT_TRUE(banner->getBannerSprite()->isVisible());
   EXPECT_FLOAT_EQ(3, banner->getBannerSprite()->getScaleX());
+  clearEffects();
   banner->bannerPressedAction();
-  EXPECT_EQ(3, pressed);
-  CCBPartsCommonBanner::setPressedAction(nullptr);
+  const auto& asked = SceneManager::getInstance()->getHistory().ids();
+  EXPECT_EQ((std::vector<int32_t> { 7005 }), std::vector<int32_t>(asked.begin(), asked.end()));
+  EXPECT_EQ((std::vector<std::string> { "se_1000.mp3" }), effects());
 
   write("CCBPartsCommonBelt", LayoutNode("CCBPartsCommonBelt").child(member("CCLabelTTF", "ccbLabelBeltTitle_")));
   auto* belt = read<CCBPartsCommonBelt, CCBPartsCommonBeltBuilderLoader>("CCBPartsCommonBelt");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/Work/SchoolMapRecords.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMessageLogContainer.h"
@@ -65,6 +66,7 @@ class PopupPanelsTest : public PopupMasterTest {
  protected:
   void TearDown() override {
     CCBPartsPopupNotice::resetHooks();
+    MyPageManager::destroyInstance();
     CCBPartsPopupNameSettingContainer::currentName() = [] { return std::string(); };
     PopupMasterTest::TearDown();
   }
@@ -155,13 +157,11 @@ TEST_F(PopupPanelsTest, NameRuleBreaksShowTheirLabels) {
 }
 
 TEST_F(PopupPanelsTest, TheNoticeListHasARowPerPendingKindAndTellsTheHomeMenu) {
-  CCBPartsPopupNotice::hooks().newArrivals = [] {
-    return std::vector<Work::NewArrivals>{
+  MyPageManager::sharedManager()->setNewArrivalsList(std::vector<Work::NewArrivals>{
       arrival("GIFT_COUNT", 0),     arrival("GIFT_COUNT", 3),  arrival("NEW_TALK_VOICE", 1),
       arrival("UNKNOWN_KIND", 5),   arrival("MAIN_MISSION_CLEAR", 0),
       arrival("CHARACTER_MISSION_CLEAR_COUNT", 0, 42), arrival("LIKE_UNREAD_COUNT", 2),
-    };
-  };
+  });
   NoticeListener listener;
   auto* popup = dynamic_cast<CCBPartsPopupNotice*>(PopupUtil::noticePopup(&listener));
   ASSERT_NE(nullptr, popup);

@@ -4,6 +4,7 @@
 #include "tools/dev-layouts/DramaDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
+#include "tools/dev-layouts/HomeMenuDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -306,6 +307,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : downloadPartLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : talkPartLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gachaShopLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : homeMenuLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -326,6 +328,12 @@ bool writeAll(const std::string& folder, std::string& failed) {
     }
   }
   for (const PlaceholderImage& image : images()) {
+    if (!writeImage(image, folder)) {
+      failed = image.name;
+      return false;
+    }
+  }
+  for (const PlaceholderImage& image : homeMenuImages()) {
     if (!writeImage(image, folder)) {
       failed = image.name;
       return false;

@@ -9,6 +9,7 @@
 #include "data/master/card/MCard.h"
 #include "data/master/character/MCharacter.h"
 #include "data/master/character/MCharacterStandImage.h"
+#include "data/master/common/MBanner.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/talk/MTalk.h"
 #include "data/master/talk/MTalkRoom.h"
@@ -47,7 +48,7 @@ bool writeMasterDB(const std::string& folder) {
   // The tables the stand-in's master and game-start replies fill, then those the road's screens
   // read on the way home (the home's new-talk count reads the talk tables).
   const bool written = Data::MasterDB::sharedDB()->getMasterDB() != nullptr &&
-                       createTables<MConfig, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
+                       createTables<MConfig, MBanner, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
                                     IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>()
                        // One line per screen's tables:
                        && createTables<MTalkRoom, MTalk, IUserTalk>()

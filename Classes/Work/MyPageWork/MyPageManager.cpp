@@ -28,8 +28,14 @@ constexpr const char* kLossTimeProgressKey = "tutorialLossTimeProgress";
 constexpr const char* kAdConversionKey = "3418";
 constexpr const char* kMainMissionClear = "MAIN_MISSION_CLEAR";
 constexpr const char* kGiftCount = "GIFT_COUNT";
-// The talk rooms whose new talks the home announces: the characters' own chats.
+// The talk rooms whose new talks the home announces: the characters' chats and their calls.
 constexpr int kTalkRoomTypeCharacter = 1;
+constexpr int kTalkRoomTypeVoice = 2;
+
+bool hasNewTalks(int roomType) {
+  OUserTalkCache newest;
+  return Work::TalkWork::sharedWork()->getNewTalkAllRoom(&newest, roomType) > 0;
+}
 constexpr int kEventTypesOnHome[] = { 3, 4, 5, 7, 9, 10 };
 
 CCUserDefault* defaults() { return CCUserDefault::sharedUserDefault(); }
@@ -292,8 +298,12 @@ Work::StampCard MyPageManager::getCurrentStampCard() const {
 void MyPageManager::setNewArrivalsList(const std::vector<Work::NewArrivals>& list) {
   m_param.newArrivals = list;
   storeMissionClear();
-  OUserTalkCache newest;
-  if (Work::TalkWork::sharedWork()->getNewTalkAllRoom(&newest, kTalkRoomTypeCharacter) > 0) setNewTalkArrivalsList();
+  if (hasNewTalks(kTalkRoomTypeCharacter)) setNewTalkArrivalsList();
+}
+
+void MyPageManager::addNewTalkArrivals() {
+  if (hasNewTalks(kTalkRoomTypeCharacter)) setNewTalkArrivalsList();
+  if (hasNewTalks(kTalkRoomTypeVoice)) setNewTalkVoiceArrivalsList();
 }
 
 void MyPageManager::appendArrivalOnce(const char* key) {

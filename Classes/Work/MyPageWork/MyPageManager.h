@@ -60,6 +60,9 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   void setNewArrivalsList(const std::vector<Work::NewArrivals>& list);
   void setNewTalkArrivalsList() { appendArrivalOnce("NEW_TALK"); }
   void setNewTalkVoiceArrivalsList() { appendArrivalOnce("NEW_TALK_VOICE"); }
+  // "NEW_TALK" when the characters' talk rooms hold new talks, "NEW_TALK_VOICE" when their call
+  // rooms do (each once).
+  void addNewTalkArrivals();
   void setGiftCount(int count);
   // The index of the key in kNoticeKeyTbl, compared whole; 0 for null or an unknown key.
   static int getNoticeType(const char* key);
@@ -81,6 +84,8 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   bool getRookieFlg() const { return m_param.rookieFlg; }
   int getTimeRangeType() const { return m_param.timeRangeType; }
   const Work::APIMyPageParam& getMyPageParam() const { return m_param; }
+  // Keeps a home answer without running the chain; for tests.
+  void setMyPageParamForTests(const Work::APIMyPageParam& param) { m_param = param; }
 
   // ---- deck update popup ----
   bool showDeckUpdatePopup() const { return m_deckUpdatePopup; }

@@ -32,6 +32,13 @@ void setNamedButtonImage(CCControlButton* button, const char* name) {
                                       CCControlStateHighlighted);
 }
 
+void setButtonImageForAllStates(CCControlButton* button, const char* fileName) {
+  if (!button || !fileName) return;
+  for (CCControlState state : { CCControlStateNormal, CCControlStateHighlighted, CCControlStateDisabled }) {
+    button->setBackgroundSpriteForState(createWholeTextureSprite(fileName), state);
+  }
+}
+
 }  // namespace Parts
 }  // namespace CCB
 }  // namespace Zorvik

@@ -13,6 +13,8 @@ namespace Parts {
 CCScale9Sprite* createWholeTextureSprite(const char* fileName);
 // "<name>.png" and "<name>_hover.png" become the normal and highlighted backgrounds.
 void setNamedButtonImage(CCControlButton* button, const char* name);
+// The named image becomes the normal, highlighted and disabled backgrounds.
+void setButtonImageForAllStates(CCControlButton* button, const char* fileName);
 
 }  // namespace Parts
 }  // namespace CCB

@@ -1,6 +1,7 @@
 // @file A banner of the master banner table.
 #include "Classes/ccb/parts/common/CCBPartsCommonBanner.h"
 
+#include "Classes/Work/BannerWork.h"
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/core/Util.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -12,14 +13,7 @@ namespace {
 
 const char* const kSource = "Classes/ccb/parts/common/CCBPartsCommonBanner";
 
-CCBPartsCommonBanner::PressedAction& pressedAction() {
-  static CCBPartsCommonBanner::PressedAction action;
-  return action;
-}
-
 }  // namespace
-
-void CCBPartsCommonBanner::setPressedAction(PressedAction action) { pressedAction() = std::move(action); }
 
 CCBPartsCommonBanner::~CCBPartsCommonBanner() = default;
 
@@ -61,5 +55,5 @@ void CCBPartsCommonBanner::setSize(const CCSize& size) {
 }
 
 void CCBPartsCommonBanner::bannerPressedAction() {
-  if (m_hasBanner && pressedAction()) pressedAction()(m_banner);
+  if (m_hasBanner) Work::BannerWork::bannerPressedAction(m_banner, true);
 }

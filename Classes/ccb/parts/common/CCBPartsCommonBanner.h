@@ -1,8 +1,6 @@
 // @file A banner of the master banner table: its picture, sized by the owner, and its action on a tap.
 #pragma once
 
-#include <functional>
-
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "data/master/common/MBanner.h"
 #include "engine/layout/CCBAnimationManagerDelegate.h"
@@ -18,10 +16,6 @@ class CCBPartsCommonBanner : public CCNode,
                              public CCBMemberVariableAssigner,
                              public CCBAnimationManagerDelegate {
  public:
-  // What a tap on a banner does (the banner actions of the home features); none by default.
-  using PressedAction = std::function<void(const MBanner& banner)>;
-  static void setPressedAction(PressedAction action);
-
   static CCBPartsCommonBanner* create(CCNode* parent, CCBReader* reader);
   // Reads the layout "CCBPartsCommonBanner".
   static CCBPartsCommonBanner* createFromCCB();
@@ -37,7 +31,7 @@ class CCBPartsCommonBanner : public CCNode,
   void setBanner(const MBanner* banner);
   // Scales the picture to that size.
   void setSize(const CCSize& size);
-  // Runs the banner's action; nothing without a banner.
+  // Runs the banner's action with the tap sound; nothing without a banner.
   void bannerPressedAction();
   bool hasBanner() const { return m_hasBanner; }
   const MBanner& getBanner() const { return m_banner; }

@@ -78,7 +78,6 @@ CCDictionary* row(const char* division) {
 CCBPartsPopupNotice::Hooks& CCBPartsPopupNotice::hooks() {
   static Hooks s_hooks = [] {
     Hooks made;
-    made.newArrivals = [] { return std::vector<Work::NewArrivals>(); };
     made.showGuildApplications = [] {};
     made.setGuildRequestType = [](int) {};
     made.openGreetingOnLikes = [] {};
@@ -88,7 +87,6 @@ CCBPartsPopupNotice::Hooks& CCBPartsPopupNotice::hooks() {
 }
 
 void CCBPartsPopupNotice::resetHooks() {
-  hooks().newArrivals = [] { return std::vector<Work::NewArrivals>(); };
   hooks().showGuildApplications = [] {};
   hooks().setGuildRequestType = [](int) {};
   hooks().openGreetingOnLikes = [] {};
@@ -143,7 +141,7 @@ void CCBPartsPopupNotice::onEnter() {
 }
 
 void CCBPartsPopupNotice::setNoticeData() {
-  m_rows.reset(noticeRows(hooks().newArrivals()));
+  m_rows.reset(noticeRows(MyPageManager::sharedManager()->getNewArrivalsList()));
   setTableData(m_rows.get(), static_cast<CCBPartsListPopupTableView::TableCellType>(kNoticeCellType), kNoNotice);
 }
 

@@ -51,8 +51,6 @@ class CCBPartsPopupNotice : public CCBPartsPopupMaster,
 
   // What the popup reads and sets of features built apart from it; neutral until they fill it.
   struct Hooks {
-    // The new-arrival entries of the last home answer (none).
-    std::function<std::vector<Work::NewArrivals>()> newArrivals;
     // The guild screens open on the join applications (nothing).
     std::function<void()> showGuildApplications;
     // The kind of guild request the invitation status screen shows (nothing).
