@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "tools/dev-layouts/TutorialDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -302,6 +303,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   }
   for (auto& layout : dramaLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : downloadPartLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : novelScriptLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : tutorialLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -332,6 +335,14 @@ bool writeAll(const std::string& folder, std::string& failed) {
   if (!drama) {
     failed = "dramaData.plist";
     return false;
+  }
+  for (const auto& [name, text] : tutorialDataFiles()) {
+    std::ofstream file(folder + name, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file) {
+      failed = name;
+      return false;
+    }
   }
   if (!writeMasterDB(folder)) {
     failed = "MasterDB.db";
