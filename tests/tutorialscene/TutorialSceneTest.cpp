@@ -12,7 +12,9 @@
 #include "Classes/ccb/parts/novel/NovelEffectManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/noveltutorial/CCBPartsCharaSelect.h"
 #include "Classes/ccb/scene/noveltutorial/CCBSceneTutorial.h"
+#include "Classes/ccb/scene/noveltutorial/CCBSceneTutorialSelectChara.h"
 #include "Classes/ccb/scene/noveltutorial/TutorialManager.h"
 #include "Classes/ccb/scene/noveltutorial/TutorialManagerDelegate.h"
 #include "Classes/ccb/scene/novelScript/CCBSceneNovelScript.h"
@@ -26,6 +28,7 @@
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCEditBox.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
@@ -300,6 +303,120 @@ TEST_F(TutorialSceneTest, TheEndAndTheSkipButtonChangeToSceneOneHundred) {
   testsupport::TouchSimulator().tap(CCPoint(devlayouts::TutorialPoints::kSkipX, devlayouts::TutorialPoints::kSkipY));
   testsupport::advanceSeconds(1.0f);
   EXPECT_EQ(std::vector<int>{ 100 }, m_scenes);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kPartnerApi = 170;
+constexpr int kUpdateApi = 169;
+
+class SelectCharaTest : public TutorialSceneTest {
+ protected:
+  void SetUp() override {
+    TutorialSceneTest::SetUp();
+    for (const auto& [name, text] : devlayouts::tutorialDataFiles()) m_sandbox.bundle().write(name, text);
+  }
+  CCBSceneTutorialSelectChara* open() {
+    CCBSceneTutorialSelectChara* select = CCBSceneTutorialSelectChara::createFromCCB();
+    if (!select) return nullptr;
+    scene()->addChild(select);
+    testsupport::advanceSeconds(0.7f);
+    tapPopup(devlayouts::PopupPoints::kNeutralX);  // the introduction
+    testsupport::advanceSeconds(0.3f);
+    return select;
+  }
+  static void tapRight() {
+    testsupport::TouchSimulator().tap(CCPoint(devlayouts::TutorialPoints::kRightX, devlayouts::TutorialPoints::kSideY));
+  }
+  // A tap on the candidate in front, then the white-out and the card's pop-in.
+  CCBPartsCharaSelect* openCard(CCBSceneTutorialSelectChara* select) {
+    testsupport::TouchSimulator().tap(CCPoint(devlayouts::TutorialPoints::kFrontX, devlayouts::TutorialPoints::kFrontY));
+    testsupport::advanceSeconds(0.3f);  // the double-tap interval
+    EXPECT_EQ(nullptr, select->getCard()) << "the card waits for the white-out";
+    testsupport::advanceSeconds(0.6f);
+    return select->getCard();
+  }
+};
+
+TEST_F(SelectCharaTest, TheSideButtonsHideAtTheEndsOfTheRow) {
+  CCBSceneTutorialSelectChara* select = open();
+  ASSERT_NE(nullptr, select);
+  EXPECT_EQ(1, select->getCameraPoint());
+  EXPECT_EQ(3, CCBSceneTutorialSelectChara::cameraPoint(1).front);
+  for (int expected : { 2, 3 }) {
+    tapRight();
+    testsupport::advanceSeconds(0.7f);
+    EXPECT_EQ(expected, select->getCameraPoint());
+  }
+  EXPECT_FALSE(select->getRightButton()->isVisible());
+  EXPECT_FALSE(select->getRightArrow()->isVisible());
+  EXPECT_TRUE(select->getLeftButton()->isVisible());
+  EXPECT_FLOAT_EQ(-160, select->getCamera()->getPositionX());
+
+  select->pressedButton(select->getCandidateButton(1), CCControlEventTouchUpInside);  // candidate 1 is in front at 5
+  testsupport::advanceSeconds(0.7f);
+  EXPECT_EQ(5, select->getCameraPoint());
+  EXPECT_FALSE(select->getLeftButton()->isVisible());
+  EXPECT_FALSE(select->getLeftArrow()->isVisible());
+  EXPECT_TRUE(select->getRightArrow()->isVisible());
+  EXPECT_TRUE(select->getCandidateButton(1)->isHighlighted());
+  EXPECT_FALSE(select->getCandidateButton(3)->isHighlighted());
+}
+
+TEST_F(SelectCharaTest, ASecondTapDuringACameraMoveWaitsForItsSixTenths) {
+  CCBSceneTutorialSelectChara* select = open();
+  ASSERT_NE(nullptr, select);
+  tapRight();
+  testsupport::advanceSeconds(0.3f);
+  tapRight();
+  EXPECT_EQ(2, select->getCameraPoint()) << "ignored while the camera moves";
+  testsupport::advanceSeconds(0.4f);
+  tapRight();
+  testsupport::advanceSeconds(0.7f);
+  EXPECT_EQ(3, select->getCameraPoint());
+}
+
+TEST_F(SelectCharaTest, TheFrontCandidatesCardOpensAfterTheWhiteOutAndItsVoicesCycle) {
+  CCBSceneTutorialSelectChara* select = open();
+  ASSERT_NE(nullptr, select);
+  CCBPartsCharaSelect* card = openCard(select);
+  ASSERT_NE(nullptr, card);
+  EXPECT_EQ(3, select->getChosen());
+  auto* line = dynamic_cast<CCLabelTTF*>(card->getProfileTextNode()->getChildByTag(12));
+  ASSERT_NE(nullptr, line);
+  EXPECT_STREQ("カミラ 12", line->getString());
+
+  std::vector<std::string> played;
+  for (int press = 0; press < 3; ++press) {
+    card->voiceBtn(nullptr, CCControlEventTouchUpInside);
+    played.push_back(card->getLastVoice());
+    if (card->isVoicePlaying()) card->voiceBtn(nullptr, CCControlEventTouchUpInside);  // a press stops it
+    EXPECT_FALSE(card->isVoicePlaying());
+  }
+  EXPECT_EQ((std::vector<std::string>{ "voice_13_01", "voice_13_02", "voice_13_01" }), played);
+}
+
+TEST_F(SelectCharaTest, DecidingSendsThePartnerAndMovesTheTutorialOn) {
+  EXPECT_EQ("「 アリス」でよろしいですか？", CCBSceneTutorialSelectChara::confirmationText("アリス"));
+  m_server.setReply(pathOf(kPartnerApi), LoopbackReply::json(okReply()));
+  m_server.setReply(pathOf(kUpdateApi), LoopbackReply::json(okReply()));
+  TutorialManager::sharedManager()->getSceneData();
+  CCBSceneTutorialSelectChara* select = open();
+  ASSERT_NE(nullptr, select);
+  CCBPartsCharaSelect* card = openCard(select);
+  ASSERT_NE(nullptr, card);
+  card->selectBtn(nullptr, CCControlEventTouchUpInside);
+  testsupport::advanceSeconds(0.5f);
+  ASSERT_NE(nullptr, popup(CCBSceneTutorialSelectChara::kPopupConfirm));
+  tapPopup(devlayouts::PopupPoints::kPositiveX);
+  EXPECT_EQ(nullptr, select->getCard());
+  EXPECT_EQ(13, TutorialManager::sharedManager()->getCharacterId());
+  ASSERT_TRUE(until([this] { return m_server.sendCount(pathOf(kPartnerApi)) == 1; }));
+  EXPECT_EQ(13, apitest::numberOf(bodyOf(pathOf(kPartnerApi)), "characterId"));
+  ASSERT_TRUE(until([this] { return m_server.sendCount(pathOf(kUpdateApi)) == 1; }));
+  EXPECT_EQ(1, TutorialManager::sharedManager()->getCurrentIndex()) << "the tutorial moved on";
 }
 
 }  // namespace
