@@ -298,7 +298,9 @@ std::vector<std::pair<std::string, std::string>> tutorialDataFiles() {
                   "_02</string></array></dict>";
   }
   characters += "</array>";
+  // Auto-play, so that the road plays the story without taps.
   const std::string story =
+      "auto 1\n"
       "message ようこそ、魔法学園へ。\n"
       "tutorialAnimation arrowNews\n"
       "message ここでお知らせが読めます。\n"

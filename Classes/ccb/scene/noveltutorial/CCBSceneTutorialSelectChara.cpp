@@ -343,7 +343,7 @@ void CCBSceneTutorialSelectChara::pressedButton(CCObject* sender, CCControlEvent
 }
 
 void CCBSceneTutorialSelectChara::xtTapGesture(CCPoint /*position*/) {
-  if (m_card || m_busy || gesturesBlocked()) return;
+  if (m_card || m_busy || m_decided || gesturesBlocked()) return;
   choose(cameraPoint(m_point).front, false);
 }
 
@@ -374,7 +374,7 @@ void CCBSceneTutorialSelectChara::choose(int number, bool byButton) {
 void CCBSceneTutorialSelectChara::endWideUseAnimation(CCBPartsNovelWideUse* /*effect*/, const char* name) {
   const std::string timeline = name ? name : "";
   if (timeline == "SceneWhiteOut") {
-    if (m_busy && !m_card && !m_closing) openCard();
+    if (m_busy && !m_card && !m_closing && !m_decided) openCard();
     return;
   }
   if (timeline != "SceneIdle" && m_effect) m_effect->playAnimation("SceneIdle");
@@ -436,7 +436,8 @@ void CCBSceneTutorialSelectChara::confirm(int number) {
 }
 
 void CCBSceneTutorialSelectChara::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
-  if (!popup || popup->getTag() != kPopupConfirm) return;
+  if (!popup || popup->getTag() != kPopupConfirm || m_decided) return;
+  m_decided = true;
   if (m_effect) m_effect->playAnimation("SceneWhiteOut");
   if (m_card) {
     m_card->setDelegate(nullptr, nullptr);

@@ -149,6 +149,7 @@ class CCBSceneTutorialSelectChara : public XTLayer,
   bool m_busy { false };
   bool m_closing { false };
   bool m_entered { false };
+  bool m_decided { false };  // the partner is sent: no card opens again
   int m_popupsOpen { 0 };
   bool m_touchUnderPopup { false };
 };
