@@ -268,6 +268,17 @@ TEST_F(TutorialSceneTest, TheMainAndSchoolTargetsLightUpAndTheirTapsResumeTheSto
   }
 }
 
+TEST_F(TutorialSceneTest, TheNewsArrowTogglesAndANightWithoutStandDataGoesOnAtOnce) {
+  CCBSceneTutorial* tutorial =
+      start("story.spt", "tutorialAnimation arrowNews\ntutorialAnimation toNight\nmessage 夜\n");
+  ASSERT_NE(nullptr, tutorial);
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_TRUE(tagged(tutorial, CCBSceneTutorial::kTagNewsArrow)->isVisible());
+  EXPECT_EQ(nullptr, tutorial->getChangeTime()) << "the partner has no stand data here";
+  EXPECT_EQ("夜", lastLine(tutorial));
+  EXPECT_TRUE(tutorial->getNovel()->isTouchEnabled());
+}
+
 TEST_F(TutorialSceneTest, InputNameInReviewModeSkipsTheEntry) {
   Data::GameDataManager::sharedManager()->setAppVersionFlag(true);
   CCBSceneTutorial* tutorial = start("story.spt", "tutorialPopup inputName\nmessage 審査\n");
