@@ -23,11 +23,15 @@ pictures="${build}/road-pictures"
 rm -rf "${pictures}"
 mkdir -p "${pictures}"
 
-# The frames play-road runs, and those the host takes a picture after.
-frames=1500
-shot_frames=(1 $(seq 25 25 "${frames}"))
-shot_options=(--screenshot "${shots}/frame.png")
-for frame in "${shot_frames[@]}"; do shot_options+=(--screenshot-at "${frame}"); done
+# The frames a launch runs, and those the host takes a picture after.
+#   usage: set_frames COUNT
+set_frames() {
+  frames="$1"
+  shot_frames=(1 $(seq 25 25 "${frames}"))
+  shot_options=(--frames "${frames}" --screenshot "${shots}/frame.png")
+  for frame in "${shot_frames[@]}"; do shot_options+=(--screenshot-at "${frame}"); done
+}
+set_frames 900
 
 # usage: launch [--replies DIR]...
 launch() { "${root}/scripts/play-road" "$@" "${build}" "${data}" -- "${shot_options[@]}" 2>&1; }
@@ -116,6 +120,7 @@ rm -rf "${data}"
 data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
 fifth="$(launch)" || fail "the fifth launch (the drama of a fresh folder) failed" "${fifth}"
+set_frames 1800  # the story and the partner choice come after the downloads
 sixth="$(launch --replies "${tutorial}")" || fail "the sixth launch failed" "${sixth}"
 keep_pictures 6 "${sixth}"
 downloads="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 300$')"

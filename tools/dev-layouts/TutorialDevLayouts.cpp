@@ -111,7 +111,9 @@ LayoutBuilder tutorialScene() {
   skip.tag(100);
   LayoutNode root("CCBSceneTutorial");
   root.contentSize(320, 480)
+      .child(colour(0, 160, 240, 320, 544, 40, 50, 90, true))  // the backdrop behind the story
       .child(tagged("CCNode", 200, 0, 0))
+      .child(colour(0, P::kSkipX, P::kSkipY, 70, 30, 230, 230, 230, true))  // the skip button's face
       .child(skip)
       .child(button("", "pressed:", P::kMainX, P::kMainY, 60, 40).tag(300).visible(false))
       .child(colour(301, P::kMainX, P::kMainY, 64, 44, 255, 220, 0, false))
