@@ -54,6 +54,8 @@ class DataUpdateManager : public CCObject, public DownloadLaunchResourceDelegate
   const std::string& getDownloadStateKind() const { return m_downloadStateKind; }
   const std::string& getDownloadStateValue() const { return m_downloadStateValue; }
   int getUpdateState() const { return m_updateState; }
+  // Puts the update in a state (tests of the screens that watch it).
+  void setUpdateStateForTests(int state) { m_updateState = state; }
   void setFinishNotify(bool notify) { m_finishNotify = notify; }
   void setRestartRequested(bool requested) { m_restartRequested = requested; }
   bool isRestartRequested() const { return m_restartRequested; }

@@ -4,7 +4,10 @@
 # the title; the second passes the title (start area, terms "OK") to the start-up downloads,
 # registering on the way, and on through the arrival chain to home; the third sends no
 # registration; the fourth plays the variant folder replies-warning in front of the main one,
-# whose entry check warns the player and so holds the title.
+# whose entry check warns the player and so holds the title. Then a fresh data folder plays the
+# drama and, with replies-tutorial in front (tutorial progress 0), goes from the start-up
+# downloads (300) into the tutorial scene (102), plays the development story and opens the
+# partner choice (101).
 # Each launch keeps a picture of each screen it reaches, in BUILD_DIR/road-pictures, named in
 # the log: of the pictures the host takes every 25 frames, the one nearest the middle of the
 # screen's stay (away from the fades of the scene changes), or the last one for the screen the
@@ -20,11 +23,15 @@ pictures="${build}/road-pictures"
 rm -rf "${pictures}"
 mkdir -p "${pictures}"
 
-# The frames play-road runs, and those the host takes a picture after.
-frames=900
-shot_frames=(1 $(seq 25 25 "${frames}"))
-shot_options=(--screenshot "${shots}/frame.png")
-for frame in "${shot_frames[@]}"; do shot_options+=(--screenshot-at "${frame}"); done
+# The frames a launch runs, and those the host takes a picture after.
+#   usage: set_frames COUNT
+set_frames() {
+  frames="$1"
+  shot_frames=(1 $(seq 25 25 "${frames}"))
+  shot_options=(--frames "${frames}" --screenshot "${shots}/frame.png")
+  for frame in "${shot_frames[@]}"; do shot_options+=(--screenshot-at "${frame}"); done
+}
+set_frames 900
 
 # usage: launch [--replies DIR]...
 launch() { "${root}/scripts/play-road" "$@" "${build}" "${data}" -- "${shot_options[@]}" 2>&1; }
@@ -111,4 +118,20 @@ grep -qxF "dev-server: /version/status/ -> ${root}/tools/dev-server/replies/vers
   fail "the main folder did not answer behind the variant" "${fourth}"
 [ -z "$(first_line "${fourth}" 'frame [0-9]+: scene BasicScene 300$')" ] ||
   fail "the variant's warning did not hold the title" "${fourth}"
+# The tutorial in a fresh data folder.
+rm -rf "${data}"
+data="$(mktemp -d)"
+tutorial="${root}/tools/dev-server/replies-tutorial"
+fifth="$(launch)" || fail "the fifth launch (the drama of a fresh folder) failed" "${fifth}"
+set_frames 1800  # the story and the partner choice come after the downloads
+sixth="$(launch --replies "${tutorial}")" || fail "the sixth launch failed" "${sixth}"
+keep_pictures 6 "${sixth}"
+downloads="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 300$')"
+story="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 102$')"
+choice="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 101$')"
+[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${sixth}"
+[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${sixth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${sixth}"
+grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${sixth}" ||
+  fail "the tutorial folder did not answer the progress" "${sixth}"
 echo "check-road: the road passed"

@@ -25,6 +25,7 @@
 #include "middleware/sound/SoundSettings.h"
 #include "platform/FeatureServices.h"
 #include "tests/support/FrameStepper.h"
+#include "tools/dev-layouts/TutorialDevLayouts.h"
 
 namespace storytest {
 
@@ -83,67 +84,16 @@ void NovelSceneFixture::TearDown() {
 }
 
 void NovelSceneFixture::writeLayouts() {
-  LayoutNode icon("CCBPartsNovelIcon");
-  icon.child(member("CCSprite", "ccbSpriteIcon"));
-  LayoutBuilder().root(icon).writeTo(m_files->bundle(), "CCBPartsNovelIcon.ccbi");
-  LayoutNode next = member("CCBFile", "ccbPartsNovelIconNext");
-  next.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
-  LayoutNode autoIcon = member("CCBFile", "ccbPartsNovelIconAuto");
-  autoIcon.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
-  LayoutNode window("CCBPartsNovelMsgWindow");
-  window.child(member("CCSprite", "ccbNameBackSprite"))
-      .child(member("CCLabelTTF", "ccbLabelName"))
-      .child(member("CCSprite", "ccbSpriteTextBg"))
-      .child(member("CCBPartsMessageText", "ccbMessageText"))
-      .child(next)
-      .child(autoIcon)
-      .child(member("CCSprite", "ccbVoiceMarkSprite"));
-  LayoutBuilder()
-      .sequence("In", 0.2f)
-      .sequence("Idle", 0.5f)
-      .sequence("Out", 0.2f)
-      .sequence("typeOpacity", 0.2f)
-      .root(window)
-      .writeTo(m_files->bundle(), "CCBPartsNovelMsgWindow.ccbi");
-
-  LayoutNode windowFile = member("CCBFile", "ccbMsgWindow", 160, 60);
-  windowFile.propCCBFile("ccbFile", "CCBPartsNovelMsgWindow.ccb");
-  LayoutNode answer1 = member("CCNode", "ccbAnswer1", 160, 300);
-  answer1.child(member("CCLabelTTF", "ccbAnswerLabel1", 0, 0)).child(button("ccbAnswerButton1", "pressedAns1Button:", 0, 0));
-  LayoutNode answer2 = member("CCNode", "ccbAnswer2", 160, 200);
-  answer2.child(member("CCLabelTTF", "ccbAnswerLabel2", 0, 0)).child(button("ccbAnswerButton2", "pressedAns2Button:", 0, 0));
+  // The scene, its message window, icon, title caption and menu are the development layouts.
+  for (const auto& [name, layout] : devlayouts::novelScriptLayouts()) layout.writeTo(m_files->bundle(), name);
   writeStageLayouts();
-  LayoutNode titleFile = member("CCBFile", "ccbPartsNovelTitleName", 160, 400);
-  titleFile.propCCBFile("ccbFile", "CCBPartsNovelTitleName.ccb");
-  LayoutNode root("CCBSceneNovelScript");
-  root.child(member("CCNode", "ccbCamera", 160, 0))
-      .child(member("CCNode", "ccbCameraBG"))
-      .child(member("CCSprite", "ccbSpriteBlackBG"))
-      .child(windowFile)
-      .child(member("CCNode", "ccbMenu"))
-      .child(answer1)
-      .child(answer2)
-      .child(titleFile)
-      .child(button("ccbMenuButton", "pressMenuButton:", 40, 460));
-  LayoutBuilder builder;
-  for (const char* timeline : kCameraTimelines) builder.sequence(timeline, 0.5f);
-  builder.root(root).writeTo(m_files->bundle(), "CCBSceneNovelScript.ccbi");
 }
 
 void NovelSceneFixture::writeStageLayouts() {
-  LayoutNode title("CCBPartsNovelTitleName");
-  title.child(member("CCLabelTTF", "ccbLabelTitle", 0, 0));
-  LayoutBuilder().sequence("In", 0.3f).sequence("Out", 0.3f).root(title).writeTo(m_files->bundle(),
-                                                                                  "CCBPartsNovelTitleName.ccbi");
   LayoutNode voth("CCBPartsNovelVothChara");
   voth.child(member("CCSprite", "ccbSpriteChara", 0, 0));
   LayoutBuilder().sequence("idle", 1.0f).sequence("gimmick_2", 0.3f).root(voth).writeTo(
       m_files->bundle(), "CCBPartsNovelVothChara.ccbi");
-  LayoutNode menu("CCBPartsNovelMenuContainer");
-  menu.child(button("ccbAutoButton", "pressedAutoButton:", 160, 300))
-      .child(button("ccbLogButton", "pressedLogButton:", 160, 240))
-      .child(button("ccbSkipButton", "pressedSkipButton:", 160, 180));
-  LayoutBuilder().root(menu).writeTo(m_files->bundle(), "CCBPartsNovelMenuContainer.ccbi");
   for (const char* popup : { "CCBPartsSmallPopup.ccbi", "CCBPartsExLargeHeaderPopup2.ccbi" }) {
     LayoutNode master("CCBPartsPopupMaster");
     master.child(LayoutNode("CCNode").member("ccbCustomContainer", kCCBTargetTypeDocumentRoot));

@@ -43,7 +43,7 @@ class NovelSceneFixture : public testsupport::QuietSceneTest {
   void TearDown() override;
 
   void writeLayouts();
-  // The title caption, the mini character, the menu's content and the two popups it opens.
+  // The mini character and the two popups the menu opens.
   void writeStageLayouts();
   // Writes the script, hands its path over and adds the scene.
   CCBSceneNovelScript* play(const std::string& script, int nextScene = -1, int mode = 0,

@@ -5,6 +5,7 @@
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
+#include "tools/dev-layouts/TutorialDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -308,6 +309,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : talkPartLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gachaShopLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : homeMenuLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : novelScriptLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : tutorialLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -344,6 +347,14 @@ bool writeAll(const std::string& folder, std::string& failed) {
   if (!drama) {
     failed = "dramaData.plist";
     return false;
+  }
+  for (const auto& [name, text] : tutorialDataFiles()) {
+    std::ofstream file(folder + name, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file) {
+      failed = name;
+      return false;
+    }
   }
   if (!writeMasterDB(folder)) {
     failed = "MasterDB.db";

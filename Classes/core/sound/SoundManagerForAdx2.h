@@ -41,6 +41,10 @@ class SoundManagerForAdx2 : public CCObject {
   void finishSoundForDuration(CCDictionary* info);
 
   void setVoiceVolume(float volume);
+  // Forgets the waiting delegate when it is this one (its owner goes before the voice ends).
+  void clearDelegate(SoundManagerForAdx2Delegate* delegate) {
+    if (m_delegate == delegate) m_delegate = nullptr;
+  }
 
   const std::string& getDelayVoiceName() const { return m_delayVoiceName; }
   // No waiting delegate and no delayed voice (tests).

@@ -1,6 +1,8 @@
 // @file A one-shot story effect (such as an emotion mark) that plays a named timeline and then goes.
 #include "Classes/ccb/parts/novel/CCBPartsNovelWideUse.h"
 
+#include "Classes/ccb/parts/novel/CCBPartsNovelWideUseDelegate.h"
+
 #include "Classes/core/Util.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/base/LogGuard.h"
@@ -41,7 +43,7 @@ bool CCBPartsNovelWideUse::onAssignCCBMemberVariable(CCObject* /*target*/, const
 void CCBPartsNovelWideUse::playAnimation(const char* name) {
   if (!m_animationManager || !name || !m_animationManager->hasSequenceNamed(name)) {
     engine::errorLine(engine::formatLine("CCBPartsNovelWideUse: no timeline \"%s\"", name ? name : ""));
-    removeFromParent();
+    if (!m_delegate) removeFromParent();  // a kept effect stays
     return;
   }
   m_playing = name;
@@ -49,6 +51,11 @@ void CCBPartsNovelWideUse::playAnimation(const char* name) {
 }
 
 void CCBPartsNovelWideUse::completedAnimationSequenceNamed(const char* name) {
+  if (m_delegate) {
+    m_playing.clear();
+    m_delegate->endWideUseAnimation(this, name ? name : "");
+    return;
+  }
   if (m_playing.empty() || !name || m_playing != name) return;
   m_playing.clear();
   // Removed by an action, outside the timeline's own step that reports the end.

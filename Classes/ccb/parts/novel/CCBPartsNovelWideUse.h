@@ -10,10 +10,12 @@
 #include "engine/layout/CCNodeLoader.h"
 
 class CCBAnimationManager;
+class CCBPartsNovelWideUseDelegate;
 
 // Each layout that uses the class (the emotion marks: "CCBPartsEmotionWU.ccbi") holds one
 // timeline per effect. The part removes itself from its parent when the timeline it was asked
-// to play ends; a name it has no timeline for removes it at once.
+// to play ends; a name it has no timeline for removes it at once. With a delegate (a full-screen
+// effect kept by its screen) it stays and tells the delegate of every timeline that ends.
 class CCBPartsNovelWideUse : public CCNode,
                              public CCBSelectorResolver,
                              public CCBMemberVariableAssigner,
@@ -35,10 +37,12 @@ class CCBPartsNovelWideUse : public CCNode,
 
   void playAnimation(const char* name);
   const std::string& getPlayingName() const { return m_playing; }
+  void setDelegate(CCBPartsNovelWideUseDelegate* delegate) { m_delegate = delegate; }
 
  private:
   CCBAnimationManager* m_animationManager { nullptr };  // not retained
   std::string m_playing;
+  CCBPartsNovelWideUseDelegate* m_delegate { nullptr };  // not retained
 };
 
 class CCBPartsNovelWideUseBuilderLoader

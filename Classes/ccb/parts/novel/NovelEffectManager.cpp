@@ -1,6 +1,7 @@
 // @file The story's effect layouts: read from their files, played by key, replayed and removed.
 #include "Classes/ccb/parts/novel/NovelEffectManager.h"
 
+#include "Classes/ccb/parts/noveltutorial/TutorialCCBFactory.h"
 #include "Classes/core/Util.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBAnimationManager.h"
@@ -44,7 +45,10 @@ void NovelEffectManager::init(CCNode* layer) { m_layer.reset(layer); }
 
 bool NovelEffectManager::play(const std::string& key, int zOrder, const std::string& file, const std::string& timeline,
                               float x, float y) {
-  CCNode* effect = Util::loadParts(layoutName(file).c_str());
+  // The tutorial's guide parts are made by their layout name; other layouts read as plain nodes.
+  const std::string name = layoutName(file);
+  CCNode* effect = TutorialCCBFactory::getCCBClass((name + ".ccbi").c_str());
+  if (!effect) effect = Util::loadParts(name.c_str());
   if (!effect) return engine::errorLineReturn(false, "NovelEffectManager: cannot read " + file);
   remove(key);
   effect->setPosition(CCPoint(x, y));

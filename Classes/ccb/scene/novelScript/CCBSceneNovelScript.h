@@ -100,6 +100,15 @@ class CCBSceneNovelScript : public CCLayer,
   void setNovelMode(int mode) { m_mode = mode; }
   int getNovelMode() const { return m_mode; }
   void setDelegate(CCBSceneNovelScriptDelegate* delegate) { m_delegate = delegate; }
+  // The skip entry of the story menu (on by default); an embedding screen with a skip button of
+  // its own turns it off by inverting it.
+  void invertSkipAllowed() { m_skipAllowed = !m_skipAllowed; }
+  bool isSkipAllowed() const { return m_skipAllowed; }
+  // The flag that holds the next line while a choice or the embedding screen is pending; an
+  // embedding screen resumes by inverting it and running the next line.
+  void invertWaitFlag() { m_busy = !m_busy; }
+  // Touches of the story (taps that run the next line) off and on.
+  void setNovelTouchEnabled(bool enabled) { setTouchEnabled(enabled); }
 
   // ---- playing ----
   // Checks the path, then starts it kStartDelay later; a refused path is a load failure.

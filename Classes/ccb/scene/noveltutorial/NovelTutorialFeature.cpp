@@ -3,8 +3,11 @@
 #include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/TutorialWork.h"
+#include "Classes/ccb/scene/noveltutorial/CCBSceneTutorial.h"
+#include "Classes/ccb/scene/noveltutorial/CCBSceneTutorialSelectChara.h"
 #include "Classes/ccb/scene/noveltutorial/TutorialManager.h"
 #include "platform/FeatureServices.h"
 
@@ -30,6 +33,8 @@ bool NovelTutorialFeature::interceptTutorialNext(int /*sceneId*/) {
 
 void NovelTutorialFeature::registerFeature() {
   FeatureServices::get().addProvider(&fill);
+  SceneLoaderRegistry::add<CCBSceneTutorialBuilderLoader>("CCBSceneTutorial");
+  SceneLoaderRegistry::add<CCBSceneTutorialSelectCharaBuilderLoader>("CCBSceneTutorialSelectChara");
   SceneInterceptRows::get().setRow(kSceneIdTutorialNext, &NovelTutorialFeature::interceptTutorialNext);
   Work::TutorialWork::setPartnerCharacterHandler(
       [](int characterId) { TutorialManager::sharedManager()->setCharacterId(characterId); });

@@ -1,0 +1,37 @@
+// @file The development layouts of the story scene and the tutorial, with the tutorial's data files and a short script.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Where the tutorial scene's buttons sit, in design points.
+struct TutorialPoints {
+  static constexpr float kSkipX = 280, kSkipY = 450;
+  static constexpr float kMainX = 40, kMainY = 30;
+  static constexpr float kNewsX = 280, kNewsY = 380;
+  static constexpr float kSchoolX = 160, kSchoolY = 30;
+  static constexpr float kMissionButtonX = 160, kMissionButtonY = 200;
+  static constexpr float kImageCloseX = 160, kImageCloseY = 120;
+  // The partner choice: the side buttons and the candidate in front.
+  static constexpr float kLeftX = 30, kRightX = 290, kSideY = 240;
+  static constexpr float kFrontX = 160, kFrontY = 240;
+};
+
+// The story scene "CCBSceneNovelScript.ccbi" with its named members and six camera timelines, its
+// message window, icon, title caption and menu.
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> novelScriptLayouts();
+// "CCBSceneTutorial.ccbi" (every tagged node of the scene), the name entry
+// "CCBPartsInputNameContainer.ccbi", the confirmation and introduction contents, the night fall,
+// the partner choice "CCBSceneTutorialSelectChara.ccbi" with its profile card "CCBPartsCharaSelect.ccbi"
+// and its effect "CCBPartsNovelScreenfulEffect.ccbi", and the guide parts.
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> tutorialLayouts();
+// The data files: "tutorialSceneData.plist" (a story step, the partner step and the end step),
+// "tutorialCharacterData.plist" (five candidates) and the story "tutorial_dev_01.spt".
+std::vector<std::pair<std::string, std::string>> tutorialDataFiles();
+
+}  // namespace devlayouts
