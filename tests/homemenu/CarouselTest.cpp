@@ -13,6 +13,8 @@
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterScroll.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageScrollLayer.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageScrollLayerDelegate.h"
+#include "Classes/ccb/parts/noveltutorial/CCBPartsTutorialArrow.h"
+#include "Classes/core/GameDataManager.h"
 #include "data/master/MDataManager.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/quest/MQuestChapter.h"
@@ -196,6 +198,29 @@ TEST_F(CarouselTest, FourButtonsScrollInAndMissionButtonsTellTheirDelegate) {
   setHome(home);
   mission->pressed(nullptr, CCControlEventTouchUpInside);
   EXPECT_EQ(2u, log.calls.size()) << "a cleared mission does nothing";
+}
+
+TEST_F(CarouselTest, TheGuidesArrowStandsOverTheFirstMainMissionButtonOnly) {
+  const auto arrowsOf = [](CCNode* button) {
+    std::vector<CCBPartsTutorialArrow*> arrows;
+    CCObject* child = nullptr;
+    CCARRAY_FOREACH(button->getChildren(), child) {
+      if (auto* arrow = dynamic_cast<CCBPartsTutorialArrow*>(child)) arrows.push_back(arrow);
+    }
+    return arrows;
+  };
+  Data::GameDataManager::sharedManager()->m_missionGuideStart = true;
+  auto* first = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");
+  ASSERT_NE(nullptr, first);
+  first->setButtonType(kFooterButtonMission);
+  const std::vector<CCBPartsTutorialArrow*> arrows = arrowsOf(first);
+  ASSERT_EQ(1u, arrows.size());
+  EXPECT_FLOAT_EQ(80, arrows[0]->getPositionY());
+  EXPECT_FALSE(Data::GameDataManager::sharedManager()->m_missionGuideStart) << "the flag is lowered once shown";
+
+  auto* second = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");
+  second->setButtonType(kFooterButtonMission);
+  EXPECT_TRUE(arrowsOf(second).empty());
 }
 
 TEST_F(CarouselTest, CountDownsRunOnTheGameClockAndShowWhatComesAfter) {

@@ -12,6 +12,8 @@
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterButtonDelegate.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageScrollLayer.h"
+#include "Classes/ccb/parts/noveltutorial/CCBPartsTutorialArrow.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/quest/MQuestChapter.h"
@@ -33,6 +35,8 @@ namespace {
 
 const char* const kSource = "Classes/ccb/parts/mypage/CCBPartsMypageFooterButton";
 
+// The guide's arrow stands this high over the main-mission button.
+constexpr float kGuideArrowY = 80;
 constexpr int kSceneQuest = 7005;
 constexpr int kScenePvp = 6000;
 constexpr int kSceneProduce = 13000;
@@ -130,6 +134,16 @@ void CCBPartsMypageFooterButton::setImage(const std::string& name) {
   Zorvik::CCB::Parts::setButtonImageForAllStates(m_mainButton.get(), imageFile(name.c_str()).c_str());
 }
 
+void CCBPartsMypageFooterButton::addGuideArrow() {
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  if (!data->m_missionGuideStart) return;
+  CCBPartsTutorialArrow* arrow = CCBPartsTutorialArrow::createFromCCB();
+  if (!arrow) return;  // the reader has logged why
+  arrow->setPositionY(kGuideArrowY);
+  addChild(arrow);
+  data->m_missionGuideStart = false;
+}
+
 void CCBPartsMypageFooterButton::addBadge(const std::string& image) {
   if (!m_badgeNode || image.empty()) return;
   CCSprite* badge = CCSprite::create();
@@ -154,9 +168,9 @@ void CCBPartsMypageFooterButton::setButtonType(int type) {
     case kFooterButtonMission:
     case kFooterButtonMissionComplete:
       // The main mission's progress icon ("ui_mypagedakai_badge_mainmission_00<status + 1>.png",
-      // "_004.png" when complete) is the school-map progress icon part, and the guide's arrow
-      // (the game-data manager's m_missionGuideStart, lowered once shown) the tutorial arrow
-      // part: both join here once those parts exist.
+      // "_004.png" when complete) is the school-map progress icon part, which joins here once it
+      // exists.
+      if (type == kFooterButtonMission) addGuideArrow();
       break;
     case kFooterButtonPvp: {
       MCalculationApply campaign {};

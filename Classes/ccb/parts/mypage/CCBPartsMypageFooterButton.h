@@ -76,6 +76,8 @@ class CCBPartsMypageFooterButton : public CCNode,
   void setupGvg();
   void setupWish();
   void setupBanner();
+  // The tutorial arrow over the main-mission button while the guide has just started.
+  void addGuideArrow();
   void startCountDown(CountDown kind);
   void stopCountDown();
   void finish(const MypageCountDown::Finished& finished);
