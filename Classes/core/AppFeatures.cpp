@@ -21,6 +21,7 @@
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 #include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
+#include "Classes/ccb/scene/loginStamp/LoginStampFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -55,6 +56,7 @@ constexpr Registration kRegistrations[] = {
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif
+  &LoginStampFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

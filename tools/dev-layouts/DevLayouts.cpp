@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "tools/dev-layouts/LoginStampDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -302,6 +303,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   }
   for (auto& layout : dramaLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : downloadPartLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : loginStampLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -321,10 +323,12 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
-  for (const PlaceholderImage& image : images()) {
-    if (!writeImage(image, folder)) {
-      failed = image.name;
-      return false;
+  for (const auto* list : { &images(), &loginStampImages() }) {
+    for (const PlaceholderImage& image : *list) {
+      if (!writeImage(image, folder)) {
+        failed = image.name;
+        return false;
+      }
     }
   }
   std::ofstream drama(folder + "dramaData.plist", std::ios::binary | std::ios::trunc);
