@@ -2,8 +2,8 @@
 #include "tests/loginstamp/LoginStampTestKit.h"
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
-#include "Classes/Work/MyPageWork/MyPageTopWork.h"
 #include "Classes/ccb/scene/loginStamp/CCBSceneLoginStamp.h"
 #include "Classes/core/sound/Adx2.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
@@ -26,6 +26,25 @@ namespace {
 const int kRecorded[] = { 1000, 1001, 1004 };
 
 }  // namespace
+
+std::string homeAnswer(const std::vector<Work::StampCard>& cards) {
+  std::string list;
+  for (const Work::StampCard& card : cards) {
+    std::string selections;
+    for (const Work::StampcardSelect& entry : card.stampcardSelectList) {
+      selections += std::string(selections.empty() ? "" : ",") + "{\"stampcardId\":" + std::to_string(entry.stampcardId) +
+                    ",\"internalNo\":" + std::to_string(entry.internalNo) + ",\"dayCount\":" +
+                    std::to_string(entry.dayCount) + ",\"selectRewardGroupId\":" +
+                    std::to_string(entry.selectRewardGroupId) + ",\"selectNo\":" + std::to_string(entry.selectNo) + "}";
+    }
+    list += std::string(list.empty() ? "" : ",") + "{\"userId\":" + std::to_string(card.userId) +
+            ",\"stampcardType\":" + std::to_string(card.stampcardType) + ",\"stampcardId\":" +
+            std::to_string(card.stampcardId) + ",\"totalAcquireCount\":1,\"dayCount\":" +
+            std::to_string(card.dayCount) + ",\"lastAcquiringDate\":\"2020-01-01 00:00:00\",\"stampcardCount\":1" +
+            ",\"stampcardSelectList\":[" + selections + "]}";
+  }
+  return apitest::okReply("\"stampCard\":[" + list + "]");
+}
 
 Work::StampCard stampCard(int stampcardId, int stampcardType, int dayCount) {
   Work::StampCard card;
@@ -77,10 +96,13 @@ void LoginStampTest::TearDown() {
 }
 
 CCBSceneLoginStamp* LoginStampTest::enter(const std::vector<Work::StampCard>& cards) {
-  Work::APIMyPageParam answer = Work::MyPageTopWork::emptyAnswer();
-  answer.stampCard = cards;
-  MyPageManager::sharedManager()->myPageTopWorkCallBack(answer);
+  m_server.setReply("/mypage/top2/", testsupport::LoopbackReply::json(homeAnswer(cards)));
+  MyPageManager::sharedManager()->upDateScene();
+  pump(4);
   m_scenes.clear();
+  // The change to the scene is recorded, not made, so the running scene keeps the guard of the
+  // change that a real change would have dropped.
+  CCDirector::sharedDirector()->getRunningScene()->removeChildByTag(SceneManager::kTagTouchGuard, true);
   CCBSceneLoginStamp* scene = CCBSceneLoginStamp::createFromCCB();
   EXPECT_NE(nullptr, scene);
   if (scene) CCDirector::sharedDirector()->getRunningScene()->addChild(scene);

@@ -13,6 +13,8 @@ class CCTexture2D;
 
 namespace stamptest {
 
+// The home answer carrying these stamp cards.
+std::string homeAnswer(const std::vector<Work::StampCard>& cards);
 // A login stamp card of the home answer.
 Work::StampCard stampCard(int stampcardId, int stampcardType, int dayCount);
 
