@@ -21,12 +21,6 @@
 
 namespace stamptest {
 
-namespace {
-
-const int kRecorded[] = { 1000, 1001, 1004 };
-
-}  // namespace
-
 std::string homeAnswer(const std::vector<Work::StampCard>& cards) {
   std::string list;
   for (const Work::StampCard& card : cards) {
@@ -78,7 +72,7 @@ void LoginStampTest::SetUp() {
   JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
   SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
   adx2_initialize();
-  for (int scene : kRecorded) {
+  for (int scene : recordedScenes()) {
     SceneInterceptRows::get().setRow(scene, [this](int id) {
       m_scenes.push_back(id);
       return true;
@@ -87,7 +81,7 @@ void LoginStampTest::SetUp() {
 }
 
 void LoginStampTest::TearDown() {
-  for (int scene : kRecorded) SceneInterceptRows::get().removeRow(scene);
+  for (int scene : recordedScenes()) SceneInterceptRows::get().removeRow(scene);
   MyPageManager::destroyInstance();
   SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
   adx2_finalize();

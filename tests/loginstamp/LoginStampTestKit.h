@@ -25,6 +25,8 @@ class LoginStampTest : public apitest::ApiTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The scene changes recorded instead of made.
+  virtual std::vector<int> recordedScenes() const { return { 1000, 1001, 1004 }; }
 
   // Hands the cards to the arrival chain as a home answer would, then loads the scene and adds
   // it to the running scene (which enters it).

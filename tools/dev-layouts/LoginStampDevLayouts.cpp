@@ -169,7 +169,8 @@ LayoutBuilder msgWindow() {
   root.child(picture("ccbSpriteTextBg", "ui_loginstamp_window.png", 0, 0))
       .child(picture("ccbNameBackSprite", "ui_loginstamp_name.png", -100, 40))
       .child(label("ccbLabelName", -100, 40))
-      .child(documentMember("CCBPartsMessageText", "ccbMessageText").position(-140, 20));
+      .child(documentMember("CCBPartsMessageText", "ccbMessageText").position(-140, 20))
+      .child(picture("ccbVoiceMarkSprite", "ui_loginstamp_name.png", 120, 40).visible(false));
   return LayoutBuilder()
       .sequence("In", 0.2f)
       .sequence("Idle", 0.5f)
