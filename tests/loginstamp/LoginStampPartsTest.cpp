@@ -10,6 +10,7 @@
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
+#include "engine/render/CCTexture2D.h"
 #include "engine/scene/CCSprite.h"
 #include "tests/loginstamp/LoginStampTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -47,11 +48,13 @@ TEST_F(LoginStampPartsTest, AnImageThatDoesNotLoadKeepsThePictureButHidesTheCard
   ASSERT_NE(nullptr, sprite);
   ASSERT_NE(nullptr, cell->getCardThumb());
   const float width = sprite->getContentSize().width;
-  ASSERT_EQ(40.0f, width);
+  ASSERT_GT(width, 0.0f);
+  const CCSize picture = texture("day3.png")->getContentSize();
+  ASSERT_NE(picture.width, width);
   cell->setItemImage(Work::StampReward { 0, "day3.png", 0 });
   EXPECT_EQ(texture("day3.png"), sprite->getTexture());
-  EXPECT_FLOAT_EQ(40.0f / 30.0f, sprite->getScaleX()) << "the picture fills the cell's square";
-  EXPECT_FLOAT_EQ(40.0f / 30.0f, sprite->getScaleY());
+  EXPECT_FLOAT_EQ(width / picture.width, sprite->getScaleX()) << "the picture fills the cell's square";
+  EXPECT_FLOAT_EQ(width / picture.height, sprite->getScaleY());
 
   cell->setItemImage(Work::StampReward { 2, "", 500 });
   EXPECT_TRUE(cell->getCardThumb()->isVisible());
@@ -60,7 +63,7 @@ TEST_F(LoginStampPartsTest, AnImageThatDoesNotLoadKeepsThePictureButHidesTheCard
   cell->setItemImage(Work::StampReward { 1, "no_such_item.png", 0 });
   EXPECT_FALSE(cell->getCardThumb()->isVisible());
   EXPECT_EQ(texture("day3.png"), sprite->getTexture());
-  EXPECT_FLOAT_EQ(40.0f / 30.0f, sprite->getScaleX());
+  EXPECT_FLOAT_EQ(width / picture.width, sprite->getScaleX());
 }
 
 TEST_F(LoginStampPartsTest, TheFrameAndACustomStampGoIntoTheirHolders) {
@@ -71,7 +74,7 @@ TEST_F(LoginStampPartsTest, TheFrameAndACustomStampGoIntoTheirHolders) {
   ASSERT_EQ(1u, cell->getFrameNode()->getChildrenCount()) << "the holder is emptied first";
   auto* frame = dynamic_cast<CCSprite*>(cell->getFrameNode()->getChildren()->objectAtIndex(0));
   ASSERT_NE(nullptr, frame);
-  EXPECT_FLOAT_EQ(1.0f, frame->getScale()) << "holder height 50 over picture height 50";
+  EXPECT_FLOAT_EQ(50.0f / frame->getContentSize().height, frame->getScale()) << "the holder's height";
   EXPECT_EQ(CCPoint(25, 25), frame->getPosition());
 
   cell->setStampImage("no_such_stamp");

@@ -4,7 +4,10 @@
 # the title; the second passes the title (start area, terms "OK") to the start-up downloads,
 # registering on the way, and on through the arrival chain to home; the third sends no
 # registration; the fourth plays the variant folder replies-warning in front of the main one,
-# whose entry check warns the player and so holds the title.
+# whose entry check warns the player and so holds the title; the fifth plays the variant folder
+# replies-stamp in front, whose home answer holds a login stamp card: the stamp scene (1001)
+# opens after the home request, the stamp road's taps run its sheet to the end and the chain
+# reaches home.
 # Each launch keeps a picture of each screen it reaches, in BUILD_DIR/road-pictures, named in
 # the log: of the pictures the host takes every 25 frames, the one nearest the middle of the
 # screen's stay (away from the fades of the scene changes), or the last one for the screen the
@@ -108,4 +111,20 @@ grep -qxF "dev-server: /version/status/ -> ${root}/tools/dev-server/replies/vers
   fail "the main folder did not answer behind the variant" "${fourth}"
 [ -z "$(first_line "${fourth}" 'frame [0-9]+: scene BasicScene 300$')" ] ||
   fail "the variant's warning did not hold the title" "${fourth}"
+# The login stamp card, on the data folder that has passed the title, with the stamp road's taps.
+stamp="${root}/tools/dev-server/replies-stamp"
+fifth="$("${root}/scripts/play-road" --replies "${stamp}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/stamp-road.touches" 2>&1)" || fail "the fifth launch failed" "${fifth}"
+keep_pictures 5 "${fifth}"
+top="$(first_line "${fifth}" "^dev-server: /mypage/top2/ -> ${stamp}/mypage/top2\.json$")"
+sheet="$(first_line "${fifth}" 'frame [0-9]+: scene BasicScene 1001$')"
+card="$(first_line "${fifth}" '^CCBSceneLoginStamp: stamp card 5001, day 2$')"
+ended="$(first_line "${fifth}" '^CCBSceneLoginStamp: the card ends$')"
+home="$(first_line "${fifth}" 'frame [0-9]+: scene BasicScene 1000$')"
+[ -n "${top}" ] || fail "the variant folder did not answer the home request" "${fifth}"
+[ -n "${sheet}" ] && [ "${sheet}" -gt "${top}" ] || fail "scene 1001 did not follow the home request" "${fifth}"
+[ -n "${card}" ] && [ "${card}" -gt "${top}" ] || fail "scene 1001 did not open as the stamp scene" "${fifth}"
+[ -n "${ended}" ] && [ "${ended}" -gt "${sheet}" ] || fail "the taps did not run the stamp sheet to its end" "${fifth}"
+[ -n "${home}" ] && [ "${home}" -gt "${ended}" ] || fail "the chain did not reach home after the stamp sheet" "${fifth}"
+[ -f "${pictures}/launch5-BasicScene-1001.png" ] || fail "no picture of the stamp sheet was kept" "${fifth}"
 echo "check-road: the road passed"

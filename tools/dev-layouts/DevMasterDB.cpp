@@ -1,5 +1,6 @@
 // @file The development master database.
 #include "tools/dev-layouts/DevMasterDB.h"
+#include "tools/dev-layouts/LoginStampDevLayouts.h"
 
 #include <filesystem>
 
@@ -39,7 +40,8 @@ bool writeMasterDB(const std::string& folder) {
   // read on the way home.
   const bool written = Data::MasterDB::sharedDB()->getMasterDB() != nullptr &&
                        createTables<MConfig, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
-                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>();
+                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>() &&
+                       createLoginStampTables();
   Data::MasterDB::destroyInstance();
   return written;
 }

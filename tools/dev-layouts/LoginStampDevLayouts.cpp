@@ -3,6 +3,15 @@
 
 #include <iterator>
 
+#include "data/master/MasterTableSchema.h"
+#include "data/master/stampcard/MStampcard.h"
+#include "data/master/stampcard/MStampcardDetail.h"
+#include "data/master/stampcard/MStampcardReward.h"
+#include "data/master/stampcard/MStampcardRewardDetail.h"
+#include "data/master/stampcard/MStampcardSelect.h"
+#include "data/master/stampcard/MStampcardSelectInfo.h"
+#include "data/master/stampcard/MStampcardSelectReward.h"
+#include "data/user/IUserStampcard.h"
 #include "engine/ui/CCControlTypes.h"
 
 namespace devlayouts {
@@ -193,15 +202,27 @@ std::vector<std::pair<std::string, LayoutBuilder>> loginStampLayouts() {
   };
 }
 
+bool createLoginStampTables() {
+  for (const Data::TableLayout* layout :
+       { &Data::MasterRowLayout<MStampcard>::get(), &Data::MasterRowLayout<MStampcardReward>::get(),
+         &Data::MasterRowLayout<MStampcardRewardDetail>::get(), &Data::MasterRowLayout<MStampcardDetail>::get(),
+         &Data::MasterRowLayout<MStampcardSelect>::get(), &Data::MasterRowLayout<MStampcardSelectInfo>::get(),
+         &Data::MasterRowLayout<MStampcardSelectReward>::get(), &Data::MasterRowLayout<IUserStampcard>::get() }) {
+    if (!Data::createMasterTableFor(*layout)) return false;
+  }
+  return true;
+}
+
+// The pictures are drawn at the host's content scale of 2, so they hold twice the design size.
 const std::vector<PlaceholderImage>& loginStampImages() {
   static const std::vector<PlaceholderImage> s_images = {
-    { "ui_loginstamp_bg.png", 320, 480, 250, 236, 210 },      { "ui_loginstamp_sheet10.png", 310, 130, 240, 220, 180 },
-    { "ui_loginstamp_cell.png", 40, 40, 255, 255, 255 },      { "ui_loginstamp_stamp.png", 36, 36, 220, 40, 60 },
-    { "ui_loginstamp_rewardsheet.png", 90, 90, 200, 170, 120 }, { "ui_loginstamp_reward.png", 60, 60, 255, 250, 240 },
-    { "ui_loginstamp_chara.png", 60, 120, 90, 110, 200 },     { "ui_loginstamp_window.png", 300, 70, 40, 40, 70 },
-    { "ui_loginstamp_name.png", 80, 18, 90, 60, 120 },        { "ui_selectlogin_logo.png", 200, 60, 230, 180, 40 },
-    { "ui_selectlogin_flame_sr_001.png", 50, 50, 250, 200, 40 },
-    { "item_loginstamp_gem.png", 40, 40, 120, 200, 250 },
+    { "ui_loginstamp_bg.png", 640, 960, 250, 236, 210 },      { "ui_loginstamp_sheet10.png", 620, 260, 240, 220, 180 },
+    { "ui_loginstamp_cell.png", 80, 80, 255, 255, 255 },      { "ui_loginstamp_stamp.png", 72, 72, 220, 40, 60 },
+    { "ui_loginstamp_rewardsheet.png", 180, 180, 200, 170, 120 }, { "ui_loginstamp_reward.png", 120, 120, 255, 250, 240 },
+    { "ui_loginstamp_chara.png", 120, 240, 90, 110, 200 },     { "ui_loginstamp_window.png", 600, 140, 40, 40, 70 },
+    { "ui_loginstamp_name.png", 160, 36, 90, 60, 120 },        { "ui_selectlogin_logo.png", 400, 120, 230, 180, 40 },
+    { "ui_selectlogin_flame_sr_001.png", 100, 100, 250, 200, 40 },
+    { "item_loginstamp_gem.png", 80, 80, 120, 200, 250 },
   };
   return s_images;
 }

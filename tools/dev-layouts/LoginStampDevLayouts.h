@@ -26,6 +26,9 @@ struct LoginStampPoints {
 // "CCBPartsSelectLoginLogo.ccbi", "CCBPartsSelectLoginInfo.ccbi", "CCBPartsCardFull.ccbi" and the
 // story message window "CCBPartsNovelMsgWindow.ccbi".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> loginStampLayouts();
+// Makes the stamp-card tables (and the player's stamp cards) in the open development master
+// database, from their row layouts; false when one cannot be made.
+bool createLoginStampTables();
 // The placeholder pictures those layouts name.
 const std::vector<PlaceholderImage>& loginStampImages();
 

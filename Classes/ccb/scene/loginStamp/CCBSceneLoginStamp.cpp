@@ -25,6 +25,7 @@
 #include "data/master/stampcard/MStampcardDetail.h"
 #include "data/master/stampcard/MStampcardSelectReward.h"
 #include "data/work/StampcardDataWork.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -175,6 +176,7 @@ void CCBSceneLoginStamp::onEnter() {
   m_voiceId = 0;
   if (m_msgWindow) m_msgWindow->setTextSpeed(CCBPartsNovelMsgWindow::kSpeedInstant, true);
   const Work::StampCard card = MyPageManager::sharedManager()->getCurrentStampCard();
+  CCLog("CCBSceneLoginStamp: stamp card %d, day %d", card.stampcardId, card.dayCount);
   // A select-login card without a choice shows its sheet at once.
   if (LoginStampSheet::isSelectLogin(card.stampcardType) && !card.stampcardSelectList.empty()) {
     showSelectLogin();
@@ -479,6 +481,7 @@ void CCBSceneLoginStamp::endLoginStamp() {
   // The skip button and the last timeline may both arrive; the scene leaves once.
   if (m_ended) return;
   m_ended = true;
+  CCLog("CCBSceneLoginStamp: the card ends");
   MyPageManager* manager = MyPageManager::sharedManager();
   manager->updateLoginStampIndex();
   if (manager->isLongLoginStampExist()) {
