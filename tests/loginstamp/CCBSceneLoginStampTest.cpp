@@ -205,6 +205,8 @@ TEST_F(LoginStampSceneTest, ExtraVoicesPlayWithTheLastLineLeftOnScreen) {
 TEST_F(LoginStampSceneTest, ASelectLoginCardShowsTheChosenCardFirstAndOneTapBuildsItsSheet) {
   stamptest::addRewardDays(1, 5);
   stamptest::addSelectReward(4, 2, 2, 900);
+  stamptest::addCardEvolution(900, 0, "icon_900.png", "day1.png");
+  stamptest::addCardEvolution(900, 1, "icon_900.png", "day2.png");
   Work::StampCard card = stampCard(1, 1001, 1);
   Work::StampcardSelect entry;
   entry.stampcardId = 1;
@@ -231,6 +233,7 @@ TEST_F(LoginStampSceneTest, ASelectLoginCardShowsTheChosenCardFirstAndOneTapBuil
     auto* art = dynamic_cast<CCBPartsCardFull*>(holder->getChildren()->objectAtIndex(0));
     ASSERT_NE(nullptr, art) << tag;
     EXPECT_EQ(900, art->getCardId()) << tag;
+    EXPECT_EQ(tag == 1 ? "day1.png" : "day2.png", art->getImageName()) << "evolution step " << tag - 1;
     EXPECT_FLOAT_EQ(0.5f, art->getScale()) << "holder width 120 over card width 240";
   }
   tapScreen();

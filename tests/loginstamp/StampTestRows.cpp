@@ -95,8 +95,10 @@ void addCharacter(int characterId, const std::string& name, const std::string& s
   testsupport::insertRow(row);
 }
 
-void addCardEvolution(int cardId, int limitBreakCount, const std::string& iconImagePath) {
+void addCardEvolution(int cardId, int limitBreakCount, const std::string& iconImagePath,
+                      const std::string& cardImagePath) {
   MCardEvolution row;
+  copy(row.cardImagePath, cardImagePath);
   row.cardId = cardId;
   row.limitBreakCount = limitBreakCount;
   copy(row.iconImagePath, iconImagePath);

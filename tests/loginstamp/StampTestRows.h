@@ -17,7 +17,8 @@ void addRewardDay(int stampcardId, int dayCount, const std::string& imagePath);
 void addRewardDetail(int stampcardId, int dayCount, int internalNo, int rewardType, int rewardId);
 void addDetail(int stampcardType, int dayCount, int informationType, int internalNo, const std::string& value);
 void addCharacter(int characterId, const std::string& name, const std::string& shortName);
-void addCardEvolution(int cardId, int limitBreakCount, const std::string& iconImagePath);
+void addCardEvolution(int cardId, int limitBreakCount, const std::string& iconImagePath,
+                      const std::string& cardImagePath = "");
 void addConsumeItem(int itemId, const std::string& imagePath);
 void addSelectReward(int selectRewardGroupId, int selectNo, int rewardType, int rewardId);
 

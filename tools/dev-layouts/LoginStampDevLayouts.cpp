@@ -12,7 +12,7 @@
 #include "data/master/stampcard/MStampcardSelectInfo.h"
 #include "data/master/stampcard/MStampcardSelectReward.h"
 #include "data/user/IUserStampcard.h"
-#include "engine/ui/CCControlTypes.h"
+#include "tools/dev-layouts/DramaDevLayouts.h"
 
 namespace devlayouts {
 
@@ -40,21 +40,6 @@ LayoutNode picture(const std::string& member, const char* image, float x, float 
 LayoutNode holder(const std::string& member, float x, float y, float width = 0, float height = 0) {
   LayoutNode node = documentMember("CCNode", member);
   node.position(x, y).contentSize(width, height);
-  return node;
-}
-
-LayoutNode label(const std::string& member, float x, float y) {
-  LayoutNode made = documentMember("CCLabelTTF", member);
-  made.position(x, y).propText("string", "").propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
-  return made;
-}
-
-LayoutNode control(const char* member, const char* selector, float x, float y, float width, float height) {
-  LayoutNode node = documentMember("CCControlButton", member);
-  node.position(x, y)
-      .anchorPoint(0.5f, 0.5f)
-      .propSize("preferedSize", width, height, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
   return node;
 }
 
@@ -96,8 +81,8 @@ LayoutBuilder loginStampScene() {
       .child(holder("ccbTitleLogoBlueNode_", 160, 420))
       .child(holder("ccbNodeTitleLogo_", 160, 440))
       .child(holder("ccbNodeTitleBand_", 160, 400))
-      .child(label("ccbLoginTitle", 160, 440))
-      .child(label("ccbDateLabel", 160, 380))
+      .child(textLabel("ccbLoginTitle", 160, 440))
+      .child(textLabel("ccbDateLabel", 160, 380))
       .child(five)
       .child(ten)
       .child(picture("ccbRewardSheet_", "ui_loginstamp_rewardsheet.png", 100, 190))
@@ -177,7 +162,7 @@ LayoutBuilder msgWindow() {
   LayoutNode root("CCBPartsNovelMsgWindow");
   root.child(picture("ccbSpriteTextBg", "ui_loginstamp_window.png", 0, 0))
       .child(picture("ccbNameBackSprite", "ui_loginstamp_name.png", -100, 40))
-      .child(label("ccbLabelName", -100, 40))
+      .child(textLabel("ccbLabelName", -100, 40))
       .child(documentMember("CCBPartsMessageText", "ccbMessageText").position(-140, 20))
       .child(picture("ccbVoiceMarkSprite", "ui_loginstamp_name.png", 120, 40).visible(false));
   return LayoutBuilder()
@@ -219,7 +204,7 @@ const std::vector<PlaceholderImage>& loginStampImages() {
     { "ui_loginstamp_bg.png", 640, 960, 250, 236, 210 },      { "ui_loginstamp_sheet10.png", 620, 260, 240, 220, 180 },
     { "ui_loginstamp_cell.png", 80, 80, 255, 255, 255 },      { "ui_loginstamp_stamp.png", 72, 72, 220, 40, 60 },
     { "ui_loginstamp_rewardsheet.png", 180, 180, 200, 170, 120 }, { "ui_loginstamp_reward.png", 120, 120, 255, 250, 240 },
-    { "ui_loginstamp_chara.png", 120, 240, 90, 110, 200 },     { "ui_loginstamp_window.png", 600, 140, 40, 40, 70 },
+    { "ui_loginstamp_chara.png", 120, 240, 90, 110, 200 },     { "ui_loginstamp_window.png", 600, 140, 236, 236, 246 },
     { "ui_loginstamp_name.png", 160, 36, 90, 60, 120 },        { "ui_selectlogin_logo.png", 400, 120, 230, 180, 40 },
     { "ui_selectlogin_flame_sr_001.png", 100, 100, 250, 200, 40 },
     { "item_loginstamp_gem.png", 80, 80, 120, 200, 250 },
