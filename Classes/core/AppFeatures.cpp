@@ -23,6 +23,7 @@
 #include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
 #include "Classes/ccb/scene/shop/ShopFeature.h"
 #include "Classes/ccb/scene/notice/NoticeFeature.h"
+#include "Classes/ccb/scene/loginStamp/LoginStampFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -59,6 +60,7 @@ constexpr Registration kRegistrations[] = {
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif
+  &LoginStampFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

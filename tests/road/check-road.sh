@@ -4,10 +4,12 @@
 # the title; the second passes the title (start area, terms "OK") to the start-up downloads,
 # registering on the way, and on through the arrival chain to home; the third sends no
 # registration; the fourth plays the variant folder replies-warning in front of the main one,
-# whose entry check warns the player and so holds the title. Then a fresh data folder plays the
-# drama and, with replies-tutorial in front (tutorial progress 0), goes from the start-up
-# downloads (300) into the tutorial scene (102), plays the development story and opens the
-# partner choice (101).
+# whose entry check warns the player and so holds the title; the fifth plays the variant folder
+# replies-stamp in front, whose home answer holds a login stamp card: the stamp scene (1001)
+# opens after the home request, the stamp road's taps run its sheet to the end and the chain
+# reaches home. Then a fresh data folder plays the drama and, with replies-tutorial in front
+# (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
+# plays the development story and opens the partner choice (101).
 # Each launch keeps a picture of each screen it reaches, in BUILD_DIR/road-pictures, named in
 # the log: of the pictures the host takes every 25 frames, the one nearest the middle of the
 # screen's stay (away from the fades of the scene changes), or the last one for the screen the
@@ -118,20 +120,37 @@ grep -qxF "dev-server: /version/status/ -> ${root}/tools/dev-server/replies/vers
   fail "the main folder did not answer behind the variant" "${fourth}"
 [ -z "$(first_line "${fourth}" 'frame [0-9]+: scene BasicScene 300$')" ] ||
   fail "the variant's warning did not hold the title" "${fourth}"
+# The login stamp card, on the data folder that has passed the title, with the stamp road's taps.
+stamp="${root}/tools/dev-server/replies-stamp"
+fifth="$("${root}/scripts/play-road" --replies "${stamp}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/stamp-road.touches" 2>&1)" || fail "the fifth launch failed" "${fifth}"
+keep_pictures 5 "${fifth}"
+top="$(first_line "${fifth}" "^dev-server: /mypage/top2/ -> ${stamp}/mypage/top2\.json$")"
+sheet="$(first_line "${fifth}" 'frame [0-9]+: scene BasicScene 1001$')"
+card="$(first_line "${fifth}" '^CCBSceneLoginStamp: stamp card 5001, day 2$')"
+ended="$(first_line "${fifth}" '^CCBSceneLoginStamp: the card ends$')"
+home="$(first_line "${fifth}" 'frame [0-9]+: scene BasicScene 1000$')"
+[ -n "${top}" ] || fail "the variant folder did not answer the home request" "${fifth}"
+[ -n "${sheet}" ] && [ "${sheet}" -gt "${top}" ] || fail "scene 1001 did not follow the home request" "${fifth}"
+[ -n "${card}" ] && [ "${card}" -gt "${top}" ] || fail "scene 1001 did not open as the stamp scene" "${fifth}"
+[ -n "${ended}" ] && [ "${ended}" -gt "${sheet}" ] || fail "the taps did not run the stamp sheet to its end" "${fifth}"
+[ -n "${home}" ] && [ "${home}" -gt "${ended}" ] || fail "the chain did not reach home after the stamp sheet" "${fifth}"
+[ -f "${pictures}/launch5-BasicScene-1001.png" ] || fail "no picture of the stamp sheet was kept" "${fifth}"
+
 # The tutorial in a fresh data folder.
 rm -rf "${data}"
 data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
-fifth="$(launch)" || fail "the fifth launch (the drama of a fresh folder) failed" "${fifth}"
+sixth="$(launch)" || fail "the sixth launch (the drama of a fresh folder) failed" "${sixth}"
 set_frames 1800  # the story and the partner choice come after the downloads
-sixth="$(launch --replies "${tutorial}")" || fail "the sixth launch failed" "${sixth}"
-keep_pictures 6 "${sixth}"
-downloads="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 300$')"
-story="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 102$')"
-choice="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 101$')"
-[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${sixth}"
-[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${sixth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${sixth}"
-grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${sixth}" ||
-  fail "the tutorial folder did not answer the progress" "${sixth}"
+seventh="$(launch --replies "${tutorial}")" || fail "the seventh launch failed" "${seventh}"
+keep_pictures 7 "${seventh}"
+downloads="$(first_line "${seventh}" 'frame [0-9]+: scene BasicScene 300$')"
+story="$(first_line "${seventh}" 'frame [0-9]+: scene BasicScene 102$')"
+choice="$(first_line "${seventh}" 'frame [0-9]+: scene BasicScene 101$')"
+[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${seventh}"
+[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${seventh}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${seventh}"
+grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${seventh}" ||
+  fail "the tutorial folder did not answer the progress" "${seventh}"
 echo "check-road: the road passed"

@@ -6,6 +6,7 @@
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
 #include "tools/dev-layouts/TutorialDevLayouts.h"
+#include "tools/dev-layouts/LoginStampDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -311,6 +312,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : homeMenuLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : novelScriptLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : tutorialLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : loginStampLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -330,10 +332,12 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
-  for (const PlaceholderImage& image : images()) {
-    if (!writeImage(image, folder)) {
-      failed = image.name;
-      return false;
+  for (const auto* list : { &images(), &loginStampImages() }) {
+    for (const PlaceholderImage& image : *list) {
+      if (!writeImage(image, folder)) {
+        failed = image.name;
+        return false;
+      }
     }
   }
   for (const PlaceholderImage& image : homeMenuImages()) {

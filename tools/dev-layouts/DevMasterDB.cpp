@@ -1,5 +1,6 @@
 // @file The development master database.
 #include "tools/dev-layouts/DevMasterDB.h"
+#include "tools/dev-layouts/LoginStampDevLayouts.h"
 
 #include <filesystem>
 
@@ -54,7 +55,9 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MTalkRoom, MTalk, IUserTalk>()
                        // the item shops: their master tables, the purchase counts and the items bought;
                        && createTables<MShop, MShopDisplay, MShopArticle, MShopItem, IUserShopPurchaseCount,
-                                       IUserConsumeItem>();
+                                       IUserConsumeItem>()
+                       // the login-bonus stamp cards;
+                       && createLoginStampTables();
   Data::MasterDB::destroyInstance();
   return written;
 }

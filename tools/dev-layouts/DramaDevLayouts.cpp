@@ -8,6 +8,21 @@
 
 namespace devlayouts {
 
+testsupport::LayoutNode textLabel(const std::string& name, float x, float y) {
+  testsupport::LayoutNode made = testsupport::documentMember("CCLabelTTF", name);
+  made.position(x, y).propText("string", "").propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  return made;
+}
+
+testsupport::LayoutNode control(const char* name, const char* selector, float x, float y, float width, float height) {
+  testsupport::LayoutNode node = testsupport::documentMember("CCControlButton", name);
+  node.position(x, y)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", width, height, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return node;
+}
+
 namespace {
 
 using testsupport::LayoutBuilder;
@@ -16,25 +31,10 @@ using testsupport::LayoutNode;
 using testsupport::documentMember;
 using testsupport::documentSubFile;
 
-LayoutNode textLabel(const std::string& name, float x, float y) {
-  LayoutNode made = documentMember("CCLabelTTF", name);
-  made.position(x, y).propText("string", "").propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
-  return made;
-}
-
 LayoutNode screenColour(unsigned char r, unsigned char g, unsigned char b) {
   LayoutNode block("CCLayerColor");
   block.contentSize(kDesignWidth, kDesignHeight).propColor3("color", r, g, b).propByte("opacity", 255);
   return block;
-}
-
-LayoutNode control(const char* name, const char* selector, float x, float y, float width, float height) {
-  LayoutNode node = documentMember("CCControlButton", name);
-  node.position(x, y)
-      .anchorPoint(0.5f, 0.5f)
-      .propSize("preferedSize", width, height, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return node;
 }
 
 LayoutBuilder dramaScene() {

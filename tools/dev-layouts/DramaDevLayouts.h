@@ -9,6 +9,12 @@
 
 namespace devlayouts {
 
+// An empty text label bound to the document root's member `name`, at (x, y), 12 points.
+testsupport::LayoutNode textLabel(const std::string& name, float x, float y);
+// A control button of that size bound to `name`, centred at (x, y), calling `selector` of the
+// document root on touch-up inside.
+testsupport::LayoutNode control(const char* name, const char* selector, float x, float y, float width, float height);
+
 // Seconds of each drama part's "play" timeline.
 constexpr float kDramaPartSeconds = 1.0f;
 

@@ -117,6 +117,12 @@ void SoundManagerForAdx2::finishSoundForDuration(CCDictionary* info) {
 
 void SoundManagerForAdx2::setVoiceVolume(float volume) { adx2_set_voice_volume(volume); }
 
+void SoundManagerForAdx2::clearDelegate(SoundManagerForAdx2Delegate* delegate) {
+  if (!delegate || m_delegate != delegate) return;
+  m_delegate = nullptr;
+  m_delegateVoice = CRIATOMEX_INVALID_PLAYBACK_ID;
+}
+
 void SoundManagerForAdx2::resetForTests() {
   CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
       schedule_selector(&SoundManagerForAdx2::playVoiceFromDelay), this);

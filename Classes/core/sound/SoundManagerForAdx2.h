@@ -41,10 +41,8 @@ class SoundManagerForAdx2 : public CCObject {
   void finishSoundForDuration(CCDictionary* info);
 
   void setVoiceVolume(float volume);
-  // Forgets the waiting delegate when it is this one (its owner goes before the voice ends).
-  void clearDelegate(SoundManagerForAdx2Delegate* delegate) {
-    if (m_delegate == delegate) m_delegate = nullptr;
-  }
+  // Forgets the waiting delegate when it is this one (a caller that goes before its voice ends).
+  void clearDelegate(SoundManagerForAdx2Delegate* delegate);
 
   const std::string& getDelayVoiceName() const { return m_delayVoiceName; }
   // No waiting delegate and no delayed voice (tests).
