@@ -21,6 +21,7 @@
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 #include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
+#include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -52,6 +53,7 @@ constexpr Registration kRegistrations[] = {
   &DownloadingFeature::registerFeature,
   &QuestFeature::registerFeature,
   &NovelScriptFeature::registerFeature,
+  &StorySelectFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif
