@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "tools/dev-layouts/StoryCatalogDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -302,6 +303,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   }
   for (auto& layout : dramaLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : downloadPartLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : storyCatalogLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
