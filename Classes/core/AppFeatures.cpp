@@ -22,6 +22,7 @@
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 #include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
 #include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
+#include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -54,6 +55,7 @@ constexpr Registration kRegistrations[] = {
   &QuestFeature::registerFeature,
   &NovelScriptFeature::registerFeature,
   &StorySelectFeature::registerFeature,
+  &StoryChronologicalFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif

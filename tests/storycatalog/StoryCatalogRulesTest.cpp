@@ -7,6 +7,7 @@
 
 #include "Classes/Work/ProduceEventWork.h"
 #include "Classes/Work/ScopedEventStorySort.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupItemBuyContainerVer2.h"
 #include "Classes/ccb/parts/storyChronological/StoryChronologicalRules.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryRules.h"
 #include "Classes/ccb/scene/storySelect/StorySelectRules.h"
@@ -172,7 +173,7 @@ TEST(StoryChronologicalRulesTest, PurchaseTextsFollowTheShopType) {
     int shopType;
     int owned;
   } cases[] = { { 1, 7 }, { 2, 7 }, { 3, 5 }, { 4, 6 }, { 5, 0 }, { 6, 7 }, { 9, 0 } };
-  for (const Case& c : cases) EXPECT_EQ(c.owned, StoryChronologicalRules::ownedAmount(c.shopType, money)) << c.shopType;
+  for (const Case& c : cases) EXPECT_EQ(c.owned, CCBPartsPopupItemBuyContainerVer2::ownedAmount(c.shopType, money)) << c.shopType;
 }
 
 class StoryCatalogMasterTest : public apitest::ApiTest {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "data/master/story/MChronologicalStory.h"
-#include "data/user/IUserMoney.h"
 
 namespace StoryChronologicalRules {
 
@@ -46,17 +45,6 @@ void openNovel(std::vector<Work::ChronologicalDataInfo>& rows, int novelId) {
 }
 
 const char* purchaseButtonLabel(int shopType) { return shopType == 1 || shopType == 2 ? "購入する" : "交換する"; }
-
-int ownedAmount(int shopType, const IUserMoney& money) {
-  switch (shopType) {
-    case 1:
-    case 2: return money.freeGold + money.paidGold;
-    case 3: return money.exchangeTicket;
-    case 4: return money.pvpTicket;
-    case 6: return money.chip;
-    default: return 0;
-  }
-}
 
 std::string purchaseConfirmText(int shopType, const std::string& itemName, int count) {
   const char* format = shopType == 1 ? "%s を %d個購入しますか？" : "%s を %d個交換しますか？";

@@ -7,7 +7,6 @@
 
 #include "Classes/Work/StoryWorkRecords.h"
 
-struct IUserMoney;
 struct MChronologicalStory;
 
 namespace StoryChronologicalRules {
@@ -40,8 +39,6 @@ void openNovel(std::vector<Work::ChronologicalDataInfo>& rows, int novelId);
 
 // The purchase button's label of a shop type: "購入する" for 1 and 2, else "交換する".
 const char* purchaseButtonLabel(int shopType);
-// What the player owns of the shop type's price currency.
-int ownedAmount(int shopType, const IUserMoney& money);
 // "%s を %d個購入しますか？" for shop type 1, else "%s を %d個交換しますか？".
 std::string purchaseConfirmText(int shopType, const std::string& itemName, int count);
 // The purchase panel's text: the ticket notice for shop type 4, else empty.
