@@ -23,6 +23,7 @@
 #include "Classes/ccb/scene/novelScript/NovelScriptFeature.h"
 #include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
+#include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -56,6 +57,7 @@ constexpr Registration kRegistrations[] = {
   &NovelScriptFeature::registerFeature,
   &StorySelectFeature::registerFeature,
   &StoryChronologicalFeature::registerFeature,
+  &AllEventStoryFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif
