@@ -17,8 +17,10 @@ namespace storycatalog {
 void CatalogSceneTest::SetUp() {
   ApiTest::SetUp();
   SceneConst::createInstance()->create();
-  std::string failed;
-  ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
+  for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
+    ASSERT_TRUE(devlayouts::writeImage(image, m_sandbox.bundlePath())) << image.name;
+  }
 }
 
 void CatalogSceneTest::TearDown() {

@@ -57,6 +57,7 @@ class StorySelectSceneTest : public storycatalog::CatalogSceneTest {
     createMasterTable<IUserQuest>();
     createMasterTable<MQuestNovel>();
     createMasterTable<MMainMission>();
+    createMasterTable<IUserMainMission>();
     createMasterTable<MDailyNovel>();
   }
 

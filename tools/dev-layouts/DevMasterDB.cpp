@@ -10,13 +10,29 @@
 #include "data/master/character/MCharacter.h"
 #include "data/master/character/MCharacterStandImage.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/event/MEvent.h"
+#include "data/master/event/MEventCharacter.h"
+#include "data/master/event/MEventStory.h"
+#include "data/master/item/MConsumeItem.h"
+#include "data/master/quest/MQuestChapter.h"
+#include "data/master/quest/MQuestNovel.h"
+#include "data/master/school/MDailyNovel.h"
+#include "data/master/school/MMainMission.h"
+#include "data/master/shop/MShopArticle.h"
+#include "data/master/shop/MShopSceneArticle.h"
+#include "data/master/story/MChronologicalEventStory.h"
+#include "data/master/story/MChronologicalMainStory.h"
+#include "data/master/story/MChronologicalStory.h"
+#include "data/master/story/MChronologicalStoryGroup.h"
 #include "data/master/voice/MVoice.h"
+#include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserCardDictionary.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "data/user/IUserMainMission.h"
 #include "data/user/IUserMoney.h"
+#include "data/user/IUserQuest.h"
 #include "data/user/IUserStatus.h"
 
 namespace devlayouts {
@@ -39,7 +55,12 @@ bool writeMasterDB(const std::string& folder) {
   // read on the way home.
   const bool written = Data::MasterDB::sharedDB()->getMasterDB() != nullptr &&
                        createTables<MConfig, MCard, MCharacter, IUserStatus, IUserCard, IUserDeck, IUserDeckCard,
-                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>();
+                                    IUserMoney, IUserMainMission, IUserCardDictionary, MCharacterStandImage, MVoice>() &&
+                       // The story catalogues: chapters, episodes, the chronology, events and the ticket shop.
+                       createTables<MQuestChapter, MQuestNovel, IUserQuest, MMainMission, MDailyNovel,
+                                    MChronologicalStoryGroup, MChronologicalStory, MChronologicalMainStory,
+                                    MChronologicalEventStory, MEvent, MEventStory, MEventCharacter, MConsumeItem,
+                                    IUserConsumeItem, MShopSceneArticle, MShopArticle>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -21,6 +21,19 @@ struct StorySelectPoints {
   static constexpr float kBeforeX = 170, kAfterX = 235, kMissionButtonY = 30;
 };
 
+// Where the chronology's nodes sit; inside a popup row, its two story buttons.
+struct ChronologicalPoints {
+  static constexpr float kTableY = 48, kTableHeight = 300, kFilterY = 360, kFilterX = 90, kInPastX = 250;
+  static constexpr float kBeforeX = 80, kAfterX = 200, kStoryButtonY = 20;
+};
+
+// Where the archive's nodes sit and how tall its cells are.
+struct ArchivePoints {
+  static constexpr float kScrollY = 48, kScrollHeight = 290, kButtonsY = 355, kSortX = 85, kCharaX = 235;
+  static constexpr float kBannerHeight = 100, kAppearsHeight = 60, kOPEDHeight = 50, kCellHeight = 50;
+  static constexpr float kCellButtonX = 270;
+};
+
 // Every layout of the story catalogues, by file name.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> storyCatalogLayouts();
 
@@ -34,5 +47,16 @@ testsupport::LayoutBuilder innerHeaderPart();
 testsupport::LayoutBuilder twoTabsPart(const char* className);
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> scrollPickerParts();
 testsupport::LayoutBuilder commonTextPart();
+testsupport::LayoutBuilder chronologicalScene();
+testsupport::LayoutBuilder chronologicalCell();
+testsupport::LayoutBuilder chronologicalPopupCell();
+testsupport::LayoutBuilder ticketUsePanel();
+testsupport::LayoutBuilder itemBuyPanel();
+testsupport::LayoutBuilder allEventStoryTopScene();
+testsupport::LayoutBuilder allEventStoryTopPart();
+testsupport::LayoutBuilder allEventStoryTopCell();
+testsupport::LayoutBuilder allEventStoryScene();
+// The event view's banner, appearing characters, opening and ending cell, lists and story cell.
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> allEventStoryParts();
 
 }  // namespace devlayouts
