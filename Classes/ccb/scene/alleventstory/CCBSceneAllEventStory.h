@@ -20,12 +20,14 @@ namespace Work {
 class NovelWork;
 }
 
-class CCBSceneAllEventStory : public CCLayer,
+// The story data service calls its listener through a member pointer of the listener base,
+// which therefore comes first.
+class CCBSceneAllEventStory : public Work::NovelWorkCallBack,
+                              public CCLayer,
                               public CCBSelectorResolver,
                               public CCBMemberVariableAssigner,
                               public CCBPartsAllEventStoryDelegate,
-                              public CCBPartsInnerHeaderDelegate,
-                              public Work::NovelWorkCallBack {
+                              public CCBPartsInnerHeaderDelegate {
  public:
   static constexpr int kSceneId = 17001;
   static constexpr int kSceneIdTop = 17000;

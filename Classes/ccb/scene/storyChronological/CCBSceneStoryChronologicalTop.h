@@ -29,7 +29,10 @@ namespace Work {
 class NovelWork;
 }
 
-class CCBSceneStoryChronologicalTop : public CCLayer,
+// The story data service calls its listener through a member pointer of the listener base,
+// which therefore comes first.
+class CCBSceneStoryChronologicalTop : public Work::NovelWorkCallBack,
+                                      public CCLayer,
                                       public CCBSelectorResolver,
                                       public CCBMemberVariableAssigner,
                                       public CCBAnimationManagerDelegate,
@@ -37,7 +40,6 @@ class CCBSceneStoryChronologicalTop : public CCLayer,
                                       public CCTableViewDataSource,
                                       public Zorvik::CCB::Parts::Scroll::CCBPartsScrollPickerDelegate,
                                       public CCBPartsPopupMasterDelegate,
-                                      public Work::NovelWorkCallBack,
                                       public CCBPartsInnerHeaderDelegate {
  public:
   static constexpr float kCellWidth = 320, kCellHeight = 64;
