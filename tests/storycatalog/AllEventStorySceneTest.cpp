@@ -40,10 +40,7 @@ using testsupport::insertRow;
 
 constexpr int kPlayer = 501;
 
-template <size_t N>
-void setText(char (&field)[N], const std::string& text) {
-  std::snprintf(field, N, "%s", text.c_str());
-}
+using storycatalog::setText;
 
 class AllEventStoryTest : public storycatalog::CatalogSceneTest {
  protected:

@@ -52,10 +52,7 @@ using testsupport::insertRow;
 
 constexpr int kPlayer = 501;
 
-template <size_t N>
-void setText(char (&field)[N], const std::string& text) {
-  std::snprintf(field, N, "%s", text.c_str());
-}
+using storycatalog::setText;
 
 MChronologicalStory entry(int id, int group, int type, const std::string& value, int order,
                           const std::string& added = "2019-01-01T00:00:00") {

@@ -2,6 +2,7 @@
 // the scene tables made, master tables and rows, and the popups of the running scene.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "tests/api/ApiTestSupport.h"
@@ -11,6 +12,12 @@ class CCNode;
 class CCNodeLoader;
 
 namespace storycatalog {
+
+// A text field of a row record, cut to its size.
+template <size_t N>
+void setText(char (&field)[N], const std::string& text) {
+  std::snprintf(field, N, "%s", text.c_str());
+}
 
 class CatalogSceneTest : public apitest::ApiTest {
  protected:

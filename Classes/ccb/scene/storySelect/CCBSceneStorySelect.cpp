@@ -304,21 +304,13 @@ void CCBSceneStorySelect::showNonList(const char* text) {
 }
 
 void CCBSceneStorySelect::setMainChapterCell() {
-  m_chapterType = kChapterTypeMain;
-  m_chapters = Work::StoryWork().getProgressQuest(m_chapterType);
-  std::vector<CCBPartsCellStorySelect*> rows;
-  for (size_t i = 0; i < m_chapters.size(); ++i) {
-    CCBPartsCellStorySelect* row = makeRow(static_cast<int>(i));
-    if (!row) continue;
-    row->setTypeChapter(m_chapters[i].chapterHead, m_chapters[i].chapterName);
-    rows.push_back(row);
-  }
-  placeRows(rows, StorySelectRules::modeSetting(kModeMainChapter).margin, field(kFieldChapterIndex));
-  if (m_chapters.empty()) showNonList(kNoChapterText);
+  setChapterCell(kModeMainChapter, kChapterTypeMain, field(kFieldChapterIndex));
 }
 
-void CCBSceneStorySelect::setSubChapterCell() {
-  m_chapterType = kChapterTypeSpecial;
+void CCBSceneStorySelect::setSubChapterCell() { setChapterCell(kModeSubChapter, kChapterTypeSpecial, -1); }
+
+void CCBSceneStorySelect::setChapterCell(eMODE mode, int chapterType, int seek) {
+  m_chapterType = chapterType;
   m_chapters = Work::StoryWork().getProgressQuest(m_chapterType);
   std::vector<CCBPartsCellStorySelect*> rows;
   for (size_t i = 0; i < m_chapters.size(); ++i) {
@@ -327,7 +319,7 @@ void CCBSceneStorySelect::setSubChapterCell() {
     row->setTypeChapter(m_chapters[i].chapterHead, m_chapters[i].chapterName);
     rows.push_back(row);
   }
-  placeRows(rows, StorySelectRules::modeSetting(kModeSubChapter).margin, -1);
+  placeRows(rows, StorySelectRules::modeSetting(mode).margin, seek);
   if (m_chapters.empty()) showNonList(kNoChapterText);
 }
 

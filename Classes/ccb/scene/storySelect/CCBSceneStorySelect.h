@@ -106,6 +106,8 @@ class CCBSceneStorySelect : public CCLayer,
   void showOnly(eMODE mode);
   void setMainChapterCell();
   void setSubChapterCell();
+  // The reached chapters of the type; `seek` is the row to bring to the top, or -1.
+  void setChapterCell(eMODE mode, int chapterType, int seek);
   void setMainQuestCell();
   void setMainMissionCell();
   void updateDailyNovelList();
