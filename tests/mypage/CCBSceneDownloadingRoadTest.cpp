@@ -173,8 +173,11 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   enter();
   ASSERT_TRUE(runRecording([&] { return scenes()->getNextSceneId() == 1000; }));
 
-  const std::vector<std::string> expected { kProgress, kGameStart, kMasterGet, kMasterGet, kMasterGet,
-                                            kResourceList, kFileA, kFileB, kCardImages };
+  // One master request per table of the game start's name set (the cards, the characters, the
+  // configuration, and the story catalogues' chapters, episodes and chronology).
+  std::vector<std::string> expected { kProgress, kGameStart };
+  expected.insert(expected.end(), 8, kMasterGet);
+  expected.insert(expected.end(), { kResourceList, kFileA, kFileB, kCardImages });
   // What follows is the home arrival's own business.
   std::vector<std::string> sent = paths();
   sent.resize(std::min(sent.size(), expected.size()));
