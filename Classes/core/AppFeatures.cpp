@@ -24,6 +24,9 @@
 #include "Classes/ccb/scene/shop/ShopFeature.h"
 #include "Classes/ccb/scene/notice/NoticeFeature.h"
 #include "Classes/ccb/scene/loginStamp/LoginStampFeature.h"
+#include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
+#include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
+#include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -57,6 +60,9 @@ constexpr Registration kRegistrations[] = {
   &NovelScriptFeature::registerFeature,
   &ShopFeature::registerFeature,
   &NoticeFeature::registerFeature,
+  &StorySelectFeature::registerFeature,
+  &StoryChronologicalFeature::registerFeature,
+  &AllEventStoryFeature::registerFeature,
 #if GAME_DEBUG_TOOLS
   &DebugToolsFeature::registerFeature,
 #endif

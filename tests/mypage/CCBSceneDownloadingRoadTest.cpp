@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <rapidjson/document.h>
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/TutorialWork.h"
@@ -55,6 +59,16 @@ struct Shown {
   std::string percent;
   bool operator==(const Shown& other) const { return text == other.text && percent == other.percent; }
 };
+
+// How many master tables the stand-in's game-start reply names.
+size_t masterTablesOfTheGameStart() {
+  std::ifstream in(std::string(GAME_DEV_SERVER_REPLIES) + "/data/gamestart/get2.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  rapidjson::Document reply;
+  reply.Parse(text.c_str());
+  if (!reply.IsObject() || !reply.HasMember("masterNameSet") || !reply["masterNameSet"].IsArray()) return 0;
+  return reply["masterNameSet"].Size();
+}
 
 // The stand-in game server's replies for the road answer every request the test does not
 // script; the master database holds the empty tables they fill.
@@ -173,9 +187,9 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   enter();
   ASSERT_TRUE(runRecording([&] { return scenes()->getNextSceneId() == 1000; }));
 
-  // One master request per table the game-start reply names (four of the road, four of the shops).
+  // One master request per table the game-start reply names.
   std::vector<std::string> expected { kProgress, kGameStart };
-  expected.insert(expected.end(), 8, kMasterGet);
+  expected.insert(expected.end(), masterTablesOfTheGameStart(), kMasterGet);
   expected.insert(expected.end(), { kResourceList, kFileA, kFileB, kCardImages });
   // What follows is the home arrival's own business.
   std::vector<std::string> sent = paths();

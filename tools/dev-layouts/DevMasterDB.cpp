@@ -12,20 +12,34 @@
 #include "data/master/character/MCharacterStandImage.h"
 #include "data/master/common/MBanner.h"
 #include "data/master/common/MConfig.h"
-#include "data/master/talk/MTalk.h"
-#include "data/master/talk/MTalkRoom.h"
+#include "data/master/event/MEvent.h"
+#include "data/master/event/MEventCharacter.h"
+#include "data/master/event/MEventStory.h"
+#include "data/master/item/MConsumeItem.h"
+#include "data/master/quest/MQuestChapter.h"
+#include "data/master/quest/MQuestNovel.h"
+#include "data/master/school/MDailyNovel.h"
+#include "data/master/school/MMainMission.h"
 #include "data/master/shop/MShop.h"
 #include "data/master/shop/MShopArticle.h"
 #include "data/master/shop/MShopDisplay.h"
 #include "data/master/shop/MShopItem.h"
+#include "data/master/shop/MShopSceneArticle.h"
+#include "data/master/story/MChronologicalEventStory.h"
+#include "data/master/story/MChronologicalMainStory.h"
+#include "data/master/story/MChronologicalStory.h"
+#include "data/master/story/MChronologicalStoryGroup.h"
+#include "data/master/talk/MTalk.h"
+#include "data/master/talk/MTalkRoom.h"
 #include "data/master/voice/MVoice.h"
+#include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserCardDictionary.h"
-#include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "data/user/IUserMainMission.h"
 #include "data/user/IUserMoney.h"
+#include "data/user/IUserQuest.h"
 #include "data/user/IUserShopPurchaseCount.h"
 #include "data/user/IUserStatus.h"
 #include "data/user/IUserTalk.h"
@@ -57,7 +71,12 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MShop, MShopDisplay, MShopArticle, MShopItem, IUserShopPurchaseCount,
                                        IUserConsumeItem>()
                        // the login-bonus stamp cards;
-                       && createLoginStampTables();
+                       && createLoginStampTables()
+                       // the story catalogues: chapters, episodes, the chronology, events and the ticket shop.
+                       && createTables<MQuestChapter, MQuestNovel, IUserQuest, MMainMission, MDailyNovel,
+                                       MChronologicalStoryGroup, MChronologicalStory, MChronologicalMainStory,
+                                       MChronologicalEventStory, MEvent, MEventStory, MEventCharacter, MConsumeItem,
+                                       MShopSceneArticle>();
   Data::MasterDB::destroyInstance();
   return written;
 }
