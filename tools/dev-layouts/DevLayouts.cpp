@@ -85,12 +85,12 @@ LayoutBuilder page(LayoutNode root) {
 
 }  // namespace
 
-LayoutNode label(const std::string& member, float x, float y) {
+LayoutNode label(const std::string& member, float x, float y, float fontSize) {
   LayoutNode made("CCLabelTTF");
   made.member(member, kCCBTargetTypeDocumentRoot)
       .position(x, y)
       .propText("string", "")
-      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+      .propFloatScale("fontSize", fontSize, kCCBScaleTypeAbsolute);
   return made;
 }
 

@@ -14,7 +14,7 @@ constexpr float kDesignWidth = 320;
 constexpr float kDesignHeight = 480;
 
 // An empty text label of 12 points bound to the member, at (x, y).
-testsupport::LayoutNode label(const std::string& member, float x, float y);
+testsupport::LayoutNode label(const std::string& member, float x, float y, float fontSize = 12);
 
 // The title screen "CCBSceneTitle": the background holder, the start area (a menu item over
 // most of the screen calling "pressedStart:"), the version label, the repair, contact and

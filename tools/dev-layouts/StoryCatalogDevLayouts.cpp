@@ -14,11 +14,6 @@ using testsupport::documentMember;
 using testsupport::documentSubFile;
 using P = StorySelectPoints;
 
-LayoutNode label(const std::string& name, float x, float y, float size = 12) {
-  LayoutNode made = documentMember("CCLabelTTF", name);
-  made.position(x, y).propText("string", "").propFloatScale("fontSize", size, kCCBScaleTypeAbsolute);
-  return made;
-}
 
 LayoutNode button(const char* className, const std::string& name, const std::string& selector, float x, float y,
                   float width, float height, int tag = 0) {
