@@ -9,6 +9,8 @@
 namespace testsupport {
 
 void createMasterTableFor(const Data::TableLayout& layout) {
+  // A test starts its table empty, also over a development database that already holds it.
+  Data::MasterDB::sharedDB()->execQueryString("DROP TABLE IF EXISTS \"" + layout.table() + "\"");
   ASSERT_TRUE(Data::createMasterTableFor(layout)) << Data::createTableStatement(layout);
 }
 
