@@ -37,7 +37,10 @@ class RowFiller {
   // splitting a UTF-8 character, and terminated.
   static void copyText(char* field, size_t width, std::string_view value);
 
-  // The readings of a column's text by kind.
+  // The readings of a column's text by kind. Reals are read as decimals only (optional sign,
+  // digits, one decimal point, optional decimal exponent; the leading form of a longer text, as
+  // integers read): hexadecimal, "inf", "nan", a text that is no number and a value that does
+  // not fit a 32-bit float read 0. The story scripts' real arguments are read by the same rule.
   static int parseInt(const std::string& text) { return parseInt(text.c_str()); }
   static double parseReal(const std::string& text) { return parseReal(text.c_str()); }
   static unsigned int parseUnsigned(const std::string& text) { return parseUnsigned(text.c_str()); }
