@@ -564,6 +564,10 @@ int checkEnableCmd(const char* word) { return word && findCommand(word) ? 1 : -1
 
 int novelCommandCount() { return static_cast<int>(sizeof kCommands / sizeof kCommands[0]); }
 
+const char* novelCommandKeyword(int index) {
+  return index >= 0 && index < novelCommandCount() ? kCommands[index].keyword : nullptr;
+}
+
 void decodeScript(ScriptInformation_tag* buffer, NovelCommandSink sink) {
   if (!buffer) return;
   static const char kEmptyLine[] = "";
