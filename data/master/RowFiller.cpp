@@ -68,7 +68,7 @@ void fillField(const FieldLayout& field, const Value& value, char* row) {
   char* target = row + field.offset;
   switch (field.kind) {
     case FieldKind::Int: store(target, value.integer()); break;
-    case FieldKind::Float: store(target, static_cast<float>(value.real())); break;
+    case FieldKind::Float: store(target, RowFiller::narrowedFloat(value.real())); break;
     case FieldKind::Double: store(target, value.real()); break;
     case FieldKind::Bool: store(target, value.integer() != 0); break;
     case FieldKind::Unsigned: store(target, RowFiller::clampedUnsigned(value.real())); break;
@@ -170,8 +170,15 @@ double RowFiller::parseReal(const char* text) {
   // from_chars reads the prefix in the C locale's form, whatever the process's locale.
   double value = 0;
   const std::from_chars_result read = std::from_chars(start, cursor, value, std::chars_format::general);
-  if (read.ec != std::errc() || !std::isfinite(value) || std::fabs(value) > FLT_MAX) return 0;
+  if (read.ec != std::errc() || !std::isfinite(value)) return 0;
   return negative ? -value : value;
+}
+
+float RowFiller::parseFloat(const char* text) { return narrowedFloat(parseReal(text)); }
+
+float RowFiller::narrowedFloat(double number) {
+  if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) return 0;
+  return static_cast<float>(number);
 }
 
 unsigned int RowFiller::parseUnsigned(const char* text) { return clampedUnsigned(parseReal(text)); }
