@@ -1,10 +1,14 @@
 // @file The one loader of master rows: fills a fixed-layout row by its layout, from a statement's row or a row map.
 #include "data/master/RowFiller.h"
 
+#include <cctype>
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 
 #include "Classes/core/ZelvothTime.h"
 #include "data/db/SqlRow.h"
@@ -16,6 +20,8 @@ namespace {
 const std::string kEmpty;
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 template <class Value>
 void store(char* target, Value value) {
@@ -62,7 +68,7 @@ void fillField(const FieldLayout& field, const Value& value, char* row) {
   char* target = row + field.offset;
   switch (field.kind) {
     case FieldKind::Int: store(target, value.integer()); break;
-    case FieldKind::Float: store(target, static_cast<float>(value.real())); break;
+    case FieldKind::Float: store(target, RowFiller::narrowedFloat(value.real())); break;
     case FieldKind::Double: store(target, value.real()); break;
     case FieldKind::Bool: store(target, value.integer() != 0); break;
     case FieldKind::Unsigned: store(target, RowFiller::clampedUnsigned(value.real())); break;
@@ -138,7 +144,42 @@ unsigned int RowFiller::clampedUnsigned(double number) {
 
 int RowFiller::parseInt(const char* text) { return clampedInt(std::strtoll(text, nullptr, 10)); }
 
-double RowFiller::parseReal(const char* text) { return std::strtod(text, nullptr); }
+double RowFiller::parseReal(const char* text) {
+  if (!text) return 0;
+  // The leading blanks the integer rule skips too, then the decimal form's longest prefix:
+  // sign, digits, one point, digits, and an exponent only when it has digits.
+  const char* cursor = text;
+  while (std::isspace(static_cast<unsigned char>(*cursor))) ++cursor;
+  const bool negative = *cursor == '-';
+  if (*cursor == '-' || *cursor == '+') ++cursor;
+  const char* start = cursor;
+  size_t digits = 0;
+  for (; isDecimalDigit(*cursor); ++cursor) ++digits;
+  if (*cursor == '.') {
+    for (++cursor; isDecimalDigit(*cursor); ++cursor) ++digits;
+  }
+  if (digits == 0) return 0;
+  if (*cursor == 'e' || *cursor == 'E') {
+    const char* exponent = cursor + 1;
+    if (*exponent == '-' || *exponent == '+') ++exponent;
+    if (isDecimalDigit(*exponent)) {
+      cursor = exponent;
+      while (isDecimalDigit(*cursor)) ++cursor;
+    }
+  }
+  // from_chars reads the prefix in the C locale's form, whatever the process's locale.
+  double value = 0;
+  const std::from_chars_result read = std::from_chars(start, cursor, value, std::chars_format::general);
+  if (read.ec != std::errc() || !std::isfinite(value)) return 0;
+  return negative ? -value : value;
+}
+
+float RowFiller::parseFloat(const char* text) { return narrowedFloat(parseReal(text)); }
+
+float RowFiller::narrowedFloat(double number) {
+  if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) return 0;
+  return static_cast<float>(number);
+}
 
 unsigned int RowFiller::parseUnsigned(const char* text) { return clampedUnsigned(parseReal(text)); }
 

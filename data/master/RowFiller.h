@@ -37,15 +37,22 @@ class RowFiller {
   // splitting a UTF-8 character, and terminated.
   static void copyText(char* field, size_t width, std::string_view value);
 
-  // The readings of a column's text by kind.
+  // The readings of a column's text by kind. Reals are read as decimals only (optional sign,
+  // digits, one decimal point, optional decimal exponent; the leading form of a longer text, as
+  // integers read): hexadecimal, "inf", "nan", a text that is no number and a value beyond a
+  // double read 0. parseFloat reads the same way and gives 0 for a value beyond a float; the
+  // story scripts' real arguments are read by it.
   static int parseInt(const std::string& text) { return parseInt(text.c_str()); }
   static double parseReal(const std::string& text) { return parseReal(text.c_str()); }
   static unsigned int parseUnsigned(const std::string& text) { return parseUnsigned(text.c_str()); }
   static int parseInt(const char* text);
   static double parseReal(const char* text);
+  static float parseFloat(const char* text);
   static unsigned int parseUnsigned(const char* text);
   // An integer clamped to int's range, as a text of it reads.
   static int clampedInt(int64_t number);
+  // A real as a float field holds it: 0 when it is not finite or lies beyond a float's range.
+  static float narrowedFloat(double number);
   // A real truncated toward zero into unsigned's range, as a text of it reads.
   static unsigned int clampedUnsigned(double number);
 

@@ -84,6 +84,24 @@ TEST(RowFillerTest, MissingColumnsAndOddTextsGiveZeroes) {
   EXPECT_EQ(4294967295u, RowFiller::parseUnsigned("5e10"));
 }
 
+// Real texts are decimals only, as the story scripts' reals: the C library's hexadecimal,
+// infinities and NaN read 0 in every real kind, and a float field holds 0 for a value beyond it.
+TEST(RowFillerTest, RealTextsAreReadAsDecimalsOnly) {
+  const SampleRow decimal = filled({ { "real", " 2.5e1x" }, { "wide", "-.5" }, { "count", "7." } });
+  EXPECT_EQ(25.0f, decimal.real);
+  EXPECT_EQ(-0.5, decimal.wide);
+  EXPECT_EQ(7u, decimal.count);
+  for (const char* text : { "0x10", "inf", "-nan", "1e400" }) {
+    const SampleRow odd = filled({ { "real", text }, { "wide", text }, { "count", text } });
+    EXPECT_EQ(0.0f, odd.real) << text;
+    EXPECT_EQ(0.0, odd.wide) << text;
+    EXPECT_EQ(0u, odd.count) << text;
+  }
+  const SampleRow wide = filled({ { "real", "-1e39" }, { "wide", "-1e39" } });
+  EXPECT_EQ(0.0f, wide.real) << "beyond a float";
+  EXPECT_EQ(-1e39, wide.wide);
+}
+
 // A text longer than its field keeps N-1 bytes, less the bytes of a character cut in two.
 TEST(RowFillerTest, TextsAreCutOnCharacterBoundaries) {
   struct Case {

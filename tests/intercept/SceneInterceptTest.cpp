@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/network/ApiWork.h"
 #include "Classes/network/ResourceManager.h"
 #include "data/local/OResouceData.h"
 #include "engine/base/CCArray.h"
@@ -88,6 +89,93 @@ TEST_F(SceneInterceptTest, TheTutorialComesBeforeTheSchoolDownload) {
   Data::ImageTutorialData images;
   ASSERT_TRUE(Data::GameDataManager::sharedManager()->getImageTutorialGameData(&images));
   EXPECT_EQ(2u, images.imageNames.size());
+}
+
+// ---- the check order with a data update due ----
+
+// A master version newer than the stored one: the gate's update (game start, then the table).
+class DueUpdateTest : public SceneInterceptTest {
+ protected:
+  static constexpr int kGameStartGet = 162;
+
+  void SetUp() override {
+    SceneInterceptTest::SetUp();
+    makeTable("MAlpha", { "id", "name" });
+    storeVersion(Data::OResouceData::kMasterData, 4);
+    announce(5, 0, 0, 0);
+    serveUpdate(0);
+    m_schoolList = apitest::okReply();
+    // The school list is told from the gate's resource lists by what it asks for.
+    m_server.setReplySource([this, each = pathOf(kEachGet)](const testsupport::LoopbackRequest& request) {
+      const bool school = request.path == each && request.body.find("schoolVersionList") != std::string::npos;
+      return LoopbackReply::json(school ? m_schoolList : m_resourceLists);
+    });
+  }
+  // The gate's replies, each announcing the school resources' version as every reply does.
+  void serveUpdate(int school) {
+    const std::string announced = "{\"schoolResourceVersion\":\"" + std::to_string(school) + "\",";
+    auto announcing = [&announced](std::string reply) { return reply.replace(0, 1, announced); };
+    m_server.setReply(pathOf(kGameStartGet), LoopbackReply::json(announcing(gameStartReply({ "MAlpha" }, 5))));
+    m_server.setReply(pathOf(163), LoopbackReply::json(announcing(tableReply("MAlpha", { "{\"id\":1,\"name\":\"a\"}" }))));
+    m_resourceLists = announcing(apitest::okReply());
+  }
+  size_t gameStarts() const { return m_server.sendCount(pathOf(kGameStartGet)); }
+
+  std::string m_resourceLists;
+  std::string m_schoolList;
+};
+
+// The tutorial takes the change first: the gate then holds the change to the tutorial scene
+// (its first change after the screen's), not the screen's own.
+TEST_F(DueUpdateTest, TheTutorialComesBeforeTheGateWhichRunsOnTheChangeAfterIt) {
+  ASSERT_TRUE(Network::ApiWork(nullptr).needUpdate());
+  ASSERT_TRUE(scenes()->changeScene(2200, false));
+  EXPECT_TRUE(defaults()->getBoolForKey("yonkoma_tutorial_deck", false)) << "the tutorial took the change";
+  EXPECT_EQ(500, intercept()->getTargetSceneId()) << "the gate holds the change to the tutorial scene";
+  EXPECT_EQ(0u, timesAsked(2200));
+  ASSERT_TRUE(landsOn(500));
+  EXPECT_EQ(1u, gameStarts());
+  EXPECT_EQ(5, storedVersion(Data::OResouceData::kMasterData));
+
+  ASSERT_TRUE(scenes()->changeScene(2200, false));
+  ASSERT_TRUE(landsOn(2200));
+  EXPECT_EQ(1u, gameStarts()) << "nothing left to update";
+}
+
+TEST_F(DueUpdateTest, TheGateComesBeforeTheCardDownload) {
+  std::vector<size_t> gameStartsWhenCardsChecked;
+  intercept()->registerCardCollector(6001, [&] {
+    gameStartsWhenCardsChecked.push_back(gameStarts());
+    return std::vector<int> { 1 };
+  });
+  m_server.setReply(pathOf(kCardGet), LoopbackReply::json(cardReply(1, serveFile("card_1.png", "C1"))));
+  ASSERT_TRUE(scenes()->changeScene(6001, false));
+  EXPECT_EQ(6001, intercept()->getTargetSceneId()) << "the gate holds the change";
+  EXPECT_TRUE(gameStartsWhenCardsChecked.empty());
+  ASSERT_TRUE(landsOn(6001));
+  EXPECT_EQ((std::vector<size_t> { 1 }), gameStartsWhenCardsChecked) << "the cards are looked at once, after the update";
+  EXPECT_EQ(1u, m_server.sendCount(pathOf(kCardGet)));
+  EXPECT_TRUE(Work::DownloadCardWork::isResouceExist(1));
+}
+
+TEST_F(DueUpdateTest, TheGateComesBeforeTheSchoolDownload) {
+  Data::DownLoadGameData versions;
+  versions.versions = { 5, 0, 0, 0, 3 };
+  Data::GameDataManager::sharedManager()->setDownLoadGameData(versions);
+  storeVersion(kSchoolGroup, 1);
+  serveUpdate(3);
+  m_schoolList = schoolListReply(3, {});
+  ASSERT_TRUE(scenes()->changeScene(7005, false));
+  EXPECT_EQ(7005, intercept()->getTargetSceneId()) << "the gate holds the change";
+  EXPECT_EQ(nullptr, intercept()->getDownloadPopup());
+  ASSERT_TRUE(landsOn(7005));
+  EXPECT_EQ(3, Work::DownLoadWork::getCurrentResouceVer(kSchoolGroup));
+  std::vector<std::string> asked;
+  for (const testsupport::LoopbackRequest& request : m_server.requests()) {
+    const bool school = request.body.find("schoolVersionList") != std::string::npos;
+    if (request.path == pathOf(kGameStartGet) || school) asked.push_back(school ? "school list" : "game start");
+  }
+  EXPECT_EQ((std::vector<std::string> { "game start", "school list" }), asked);
 }
 
 // A feature's row of the id table runs after the checks, in place of the manager's own.

@@ -1,6 +1,7 @@
 // @file The story script loader, the command decoding and the story engine, without a scene.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,10 +121,6 @@ TEST_F(NovelScriptTest, TheLoaderStoresLinesByItsByteRules) {
     int result;
     std::vector<std::string> lines;
   };
-  std::string lines1001;
-  for (int i = 0; i < 1001; ++i) lines1001 += "## " + std::to_string(i) + "\n";
-  std::string lines1000;
-  for (int i = 0; i < 1000; ++i) lines1000 += "## " + std::to_string(i) + "\n";
   const Case cases[] = {
     { "298 bytes", std::string(298, 'a') + "\n", 1, { std::string(298, 'a') } },
     { "299 bytes", std::string(299, 'a') + "\n", -1, {} },
@@ -132,16 +129,9 @@ TEST_F(NovelScriptTest, TheLoaderStoresLinesByItsByteRules) {
     { "bytes after the last line feed", "textClear\nmessage a", 1, { "textClear" } },
     { "blanks", "  \tmessage a  \n\n   \n\t\nwaitTap\n", 1, { "message a  ", "waitTap" } },
     { "carriage return kept", "label a\r\n", 1, { "label a\r" } },
-    { "1000 lines", lines1000, 1, {} },
-    { "1001 lines", lines1001, -1, {} },
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.result, load(c.bytes)) << c.what;
-    if (c.what == std::string("1000 lines")) {
-      EXPECT_EQ(1000, m_script->lineCount);
-      EXPECT_STREQ("## 999", m_script->lines[999]);
-      continue;
-    }
     ASSERT_EQ(static_cast<int>(c.lines.size()), m_script->lineCount) << c.what;
     for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(c.lines[i], m_script->lines[i]) << c.what;
     EXPECT_EQ(0, m_script->currentLine) << c.what;
@@ -149,6 +139,73 @@ TEST_F(NovelScriptTest, TheLoaderStoresLinesByItsByteRules) {
   EXPECT_EQ(-1, loadScript("missing.spt", m_script.get()));
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("スクリプト missing.spt を読み込めませんでした"));
   EXPECT_LE(1u, engine::LogRecorder::getInstance()->countContaining("error: 文字数が多すぎます"));
+}
+
+// Only lines ending in a line feed count toward the 1000 the buffer holds; bytes after the
+// last line feed are read, never counted and never kept as a line.
+TEST_F(NovelScriptTest, TheLineBoundCountsTerminatedLinesOnly) {
+  auto lines = [](int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += "## " + std::to_string(i) + "\n";
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int result;
+    int lineCount;
+  };
+  const Case cases[] = {
+    { "1000 lines and a tail", lines(1000) + "endScript", 1, 1000 },
+    { "1000 lines, blanks and a tail", lines(1000) + "\n  \n\tendScript", 1, 1000 },
+    { "1000 lines", lines(1000), 1, 1000 },
+    { "1001 lines", lines(1001), -1, 0 },
+    { "1000 lines and a terminated 1001st", lines(1000) + "endScript\n", -1, 0 },
+    { "1001 lines and a tail", lines(1001) + "endScript", -1, 0 },
+    { "a line and a tail", lines(1) + "endScript", 1, 1 },
+  };
+  for (const Case& c : cases) {
+    engine::LogRecorder::getInstance()->clear();
+    EXPECT_EQ(c.result, load(c.bytes)) << c.what;
+    EXPECT_EQ(c.lineCount, m_script->lineCount) << c.what;
+    EXPECT_EQ(c.result == 1 ? 0u : 1u, engine::LogRecorder::getInstance()->countContaining("error: 行数が多すぎます (1001行目)"))
+        << c.what;
+    if (c.result == 1) {
+      EXPECT_STREQ(("## " + std::to_string(c.lineCount - 1)).c_str(), m_script->lines[c.lineCount - 1]) << c.what;
+    }
+    for (const auto& line : m_script->lines) EXPECT_EQ(nullptr, std::strstr(line, "endScript")) << c.what;
+  }
+}
+
+// Reals are decimals only, and a value that is not finite or does not fit a float reads 0: a
+// wait of "0x1p40" or "inf" would otherwise hold the story for good.
+TEST_F(NovelScriptTest, RealArgumentsAreReadAsDecimalsOnly) {
+  struct Case {
+    const char* text;
+    float value;
+  };
+  const Case cases[] = {
+    { "0.5", 0.5f }, { "-2", -2.0f }, { "1e2", 100.0f }, { "3.", 3.0f }, { ".25", 0.25f }, { "+1.5E1", 15.0f },
+    { "12abc", 12.0f }, { "1e", 1.0f }, { "2.5e+", 2.5f }, { "0x10", 0.0f }, { "0x1p40", 0.0f }, { "inf", 0.0f },
+    { "-inf", 0.0f }, { "infinity", 0.0f }, { "nan", 0.0f }, { "-nan", 0.0f }, { "1e400", 0.0f }, { "1e39", 0.0f },
+    { "-1e39", 0.0f }, { "abc", 0.0f }, { "", 0.0f }, { ".", 0.0f }, { "-", 0.0f }, { "e5", 0.0f },
+  };
+  static std::vector<float> s_reals;
+  auto keep = [](ECmdType code, void* record) {
+    if (code == ECmdWaitTime) s_reals.push_back(static_cast<CmdWaitTime*>(record)->seconds);
+    if (code == ECmdCharaDefSize) s_reals.push_back(static_cast<CmdCharaDefSize*>(record)->scale);
+    if (code == ECmdChara) s_reals.push_back(static_cast<CmdChara*>(record)->scale);
+  };
+  for (const Case& c : cases) {
+    s_reals.clear();
+    ASSERT_EQ(1, load("waitTime " + std::string(c.text) + "\ncharaDefSize " + c.text + "\nchara 1 0 0 " + c.text + "\n"))
+        << c.text;
+    for (m_script->currentLine = 0; m_script->currentLine < m_script->lineCount; ++m_script->currentLine) {
+      decodeScript(m_script.get(), keep);
+    }
+    ASSERT_EQ(3u, s_reals.size()) << c.text;
+    for (float real : s_reals) EXPECT_EQ(c.value, real) << c.text;
+  }
 }
 
 TEST_F(NovelScriptTest, ScriptsAreFoundInTheSearchOrderDownloadFolderFirst) {

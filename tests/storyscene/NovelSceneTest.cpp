@@ -104,6 +104,21 @@ TEST_F(NovelSceneTest, TheScriptStartsHalfASecondAfterItsPathAndTapsCompleteThen
   EXPECT_EQ("つぎ", novel->getLog()[1].message);
 }
 
+// A wait that is no decimal number reads 0: the next line runs at once, as after "waitTime 0",
+// instead of a timer that never fires while taps are ignored.
+TEST_F(NovelSceneTest, AWaitThatIsNoDecimalNumberRunsTheNextLineAtOnce) {
+  for (const char* wait : { "0", "0x1p40", "nan", "inf" }) {
+    CCBSceneNovelScript* novel = play(std::string("waitTime ") + wait + "\nmessage after\n");
+    ASSERT_NE(nullptr, novel);
+    testsupport::advanceSeconds(0.55f);
+    ASSERT_TRUE(novel->getEngine()->isStarted()) << wait;
+    testsupport::advanceSeconds(0.05f);
+    ASSERT_EQ(1u, novel->getLog().size()) << wait;
+    EXPECT_EQ("after", novel->getLog()[0].message) << wait;
+    novel->removeFromParentAndCleanup(true);
+  }
+}
+
 TEST_F(NovelSceneTest, AutoPlayRunsTheNextLineHalfASecondAfterTheTextAndAfterTheVoice) {
   CCBSceneNovelScript* novel = play("auto 1\nmessage あ\nvoice 1 voice_001.hca\nmessage い\nmessage う\n");
   ASSERT_NE(nullptr, novel);

@@ -29,7 +29,7 @@ class Command {
 
   const char* word(int index) const { return m_args[index] ? m_args[index] : ""; }
   int integer(int index) const { return Data::RowFiller::parseInt(word(index)); }
-  float real(int index) const { return static_cast<float>(Data::RowFiller::parseReal(word(index))); }
+  float real(int index) const { return Data::RowFiller::parseFloat(word(index)); }
   uint8_t byte(int index) const { return static_cast<uint8_t>(integer(index)); }
   template <size_t N>
   void text(char (&field)[N], int index) const {
@@ -563,6 +563,10 @@ const CommandRow* findCommand(const char* word) {
 int checkEnableCmd(const char* word) { return word && findCommand(word) ? 1 : -1; }
 
 int novelCommandCount() { return static_cast<int>(sizeof kCommands / sizeof kCommands[0]); }
+
+const char* novelCommandKeyword(int index) {
+  return index >= 0 && index < novelCommandCount() ? kCommands[index].keyword : nullptr;
+}
 
 void decodeScript(ScriptInformation_tag* buffer, NovelCommandSink sink) {
   if (!buffer) return;

@@ -20,3 +20,5 @@ int checkEnableCmd(const char* word);
 
 // The number of command keywords.
 int novelCommandCount();
+// The keyword at `index` in search order (0 to novelCommandCount() - 1), or null outside.
+const char* novelCommandKeyword(int index);

@@ -25,17 +25,23 @@ bool storeLines(const std::string& bytes, ScriptInformation_tag* buffer) {
     }
     if (byte == kLineFeed) {
       if (column == 0) continue;
+      // The buffer has room for kMaxLines lines: a further line ending in a line feed fails the load.
+      if (buffer->currentLine >= ScriptInformation_tag::kMaxLines) {
+        CCLog("error: 行数が多すぎます (%d行目)", buffer->currentLine + 1);
+        return false;
+      }
       buffer->lines[buffer->currentLine][column] = '\0';
       ++buffer->currentLine;
       column = 0;
       continue;
     }
-    // The buffer has room for kMaxLines lines: a further line that would be stored fails the load.
-    if (buffer->currentLine >= ScriptInformation_tag::kMaxLines) {
-      CCLog("error: 行数が多すぎます (%d行目)", buffer->currentLine + 1);
-      return false;
-    }
-    buffer->lines[buffer->currentLine][column++] = byte;
+    // Past the buffer's last line a line is only measured until its line feed shows whether it counts.
+    if (buffer->currentLine < ScriptInformation_tag::kMaxLines) buffer->lines[buffer->currentLine][column] = byte;
+    ++column;
+  }
+  // Bytes after the last line feed are read but are no line: the buffer keeps none of them.
+  if (column > 0 && buffer->currentLine < ScriptInformation_tag::kMaxLines) {
+    std::memset(buffer->lines[buffer->currentLine], 0, ScriptInformation_tag::kLineBytes);
   }
   return true;
 }
