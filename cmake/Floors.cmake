@@ -15,14 +15,15 @@ function(game_whole_floors target)
 endfunction()
 
 # A shared library of one floor's every object, linked against the floors below it only and
-# refusing undefined symbols: a call from this floor up to a higher one fails this link.
+# refusing undefined symbols: a call from this floor up to a higher one fails this link. Nothing
+# loads the library, so it is written without debug information (it would be most of its size).
 function(game_floor_link_check floor)
   if(GAME_BUILD_FUZZ)
     return()  # clang's sanitizer runtimes come with the executable, not the library
   endif()
   add_library(${floor}_link_check SHARED ${PROJECT_SOURCE_DIR}/cmake/FloorLibrary.cpp)
   game_whole_floors(${floor}_link_check ${floor})
-  target_link_options(${floor}_link_check PRIVATE "LINKER:--no-undefined")
+  target_link_options(${floor}_link_check PRIVATE "LINKER:--no-undefined" "LINKER:--strip-debug")
 endfunction()
 
 # The floor library of each game source (from the floor map), in `prefix`_LIBRARIES bottom up,
