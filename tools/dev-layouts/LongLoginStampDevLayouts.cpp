@@ -1,0 +1,68 @@
+// @file The development layouts of the long-login info parts.
+#include "tools/dev-layouts/LongLoginStampDevLayouts.h"
+
+#include "tools/dev-layouts/DramaDevLayouts.h"
+
+namespace devlayouts {
+
+namespace {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+using testsupport::documentMember;
+using testsupport::documentSubFile;
+using Points = LongLoginStampPoints;
+
+LayoutNode variant(const std::string& member, float height) {
+  LayoutNode node = documentMember("CCNode", member);
+  node.contentSize(Points::kCellWidth, height);
+  return node;
+}
+
+LayoutBuilder stampCell() {
+  LayoutNode background = documentMember("CCScale9Sprite", "ccbBackground");
+  background.propSize("preferedSize", Points::kCellWidth, Points::kBodyHeight, kCCBSizeTypeAbsolute);
+  LayoutNode icons = documentMember("CCNode", "ccbIconView");
+  icons.position(0, 30).contentSize(Points::kIconViewWidth, 50);
+  LayoutNode textBackground = documentMember("CCNode", "ccbTextBackground");
+  textBackground.position(0, 0).contentSize(Points::kCellWidth, 20);
+  LayoutNode inner = documentMember("CCNode", "ccbInnerView");
+  inner.contentSize(Points::kCellWidth, Points::kBodyHeight)
+      .child(background)
+      .child(textLabel("ccbTitleString", 40, 80))
+      .child(documentMember("CCNode", "ccbAchievedImage").position(270, 60).contentSize(30, 30))
+      .child(icons)
+      .child(textBackground)
+      .child(textLabel("ccbTextString", 150, 10));
+  LayoutNode center = variant("ccbCellCenterView", Points::kBodyHeight);
+  center.child(inner);
+  LayoutNode root("CCBPartsLongLoginStampCell");
+  root.contentSize(Points::kCellWidth, Points::kBodyHeight)
+      .child(variant("ccbCellUpView", Points::kEdgeHeight))
+      .child(center)
+      .child(variant("ccbCellDownView", Points::kEdgeHeight));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder stampNext() {
+  LayoutNode root("CCBPartsLongLoginStampNext");
+  root.contentSize(Points::kCellWidth, 100)
+      .child(documentMember("CCSprite", "ccbTitleImage").position(150, 90))
+      .child(textLabel("ccbTitleString", 150, 90))
+      .child(documentSubFile("ccbItemImage", "CCBPartsLoginStampItem.ccb").position(40, 40))
+      .child(textLabel("ccbItemText1", 180, Points::kNextText1Y))
+      .child(textLabel("ccbItemText2", 180, Points::kNextText2Y))
+      .child(textLabel("ccbItemText3", 180, Points::kNextText3Y));
+  return LayoutBuilder().root(root);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, LayoutBuilder>> longLoginStampLayouts() {
+  return {
+    { "CCBPartsLongLoginStampCell.ccbi", stampCell() },
+    { "CCBPartsLongLoginStampNext.ccbi", stampNext() },
+  };
+}
+
+}  // namespace devlayouts
