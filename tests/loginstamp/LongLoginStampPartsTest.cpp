@@ -9,6 +9,17 @@
 #include "Classes/ccb/parts/loginStamp/CCBPartsLoginStampItem.h"
 #include "Classes/ccb/parts/longloginStamp/CCBPartsLongLoginStampCell.h"
 #include "Classes/ccb/parts/longloginStamp/CCBPartsLongLoginStampNext.h"
+#include "Classes/ccb/parts/longloginStamp/CCBPartsLongLoginStampPickup.h"
+#include "data/master/card/MCard.h"
+#include "data/master/card/MCardBattleSkill.h"
+#include "data/master/card/MCardBattleSkillEffect.h"
+#include "data/master/card/MCardEvolution.h"
+#include "data/master/card/MCardFeature.h"
+#include "data/master/card/MCardRarity.h"
+#include "data/master/character/MCharacter.h"
+#include "engine/scene/CCSprite.h"
+#include "tests/support/MasterRows.h"
+#include "tools/dev-layouts/DevLayouts.h"
 #include "engine/base/CCArray.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -131,6 +142,101 @@ TEST_F(LongLoginStampPartsTest, TheNextPanelsEmptyLinesHideAndTheOthersMoveDown)
       }
     }
   }
+}
+
+template <size_t N>
+void copyText(char (&field)[N], const std::string& text) {
+  std::snprintf(field, N, "%s", text.c_str());
+}
+
+// Card 501 (attribute 2, character 8, a skill of two effects) and card 502 (attribute 1, no character, no skill).
+void addPickupCards() {
+  using testsupport::createMasterTable;
+  createMasterTable<MCard>();
+  createMasterTable<MCardRarity>();
+  createMasterTable<MCardFeature>();
+  createMasterTable<MCardBattleSkill>();
+  createMasterTable<MCardBattleSkillEffect>();
+  MCharacter character;
+  character.characterId = 8;
+  copyText(character.voiceActorName, "声優");
+  testsupport::insertRow(character);
+  MCardRarity rarity;
+  rarity.rarityType = 31;
+  testsupport::insertRow(rarity);
+  const struct { int cardId, attribute, characterId, skillId; } cards[] = { { 501, 2, 8, 70 }, { 502, 1, 0, 0 } };
+  for (const auto& c : cards) {
+    MCard card;
+    card.cardId = c.cardId;
+    card.attribute = c.attribute;
+    card.characterId = c.characterId;
+    card.cost = 12;
+    card.maxOffense = 3400;
+    card.maxDefense = 2100;
+    testsupport::insertRow(card);
+    MCardEvolution evolution;
+    evolution.cardId = c.cardId;
+    evolution.limitBreakCount = 1;
+    evolution.rarityType = 31;
+    evolution.cardBattleSkillId = c.skillId;
+    copyText(evolution.name, "カード" + std::to_string(c.cardId));
+    testsupport::insertRow(evolution);
+  }
+  MCardBattleSkill skill;
+  skill.cardBattleSkillId = 70;
+  skill.cardBattleSkillEffect1Id = 71;
+  skill.cardBattleSkillEffect2Id = 72;
+  copyText(skill.name, "薔薇の嵐");
+  testsupport::insertRow(skill);
+  MCardBattleSkillEffect first;
+  first.cardBattleSkillEffectId = 71;
+  copyText(first.name, "攻撃");
+  testsupport::insertRow(first);
+  MCardBattleSkillEffect second;
+  second.cardBattleSkillEffectId = 72;
+  std::string longText;
+  for (int i = 0; i < 42; ++i) longText += "あ";
+  copyText(second.name, longText);
+  testsupport::insertRow(second);
+}
+
+TEST_F(LongLoginStampPartsTest, ThePickupFollowsTheCardsAttributeCharacterAndSkill) {
+  addPickupCards();
+  for (const char* belt : { "ui_gacha_pickup_belt_rose.png", "ui_gacha_pickup_belt_lily.png" }) {
+    ASSERT_TRUE(devlayouts::writeImage({ belt, 40, 10, 200, 40, 40 }, m_sandbox.bundlePath()));
+  }
+  engine::RetainPtr<CCBPartsLongLoginStampPickup> pickup(CCBPartsLongLoginStampPickup::createFromCCB());
+  ASSERT_NE(pickup.get(), nullptr);
+  ASSERT_NE(pickup->getCardFull(), nullptr);
+  pickup->setContent(501, 1);
+  EXPECT_EQ(pickup->getAttributeBelt()->getTexture(), texture("ui_gacha_pickup_belt_lily.png"));
+  EXPECT_STREQ(pickup->getLabelName()->getString(), "カード501");
+  EXPECT_STREQ(pickup->getLabelCv()->getString(), "CV:声優");
+  EXPECT_STREQ(pickup->getLabelRank()->getString(), "SSR");
+  EXPECT_STREQ(pickup->getLabelCost()->getString(), "12");
+  EXPECT_STREQ(pickup->getLabelMaxAtk()->getString(), "3400");
+  EXPECT_STREQ(pickup->getLabelMaxDef()->getString(), "2100");
+  EXPECT_STREQ(pickup->getLabelSkillName()->getString(), "薔薇の嵐");
+  std::string effects = "攻撃\n";
+  for (int i = 0; i < 42; ++i) effects += "あ";
+  EXPECT_EQ(pickup->getLabelSkillInfo()->getString(), effects);
+
+  engine::RetainPtr<CCBPartsLongLoginStampPickup> plain(CCBPartsLongLoginStampPickup::createFromCCB());
+  ASSERT_NE(plain.get(), nullptr);
+  plain->setContent(502, 1);
+  EXPECT_EQ(plain->getAttributeBelt()->getTexture(), texture("ui_gacha_pickup_belt_rose.png"));
+  EXPECT_EQ(std::string(plain->getLabelCv()->getString()).find("CV:"), std::string::npos);
+  EXPECT_STREQ(plain->getLabelSkillName()->getString(), "スキルを所持していません");
+  EXPECT_STREQ(plain->getLabelSkillInfo()->getString(), "スキルを所持していません");
+}
+
+TEST(LongLoginStampPickupTextTest, TheCutFallsOnACharacterBoundary) {
+  const std::string text = "ab" + std::string("あい");  // 2 + 3 + 3 bytes
+  EXPECT_EQ(CCBPartsLongLoginStampPickup::cutOnCharacter(text, 8), text);
+  EXPECT_EQ(CCBPartsLongLoginStampPickup::cutOnCharacter(text, 7), "abあ");
+  EXPECT_EQ(CCBPartsLongLoginStampPickup::cutOnCharacter(text, 5), "abあ");
+  EXPECT_EQ(CCBPartsLongLoginStampPickup::cutOnCharacter(text, 4), "ab");
+  EXPECT_EQ(CCBPartsLongLoginStampPickup::cutOnCharacter(text, 0), "");
 }
 
 }  // namespace

@@ -56,12 +56,29 @@ LayoutBuilder stampNext() {
   return LayoutBuilder().root(root);
 }
 
+LayoutBuilder stampPickup() {
+  LayoutNode root("CCBPartsLongLoginStampPickup");
+  root.contentSize(Points::kCellWidth, 200)
+      .child(documentMember("CCSprite", "ccbAttributeBelt").position(150, 190))
+      .child(documentSubFile("ccbPartsCardFull", "CCBPartsCardFull.ccb").position(10, 10).scale(0.3f, 0.3f))
+      .child(textLabel("ccbLabelName", 200, 170))
+      .child(textLabel("ccbLabelCv", 200, 150))
+      .child(textLabel("ccbLabelRank", 200, 130))
+      .child(textLabel("ccbLabelMaxAtk", 200, 110))
+      .child(textLabel("ccbLabelMaxDef", 200, 90))
+      .child(textLabel("ccbLabelCost", 200, 70))
+      .child(textLabel("ccbLabelSkillName", 200, 50))
+      .child(textLabel("ccbLabelSkillInfo", 200, 30));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> longLoginStampLayouts() {
   return {
     { "CCBPartsLongLoginStampCell.ccbi", stampCell() },
     { "CCBPartsLongLoginStampNext.ccbi", stampNext() },
+    { "CCBPartsLongLoginStampPickup.ccbi", stampPickup() },
   };
 }
 

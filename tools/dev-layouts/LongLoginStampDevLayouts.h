@@ -1,4 +1,4 @@
-// @file The development layouts of the long-login info parts: the reward-list row and the next-day panel.
+// @file The development layouts of the long-login info parts: the reward-list row, the next-day panel and the featured card panel.
 #pragma once
 
 #include <string>
@@ -18,7 +18,8 @@ struct LongLoginStampPoints {
 
 // "CCBPartsLongLoginStampCell.ccbi" (the top, body and bottom variants; the body's inner view
 // with its stretchable background, title, received mark, icon holder and text) and
-// "CCBPartsLongLoginStampNext.ccbi" (title, the reward cell and three text lines).
+// "CCBPartsLongLoginStampNext.ccbi" (title, the reward cell and three text lines) and
+// "CCBPartsLongLoginStampPickup.ccbi" (the attribute belt, the card view and the card's labels).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> longLoginStampLayouts();
 
 }  // namespace devlayouts
