@@ -23,27 +23,14 @@
 #include "engine/base/CCArray.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCLabelTTF.h"
-#include "tests/loginstamp/LoginStampTestKit.h"
+#include "tests/loginstamp/LongLoginStampTestKit.h"
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
 
 namespace {
 
 using devlayouts::LongLoginStampPoints;
 
-class LongLoginStampPartsTest : public stamptest::LoginStampTest {
- protected:
-  void SetUp() override {
-    stamptest::LoginStampTest::SetUp();
-    const std::string bundle = m_sandbox.bundlePath();
-    for (const auto& [name, layout] : devlayouts::longLoginStampLayouts()) {
-      const std::vector<unsigned char> bytes = layout.bytes();
-      FILE* out = std::fopen((bundle + name).c_str(), "wb");
-      ASSERT_NE(nullptr, out) << name;
-      std::fwrite(bytes.data(), 1, bytes.size(), out);
-      std::fclose(out);
-    }
-  }
-};
+class LongLoginStampPartsTest : public stamptest::LongLoginStampTest {};
 
 MStampcardRewardDetail detail(int internalNo, int rewardType, int rewardId, int count) {
   MStampcardRewardDetail row;

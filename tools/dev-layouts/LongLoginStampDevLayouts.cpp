@@ -1,6 +1,7 @@
 // @file The development layouts of the long-login info parts.
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
 
+#include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
 
 namespace devlayouts {
@@ -72,6 +73,52 @@ LayoutBuilder stampPickup() {
   return LayoutBuilder().root(root);
 }
 
+LayoutNode picture(const std::string& member, float x, float y) {
+  LayoutNode sprite = documentMember("CCSprite", member);
+  sprite.position(x, y).anchorPoint(0.5f, 0.5f);
+  return sprite;
+}
+
+LayoutBuilder calendarScene() {
+  LayoutNode panel = documentMember("CCNode", "ccbPanelNode");
+  panel.position(10, 200).contentSize(300, 240);
+  for (int k = 0; k < 30; ++k) {
+    const float x = 25.0f + 50.0f * static_cast<float>(k % 6);
+    const float y = 215.0f - 48.0f * static_cast<float>(k / 6);
+    LayoutNode cell("CCBFile");
+    cell.propCCBFile("ccbFile", "CCBPartsLoginStampItem.ccb");
+    panel.child(cell.position(x, y).tag(101 + k));
+  }
+  LayoutNode icon = documentMember("CCNode", "ccbCharaIcon");
+  icon.position(40, 60).child(LayoutNode("CCSprite").tag(1));
+  LayoutNode root("CCBSceneLongLoginStamp");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(picture("ccbBackground", kDesignWidth / 2, kDesignHeight / 2))
+      .child(control("ccbScreenButton", "screenClicked:", kDesignWidth / 2, kDesignHeight / 2, kDesignWidth,
+                     kDesignHeight))
+      .child(panel)
+      .child(documentMember("CCNode", "ccbNoSprite1").position(10, 200))
+      .child(documentMember("CCNode", "ccbNoSprite31").position(10, 200))
+      .child(picture("ccbTodayItem", 100, 150))
+      .child(picture("ccbNextItem", 220, 150))
+      .child(picture("ccbPRSprite", 160, 100))
+      .child(icon)
+      .child(documentSubFile("ccbPartsNovelMsgWindow", "CCBPartsNovelMsgWindow.ccb").position(160, 50))
+      .child(control("ccbSkipButton", "pressedSkipButton:", LongLoginStampPoints::kSkipX, LongLoginStampPoints::kSkipY,
+                     50, 30));
+  LayoutBuilder builder;
+  constexpr float kSeconds = LongLoginStampPoints::kTimelineSeconds;
+  builder.sequence("open", kSeconds)
+      .sequence("stampIn", kSeconds)
+      .sequence("TodaysBonus", kSeconds)
+      .sequence("ChangeCalender", kSeconds, 5)
+      .sequence("NextBonus", kSeconds)
+      .sequence("NextCalender", kSeconds)
+      .sequence("PRpanel", kSeconds)
+      .callback(5, 0, "animationStart:");
+  return builder.root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> longLoginStampLayouts() {
@@ -79,6 +126,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> longLoginStampLayouts() {
     { "CCBPartsLongLoginStampCell.ccbi", stampCell() },
     { "CCBPartsLongLoginStampNext.ccbi", stampNext() },
     { "CCBPartsLongLoginStampPickup.ccbi", stampPickup() },
+    { "CCBSceneLongLoginStamp.ccbi", calendarScene() },
   };
 }
 
