@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
@@ -13,13 +15,18 @@
 #include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
+#include "tools/dev-layouts/StoryCatalogDevLayouts.h"
 
 namespace stamptest {
 
 void LongLoginStampTest::SetUp() {
   LoginStampTest::SetUp();
   const std::string bundle = m_sandbox.bundlePath();
-  for (const auto& [name, layout] : devlayouts::longLoginStampLayouts()) {
+  std::vector<std::pair<std::string, testsupport::LayoutBuilder>> layouts = devlayouts::longLoginStampLayouts();
+  for (auto& layout : devlayouts::storyCatalogLayouts()) {
+    if (layout.first == "CCBPartsTwoTabsLong.ccbi") layouts.push_back(std::move(layout));
+  }
+  for (const auto& [name, layout] : layouts) {
     const std::vector<unsigned char> bytes = layout.bytes();
     FILE* out = std::fopen((bundle + name).c_str(), "wb");
     ASSERT_NE(nullptr, out) << name;

@@ -3,6 +3,7 @@
 
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "engine/ui/CCControlTypes.h"
 
 namespace devlayouts {
 
@@ -119,6 +120,47 @@ LayoutBuilder calendarScene() {
   return builder.root(root);
 }
 
+LayoutBuilder noticeTitle() {
+  LayoutNode root("CCBPartsCommonNoticeTitle");
+  root.contentSize(Points::kCellWidth, LongLoginStampPoints::kNoticeTitleHeight)
+      .child(textLabel("ccbLabelTitle_", 150, 15));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder noticeItem() {
+  LayoutNode root("CCBPartsCommonNoticeItem");
+  root.contentSize(Points::kCellWidth, 20).child(textLabel("ccbLabelContent_", 150, 10));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder commonButton() {
+  LayoutNode button = documentMember("CCControlButton", "ccbButton");
+  button.anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 120, 36, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutBuilder layout;
+  layout.sequence("active", 0.5f).sequence("active_anim", 1.0f).root(LayoutNode("CCBPartsButtonCommon").child(button));
+  return layout;
+}
+
+LayoutBuilder infoScene() {
+  LayoutNode scroll = documentMember("CCScrollView", "ccbScrollView");
+  scroll.position(0, LongLoginStampPoints::kScrollY)
+      .contentSize(kDesignWidth, LongLoginStampPoints::kScrollHeight)
+      .propIntegerLabeled("direction", 1);
+  LayoutNode header = documentMember("CCNode", "ccbHeader");
+  header.position(0, 440).contentSize(kDesignWidth, 40).child(textLabel("ccbHeaderTitle", 160, 20));
+  LayoutNode root("CCBSceneLongLoginStampInfo");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(picture("ccbBackground", kDesignWidth / 2, kDesignHeight / 2))
+      .child(scroll)
+      .child(header)
+      .child(picture("ccbFooter", kDesignWidth / 2, 20))
+      .child(documentSubFile("ccbDecideButton", "CCBPartsButtonCommon.ccb")
+                 .position(LongLoginStampPoints::kDecideX, LongLoginStampPoints::kDecideY));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> longLoginStampLayouts() {
@@ -127,6 +169,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> longLoginStampLayouts() {
     { "CCBPartsLongLoginStampNext.ccbi", stampNext() },
     { "CCBPartsLongLoginStampPickup.ccbi", stampPickup() },
     { "CCBSceneLongLoginStamp.ccbi", calendarScene() },
+    { "CCBSceneLongLoginStampInfo.ccbi", infoScene() },
+    { "CCBPartsCommonNoticeTitle.ccbi", noticeTitle() },
+    { "CCBPartsCommonNoticeItem.ccbi", noticeItem() },
+    { "CCBPartsButtonCommon.ccbi", commonButton() },
   };
 }
 

@@ -3,7 +3,9 @@
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/ccb/scene/longLoginStamp/CCBSceneLongLoginStamp.h"
+#include "Classes/ccb/scene/longLoginStamp/CCBSceneLongLoginStampInfo.h"
 
 void LongLoginStampFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneLongLoginStampBuilderLoader>("CCBSceneLongLoginStamp");
+  SceneLoaderRegistry::add<CCBSceneLongLoginStampInfoBuilderLoader>("CCBSceneLongLoginStampInfo");
 }
