@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/ccb/parts/common/CCBPartsTwoTabs.h"
 #include "Classes/ccb/parts/longloginStamp/CCBPartsLongLoginStampCell.h"
@@ -17,6 +18,7 @@
 #include "engine/base/CCArray.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
+#include "engine/ui/CCScrollView.h"
 #include "tests/loginstamp/LongLoginStampTestKit.h"
 #include "tests/loginstamp/StampTestRows.h"
 #include "tests/support/FrameStepper.h"
@@ -113,6 +115,65 @@ TEST_F(CCBSceneLongLoginStampInfoTest, TheHeaderAndFeaturedViewsKeepTheirGaps) {
   EXPECT_TRUE(featured->isVisible());
   EXPECT_EQ(scene->getListView(), nullptr);
   EXPECT_TRUE(scene->isReady());
+}
+
+TEST_F(CCBSceneLongLoginStampInfoTest, TheListTabLoadsOnceAfterATenthOfASecondAndTapsWaitForIt) {
+  addRecord(12, true, false, false);
+  CCBSceneLongLoginStampInfo* scene = enterInfo();
+  ASSERT_NE(scene, nullptr);
+  const int indicators = SceneManager::getInstance()->getIndicatorCount();
+  scene->tabClicked(CCBPartsTwoTabs::kTabSecond);
+  EXPECT_EQ(SceneManager::getInstance()->getIndicatorCount(), indicators + 1);
+  EXPECT_EQ(scene->getListView(), nullptr);
+  EXPECT_FALSE(scene->isReady());
+  scene->tabClicked(CCBPartsTwoTabs::kTabFirst);  // ignored while not ready
+  EXPECT_EQ(scene->getCurrentTab(), CCBPartsTwoTabs::kTabSecond);
+  testsupport::advanceSeconds(0.05f);
+  EXPECT_EQ(scene->getListView(), nullptr);
+  testsupport::advanceSeconds(0.06f);
+  ASSERT_NE(scene->getListView(), nullptr);
+  EXPECT_EQ(SceneManager::getInstance()->getIndicatorCount(), indicators);
+  EXPECT_TRUE(scene->isReady());
+  EXPECT_TRUE(scene->getListView()->isVisible());
+  EXPECT_FALSE(scene->getFeatureView()->isVisible());
+  // 5, top, 60 days, bottom, 10, no notice, 10.
+  EXPECT_EQ(scene->getListView()->getChildrenCount(), 62u);
+  // The header sits right above the list, the whole at the scroll view's top.
+  const float listHeight = scene->getListView()->getContentSize().height;
+  EXPECT_FLOAT_EQ(scene->getHeaderView()->getPosition().y, listHeight);
+  const float total = listHeight + scene->getHeaderView()->getContentSize().height;
+  EXPECT_FLOAT_EQ(scene->getScrollView()->getContentSize().height, total);
+  EXPECT_FLOAT_EQ(scene->getScrollView()->getContentOffset().y, Points::kScrollHeight - total);
+
+  // Later switches are immediate; a tap on the current tab changes nothing.
+  CCNode* list = scene->getListView();
+  scene->tabClicked(CCBPartsTwoTabs::kTabFirst);
+  EXPECT_TRUE(scene->isReady());
+  EXPECT_TRUE(scene->getFeatureView()->isVisible());
+  EXPECT_FALSE(list->isVisible());
+  scene->tabClicked(CCBPartsTwoTabs::kTabSecond);
+  EXPECT_EQ(scene->getListView(), list);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(SceneManager::getInstance()->getIndicatorCount(), indicators);
+  scene->tabClicked(CCBPartsTwoTabs::kTabSecond);
+  EXPECT_TRUE(scene->isReady());
+  EXPECT_EQ(scene->getTabs()->getCurrentTab(), CCBPartsTwoTabs::kTabSecond);
+}
+
+TEST_F(CCBSceneLongLoginStampInfoTest, DaySixtyWithoutFeaturesShowsTitleAndNoticeAndTheButtonGoesHome) {
+  addRecord(60, false, false, true);
+  CCBSceneLongLoginStampInfo* scene = enterInfo();
+  ASSERT_NE(scene, nullptr);
+  // Title, 10, the tabs: no next-reward panel.
+  ASSERT_EQ(scene->getHeaderView()->getChildrenCount(), 2u);
+  EXPECT_EQ(gaps(scene->getHeaderView()), std::vector<float>({ 0, 10, 0 }));
+  EXPECT_EQ(countOf<CCBPartsLongLoginStampNext>(scene->getHeaderView()), 0u);
+  // 5, title, 5, notice, 10.
+  ASSERT_EQ(scene->getFeatureView()->getChildrenCount(), 2u);
+  EXPECT_EQ(gaps(scene->getFeatureView()), std::vector<float>({ 5, 5, 10 }));
+  m_scenes.clear();
+  testsupport::TouchSimulator().tap(CCPoint(Points::kDecideX, Points::kDecideY));
+  EXPECT_EQ(m_scenes, std::vector<int>({ 1000 }));
 }
 
 }  // namespace
