@@ -19,9 +19,7 @@
 
 namespace stamptest {
 
-void LongLoginStampTest::SetUp() {
-  LoginStampTest::SetUp();
-  const std::string bundle = m_sandbox.bundlePath();
+void writeLongLoginLayouts(const std::string& bundle) {
   std::vector<std::pair<std::string, testsupport::LayoutBuilder>> layouts = devlayouts::longLoginStampLayouts();
   for (auto& layout : devlayouts::storyCatalogLayouts()) {
     if (layout.first == "CCBPartsTwoTabsLong.ccbi") layouts.push_back(std::move(layout));
@@ -38,6 +36,11 @@ void LongLoginStampTest::SetUp() {
     const devlayouts::PlaceholderImage image { name.c_str(), 30, 30, static_cast<unsigned char>(day * 4), 80, 80 };
     ASSERT_TRUE(devlayouts::writeImage(image, bundle)) << name;
   }
+}
+
+void LongLoginStampTest::SetUp() {
+  LoginStampTest::SetUp();
+  writeLongLoginLayouts(m_sandbox.bundlePath());
 }
 
 CCBSceneLongLoginStamp* LongLoginStampTest::enterCalendar(int dayCount, int rewardDays) {

@@ -1,6 +1,7 @@
 // @file What the long-login tests share: the login-bonus fixture with the long-login layouts, pictures "day1.png" to "day60.png", and the calendar entered from a home answer.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "tests/loginstamp/LoginStampTestKit.h"
@@ -8,6 +9,10 @@
 class CCBSceneLongLoginStamp;
 
 namespace stamptest {
+
+// Writes the long-login layouts (the tabs' included) and pictures "day13.png" to "day60.png"
+// into the bundle folder (the login-bonus fixture writes days 1 to 12).
+void writeLongLoginLayouts(const std::string& bundle);
 
 class LongLoginStampTest : public LoginStampTest {
  protected:
