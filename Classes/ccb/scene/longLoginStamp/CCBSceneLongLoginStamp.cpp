@@ -108,6 +108,7 @@ void CCBSceneLongLoginStamp::onEnter() {
     LogController::showMessageBox(kNoCardMessage, "エラー");
     return;
   }
+  CCLog("CCBSceneLongLoginStamp: long-login card %d, day %d", m_card->stampcardId, m_card->dayCount);
   if (m_msgWindow) {
     m_msgWindow->setTextSpeed(CCBPartsNovelMsgWindow::kSpeedInstant, true);
     m_msgWindow->setNameNodeVisible(false);
