@@ -253,9 +253,10 @@ TEST_F(LoginStampSheetTest, TouchesOutsideThePartAreIgnored) {
 TEST_F(LoginStampSheetTest, TheButtonsLeaveAndAnIntegerDictionaryIsRefused) {
   engine::RetainPtr<CCBPartsLoginStamp> part(open(stampData(5, 5, "", 1)));
   ASSERT_TRUE(part);
-  part->pressedButton(nullptr, 0);
+  testsupport::TouchSimulator().tap(CCPoint(kSheetX + LoginStampSheetPoints::kCloseX, kSheetY + LoginStampSheetPoints::kCloseY));
   EXPECT_EQ(running(part.get()), "login-out-isCompleted");
-  part->pressedSkipButton(nullptr, 0);
+  EXPECT_EQ(m_delegate.events, std::vector<std::string> { "start login-out-isCompleted" });
+  testsupport::TouchSimulator().tap(CCPoint(kSheetX + LoginStampSheetPoints::kSkipX, kSheetY + LoginStampSheetPoints::kSkipY));
   EXPECT_EQ(part->getParent(), nullptr);
   EXPECT_EQ(m_delegate.events.back(), "skip");
 

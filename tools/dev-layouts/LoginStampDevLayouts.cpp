@@ -185,7 +185,8 @@ LayoutBuilder dictionarySheet() {
   root.child(textLabel("ccbLabelName", 60, 80))
       .child(textLabel("ccbLabelMessage", 140, 50))
       .child(textLabel("ccbDateLabel", 140, 380))
-      .child(control("ccbCloseButton", "pressedButton:", 140, 20, 80, 30))
+      .child(control("ccbCloseButton", "pressedButton:", LoginStampSheetPoints::kCloseX, LoginStampSheetPoints::kCloseY,
+                     80, 30))
       .child(control("ccbSkipButton", "pressedSkipButton:", LoginStampSheetPoints::kSkipX,
                      LoginStampSheetPoints::kSkipY, 40, 30));
   LayoutBuilder builder;

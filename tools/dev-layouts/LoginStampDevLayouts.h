@@ -19,9 +19,10 @@ struct LoginStampPoints {
   static constexpr float kSkipX = 290, kSkipY = 460;
 };
 
-// The dictionary sheet's size and its skip button, in design points of the sheet.
+// The dictionary sheet's size and its close and skip buttons, in design points of the sheet.
 struct LoginStampSheetPoints {
   static constexpr float kWidth = 280, kHeight = 400;
+  static constexpr float kCloseX = 140, kCloseY = 20;
   static constexpr float kSkipX = 250, kSkipY = 380;
 };
 
