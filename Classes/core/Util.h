@@ -77,6 +77,9 @@ class Util {
   static std::string replaceNewLine(const std::string& text);
   // replaceNewLine, then every "@@user_name@@" becomes the player's name.
   static std::string replaceMessage(const std::string& text);
+  // "2026-01-05 12:00:00" (any separators) as "1/5"; empty (logged) when the text does not start
+  // with a year, a month and a day.
+  static std::string formatDate(const std::string& text);
   // The decimal digits of min(value, 10^power - 1), least significant first; at least one.
   static std::vector<int> checkDigit(int value, int power);
   // "-1,234,567"; the magnitude is capped at 99,999,999.

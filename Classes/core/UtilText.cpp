@@ -5,6 +5,7 @@
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/core/Util.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/Random.h"
@@ -83,6 +84,17 @@ std::string Util::replaceNewLine(const std::string& text) { return replace(text,
 
 std::string Util::replaceMessage(const std::string& text) {
   return replace(replaceNewLine(text), kUserNamePlaceholder, Work::MyUserWork::getName());
+}
+
+std::string Util::formatDate(const std::string& text) {
+  int year = 0, month = 0, day = 0;
+  char first = 0, second = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c%d", &year, &first, &month, &second, &day) != 5 || month < 1 ||
+      month > 12 || day < 1 || day > 31) {
+    CCLogError("Util: not a date: %s", text.c_str());
+    return std::string();
+  }
+  return std::to_string(month) + "/" + std::to_string(day);
 }
 
 std::vector<int> Util::checkDigit(int value, int power) {

@@ -177,6 +177,14 @@ TEST_F(UtilTest, PartsLoadFromTheLayoutNamedAfterThem) {
   EXPECT_EQ(nullptr, Util::loadCustomParts("CCBPartsMissing", CCLayerLoader::loader()));
 }
 
+TEST_F(UtilTest, DatesBecomeMonthAndDay) {
+  const std::pair<const char*, const char*> cases[] = {
+    { "2026-01-05 12:00:00", "1/5" }, { "2026/12/31 23:59:59", "12/31" }, { "2026-12-01T00:00:00", "12/1" },
+    { "", "" },                       { "2026-13-01 00:00:00", "" },      { "soon", "" },
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(expected, Util::formatDate(text)) << text;
+}
+
 TEST_F(UtilTest, MessagesTakeTheLineBreaksAndThePlayersName) {
   testsupport::destroyDataSingletons();
   Data::DatabaseSettings::setFolder(m_files.writablePath());

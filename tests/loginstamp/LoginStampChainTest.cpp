@@ -10,6 +10,9 @@
 #include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 #include "Classes/ccb/scene/loginStamp/CCBSceneLoginStamp.h"
+#include "Classes/ccb/scene/loginStamp/LoginStampFeature.h"
+#include "Classes/ccb/scene/longLoginStamp/CCBSceneLongLoginStamp.h"
+#include "Classes/ccb/scene/longLoginStamp/LongLoginStampFeature.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
@@ -19,6 +22,7 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 #include "tests/loginstamp/LoginStampTestKit.h"
+#include "tests/loginstamp/LongLoginStampTestKit.h"
 #include "tests/loginstamp/StampTestRows.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
@@ -28,14 +32,17 @@ namespace {
 
 using stamptest::stampCard;
 
-CCBSceneLoginStamp* findStampScene(CCNode* node) {
+template <class Scene>
+Scene* findScene(CCNode* node) {
   if (!node) return nullptr;
-  if (auto* scene = dynamic_cast<CCBSceneLoginStamp*>(node)) return scene;
+  if (auto* scene = dynamic_cast<Scene*>(node)) return scene;
   for (unsigned int i = 0; node->getChildren() && i < node->getChildrenCount(); ++i) {
-    if (auto* found = findStampScene(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)))) return found;
+    if (auto* found = findScene<Scene>(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)))) return found;
   }
   return nullptr;
 }
+
+CCBSceneLoginStamp* findStampScene(CCNode* node) { return findScene<CCBSceneLoginStamp>(node); }
 
 class LoginStampChainTest : public stamptest::LoginStampTest {
  protected:
@@ -119,6 +126,43 @@ TEST_F(LoginStampChainTest, WithALongLoginCardWaitingTheEndGoesHomeAndTheChainOn
   EXPECT_EQ(std::vector<int>{ 1004 }, m_scenes) << "the chain went on from home to the long-login scene";
   EXPECT_EQ(1u, entries(1001));
   EXPECT_EQ(homeBefore, entries(1000)) << "home itself is not entered yet";
+}
+
+// The long-login scene opens through the loader registry; the scenes after it are real changes.
+class LongLoginChainTest : public LoginStampChainTest {
+ protected:
+  std::vector<int> recordedScenes() const override { return {}; }
+  void SetUp() override {
+    LoginStampChainTest::SetUp();
+    stamptest::writeLongLoginLayouts(m_sandbox.bundlePath());
+    LoginStampFeature::registerFeature();
+    LongLoginStampFeature::registerFeature();
+  }
+};
+
+TEST_F(LongLoginChainTest, ALongLoginCardOpensTheCalendarAndItsEndGoesOnToTheStampsAndHome) {
+  stamptest::addCard(600, 6);
+  stamptest::addRewardDays(600, 60);
+  m_server.setReply("/mypage/top2/", testsupport::LoopbackReply::json(stamptest::homeAnswer(
+                                         { stampCard(1, 1, 2), stampCard(600, 6, 60) })));
+  const size_t homeBefore = entries(1000);
+  goHome();
+  ASSERT_EQ(1u, entries(1004));
+  EXPECT_EQ(0u, entries(1001)) << "the long-login card goes before the login stamps";
+  ASSERT_NE(nullptr, findScene<CCBSceneLongLoginStamp>(CCDirector::sharedDirector()->getRunningScene()))
+      << "1004 opens as the long-login calendar";
+  // Day 60: the opening and the stamp, today's bonus, the promotion panel, then home.
+  settle();
+  for (int tap = 0; tap < 3; ++tap) {
+    tapScreen();
+    settle();
+  }
+  EXPECT_EQ(1u, entries(1001)) << "leaving for home let the chain go on to the login stamps";
+  ASSERT_NE(nullptr, findStampScene(CCDirector::sharedDirector()->getRunningScene()));
+  playSheet();
+  EXPECT_EQ(homeBefore + 1, entries(1000)) << "home entered once, after the cards";
+  EXPECT_EQ(nullptr, findStampScene(CCDirector::sharedDirector()->getRunningScene()));
+  EXPECT_EQ(1u, m_server.sendCount("/mypage/top2/"));
 }
 
 }  // namespace

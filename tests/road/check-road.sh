@@ -7,7 +7,8 @@
 # whose entry check warns the player and so holds the title; the fifth plays the variant folder
 # replies-stamp in front, whose home answer holds a login stamp card: the stamp scene (1001)
 # opens after the home request, the stamp road's taps run its sheet to the end and the chain
-# reaches home. Then a fresh data folder plays the drama and, with replies-tutorial in front
+# reaches home; replies-longlogin in front plays the long-login calendar (1004) and its info scene
+# (1005) to home. Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
 # plays the development story and opens the partner choice (101).
 # Each launch keeps a picture of each screen it reaches, in BUILD_DIR/road-pictures, named in
@@ -136,6 +137,24 @@ home="$(first_line "${fifth}" 'frame [0-9]+: scene BasicScene 1000$')"
 [ -n "${ended}" ] && [ "${ended}" -gt "${sheet}" ] || fail "the taps did not run the stamp sheet to its end" "${fifth}"
 [ -n "${home}" ] && [ "${home}" -gt "${ended}" ] || fail "the chain did not reach home after the stamp sheet" "${fifth}"
 [ -f "${pictures}/launch5-BasicScene-1001.png" ] || fail "no picture of the stamp sheet was kept" "${fifth}"
+# The long-login card (day 12) on the same data folder, with the long-login road's taps: the
+# calendar (1004) opens after the home request, its taps lead to the info scene (1005), whose
+# decide button goes home.
+longlogin="${root}/tools/dev-server/replies-longlogin"
+eighth="$("${root}/scripts/play-road" --replies "${longlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/longlogin-road.touches" 2>&1)" || fail "the long-login launch failed" "${eighth}"
+keep_pictures 8 "${eighth}"
+top="$(first_line "${eighth}" "^dev-server: /mypage/top2/ -> ${longlogin}/mypage/top2\.json$")"
+calendar="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 1004$')"
+info="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 1005$')"
+home="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 1000$')"
+[ -n "${top}" ] || fail "the long-login folder did not answer the home request" "${eighth}"
+[ -n "${calendar}" ] && [ "${calendar}" -gt "${top}" ] || fail "scene 1004 did not follow the home request" "${eighth}"
+card="$(first_line "${eighth}" '^CCBSceneLongLoginStamp: long-login card 6001, day 12$')"
+[ -n "${card}" ] && [ "${card}" -gt "${top}" ] || fail "scene 1004 did not open as the long-login calendar" "${eighth}"
+[ -n "${info}" ] && [ "${info}" -gt "${calendar}" ] || fail "the calendar's taps did not lead to scene 1005" "${eighth}"
+[ -n "${home}" ] && [ "${home}" -gt "${info}" ] || fail "the info scene's decide button did not go home" "${eighth}"
+[ -f "${pictures}/launch8-BasicScene-1004.png" ] || fail "no picture of the calendar was kept" "${eighth}"
 
 # The tutorial in a fresh data folder.
 rm -rf "${data}"

@@ -156,6 +156,55 @@ LayoutBuilder selectLoginInfo() {
   return LayoutBuilder().root(root);
 }
 
+// The dictionary sheet: both cell sheets, the six character sprites, the rewards, the labels,
+// the close and skip buttons; "stamp_out" runs on into "get_item_in" as on the device.
+LayoutBuilder dictionarySheet() {
+  LayoutNode five = holder("", 0, 0);
+  for (int i = 1; i <= 5; ++i) {
+    five.child(documentSubFile("ccbGet5Item" + std::to_string(i), "CCBPartsLoginStampItem.ccb")
+                   .position(30.0f + 55.0f * static_cast<float>(i - 1), 300));
+  }
+  LayoutNode ten = holder("", 0, 0);
+  for (int i = 1; i <= 10; ++i) {
+    const int column = (i - 1) % 5;
+    ten.child(documentSubFile("ccbGetItem" + std::to_string(i), "CCBPartsLoginStampItem.ccb")
+                  .position(30.0f + 55.0f * static_cast<float>(column), i <= 5 ? 330.0f : 270.0f));
+  }
+  LayoutNode root("CCBPartsLoginStamp");
+  root.contentSize(LoginStampSheetPoints::kWidth, LoginStampSheetPoints::kHeight)
+      .child(picture("ccbBackGround", "ui_loginstamp_bg.png", LoginStampSheetPoints::kWidth / 2,
+                     LoginStampSheetPoints::kHeight / 2))
+      .child(five)
+      .child(ten)
+      .child(picture("ccbTodayItem", "ui_loginstamp_reward.png", 80, 190))
+      .child(picture("ccbNextItem", "ui_loginstamp_reward.png", 200, 190));
+  for (const char* member : { "ccbCharaBodySprite", "ccbCharaJoySprite", "ccbCharaHappySprite", "ccbCharaN1Sprite",
+                              "ccbCharaN2Sprite", "ccbCharaN3Sprite" }) {
+    root.child(picture(member, "ui_loginstamp_chara.png", 230, 110));
+  }
+  root.child(textLabel("ccbLabelName", 60, 80))
+      .child(textLabel("ccbLabelMessage", 140, 50))
+      .child(textLabel("ccbDateLabel", 140, 380))
+      .child(control("ccbCloseButton", "pressedButton:", LoginStampSheetPoints::kCloseX, LoginStampSheetPoints::kCloseY,
+                     80, 30))
+      .child(control("ccbSkipButton", "pressedSkipButton:", LoginStampSheetPoints::kSkipX,
+                     LoginStampSheetPoints::kSkipY, 40, 30));
+  LayoutBuilder builder;
+  int id = 0;
+  for (const char* suffix : { "", " 10" }) {
+    const std::string tail = suffix;
+    builder.sequence("intro_in" + tail, kSeconds, -1, id++);
+    builder.sequence("stamp_in" + tail, kSeconds, -1, id++);
+    builder.sequence("stamp_out" + tail, kSeconds, id + 1, id);
+    ++id;
+    builder.sequence("get_item_in" + tail, kSeconds, -1, id++);
+    builder.sequence("next_item_in" + tail, kSeconds, -1, id++);
+    builder.sequence("login-out" + tail, kSeconds, -1, id++);
+    builder.sequence("login-out-isCompleted" + tail, kSeconds, -1, id++);
+  }
+  return builder.root(root);
+}
+
 LayoutBuilder cardFull() { return LayoutBuilder().root(LayoutNode("CCBPartsCardFull").contentSize(240, 320)); }
 
 LayoutBuilder msgWindow() {
@@ -184,6 +233,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> loginStampLayouts() {
     { "CCBPartsSelectLoginInfo.ccbi", selectLoginInfo() },
     { "CCBPartsCardFull.ccbi", cardFull() },
     { "CCBPartsNovelMsgWindow.ccbi", msgWindow() },
+    { "CCBPartsLoginStamp.ccbi", dictionarySheet() },
   };
 }
 
