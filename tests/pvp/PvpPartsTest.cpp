@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "data/master/card/MCardBattleSkillEffect.h"
 #include "data/master/card/MCardEvolution.h"
 #include "data/master/card/MCardSupportSkill.h"
+#include "data/master/card/MSuperCooperationSkill.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
@@ -58,6 +60,9 @@ class PvpPartsTest : public popupstest::PopupsTest {
     createTable(Data::MasterRowLayout<MCardBattleSkill>::get());
     createTable(Data::MasterRowLayout<MCardBattleSkillEffect>::get());
     createTable(Data::MasterRowLayout<MCardSupportSkill>::get());
+    createTable(Data::MasterRowLayout<MSuperCooperationSkill>::get());
+    insertRow("MCardSupportSkill", { { "cardSupportSkillId", "8" }, { "name", "援護" }, { "cardSupportSkillEffect1Id", "101" } });
+    insertRow("MSuperCooperationSkill", { { "cooperationSkillId", "3" }, { "name", "大連携" } });
     insertRow("MCard", { { "cardId", "77" }, { "attribute", "1" }, { "cardType", "1" } });
     insertRow("MCardEvolution", { { "cardId", "77" }, { "limitBreakCount", "0" }, { "rarityType", "21" },
                                   { "iconImagePath", "card_77_icon.png" } });
@@ -274,6 +279,55 @@ TEST_F(PvpPartsTest, CounterGroupsAreJoinedAndNamedForTheDefendingSide) {
   EXPECT_EQ(of({ kActor, "が", "通常攻撃" }), words(normal, 0));
   EXPECT_EQ(2, normal->getLineCount()) << "no damage line";
   EXPECT_EQ(of({ "自パーティ第2班", "は", "カウンター", "で回避" }), words(normal, 1));
+}
+
+TEST_F(PvpPartsTest, SkillSupportAndStatusOperationsDrawTheirLines) {
+  using Lines = std::vector<std::vector<std::string>>;
+  PvpCommon::TAddStatusResult poison;
+  poison.pvpStatusType = 4;
+  poison.targetText = kTarget;
+  poison.value = 3;
+  struct Case {
+    const char* name;
+    std::function<void(Cell*)> draw;
+    Lines lines;
+  } cases[] = {
+    { "skill invocation",
+      [](Cell* cell) { cell->setDetailInfoForSkillSimple(5, cell->setDetailInfoFor(kActor)); },
+      { of({ kActor, "が", "烈火", "を発動" }) } },
+    { "super-cooperation",
+      [](Cell* cell) { cell->setDetailInfoForSuperCooperationSkillSimple(kActor, 3); },
+      { of({ kActor, "が", "超連携スキル" }), of({ "大連携", "を発動" }) } },
+    { "support with values",
+      [](Cell* cell) { cell->setDetailInfoForSupportSkill(kTarget, 8, 30, 0, 0, 0); },
+      { {}, of({ "サポートスキル", "援護", "を発動" }), of({ kTarget, "の", "HPを", "30", "回復" }) } },
+    { "support without values",
+      [](Cell* cell) { cell->setDetailInfoForSupportSkill(kTarget, 8, 0, 0, 0, 0); },
+      { {}, of({ "サポートスキル", "援護", "を発動" }) } },
+    { "paralysis missed", [](Cell* cell) { cell->setDetailInfoForParalysisMiss(kTarget); },
+      { {}, of({ kTarget, "は", "回避" }) } },
+    { "cancelled by paralysis", [](Cell* cell) { cell->setDetailInfoForSkillCancelByParalysis(kTarget); },
+      { {}, of({ kTarget, "はマヒで動けなかった" }) } },
+    { "turn-end status", [&poison](Cell* cell) { cell->setDetailInfoForTurnEndEffect(&poison); },
+      { {}, of({ kTarget, "が", "3ターン", "毒" }) } },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cell* cell = addCell(false);
+    c.draw(cell);
+    Lines lines;
+    for (size_t i = 0; i < cell->getLines().size(); ++i) lines.push_back(words(cell, i));
+    EXPECT_EQ(c.lines, lines);
+    EXPECT_EQ(static_cast<int>(c.lines.size()), cell->getLineCount());
+  }
+  Cell* cell = addCell(false);
+  cell->setDetailInfoForSuperCooperationSkillSimple(kActor, 3);
+  EXPECT_FALSE(cell->getLabelDetail()->isVisible());
+  EXPECT_EQ(Cell::kOrange, word(cell, 0, 2)->getColor());
+  Cell* actor = addCell(false);
+  actor->setDetailInfoFor(kActor);
+  EXPECT_EQ(Cell::kActorTag, word(actor, 0, 0)->getTag());
+  EXPECT_EQ(Cell::kActorParticleTag, word(actor, 0, 1)->getTag());
 }
 
 TEST_F(PvpPartsTest, ALongLineWrapsAndTheThirdLineMovesTheCellAndGrowsItsBackground) {
