@@ -28,6 +28,7 @@
 #include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
+#include "Classes/ccb/scene/pvp/PvpFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -69,6 +70,7 @@ constexpr Registration kRegistrations[] = {
 #endif
   &LoginStampFeature::registerFeature,
   &LongLoginStampFeature::registerFeature,
+  &PvpFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/PvpRecords.h"
+#include "Classes/Work/PvpSeasonRecords.h"
 #include "data/user/IUserMinivothCharacter.h"
 #include "engine/base/CCGeometry.h"
 
@@ -249,8 +251,22 @@ struct SchoolMapGameData {
   long updateTime { 0 };
 };
 
-// The PvP feature's response records.
-struct PvpGameData {};
+// What the PvP screens hand to one another: the latest answers, the chosen opponent, and the
+// numbers that steer the next scene. `returnSceneId` 0 or -1 means no scene to return to.
+struct PvpGameData {
+  Work::ApiPvpTopGetParam topData;
+  Work::PvpTargetUser targetUser;
+  int returnSceneId { -1 };
+  Work::ApiPvpTargetsMatchingParam matchingData;
+  Work::ApiPvpBattleExecuteParam battleData;
+  Work::ApiPvpSeasonRankingParam seasonRankingData;
+  int playerBackMemberIndex { 0 };
+  int enemyBackMemberIndex { 0 };
+  bool seasonTopResumeFlg { false };
+  int seasonRankBgNo { 0 };
+  int lastSeasonRank { -1 };  // -1: no season rank was stored before the current season battle
+  bool crownGapNoticeFlg { false };
+};
 
 // The casino values; the casino top response joins here.
 struct CasinoGameData {
