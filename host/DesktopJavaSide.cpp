@@ -1,6 +1,7 @@
 // @file The desktop stand-in for the app's Java side.
 #include "host/DesktopJavaSide.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/base/CCLog.h"
@@ -183,8 +184,13 @@ void DesktopJavaSide::registerBilling() {
   answer(kBridgeClass, "checkReflectionAPIExecute", "()Z",
          [this](const Arguments&) { return JavaValue(settingIsTrue(m_settings, "billing_busy")); });
   // The second argument is the player's UUID.
-  answer(kBridgeClass, "requestPurchase", "(Ljava/lang/String;Ljava/lang/String;I)V", recordOnly(),
-         Secret::SecondArgument);
+  answer(
+      kBridgeClass, "requestPurchase", "(Ljava/lang/String;Ljava/lang/String;I)V",
+      [this](const Arguments& a) {
+        answerPurchase(text(a, 0));
+        return JavaValue();
+      },
+      Secret::SecondArgument);
   answer(kBridgeClass, "checkPurchaseRequest", "()V", recordOnly());
   answer(kBridgeClass, "setProductID", "(Ljava/lang/String;)V", [this](const Arguments& a) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -331,14 +337,32 @@ void DesktopJavaSide::makeFolder(const std::string& path) {
   if (!CCFileUtils::createDirectories(folder)) CCLogError("game-host: callmkDir: cannot create %s", folder.c_str());
 }
 
-void DesktopJavaSide::requestEntryCall(const std::string& name) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_entryCalls.push_back(name);
+void DesktopJavaSide::answerPurchase(const std::string& storeProductId) {
+  const std::string result = m_settings.get("billing_result", "success");
+  if (result == "success") {
+    // The gold is credited before the result is reported, as the store's server does.
+    requestEntryCall("paymentCompletion", { JavaValue(storeProductId) });
+    requestEntryCall("setAppPurchaseResult", { JavaValue(true), JavaValue(int32_t { 0 }), JavaValue(int32_t { 0 }) });
+  } else if (result == "failure") {
+    const int32_t code = static_cast<int32_t>(std::strtol(m_settings.get("billing_code", "0").c_str(), nullptr, 10));
+    requestEntryCall("setAppPurchaseResult", { JavaValue(false), JavaValue(int32_t { 0 }), JavaValue(code) });
+  } else if (result != "none") {
+    CCLogError("game-host: billing_result \"%s\" is none of success, failure, none; nothing answered", result.c_str());
+  }
 }
 
-std::vector<std::string> DesktopJavaSide::takeEntryCalls() {
+void DesktopJavaSide::requestEntryCall(const std::string& name, std::vector<JavaValue> arguments) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  std::vector<std::string> calls;
+  m_entryCalls.push_back({ name, std::move(arguments) });
+}
+
+bool EntryCall::operator==(const EntryCall& other) const {
+  return name == other.name && JavaCallLog::describe(arguments) == JavaCallLog::describe(other.arguments);
+}
+
+std::vector<EntryCall> DesktopJavaSide::takeEntryCalls() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::vector<EntryCall> calls;
   calls.swap(m_entryCalls);
   return calls;
 }

@@ -34,6 +34,15 @@ struct WebViewState {
   std::string url;
 };
 
+// A call of one of the game's native entry points that the Java side makes, with its arguments
+// past the env and class.
+struct EntryCall {
+  std::string name;
+  std::vector<engine::JavaValue> arguments;
+
+  bool operator==(const EntryCall& other) const;
+};
+
 // Registers handlers for the bridge class, the engine helper's added methods, the system-info
 // class and the activity; unregisters them when it ends. Every answered call is one line of
 // the call log (printed, and appended to "java-side.log" in the data folder); secure-store
@@ -42,7 +51,11 @@ struct WebViewState {
 // getSecureString(key) and setSecureString(key, value). Web views, billing, notifications and
 // the loading indicator are recorded; the notification list, the touch switches and the
 // products are kept. Loading a URL into the scene web view reports the page as loaded through
-// the game's entry point on the host's next turn between frames (see takeEntryCalls).
+// the game's entry point on the host's next turn between frames (see takeEntryCalls). A purchase
+// request is answered the same way, as the setting "billing_result" says: "success" (the
+// default) reports the payment of the product (paymentCompletion) and then the result
+// (setAppPurchaseResult), "failure" reports a failed result with the integer code of the setting
+// "billing_code", "none" answers nothing. The player's UUID passed with it stays out of the log.
 class DesktopJavaSide {
  public:
   DesktopJavaSide(const HostSettings& settings, JavaSideFolders folders, bool echo = true);
@@ -64,9 +77,9 @@ class DesktopJavaSide {
   bool isIndicatorShown() const;
   std::vector<std::string> productIds() const;
 
-  // Names of the game's native entry points the Java side calls now (for instance
+  // The game's native entry points the Java side calls now (for instance
   // "didFinishWebViewSceneLoad"), in order; the host calls them between frames.
-  std::vector<std::string> takeEntryCalls();
+  std::vector<EntryCall> takeEntryCalls();
 
   static constexpr const char* kSecureStoreFile = "secure-store";
   static constexpr const char* kLogFile = "java-side.log";
@@ -98,7 +111,9 @@ class DesktopJavaSide {
   void makeFolder(const std::string& path);
   // The full path when it lies inside the data folder, else empty (and one logged error).
   std::string insideDataDir(const std::string& path, const char* what) const;
-  void requestEntryCall(const std::string& name);
+  void requestEntryCall(const std::string& name, std::vector<engine::JavaValue> arguments = {});
+  // Answers a purchase request as the billing settings say.
+  void answerPurchase(const std::string& storeProductId);
 
   HostSettings m_settings;
   JavaSideFolders m_folders;
@@ -113,7 +128,7 @@ class DesktopJavaSide {
   WebViewState m_sceneWebView;
   bool m_indicatorShown { false };
   std::vector<std::string> m_productIds;
-  std::vector<std::string> m_entryCalls;
+  std::vector<EntryCall> m_entryCalls;
   std::vector<std::tuple<std::string, std::string, std::string, bool>> m_registered;
 };
 

@@ -14,6 +14,8 @@ namespace {
 using JniOnLoad = jint (*)(JavaVM*, void*);
 using NativeInit = void (*)(int, int);
 using BridgeEntry = void (*)(JNIEnv*, jclass);
+using TextEntry = void (*)(JNIEnv*, jclass, jstring);
+using ResultEntry = void (*)(JNIEnv*, jclass, jboolean, jint, jint);
 using TextSetter = void (*)(const char*);
 
 // The server client's settings: desktop settings that the phone build fixes.
@@ -52,11 +54,26 @@ void GameLibrary::init(int width, int height) {
   if (auto init = reinterpret_cast<NativeInit>(symbol("nativeInit"))) init(width, height);
 }
 
-bool GameLibrary::callBridgeEntry(const std::string& method) {
-  auto entry = reinterpret_cast<BridgeEntry>(symbol(method.c_str()));
+bool GameLibrary::callBridgeEntry(const std::string& method, const std::vector<engine::JavaValue>& arguments) {
+  using Type = engine::JavaValue::Type;
+  void* entry = symbol(method.c_str());
   if (!entry) return false;
-  entry(JniHelper::getEnv(), nullptr);
-  return true;
+  JNIEnv* env = JniHelper::getEnv();
+  if (arguments.empty()) {
+    reinterpret_cast<BridgeEntry>(entry)(env, nullptr);
+    return true;
+  }
+  if (arguments.size() == 1 && arguments[0].isString()) {
+    reinterpret_cast<TextEntry>(entry)(env, nullptr, env->NewStringUTF(arguments[0].asString().c_str()));
+    return true;
+  }
+  if (arguments.size() == 3 && arguments[0].type() == Type::Bool && arguments[1].type() == Type::Int &&
+      arguments[2].type() == Type::Int) {
+    reinterpret_cast<ResultEntry>(entry)(env, nullptr, arguments[0].asBool() ? JNI_TRUE : JNI_FALSE,
+                                         arguments[1].asInt(), arguments[2].asInt());
+    return true;
+  }
+  return false;
 }
 
 bool GameLibrary::setServer(const std::string& apiDomain) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/platform/jni/JavaValue.h"
 
 namespace host {
 
@@ -21,10 +24,11 @@ class GameLibrary {
   // The renderer's init entry with the frame size in pixels.
   void init(int width, int height);
 
-  // Calls a native entry point of the app's bridge class that takes no arguments beyond the
-  // env and class, exported under its Java method name ("didFinishWebViewSceneLoad"); false
-  // when the library does not export it.
-  bool callBridgeEntry(const std::string& method);
+  // Calls a native entry point of the app's bridge class, exported under its Java method name
+  // ("didFinishWebViewSceneLoad"), with the arguments past the env and class: none, one string
+  // (paymentCompletion) or a flag and two integers (setAppPurchaseResult). False when the
+  // library does not export it or the arguments are of another form.
+  bool callBridgeEntry(const std::string& method, const std::vector<engine::JavaValue>& arguments = {});
 
   // Points the game's server client at another API domain and certificate bundle, when the
   // library has those settings; false when it has not.

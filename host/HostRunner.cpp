@@ -164,9 +164,13 @@ void HostRunner::waitForNextFrame(double interval) {
 void HostRunner::afterFrame(long frame) {
   JniHelper::clearLocalRefs();
   // What the Java side reports back (a page loaded) reaches the game between frames.
-  for (const std::string& entry : m_javaSide->takeEntryCalls()) {
-    const bool called = m_library.callBridgeEntry(entry);
-    m_javaSide->callLog().note(std::string(called ? "called " : "no native entry ") + entry);
+  for (const EntryCall& entry : m_javaSide->takeEntryCalls()) {
+    const bool called = m_library.callBridgeEntry(entry.name, entry.arguments);
+    std::string shown;
+    for (const std::string& argument : JavaCallLog::describe(entry.arguments)) {
+      shown += (shown.empty() ? "" : ", ") + argument;
+    }
+    m_javaSide->callLog().note(std::string(called ? "called " : "no native entry ") + entry.name + "(" + shown + ")");
   }
   reportSceneChange(frame);
   const auto& at = m_options.screenshotAt;

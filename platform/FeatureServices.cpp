@@ -35,9 +35,6 @@ void FeatureServices::setNeutralDefaults() {
   appVersionName = [] { return std::string(); };
   resourceDefaultPath = [] { return CCFileUtils::sharedFileUtils()->getWritablePath(); };
 
-  storeProductIds = [] { return std::vector<std::string>(); };
-  setPaymentResult = [](const std::string&) {};
-
   questChapterType = [] { return 0; };
 
   raidEventId = [] { return -1; };
@@ -55,7 +52,6 @@ void FeatureServices::setNeutralDefaults() {
   bpFullRecoveryTime = [] { return 0L; };
   resumeTutorial = [] {};
 
-  paymentProductListPopup = []() -> CCNode* { return nullptr; };
   cardDetailPopup = [](int, int) -> CCNode* { return nullptr; };
   setHiddenBackButton = [](CCNode*, bool) {};
   isInnerHeader = [](CCNode*) { return false; };

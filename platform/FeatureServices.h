@@ -53,12 +53,6 @@ class FeatureServices {
   // The writable resource folder, ending in "/" (the engine's writable path).
   std::function<std::string()> resourceDefaultPath;
 
-  // ---- Paid-currency store ---------------------------------------------------------------
-  // Store product ids of the product list in display order (none).
-  std::function<std::vector<std::string>()> storeProductIds;
-  // Credits the gold of the product with this store product id (nothing).
-  std::function<void(const std::string& storeProductId)> setPaymentResult;
-
   // The chapter type of the quest hand-over record, 0 when none is held (0).
   std::function<int()> questChapterType;
 
@@ -88,7 +82,6 @@ class FeatureServices {
   // The popups' own factories fill these four (unset until they register).
   std::function<CCNode*(const std::string& button, const std::string& message, const std::string& title)>
       singleButtonPopup;
-  std::function<CCNode*()> paymentProductListPopup;                                       // null
   std::function<CCNode*(const std::string& title, const std::string& url)> webviewPopup;
   std::function<CCNode*(const std::string& title, const std::string& url, int sizeType)>
       webviewPopupWithSizeType;

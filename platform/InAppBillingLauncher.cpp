@@ -6,15 +6,16 @@
 #include "platform/JavaBridgeJNI.h"
 #include "platform/RunningScene.h"
 
-void InAppBillingLauncher::requestPurchase(const char* uuid, const char* storeProductId, int productId) {
+bool InAppBillingLauncher::requestPurchase(const char* uuid, const char* storeProductId, int productId) {
   if (checkReflectionAPIExecuteJNI()) {
     CCScene* scene = RunningScene::scene();
     CCNode* popup = FeatureServices::get().singleButtonPopup(
         "閉じる", "前回の課金処理を反映中なので暫くお待ちください。", "エラー");
     if (scene && popup) scene->addChild(popup);
-    return;
+    return false;
   }
   requestPurchaseJNI(uuid, storeProductId, productId);
+  return productId != 0;
 }
 
 void InAppBillingLauncher::setProductId(const char* storeProductId) { setProductIdJNI(storeProductId); }

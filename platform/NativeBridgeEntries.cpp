@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/GoldStoreWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "engine/event/CCNotificationCenter.h"
@@ -87,10 +88,9 @@ void loaderSceneRemove(JNIEnv* /*env*/, jclass /*clazz*/) {
 }
 
 jstring getProductIdString(JNIEnv* env, jclass /*clazz*/, jint index) {
-  std::vector<std::string> ids = FeatureServices::get().storeProductIds();
-  // An index outside the product list gives the empty text.
-  if (index < 0 || static_cast<size_t>(index) >= ids.size()) return javaString(env, "");
-  return javaString(env, ids[static_cast<size_t>(index)]);
+  // Reads the store ids the last store list published, without the frame lock; an index outside
+  // the product list gives the empty text.
+  return javaString(env, Work::GoldStoreWork::storeProductIdAt(index));
 }
 
 void updateToken(JNIEnv* env, jclass /*clazz*/, jstring token) {
@@ -102,7 +102,7 @@ void updateToken(JNIEnv* env, jclass /*clazz*/, jstring token) {
 void paymentCompletion(JNIEnv* env, jclass /*clazz*/, jstring storeProductId) {
   const std::string id = text(env, storeProductId);
   FrameLock lock(frameMutex());
-  FeatureServices::get().setPaymentResult(id);
+  Work::GoldStoreWork::setPaymentResult(id);
 }
 
 jstring getinitRequestParamObjectToBilling(JNIEnv* env, jclass /*clazz*/, jstring signature, jstring signedData,

@@ -88,6 +88,8 @@ struct ShopProductList {
 
 struct AGoldStoreListParam {
   UserMoney iuserMoney;
+  // Whether the answer carried "iuserMoney" (the cached money is only written then).
+  bool hasUserMoney { false };
   int goldMaxHoldCount { 0 };
   std::vector<MIosStoreProduct> mandroidStoreProductList;
   std::vector<AGoldStoreSaleInfo> goldSaleInfo;
@@ -309,6 +311,7 @@ struct ReplyRecordLayout<AGoldStoreListParam> {
   static const RecordLayout& get() {
     static const RecordLayout layout("AGoldStoreListParam", {
         recordField("iuserMoney", &AGoldStoreListParam::iuserMoney),
+        presenceField("iuserMoney", &AGoldStoreListParam::hasUserMoney),
         field("goldMaxHoldCount", &AGoldStoreListParam::goldMaxHoldCount),
         rowListField("mandroidStoreProductList", &AGoldStoreListParam::mandroidStoreProductList).gapAddsDefault(),
         recordListField("goldSaleInfo", &AGoldStoreListParam::goldSaleInfo).gapAddsDefault(),

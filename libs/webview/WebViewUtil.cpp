@@ -8,6 +8,8 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
 #include "engine/scene/CCNode.h"
@@ -182,7 +184,7 @@ void WebViewUtil::sceneChangeManager(int sceneId, const std::vector<std::string>
 void WebViewUtil::popupViewManager(int id, const std::vector<std::string>& params) {
   switch (id) {
     case 300:
-      addToRunningScene(FeatureServices::get().paymentProductListPopup());
+      addToRunningScene(PopupUtil::paymentProductItemList(nullptr));
       return;
     case 500:
       cardDetailPopup(params);

@@ -2,6 +2,8 @@
 #include "libs/webview/ZYWebViewDelegate.h"
 
 #include "Classes/core/bridge/DelayedCall.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/popup/PopupUtil.h"
 #include "engine/scene/CCScene.h"
 #include "libs/webview/WebViewCommands.h"
 #include "libs/webview/ZYWebView.h"
@@ -21,7 +23,7 @@ void showNetworkErrorPopup() {
 
 void ZYWebViewDelegate::showGoldShop() {
   CCScene* scene = RunningScene::scene();
-  CCNode* popup = FeatureServices::get().paymentProductListPopup();
+  CCNode* popup = PopupUtil::paymentProductItemList(nullptr);
   if (scene && popup) scene->addChild(popup);
 }
 

@@ -1,15 +1,16 @@
 // @file The default answers of the scene web view's delegate.
 #include "libs/webview/ZYWebViewSceneDelegate.h"
 
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/popup/PopupUtil.h"
 #include "engine/scene/CCScene.h"
 #include "libs/webview/WebViewCommands.h"
 #include "libs/webview/ZYWebViewScene.h"
-#include "platform/FeatureServices.h"
 #include "platform/RunningScene.h"
 
 void ZYWebViewSceneDelegate::showGoldShop() {
   CCScene* scene = RunningScene::scene();
-  CCNode* popup = FeatureServices::get().paymentProductListPopup();
+  CCNode* popup = PopupUtil::paymentProductItemList(nullptr);
   if (scene && popup) scene->addChild(popup);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/GoldStoreWork.h"
+#include "Classes/Work/UserRowStore.h"
 #include "Classes/core/GameDataManager.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
@@ -16,6 +18,8 @@
 #include "engine/platform/CCUserDefault.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/scene/CCDirector.h"
+#include "data/master/MDataManager.h"
+#include "data/master/goldstore/MGoldStoreData.h"
 #include "platform/FeatureServices.h"
 #include "platform/InAppPurchaseManager.h"
 #include "platform/NativeBridgeEntries.h"
@@ -51,6 +55,26 @@ class RecordingPurchaseDelegate : public InAppPurchaseManagerDelegate {
     ++calls;
   }
 };
+
+// Two listed products, "gold_a" and "gold_b" (shown in that order), with their ids published.
+void listProducts() {
+  Data::MGoldStoreData* store = Data::MDataManager::sharedManager()->getMGoldStoreData();
+  store->clearMasterData();
+  const struct {
+    int productId;
+    const char* storeId;
+    int paid;
+  } products[] = { { 1, "gold_a", 10 }, { 2, "gold_b", 50 } };
+  for (const auto& p : products) {
+    MIosStoreProduct product;
+    product.productId = p.productId;
+    product.dispNo = p.productId;
+    product.paidGameMoney = p.paid;
+    std::snprintf(product.storeProductId, sizeof product.storeProductId, "%s", p.storeId);
+    store->setMIosStoreProduct(product);
+  }
+  Work::GoldStoreWork::publishStoreProductIds();
+}
 
 // The common parameters as the server client hands them over: texts, the "os" number and a
 // request id.
@@ -198,15 +222,14 @@ TEST_F(NativeEntryTest, TokenAndHostTexts) {
 }
 
 TEST_F(NativeEntryTest, ProductIdsOutsideTheListGiveTheEmptyText) {
-  FeatureServices::get().storeProductIds = [] { return std::vector<std::string>{ "gold_a", "gold_b" }; };
+  listProducts();
   EXPECT_EQ("gold_b", fromJava(getProductIdString(env(), nullptr, 1)));
   EXPECT_EQ("", fromJava(getProductIdString(env(), nullptr, 2)));
   EXPECT_EQ("", fromJava(getProductIdString(env(), nullptr, -1)));
 
-  std::string credited;
-  FeatureServices::get().setPaymentResult = [&credited](const std::string& id) { credited = id; };
+  const int before = Work::UserRowStore::cachedMoney().paidGold;
   paymentCompletion(env(), nullptr, env()->NewStringUTF("gold_a"));
-  EXPECT_EQ("gold_a", credited);
+  EXPECT_EQ(before + 10, Work::UserRowStore::cachedMoney().paidGold);
 }
 
 TEST_F(NativeEntryTest, DownloadSuccessRecordsTheFileOrTheFailure) {
@@ -281,14 +304,14 @@ TEST_F(NativeEntryTest, StateChangingEntriesWaitForTheFrameMutex) {
 // Entries that touch the game's data or scenes beyond the six wait for the frame as well.
 TEST_F(NativeEntryTest, OtherEntriesThatTouchGameStateAlsoWait) {
   using bridge_test::runWhileFrameLocked;
-  std::atomic<int> credited{ 0 };
-  FeatureServices::get().setPaymentResult = [&credited](const std::string&) { ++credited; };
+  listProducts();
+  const int before = Work::UserRowStore::cachedMoney().paidGold;
   runWhileFrameLocked(
       [] {
         JNIEnv* threadEnv = JniHelper::getEnv();
-        paymentCompletion(threadEnv, nullptr, threadEnv->NewStringUTF("gold_a"));
+        paymentCompletion(threadEnv, nullptr, threadEnv->NewStringUTF("gold_b"));
       },
-      [&credited] { return credited == 1; }, true);
+      [before] { return Work::UserRowStore::cachedMoney().paidGold == before + 50; }, true);
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   FeatureServices::get().saveZipFileForAsync = [](int, const std::string&) { return true; };
   runWhileFrameLocked(
@@ -308,12 +331,11 @@ TEST_F(NativeEntryTest, ReadOnlyEntriesDoNotWaitForTheFrame) {
   };
   runWhileFrameLocked([] { getConnectionEnvironment(JniHelper::getEnv(), nullptr); }, [&asked] { return asked == 1; },
                       false);
-  FeatureServices::get().storeProductIds = [&asked] {
-    ++asked;
-    return std::vector<std::string>();
-  };
-  runWhileFrameLocked([] { getProductIdString(JniHelper::getEnv(), nullptr, 0); }, [&asked] { return asked == 2; },
-                      false);
+  listProducts();
+  std::atomic<bool> answered{ false };
+  runWhileFrameLocked(
+      [&answered] { answered = fromJava(getProductIdString(JniHelper::getEnv(), nullptr, 1)) == "gold_b"; },
+      [&answered] { return answered.load(); }, false);
 }
 
 }  // namespace

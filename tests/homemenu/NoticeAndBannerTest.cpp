@@ -13,6 +13,7 @@
 #include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/ccb/parts/cell/CCBPartsCellNoticeInfo.h"
 #include "Classes/ccb/parts/common/CCBPartsCommonBanner.h"
+#include "Classes/ccb/parts/gacha/CCBPartsPopupPaymentProductList.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterButton.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterScroll.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageMenuContainer.h"
@@ -21,6 +22,7 @@
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 #include "Classes/ccb/scene/notice/CCBSceneNoticeTop.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/popup/PopupPanels.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
@@ -234,12 +236,13 @@ TEST_F(NoticeAndBannerTest, EachBannerActionMakesItsCall) {
   }
 
   int commands = 0;
-  FeatureServices::get().paymentProductListPopup = [&]() -> CCNode* {
+  PopupPanels::add(PopupPanels::kPaymentProductList, [&commands](const PopupPanelArgs&) -> CCNode* {
     ++commands;
     return nullptr;
-  };
+  });
   MBanner command = banner(5, 7, 1, Work::BannerWork::kActionWebViewCommand, 300);
   Work::BannerWork::bannerPressedAction(command, true);
+  PopupPanels::add(PopupPanels::kPaymentProductList, &CCBPartsPopupPaymentProductList::makePanel);
   EXPECT_EQ(1, commands);
   EXPECT_TRUE(effects().empty()) << "stories and commands never sound";
 

@@ -172,6 +172,33 @@ TEST_F(DesktopJavaSideTest, EveryAnsweredCallIsOneLogLine) {
   EXPECT_TRUE(side.isIndicatorShown());
 }
 
+TEST_F(DesktopJavaSideTest, APurchaseIsAnsweredBetweenFramesAsTheBillingSettingSays) {
+  using engine::JavaValue;
+  const struct {
+    const char* result;
+    std::vector<host::EntryCall> calls;
+  } cases[] = {
+    { nullptr,
+      { { "paymentCompletion", { JavaValue("gold_b") } },
+        { "setAppPurchaseResult", { JavaValue(true), JavaValue(int32_t { 0 }), JavaValue(int32_t { 0 }) } } } },
+    { "failure", { { "setAppPurchaseResult", { JavaValue(false), JavaValue(int32_t { 0 }), JavaValue(int32_t { 23202 }) } } } },
+    { "none", {} },
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result ? c.result : "(default)");
+    HostSettings settings;
+    if (c.result) settings.set("billing_result", c.result);
+    settings.set("billing_code", "23202");
+    DesktopJavaSide& side = start(settings);
+    JavaCaller::call(kBridgeClass, "requestPurchase", "(Ljava/lang/String;Ljava/lang/String;I)V",
+                     JavaCaller::string("gold_b"), JavaCaller::string("player-uuid-7"), 2);
+    EXPECT_EQ(side.takeEntryCalls(), c.calls);
+    EXPECT_TRUE(side.takeEntryCalls().empty());
+    EXPECT_EQ(readFile(dataFile(DesktopJavaSide::kLogFile)).find("player-uuid-7"), std::string::npos);
+    m_side.reset();
+  }
+}
+
 TEST_F(DesktopJavaSideTest, NotificationsGetIdsAndAreCancelledByIdTypeOrAll) {
   DesktopJavaSide& side = start();
   JniMethodInfo info;
@@ -222,7 +249,7 @@ TEST_F(DesktopJavaSideTest, WebViewsAreKeptAndASceneWebViewPageReportsItsLoad) {
   JavaCaller::call(kBridgeClass, "setWebViwewVisibleScene", "(Z)V", JNI_FALSE);
   EXPECT_EQ(side.sceneWebView().url, "https://b.example/");
   EXPECT_FALSE(side.sceneWebView().visible);
-  EXPECT_EQ(side.takeEntryCalls(), (std::vector<std::string> {"didFinishWebViewSceneLoad"}));
+  EXPECT_EQ(side.takeEntryCalls(), (std::vector<host::EntryCall> { { "didFinishWebViewSceneLoad", {} } }));
   EXPECT_TRUE(side.takeEntryCalls().empty());
 
   JavaCaller::call(kBridgeClass, "removeWebView", "()V");

@@ -12,6 +12,8 @@ using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 using P = GachaShopPoints;
 
+constexpr float kStoreRowWidth = 270;
+
 LayoutBuilder layoutOf(LayoutNode root) {
   LayoutBuilder layout;
   layout.root(root);
@@ -90,6 +92,26 @@ LayoutBuilder listRow() {
   return layoutOf(root);
 }
 
+// A row of the paid-currency store's list: a frame of the row's size, an image, and its labels.
+struct StoreLabel {
+  const char* member;
+  float x, y, size;
+};
+
+LayoutBuilder storeRow(const char* className, float height, std::vector<StoreLabel> labels, bool image) {
+  LayoutNode frame("CCLayerColor");
+  frame.position(2, 2).contentSize(kStoreRowWidth - 4, height - 4).propColor3("color", 90, 70, 40).propByte("opacity", 255);
+  LayoutNode root(className);
+  root.contentSize(kStoreRowWidth, height).child(frame);
+  if (image) {
+    LayoutNode sprite("CCSprite");
+    sprite.member("ccbSpriteImage_", kCCBTargetTypeDocumentRoot).position(30, height / 2).anchorPoint(0.5f, 0.5f);
+    root.child(sprite);
+  }
+  for (const StoreLabel& label : labels) root.child(text(label.member, label.x, label.y, label.size));
+  return layoutOf(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> gachaShopLayouts() {
@@ -99,6 +121,19 @@ std::vector<std::pair<std::string, LayoutBuilder>> gachaShopLayouts() {
     { "CCBSceneShopList.ccbi", sceneWith("CCBSceneShopList", area("ccbListNode_", P::kAreaHeight), 40, 70, 70) },
     { "CCBPartsShopListCell.ccbi", listRow() },
     { "CCBPartsInnerHeader.ccbi", innerHeader() },
+    { "CCBPartsCellBuyGold.ccbi",
+      storeRow("CCBPartsCellBuyGold", 64,
+               { { "ccbLabelName_", 60, 46, 12 }, { "ccbLabelPrice_", 200, 46, 12 }, { "ccbLabelPaidGold_", 60, 28, 11 },
+                 { "ccbLabelFreeGold_", 120, 28, 11 }, { "ccbLabelDescription_", 60, 12, 9 } },
+               true) },
+    { "CCBPartsCellBuyGoldBeginnerBanner.ccbi",
+      storeRow("CCBPartsCellBuyGoldBeginnerBanner", 85, { { "ccbLabelCount_", 200, 16, 11 }, { "ccbLabelMaxCount_", 220, 16, 11 } },
+               true) },
+    { "CCBPartsCellBuyGoldSaleBanner.ccbi",
+      storeRow("CCBPartsCellBuyGoldSaleBanner", 85, { { "ccbLabelStartDate_", 10, 16, 9 }, { "ccbLabelEndDate_", 140, 16, 9 } },
+               true) },
+    { "CCBPartsCellGoldLimitAmount.ccbi", storeRow("CCBPartsCellGoldLimitAmount", 64, { { "ccbLabelAmount_", 150, 32, 12 } }, false) },
+    { "CCBPartsCellGoldLimitSetting.ccbi", storeRow("CCBPartsCellGoldLimitSetting", 64, {}, false) },
   };
 }
 

@@ -22,7 +22,9 @@ struct GachaShopPoints {
 // "CCBSceneGachaTop.ccbi" (the inner header and the web-view container "ccbWebViewContainer_"),
 // "CCBSceneShopMenu.ccbi" and "CCBSceneShopList.ccbi" (the inner header and the list node
 // "ccbListNode_"), the list row "CCBPartsShopListCell.ccbi" (title, price, held amount, rest
-// count and the article's image) and the inner header "CCBPartsInnerHeader.ccbi".
+// count and the article's image), the inner header "CCBPartsInnerHeader.ccbi", and the five rows
+// of the paid-currency store's list ("CCBPartsCellBuyGold.ccbi", the beginner and sale banners,
+// the limit amount and the limit setting).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> gachaShopLayouts();
 
 }  // namespace devlayouts
