@@ -27,6 +27,7 @@
 #include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
+#include "Classes/ccb/scene/tutorial/TutorialExplainImageFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -67,6 +68,7 @@ constexpr Registration kRegistrations[] = {
   &DebugToolsFeature::registerFeature,
 #endif
   &LoginStampFeature::registerFeature,
+  &TutorialExplainImageFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {
