@@ -1,4 +1,4 @@
-// @file The explanation image scene over a fixture layout: the stacked images, the scroll offset, the decide button and the missing record.
+// @file The explanation image scene over its development layout: the stacked images, the scroll offset, the decide button and the missing record.
 #include <string>
 #include <vector>
 
@@ -15,60 +15,20 @@
 #include "engine/ui/CCControlButton.h"
 #include "tests/intercept/InterceptTestKit.h"
 #include "tests/support/FrameStepper.h"
-#include "tests/support/LayoutBuilder.h"
 #include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/TutorialDevLayouts.h"
 
 namespace intercepttest {
 namespace {
 
-using testsupport::LayoutBuilder;
-using testsupport::LayoutNode;
-
-constexpr float kScrollX = 10, kScrollY = 60, kScrollWidth = 300, kScrollHeight = 360;
-constexpr float kFooterY = 20;
-constexpr float kButtonX = 160, kButtonY = 40;
-
-// The scene: the scroll area, the footer and the decide button (a common button part).
-LayoutBuilder explainScene() {
-  LayoutNode scroll("CCNode");
-  scroll.member("ccbScroll", kCCBTargetTypeDocumentRoot)
-      .position(kScrollX, kScrollY + kScrollHeight)
-      .contentSize(kScrollWidth, kScrollHeight);
-  LayoutNode footer = testsupport::documentMember("CCSprite", "ccbFooter");
-  footer.position(160, kFooterY).propSpriteFrame("displayFrame", "", "explain_footer.png");
-  LayoutNode button = testsupport::documentSubFile("ccbDecideButton", "CCBPartsButtonCommon.ccb");
-  button.position(0, 0);
-  LayoutNode root("CCBSceneTutorialExplainImage");
-  root.contentSize(320, 480).child(scroll).child(footer).child(button);
-  LayoutBuilder layout;
-  layout.root(root);
-  return layout;
-}
-
-// The common button: "ccbButton" of 100 points calling "pressedButton:" on release.
-LayoutBuilder commonButton() {
-  LayoutNode button("CCBPartsButtonSoundTap");
-  button.member("ccbButton", kCCBTargetTypeDocumentRoot)
-      .position(kButtonX, kButtonY)
-      .anchorPoint(0.5f, 0.5f)
-      .propSize("preferedSize", 100, 40, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  LayoutBuilder layout;
-  layout.sequence("active", 0.1f).sequence("active_anim", 0.1f).root(LayoutNode("CCBPartsButtonCommon").child(button));
-  return layout;
-}
+using P = devlayouts::ExplainImagePoints;
 
 class ExplainImageTest : public InterceptTest {
  protected:
   void SetUp() override {
     InterceptTest::SetUp();
     const std::string folder = m_sandbox.bundlePath() + "/";
-    for (const auto& [name, layout] : { std::make_pair("CCBSceneTutorialExplainImage.ccbi", explainScene()),
-                                        std::make_pair("CCBPartsButtonCommon.ccbi", commonButton()) }) {
-      const std::vector<unsigned char> bytes = layout.bytes();
-      m_sandbox.bundle().write(name, std::string(bytes.begin(), bytes.end()));
-    }
     // The three panels of the deck screen's explanation, 750 points in all.
     const devlayouts::PlaceholderImage images[] = {
       { "yonkoma_tutorial_deck_01_1.jpg", 320, 300, 200, 40, 40 },
@@ -125,10 +85,10 @@ TEST_F(ExplainImageTest, TheFirstDeckVisitShowsTheThreePanelsAndTheButtonLandsOn
   }
   EXPECT_FLOAT_EQ(750, explain->getScrollView()->getContainer()->getContentSize().height);
   // The fixture's screen is tall: the area grows by 64 points and moves up by 32, the footer drops 32.
-  const float viewHeight = kScrollHeight + 64;
+  const float viewHeight = P::kScrollHeight + 64;
   EXPECT_FLOAT_EQ(viewHeight, explain->getScrollArea()->getContentSize().height);
-  EXPECT_FLOAT_EQ(kScrollY + kScrollHeight + 32, explain->getScrollArea()->getPositionY());
-  EXPECT_FLOAT_EQ(kFooterY - 32, explain->getFooter()->getPositionY());
+  EXPECT_FLOAT_EQ(P::kScrollY + P::kScrollHeight + 32, explain->getScrollArea()->getPositionY());
+  EXPECT_FLOAT_EQ(P::kFooterY - 32, explain->getFooter()->getPositionY());
   EXPECT_FLOAT_EQ(viewHeight, explain->getScrollView()->getViewSize().height);
   EXPECT_FLOAT_EQ(0, explain->getScrollView()->getContentOffset().x);
   EXPECT_FLOAT_EQ(viewHeight - 750, explain->getScrollView()->getContentOffset().y) << "the first image's top at the top";

@@ -253,6 +253,34 @@ std::vector<std::pair<std::string, LayoutBuilder>> novelScriptLayouts() {
   };
 }
 
+namespace {
+
+// The explanation image scene: the scroll area (anchored at its top, as the scene reads it), the
+// footer and the decide button.
+LayoutBuilder explainImageScene() {
+  using P = ExplainImagePoints;
+  LayoutNode scroll = member("CCNode", "ccbScroll", P::kScrollX, P::kScrollY + P::kScrollHeight);
+  scroll.contentSize(P::kScrollWidth, P::kScrollHeight);
+  LayoutNode footer = member("CCSprite", "ccbFooter", 160, P::kFooterY);
+  footer.propSpriteFrame("displayFrame", "", "explain_footer.png");
+  LayoutNode decide = testsupport::documentSubFile("ccbDecideButton", "CCBPartsButtonCommon.ccb");
+  LayoutNode root("CCBSceneTutorialExplainImage");
+  root.contentSize(320, 480).child(scroll).child(footer).child(decide);
+  return plain(root);
+}
+
+// The common button: "ccbButton" calling "pressedButton:" on release, and its two timelines.
+LayoutBuilder commonButton() {
+  using P = ExplainImagePoints;
+  LayoutNode pressed = member("CCBPartsButtonSoundTap", "ccbButton", P::kButtonX, P::kButtonY);
+  pressed.anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 100, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return plain(LayoutNode("CCBPartsButtonCommon").child(pressed), { { "active", 0.1f }, { "active_anim", 0.1f } });
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts = {
     { "CCBSceneTutorial.ccbi", tutorialScene() },
@@ -263,6 +291,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
     { "CCBSceneTutorialSelectChara.ccbi", selectCharaScene() },
     { "CCBPartsCharaSelect.ccbi", charaSelectCard() },
     { "CCBPartsNovelScreenfulEffect.ccbi", screenfulEffect() },
+    { "CCBSceneTutorialExplainImage.ccbi", explainImageScene() },
+    { "CCBPartsButtonCommon.ccbi", commonButton() },
   };
   for (const char* guide : { "CCBPartsTutorialArrow", "CCBPartsTutorialItemWipe", "CCBPartsTutorialSchoolMap",
                              "CCBPartsTutorialSchoolMapVuduzirWindow", "CCBPartsTutorialAppointSelectBase" }) {
