@@ -2,13 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
-
-#include <rapidjson/document.h>
 
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
@@ -46,15 +42,6 @@ const char* const kCardImages = "/data/card/get2/";
 const char* const kFileA = "/files/a.txt";
 const char* const kFileB = "/files/b.txt";
 
-size_t masterTablesOfTheGameStart() {
-  std::ifstream in(std::string(GAME_DEV_SERVER_REPLIES) + "/data/gamestart/get2.json");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  rapidjson::Document reply;
-  reply.Parse(text.c_str());
-  if (!reply.IsObject() || !reply.HasMember("masterNameSet") || !reply["masterNameSet"].IsArray()) return 0;
-  return reply["masterNameSet"].Size();
-}
-
 class CCBSceneDownloadWebViewRoadTest : public apitest::DownloadTest {
  protected:
   void SetUp() override {
@@ -68,7 +55,7 @@ class CCBSceneDownloadWebViewRoadTest : public apitest::DownloadTest {
     m_server.setReplySource([this](const testsupport::LoopbackRequest& request) {
       return m_replies.answer(request.path, request.body).reply;
     });
-    m_server.setReply(kResourceList, LoopbackReply::json(resourceList({ kFileA, kFileB })));
+    m_server.setReply(kResourceList, LoopbackReply::json(resourceListReply({ kFileA, kFileB })));
     m_server.setReply(kFileA, LoopbackReply::file("first"));
     m_server.setReply(kFileB, LoopbackReply::slow(0.6, LoopbackReply::file("second")));
     testsupport::advanceFrames(1);
@@ -81,18 +68,6 @@ class CCBSceneDownloadWebViewRoadTest : public apitest::DownloadTest {
     engine::LogRecorder::getInstance()->setEcho(true);
   }
 
-  std::string resourceList(const std::vector<std::string>& paths) const {
-    std::string files;
-    for (const std::string& path : paths) {
-      files += (files.empty() ? "" : ",") + std::string("{\"signedUrl\":\"") + m_server.url(path) + "\",\"extensionType\":2}";
-    }
-    return apitest::okReply("\"resource\":[{\"resourceType\":2,\"version\":3,\"resourceList\":[" + files + "]}]");
-  }
-  std::string progressReply(int progress, const std::string& resourcePath) const {
-    return apitest::okReply("\"progressType\":" + std::to_string(progress) +
-                            ",\"characterId\":0,\"tutorialResource\":{\"version\":1,\"resourceType\":1,\"resourceList\":"
-                            "[{\"signedUrl\":\"" + m_server.url(resourcePath) + "\"}]}");
-  }
 
   void enter() {
     m_scene = dynamic_cast<CCBSceneDownloadWebView*>(
@@ -128,7 +103,7 @@ TEST_F(CCBSceneDownloadWebViewRoadTest, TheStartUpRequestsRunUnderTheComicAndThe
   ASSERT_TRUE(waitForGoNext());
 
   std::vector<std::string> expected { kProgress, kGameStart };
-  expected.insert(expected.end(), masterTablesOfTheGameStart(), kMasterGet);
+  expected.insert(expected.end(), masterTablesOfTheGameStart(GAME_DEV_SERVER_REPLIES), kMasterGet);
   expected.insert(expected.end(), { kResourceList, kFileA, kFileB, kCardImages });
   EXPECT_EQ(expected, paths());
   EXPECT_NE(1000, scenes()->getNextSceneId()) << "the scene waits for the tap";
@@ -153,7 +128,7 @@ TEST_F(CCBSceneDownloadWebViewRoadTest, TheStartUpRequestsRunUnderTheComicAndThe
 // An unfinished tutorial: its resources are fetched, the real tutorial manager resumes and asks
 // for the button instead of its story scene; the tap then opens the scene of the progress.
 TEST_F(CCBSceneDownloadWebViewRoadTest, TheTutorialsStoryWaitsForTheButton) {
-  m_server.setReply(kProgress, LoopbackReply::json(progressReply(10, "/files/tutorial.txt")));
+  m_server.setReply(kProgress, LoopbackReply::json(tutorialProgressReply(10, "/files/tutorial.txt")));
   m_server.setReply("/files/tutorial.txt", LoopbackReply::file("tutorial"));
   enter();
   ASSERT_TRUE(waitForGoNext());

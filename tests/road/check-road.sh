@@ -9,7 +9,9 @@
 # opens after the home request, the stamp road's taps run its sheet to the end and the chain
 # reaches home. Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
-# plays the development story and opens the partner choice (101).
+# plays the development story and opens the partner choice (101); on that folder, with
+# replies-selectlogin in front (progress 131), the downloads lead to the student choice (120),
+# whose taps choose and confirm a student.
 # Each launch keeps a picture of each screen it reaches, in BUILD_DIR/road-pictures, named in
 # the log: of the pictures the host takes every 25 frames, the one nearest the middle of the
 # screen's stay (away from the fades of the scene changes), or the last one for the screen the
@@ -153,4 +155,35 @@ choice="$(first_line "${seventh}" 'frame [0-9]+: scene BasicScene 101$')"
 [ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${seventh}"
 grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${seventh}" ||
   fail "the tutorial folder did not answer the progress" "${seventh}"
+# The student choice, on the tutorial's data folder, with replies-selectlogin in front (progress
+# 131) and the choice's taps: after the downloads scene 120 opens as the choice, a student is
+# chosen and confirmed, the choice is sent and the tutorial moves on.
+selectlogin="${root}/tools/dev-server/replies-selectlogin"
+set_frames 700
+eighth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the eighth launch failed" "${eighth}"
+# The selection page stands from the scene's opening to the frame tap of the touch script (frame
+# 300): its picture is the first one taken after the opening's fade.
+opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${eighth}" | head -n1)"
+page=""
+for frame in "${shot_frames[@]}"; do
+  if [ -n "${opening}" ] && [ "${frame}" -ge $((opening + 20)) ] && [ "${frame}" -lt 300 ]; then page="${frame}"; break; fi
+done
+[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${eighth}"
+cp "${shots}/frame-${page}.png" "${pictures}/launch8-selection-page.png"
+echo "check-road: launch 8, the selection page: picture ${pictures}/launch8-selection-page.png (frame ${page})"
+keep_pictures 8 "${eighth}"
+downloads="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 300$')"
+choice="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 120$')"
+opened="$(first_line "${eighth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
+chosen="$(first_line "${eighth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
+sent="$(first_line "${eighth}" '^dev-server: /stamp/select/reward/ -> ')"
+moved="$(first_line "${eighth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
+[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${eighth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${eighth}"
+# The scene names its choices as it enters, before the host reports the scene on screen.
+[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${eighth}"
+[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${eighth}"
+[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${eighth}"
+[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${eighth}"
 echo "check-road: the road passed"

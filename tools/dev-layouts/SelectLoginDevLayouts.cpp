@@ -16,6 +16,18 @@ using testsupport::LayoutKeyframe;
 using testsupport::LayoutNode;
 using Points = SelectLoginPoints;
 
+// A coloured placeholder centred at (x, y), so that the host's pictures show the parts.
+LayoutNode panel(float x, float y, float width, float height, unsigned char r, unsigned char g, unsigned char b) {
+  LayoutNode node("CCLayerColor");
+  node.position(x, y)
+      .contentSize(width, height)
+      .anchorPoint(0.5f, 0.5f)
+      .ignoreAnchorPointForPosition(false)
+      .propColor3("color", r, g, b)
+      .propByte("opacity", 220);
+  return node;
+}
+
 LayoutBuilder withPageTimelines(const LayoutNode& root) {
   LayoutBuilder layout;
   layout.sequence("idle", 1.0f);
@@ -59,7 +71,8 @@ LayoutBuilder scene() {
 
 LayoutBuilder selectMain() {
   LayoutNode root("CCBPartsSelectLoginSelectMain");
-  root.child(documentMember("CCSprite", "ccbSpriteBg_").position(160, 240))
+  root.child(panel(160, 240, 320, 480, 40, 50, 90))
+      .child(documentMember("CCSprite", "ccbSpriteBg_").position(160, 240))
       .child(pager())
       .child(arrows())
       .child(documentMember("CCNode", "ccbNodeSwipe_"))
@@ -72,7 +85,8 @@ LayoutBuilder selectMain() {
 
 LayoutBuilder frame() {
   LayoutNode root("CCBPartsSelectLoginCharacterFrame");
-  root.child(tappable("ccbButton_", "pressedButton:", 0, 0, 72, 274, 0))
+  root.child(panel(0, 0, 72, 274, 230, 150, 190))
+      .child(tappable("ccbButton_", "pressedButton:", 0, 0, 72, 274, 0))
       .child(documentMember("CCSprite", "ccbSpriteBg_"))
       .child(documentMember("CCSprite", "ccbSpriteFrame_"))
       .child(documentMember("CCNode", "ccbNodeScale_"))
@@ -84,7 +98,10 @@ LayoutBuilder detailMain() {
   LayoutNode message("CCBPartsMessageText");
   message.member("ccbPartsMessageText_", kCCBTargetTypeDocumentRoot).position(20, 150);
   LayoutNode root("CCBPartsSelectLoginDetailMain");
-  root.child(documentMember("CCSprite", "ccbSpriteBg_").position(160, 240))
+  root.child(panel(160, 240, 320, 480, 60, 40, 80))
+      .child(documentMember("CCSprite", "ccbSpriteBg_").position(160, 240))
+      .child(panel(Points::kDecideX, Points::kButtonsY, 100, 36, 240, 200, 60))
+      .child(panel(Points::kBackX, Points::kButtonsY, 100, 36, 200, 200, 200))
       .child(documentMember("CCNode", "ccbNodeChara_").position(110, 0))
       .child(documentMember("CCNode", "ccbNodeCast_")
                  .position(250, 380)
@@ -112,7 +129,10 @@ LayoutBuilder card() {
                                  { LayoutKeyframe::check(0, false), LayoutKeyframe::check(0.25f, true),
                                    LayoutKeyframe::check(0.5f, false) });
   LayoutNode root("CCBPartsSelectLoginCard");
-  root.contentSize(120, 160).child(documentSubFile("ccbPartsCardFull_", "CCBPartsCardFull.ccb")).child(reverse);
+  root.contentSize(120, 160)
+      .child(panel(0, 0, 90, 120, 250, 250, 230))
+      .child(documentSubFile("ccbPartsCardFull_", "CCBPartsCardFull.ccb"))
+      .child(reverse);
   return LayoutBuilder().sequence("loop", Points::kCardTurnSeconds, 0).sequence("change", 0.5f).root(root);
 }
 
@@ -123,12 +143,14 @@ LayoutBuilder arrow(int tag) {
       .propSize("preferedSize", 30, 30, kCCBSizeTypeAbsolute)
       .propBlockCCControl("ccControl", "pressedArrow:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
   LayoutNode root("CCBPartsArrow");
-  root.child(button);
+  root.child(panel(0, 0, 30, 30, 255, 220, 0)).child(button);
   return LayoutBuilder().sequence("Default Timeline", 1.0f).root(root);
 }
 
 LayoutBuilder title() {
-  return LayoutBuilder().sequence("in", 0.5f).sequence("loop", 1.0f, 1).root(LayoutNode("CCBPartsBasicAnim"));
+  LayoutNode root("CCBPartsBasicAnim");
+  root.child(panel(0, 0, 200, 40, 120, 200, 255));
+  return LayoutBuilder().sequence("in", 0.5f).sequence("loop", 1.0f, 1).root(root);
 }
 
 LayoutBuilder container() {

@@ -304,14 +304,16 @@ std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
 }
 
 std::vector<std::pair<std::string, std::string>> tutorialDataFiles() {
-  // A story step, the partner choice (its script opens scene 101) and the end step.
+  // A story step, the partner choice (its script opens scene 101), the student choice (scene 120)
+  // and the end step.
   const std::string scenes = plistOf(
       "<array>"
       "<dict>" + entry("SceneOrder", "1") + entry("NetWorkNum", "10") + entry("sptFileName", "tutorial_dev_01.spt") +
       entry("skipType", "1") + "</dict>"
       "<dict>" + entry("SceneOrder", "2") + entry("NetWorkNum", "20") + entry("sptFileName", "tutorial_dev_02.spt") +
       entry("skipType", "0") + "</dict>"
-      "<dict>" + entry("SceneOrder", "3") + entry("NetWorkNum", "1000") + entry("sptFileName", "") + "</dict>"
+      "<dict>" + entry("SceneOrder", "3") + entry("NetWorkNum", "131") + entry("sptFileName", "") + "</dict>"
+      "<dict>" + entry("SceneOrder", "4") + entry("NetWorkNum", "1000") + entry("sptFileName", "") + "</dict>"
       "</array>");
   const char* const names[5] = { "アリス", "ベラ", "カミラ", "ダリア", "エマ" };
   std::string characters = "<array>";

@@ -39,8 +39,9 @@ std::vector<std::pair<std::string, testsupport::LayoutBuilder>> novelScriptLayou
 // and its effect "CCBPartsNovelScreenfulEffect.ccbi", the guide parts, and the explanation image
 // scene "CCBSceneTutorialExplainImage.ccbi" with its decide button "CCBPartsButtonCommon.ccbi".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> tutorialLayouts();
-// The data files: "tutorialSceneData.plist" (a story step, the partner step and the end step),
-// "tutorialCharacterData.plist" (five candidates) and the story "tutorial_dev_01.spt".
+// The data files: "tutorialSceneData.plist" (a story step, the partner step, the student choice
+// and the end step), "tutorialCharacterData.plist" (five candidates) and the story
+// "tutorial_dev_01.spt".
 std::vector<std::pair<std::string, std::string>> tutorialDataFiles();
 
 }  // namespace devlayouts

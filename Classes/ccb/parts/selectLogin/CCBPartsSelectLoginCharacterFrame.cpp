@@ -8,7 +8,6 @@
 #include "Classes/ccb/parts/selectLogin/CCBPartsSelectLoginCharacterFrameDelegate.h"
 #include "Classes/ccb/parts/selectLogin/SelectLoginRules.h"
 #include "Classes/core/Util.h"
-#include "Classes/network/ResourceManager.h"
 #include "data/work/CharacterDataWork.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
@@ -26,12 +25,6 @@ constexpr int kPose = 1;
 
 int standFace(int characterId) { return getCharaStandImageDefaultFace(0, characterId, 0, 1); }
 int pressedFace(int characterId) { return getCharaStandImageDefaultFace(1, characterId, 1, 1); }
-
-void showDBImage(CCSprite* sprite, const std::string& name) {
-  if (!sprite) return;
-  CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
-  if (texture) Zorvik::CCB::Parts::setWholeTexture(sprite, texture);
-}
 
 }  // namespace
 
@@ -134,10 +127,10 @@ void CCBPartsSelectLoginCharacterFrame::showStandImage(int characterId) {
 }
 
 void CCBPartsSelectLoginCharacterFrame::showFrameImages() {
-  showDBImage(m_spriteFrame.get(), SelectLoginRules::frameImage(m_characterId));
+  Zorvik::CCB::Parts::showLookedUpImage(m_spriteFrame.get(), SelectLoginRules::frameImage(m_characterId).c_str());
   MCharacter character;
   const int attribute = Data::CharacterDataWork().getMCharacter(&character, m_characterId) ? character.attribute : 0;
-  showDBImage(m_spriteBg.get(), SelectLoginRules::frameBackground(attribute));
+  Zorvik::CCB::Parts::showLookedUpImage(m_spriteBg.get(), SelectLoginRules::frameBackground(attribute));
 }
 
 // The stand image's body anchor, lifted by 27 points, then moved down so that the body's

@@ -14,18 +14,16 @@
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/selectLogin/CCBPartsSelectLoginCard.h"
 #include "Classes/ccb/parts/selectLogin/CCBPartsSelectLoginDetailMainDelegate.h"
+#include "Classes/ccb/parts/selectLogin/SelectLoginCaches.h"
 #include "Classes/ccb/parts/selectLogin/SelectLoginRules.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
-#include "Classes/network/ResourceManager.h"
 #include "data/master/voice/MVoice.h"
 #include "data/work/VoiceDataWork.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/render/CCSpriteFrameCache.h"
-#include "engine/scene/CCDirector.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 
@@ -48,12 +46,6 @@ constexpr float kMessageFontSize = 11;
 bool named(const char* name, const char* timeline) { return name && std::strcmp(name, timeline) == 0; }
 
 int restFace(int characterId) { return getCharaStandImageDefaultFace(0, characterId, 0, 1); }
-
-void showDBImage(CCSprite* sprite, const std::string& name) {
-  if (!sprite) return;
-  CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
-  if (texture) Zorvik::CCB::Parts::setWholeTexture(sprite, texture);
-}
 
 }  // namespace
 
@@ -179,8 +171,7 @@ void CCBPartsSelectLoginDetailMain::createCharacter(bool fromRight, bool first) 
     m_chara->removeFromParentAndCleanup(true);
     m_chara.reset();
   }
-  CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
-  CCDirector::sharedDirector()->purgeCachedData();
+  SelectLoginCaches::purgeUnused();
   const int characterId = getCharacterId();
   auto* chara = dynamic_cast<CCBPartsCommonChara*>(
       Util::loadCustomParts("CCBPartsCommonChara", CCBPartsCommonCharaBuilderLoader::loader()));
@@ -208,9 +199,9 @@ void CCBPartsSelectLoginDetailMain::createCharacter(bool fromRight, bool first) 
       m_card->changeCard(cardId);
     }
   }
-  showDBImage(m_spriteCharaName.get(), SelectLoginRules::nameImage(characterId));
-  showDBImage(m_spriteCastName1.get(), SelectLoginRules::castNameImage(characterId));
-  showDBImage(m_spriteCastName2.get(), SelectLoginRules::castNameImage(characterId));
+  Zorvik::CCB::Parts::showLookedUpImage(m_spriteCharaName.get(), SelectLoginRules::nameImage(characterId).c_str());
+  Zorvik::CCB::Parts::showLookedUpImage(m_spriteCastName1.get(), SelectLoginRules::castNameImage(characterId).c_str());
+  Zorvik::CCB::Parts::showLookedUpImage(m_spriteCastName2.get(), SelectLoginRules::castNameImage(characterId).c_str());
   std::vector<MVoice> voices;
   if (Data::VoiceDataWork().getMVoiceListAtCategory(&voices, characterId, kVoiceCategory) && !voices.empty()) {
     m_voicePath = voices.front().voicePath;

@@ -13,6 +13,7 @@
 #include "Classes/ccb/parts/common/CCBPartsPagerCircle.h"
 #include "Classes/ccb/parts/selectLogin/CCBPartsSelectLoginCharacterFrame.h"
 #include "Classes/ccb/parts/selectLogin/CCBPartsSelectLoginSelectMainDelegate.h"
+#include "Classes/ccb/parts/selectLogin/SelectLoginCaches.h"
 #include "Classes/ccb/parts/selectLogin/SelectLoginRules.h"
 #include "Classes/core/Util.h"
 #include "engine/actions/CCActionInstant.h"
@@ -20,8 +21,6 @@
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/render/CCSpriteFrameCache.h"
-#include "engine/scene/CCDirector.h"
 #include "engine/scene/CCSprite.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -34,11 +33,6 @@ constexpr int kCostume = 1;
 constexpr int kPose = 1;
 
 bool named(const char* name, const char* timeline) { return name && std::strcmp(name, timeline) == 0; }
-
-void purgeCaches() {
-  CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
-  CCDirector::sharedDirector()->purgeCachedData();
-}
 
 void showLoading(bool shown) {
   SceneManager* scenes = SceneManager::getInstance();
@@ -149,7 +143,7 @@ void CCBPartsSelectLoginSelectMain::removeFrames() {
     frame->removeFromParentAndCleanup(true);
   }
   m_frames.clear();
-  purgeCaches();
+  SelectLoginCaches::purgeUnused();
 }
 
 void CCBPartsSelectLoginSelectMain::buildFrames() {

@@ -15,7 +15,6 @@
 #include "Classes/core/bridge/AppIdle.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/network/DataUpdateManager.h"
-#include "Classes/network/ResourceManager.h"
 #include "Classes/network/ResourcesDownloader.h"
 #include "data/work/DeckDataWork.h"
 #include "engine/base/LogGuard.h"
@@ -35,12 +34,6 @@ const char* const kSource = "jni/../../Classes/ccb/scene/downloading/CCBSceneDow
 
 void show(CCNode* node, bool shown) {
   if (node) node->setVisible(shown);
-}
-
-void showDBImage(CCSprite* sprite, const char* name) {
-  if (!sprite) return;
-  CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
-  if (texture) Zorvik::CCB::Parts::setWholeTexture(sprite, texture);
 }
 
 }  // namespace
@@ -170,9 +163,9 @@ void CCBSceneDownloadWebView::showGoTitleButton() {
   show(m_goNextButton.get(), true);
   show(m_goNextCaption.get(), true);
   if (Data::GameDataManager::sharedManager()->getTutorialStep() != TutorialManager::kEndProgress) {
-    showDBImage(m_goNextCaption.get(), kStartTutorialCaption);
+    Zorvik::CCB::Parts::showLookedUpImage(m_goNextCaption.get(), kStartTutorialCaption);
   }
-  showDBImage(dynamic_cast<CCSprite*>(m_gaugeBackground.get()), kCompleteGaugeBackground);
+  Zorvik::CCB::Parts::showLookedUpImage(dynamic_cast<CCSprite*>(m_gaugeBackground.get()), kCompleteGaugeBackground);
 }
 
 void CCBSceneDownloadWebView::pressedGoNext(CCObject* /*sender*/, CCControlEvent /*event*/) {

@@ -7,6 +7,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/selectLogin/CCBPartsSelectLoginDetailMain.h"
 #include "Classes/ccb/parts/selectLogin/CCBPartsSelectLoginSelectMain.h"
+#include "Classes/ccb/parts/selectLogin/SelectLoginCaches.h"
 #include "Classes/ccb/parts/selectLogin/SelectLoginRules.h"
 #include "Classes/ccb/scene/noveltutorial/TutorialManager.h"
 #include "Classes/core/Util.h"
@@ -17,10 +18,10 @@
 #include "data/work/StampcardDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/base/LogGuard.h"
 #include "engine/input/CCTouchDispatcher.h"
-#include "engine/render/CCSpriteFrameCache.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 
@@ -33,11 +34,6 @@ const char* const kSource = "Classes/ccb/scene/selectLogin/CCBSceneSelectLoginCh
 constexpr int kCostume = 1;
 constexpr int kPose = 1;
 constexpr int kCardHolderTags[2] = { 1, 2 };
-
-void purgeCaches() {
-  CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
-  CCDirector::sharedDirector()->purgeCachedData();
-}
 
 void addToRunningScene(CCNode* node) {
   CCScene* running = CCDirector::sharedDirector()->getRunningScene();
@@ -135,6 +131,8 @@ void CCBSceneSelectLoginCharacter::onEnter() {
   setTouchPriority(kTouchPriority);
   setTouchEnabled(true);
   m_currentCharacterId = m_choices.front().characterId;
+  CCLog("CCBSceneSelectLoginCharacter: stamp card %d, group %d, %zu students", m_stampcardId, m_selectRewardGroupId,
+        m_choices.size());
   changeModeCharaSelect(false);
   requestMissingStandImages();
 }
@@ -179,7 +177,7 @@ void CCBSceneSelectLoginCharacter::removePages() {
     m_selectPage->removeFromParentAndCleanup(true);
     m_selectPage = nullptr;
   }
-  purgeCaches();
+  SelectLoginCaches::purgeUnused();
 }
 
 void CCBSceneSelectLoginCharacter::changeModeCharaSelect(bool fromDetail) {
@@ -287,6 +285,7 @@ void CCBSceneSelectLoginCharacter::requestStampApi() {
   if (!choice) return;
   m_stampWork.setApiStampCallback(&m_stampListener, Work::stampwork_selector(&StampListener::succeeded),
                                   Work::stampwork_error_selector(&StampListener::failed));
+  CCLog("CCBSceneSelectLoginCharacter: student %d chosen (select %d)", choice->characterId, choice->info.selectNo);
   m_stampWork.ApiRequestStamp(m_stampcardId, m_selectRewardGroupId, choice->info.selectNo);
 }
 
