@@ -29,6 +29,8 @@
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
 #include "Classes/ccb/scene/pvp/PvpFeature.h"
+#include "Classes/ccb/scene/tutorial/TutorialExplainImageFeature.h"
+#include "Classes/ccb/scene/selectLogin/SelectLoginFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -71,6 +73,8 @@ constexpr Registration kRegistrations[] = {
   &LoginStampFeature::registerFeature,
   &LongLoginStampFeature::registerFeature,
   &PvpFeature::registerFeature,
+  &TutorialExplainImageFeature::registerFeature,
+  &SelectLoginFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

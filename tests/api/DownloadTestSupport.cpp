@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
+
+#include <rapidjson/document.h>
 
 #include "Classes/core/GameDataManager.h"
 #include "Classes/network/DataUpdateManager.h"
@@ -77,6 +81,29 @@ std::string DownloadTest::gameStartReply(const std::vector<std::string>& tables,
   for (const std::string& table : tables) names += (names.empty() ? "\"" : ",\"") + table + "\"";
   return okReply("\"masterDataVersion\":" + std::to_string(masterVersion) + ",\"newMasterDownloadDisableFlg\":" + std::string(legacy ? "true" : "false") + ",\"masterNameSet\":[" +
                  names + "],\"user\":" + user);
+}
+
+std::string DownloadTest::resourceListReply(const std::vector<std::string>& paths) const {
+  std::string files;
+  for (const std::string& path : paths) {
+    files += (files.empty() ? "" : ",") + std::string("{\"signedUrl\":\"") + m_server.url(path) + "\",\"extensionType\":2}";
+  }
+  return okReply("\"resource\":[{\"resourceType\":2,\"version\":3,\"resourceList\":[" + files + "]}]");
+}
+
+std::string DownloadTest::tutorialProgressReply(int progress, const std::string& resourcePath) const {
+  return okReply("\"progressType\":" + std::to_string(progress) +
+                 ",\"characterId\":0,\"tutorialResource\":{\"version\":1,\"resourceType\":1,\"resourceList\":"
+                 "[{\"signedUrl\":\"" + m_server.url(resourcePath) + "\"}]}");
+}
+
+size_t DownloadTest::masterTablesOfTheGameStart(const std::string& repliesFolder) {
+  std::ifstream in(repliesFolder + "/data/gamestart/get2.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  rapidjson::Document reply;
+  reply.Parse(text.c_str());
+  if (!reply.IsObject() || !reply.HasMember("masterNameSet") || !reply["masterNameSet"].IsArray()) return 0;
+  return reply["masterNameSet"].Size();
 }
 
 }  // namespace apitest

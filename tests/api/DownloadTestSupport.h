@@ -1,6 +1,7 @@
 // @file What the download tests share: master tables made in the sandbox, a listener of the data update, and waiting on the workers.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ class DownloadTest : public ApiTest {
   // reply does.
   static std::string gameStartReply(const std::vector<std::string>& tables, int masterVersion, bool legacy = false,
                                     const std::string& user = "{}");
+  // A resource-list reply naming these loopback files as one image set of version 3.
+  std::string resourceListReply(const std::vector<std::string>& paths) const;
+  // The tutorial-progress reply with one loopback resource path.
+  std::string tutorialProgressReply(int progress, const std::string& resourcePath) const;
+  // How many master tables the game-start reply of a stand-in reply folder names.
+  static size_t masterTablesOfTheGameStart(const std::string& repliesFolder);
 
   UpdateListener m_listener;
 };

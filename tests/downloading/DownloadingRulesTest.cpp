@@ -30,6 +30,21 @@ TEST(DownloadingRulesTest, BarStarAndLabel) {
   EXPECT_EQ("100%", Rules::percentText(1.0f));
 }
 
+// The web-view download scene: its star, its "resources" fraction and its next scene.
+TEST(DownloadingRulesTest, TheWebViewSceneStarFractionAndNextScene) {
+  EXPECT_FLOAT_EQ(-100.0f, Rules::webViewStarX(0.0f));
+  EXPECT_FLOAT_EQ(98.0f, Rules::webViewStarX(1.0f));
+  const struct { int fetched, saved; size_t listed; float fraction; } fractions[] = {
+    { 0, 0, 4, 0.0f }, { 0, 0, 0, 0.0f }, { 2, 0, 4, 0.25f }, { 4, 2, 4, 0.75f }, { 4, 4, 4, 1.0f },
+  };
+  for (const auto& c : fractions) {
+    EXPECT_FLOAT_EQ(c.fraction, Rules::webViewResourcesFraction(c.fetched, c.saved, c.listed))
+        << c.fetched << " fetched, " << c.saved << " saved of " << c.listed;
+  }
+  const std::pair<int, int> next[] = { { 131, 120 }, { 1000, 1000 }, { 999, 102 }, { 10, 102 }, { 0, 102 } };
+  for (const auto& [progress, scene] : next) EXPECT_EQ(scene, Rules::webViewNextScene(progress)) << progress;
+}
+
 TEST(DownloadingRulesTest, SlotsRunRoundAndTheStartIsRandomOnlyAfterTheGuide) {
   namespace Slides = Zorvik::CCB::Parts::DLSlideshow;
   int slot = 0;

@@ -3,14 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <rapidjson/document.h>
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/TutorialWork.h"
@@ -60,16 +56,6 @@ struct Shown {
   bool operator==(const Shown& other) const { return text == other.text && percent == other.percent; }
 };
 
-// How many master tables the stand-in's game-start reply names.
-size_t masterTablesOfTheGameStart() {
-  std::ifstream in(std::string(GAME_DEV_SERVER_REPLIES) + "/data/gamestart/get2.json");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  rapidjson::Document reply;
-  reply.Parse(text.c_str());
-  if (!reply.IsObject() || !reply.HasMember("masterNameSet") || !reply["masterNameSet"].IsArray()) return 0;
-  return reply["masterNameSet"].Size();
-}
-
 // The stand-in game server's replies for the road answer every request the test does not
 // script; the master database holds the empty tables they fill.
 class CCBSceneDownloadingRoadTest : public apitest::DownloadTest {
@@ -87,7 +73,7 @@ class CCBSceneDownloadingRoadTest : public apitest::DownloadTest {
       return m_replies.answer(request.path, request.body).reply;
     });
     // Two start-up files; the second answers late, so that a poll sees one of two fetched.
-    m_server.setReply(kResourceList, LoopbackReply::json(resourceList({ kFileA, kFileB })));
+    m_server.setReply(kResourceList, LoopbackReply::json(resourceListReply({ kFileA, kFileB })));
     m_server.setReply(kFileA, LoopbackReply::file("first"));
     m_server.setReply(kFileB, LoopbackReply::slow(0.6, LoopbackReply::file("second")));
     FeatureServices::get().resumeTutorial = [this] { ++m_resumed; };
@@ -101,20 +87,6 @@ class CCBSceneDownloadingRoadTest : public apitest::DownloadTest {
     engine::LogRecorder::getInstance()->setEcho(true);
   }
 
-  // A resource-list reply naming these loopback files as one image set of version 3.
-  std::string resourceList(const std::vector<std::string>& paths) const {
-    std::string files;
-    for (const std::string& path : paths) {
-      files += (files.empty() ? "" : ",") + std::string("{\"signedUrl\":\"") + m_server.url(path) + "\",\"extensionType\":2}";
-    }
-    return apitest::okReply("\"resource\":[{\"resourceType\":2,\"version\":3,\"resourceList\":[" + files + "]}]");
-  }
-  // The tutorial-progress reply with one resource path.
-  std::string progressReply(int progress, const std::string& resourcePath) const {
-    return apitest::okReply("\"progressType\":" + std::to_string(progress) +
-                            ",\"characterId\":0,\"tutorialResource\":{\"version\":1,\"resourceType\":1,\"resourceList\":"
-                            "[{\"signedUrl\":\"" + m_server.url(resourcePath) + "\"}]}");
-  }
 
   // Loads the scene from its layout and adds it to the running scene, which starts the road.
   void enter() {
@@ -189,7 +161,7 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
 
   // One master request per table the game-start reply names.
   std::vector<std::string> expected { kProgress, kGameStart };
-  expected.insert(expected.end(), masterTablesOfTheGameStart(), kMasterGet);
+  expected.insert(expected.end(), masterTablesOfTheGameStart(GAME_DEV_SERVER_REPLIES), kMasterGet);
   expected.insert(expected.end(), { kResourceList, kFileA, kFileB, kCardImages });
   // What follows is the home arrival's own business.
   std::vector<std::string> sent = paths();
@@ -218,7 +190,7 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
 // Progress 999: the tutorial's resources are fetched after the master tables and the tutorial
 // resumes; the in-game sets are not this screen's business then.
 TEST_F(CCBSceneDownloadingRoadTest, AnUnfinishedTutorialFetchesItsResourcesAndResumes) {
-  m_server.setReply(kProgress, LoopbackReply::json(progressReply(999, "/files/tutorial.txt")));
+  m_server.setReply(kProgress, LoopbackReply::json(tutorialProgressReply(999, "/files/tutorial.txt")));
   m_server.setReply("/files/tutorial.txt", LoopbackReply::file("tutorial"));
   Data::DataUpdateManager* updates = Data::DataUpdateManager::sharedDataUpdateManager();
   enter();

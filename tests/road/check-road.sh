@@ -10,7 +10,9 @@
 # reaches home; replies-longlogin in front plays the long-login calendar (1004) and its info scene
 # (1005) to home. Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
-# plays the development story and opens the partner choice (101).
+# plays the development story and opens the partner choice (101); on that folder, with
+# replies-selectlogin in front (progress 131), the downloads lead to the student choice (120),
+# whose taps choose and confirm a student.
 # Each launch keeps a picture of each screen it reaches, in BUILD_DIR/road-pictures, named in
 # the log: of the pictures the host takes every 25 frames, the one nearest the middle of the
 # screen's stay (away from the fades of the scene changes), or the last one for the screen the
@@ -141,35 +143,66 @@ home="$(first_line "${fifth}" 'frame [0-9]+: scene BasicScene 1000$')"
 # calendar (1004) opens after the home request, its taps lead to the info scene (1005), whose
 # decide button goes home.
 longlogin="${root}/tools/dev-server/replies-longlogin"
-eighth="$("${root}/scripts/play-road" --replies "${longlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
-  --touches "${root}/tools/dev-layouts/longlogin-road.touches" 2>&1)" || fail "the long-login launch failed" "${eighth}"
-keep_pictures 8 "${eighth}"
-top="$(first_line "${eighth}" "^dev-server: /mypage/top2/ -> ${longlogin}/mypage/top2\.json$")"
-calendar="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 1004$')"
-info="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 1005$')"
-home="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 1000$')"
-[ -n "${top}" ] || fail "the long-login folder did not answer the home request" "${eighth}"
-[ -n "${calendar}" ] && [ "${calendar}" -gt "${top}" ] || fail "scene 1004 did not follow the home request" "${eighth}"
-card="$(first_line "${eighth}" '^CCBSceneLongLoginStamp: long-login card 6001, day 12$')"
-[ -n "${card}" ] && [ "${card}" -gt "${top}" ] || fail "scene 1004 did not open as the long-login calendar" "${eighth}"
-[ -n "${info}" ] && [ "${info}" -gt "${calendar}" ] || fail "the calendar's taps did not lead to scene 1005" "${eighth}"
-[ -n "${home}" ] && [ "${home}" -gt "${info}" ] || fail "the info scene's decide button did not go home" "${eighth}"
-[ -f "${pictures}/launch8-BasicScene-1004.png" ] || fail "no picture of the calendar was kept" "${eighth}"
+sixth="$("${root}/scripts/play-road" --replies "${longlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/longlogin-road.touches" 2>&1)" || fail "the long-login launch failed" "${sixth}"
+keep_pictures 6 "${sixth}"
+top="$(first_line "${sixth}" "^dev-server: /mypage/top2/ -> ${longlogin}/mypage/top2\.json$")"
+calendar="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 1004$')"
+info="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 1005$')"
+home="$(first_line "${sixth}" 'frame [0-9]+: scene BasicScene 1000$')"
+[ -n "${top}" ] || fail "the long-login folder did not answer the home request" "${sixth}"
+[ -n "${calendar}" ] && [ "${calendar}" -gt "${top}" ] || fail "scene 1004 did not follow the home request" "${sixth}"
+card="$(first_line "${sixth}" '^CCBSceneLongLoginStamp: long-login card 6001, day 12$')"
+[ -n "${card}" ] && [ "${card}" -gt "${top}" ] || fail "scene 1004 did not open as the long-login calendar" "${sixth}"
+[ -n "${info}" ] && [ "${info}" -gt "${calendar}" ] || fail "the calendar's taps did not lead to scene 1005" "${sixth}"
+[ -n "${home}" ] && [ "${home}" -gt "${info}" ] || fail "the info scene's decide button did not go home" "${sixth}"
+[ -f "${pictures}/launch6-BasicScene-1004.png" ] || fail "no picture of the calendar was kept" "${sixth}"
 
 # The tutorial in a fresh data folder.
 rm -rf "${data}"
 data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
-sixth="$(launch)" || fail "the sixth launch (the drama of a fresh folder) failed" "${sixth}"
+seventh="$(launch)" || fail "the seventh launch (the drama of a fresh folder) failed" "${seventh}"
 set_frames 1800  # the story and the partner choice come after the downloads
-seventh="$(launch --replies "${tutorial}")" || fail "the seventh launch failed" "${seventh}"
-keep_pictures 7 "${seventh}"
-downloads="$(first_line "${seventh}" 'frame [0-9]+: scene BasicScene 300$')"
-story="$(first_line "${seventh}" 'frame [0-9]+: scene BasicScene 102$')"
-choice="$(first_line "${seventh}" 'frame [0-9]+: scene BasicScene 101$')"
-[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${seventh}"
-[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${seventh}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${seventh}"
-grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${seventh}" ||
-  fail "the tutorial folder did not answer the progress" "${seventh}"
+eighth="$(launch --replies "${tutorial}")" || fail "the eighth launch failed" "${eighth}"
+keep_pictures 8 "${eighth}"
+downloads="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 300$')"
+story="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 102$')"
+choice="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 101$')"
+[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${eighth}"
+[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${eighth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${eighth}"
+grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${eighth}" ||
+  fail "the tutorial folder did not answer the progress" "${eighth}"
+# The student choice, on the tutorial's data folder, with replies-selectlogin in front (progress
+# 131) and the choice's taps: after the downloads scene 120 opens as the choice, a student is
+# chosen and confirmed, the choice is sent and the tutorial moves on.
+selectlogin="${root}/tools/dev-server/replies-selectlogin"
+set_frames 700
+ninth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the ninth launch failed" "${ninth}"
+# The selection page stands from the scene's opening to the frame tap of the touch script (frame
+# 300): its picture is the first one taken after the opening's fade.
+opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${ninth}" | head -n1)"
+page=""
+for frame in "${shot_frames[@]}"; do
+  if [ -n "${opening}" ] && [ "${frame}" -ge $((opening + 20)) ] && [ "${frame}" -lt 300 ]; then page="${frame}"; break; fi
+done
+[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${ninth}"
+cp "${shots}/frame-${page}.png" "${pictures}/launch9-selection-page.png"
+echo "check-road: launch 9, the selection page: picture ${pictures}/launch9-selection-page.png (frame ${page})"
+keep_pictures 9 "${ninth}"
+downloads="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 300$')"
+choice="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 120$')"
+opened="$(first_line "${ninth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
+chosen="$(first_line "${ninth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
+sent="$(first_line "${ninth}" '^dev-server: /stamp/select/reward/ -> ')"
+moved="$(first_line "${ninth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
+[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${ninth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${ninth}"
+# The scene names its choices as it enters, before the host reports the scene on screen.
+[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${ninth}"
+[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${ninth}"
+[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${ninth}"
+[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${ninth}"
 echo "check-road: the road passed"

@@ -9,6 +9,7 @@
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
+#include "tools/dev-layouts/SelectLoginDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -317,6 +318,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : loginStampLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : storyCatalogLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : longLoginStampLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : selectLoginLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

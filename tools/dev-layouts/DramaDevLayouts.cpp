@@ -170,9 +170,34 @@ LayoutBuilder downloadingSceneLayout() {
   return LayoutBuilder().root(root);
 }
 
+LayoutBuilder downloadWebViewSceneLayout() {
+  LayoutNode container = documentMember("CCNode", "ccbNodeWebViewContainer_");
+  container.position(DownloadWebViewPoints::kWebX, DownloadWebViewPoints::kWebY)
+      .contentSize(DownloadWebViewPoints::kWebWidth, DownloadWebViewPoints::kWebHeight);
+  LayoutNode gauge = documentMember("CCNode", "ccbNodeGauge_");
+  gauge.child(documentMember("CCSprite", "ccbProgressImage_").position(60, 60).anchorPoint(0, 0.5f))
+      .child(documentSubFile("ccbPartsDLStar_", "CCBPartsDLStar.ccb").position(60, 60))
+      .child(textLabel("ccbLabelDownloadPercentage_", 280, 60));
+  LayoutNode root("CCBSceneDownloadWebView");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(container)
+      .child(documentMember("CCSprite", "ccbSpriteGaugeBG_").position(160, DownloadWebViewPoints::kGaugeY))
+      .child(gauge)
+      .child(textLabel("ccbDownloadStateMessage_", 160, 90))
+      .child(textLabel("ccbLabelDataGetComp_", 160, 90).visible(false))
+      .child(control("ccbBtnGoNext_", "pressedGoNext:", DownloadWebViewPoints::kGoNextX, DownloadWebViewPoints::kGoNextY,
+                     120, 40)
+                 .visible(false))
+      .child(documentMember("CCSprite", "ccbSpriteGoNext_")
+                 .position(DownloadWebViewPoints::kGoNextX, DownloadWebViewPoints::kGoNextY)
+                 .visible(false));
+  return LayoutBuilder().root(root);
+}
+
 std::vector<std::pair<std::string, LayoutBuilder>> downloadPartLayouts() {
   return {
     { "CCBSceneDownloading.ccbi", downloadingSceneLayout() },
+    { "CCBSceneDownloadWebView.ccbi", downloadWebViewSceneLayout() },
     { "CCBPartsDLPopup.ccbi", dlPopup() },
     { "CCBPartsDLBackground.ccbi", dlBackground() },
     { "CCBPartsDLStar.ccbi", dlStar() },

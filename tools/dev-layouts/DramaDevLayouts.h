@@ -29,6 +29,16 @@ std::vector<std::pair<std::string, testsupport::LayoutBuilder>> downloadPartLayo
 // "CCBSceneDownloading.ccbi": the two slideshow backgrounds and character cards, the two words,
 // the progress bar with its star, the gauge frame, the status text and the percentage.
 testsupport::LayoutBuilder downloadingSceneLayout();
+
+// Where the web-view download scene's parts sit, in design points.
+struct DownloadWebViewPoints {
+  static constexpr float kWebX = 10, kWebY = 130, kWebWidth = 300, kWebHeight = 320;
+  static constexpr float kGaugeY = 60;
+  static constexpr float kGoNextX = 160, kGoNextY = 60;
+};
+// "CCBSceneDownloadWebView.ccbi": the web area, the gauge group (bar, star, percentage), the gauge
+// background, the status and completion texts, and the hidden go-next button with its caption.
+testsupport::LayoutBuilder downloadWebViewSceneLayout();
 // "dramaData.plist": music and a caption in the first part, a caption in the second, the other
 // parts without events.
 std::string dramaDataPlist();

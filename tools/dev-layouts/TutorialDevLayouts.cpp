@@ -253,6 +253,34 @@ std::vector<std::pair<std::string, LayoutBuilder>> novelScriptLayouts() {
   };
 }
 
+namespace {
+
+// The explanation image scene: the scroll area (anchored at its top, as the scene reads it), the
+// footer and the decide button.
+LayoutBuilder explainImageScene() {
+  using P = ExplainImagePoints;
+  LayoutNode scroll = member("CCNode", "ccbScroll", P::kScrollX, P::kScrollY + P::kScrollHeight);
+  scroll.contentSize(P::kScrollWidth, P::kScrollHeight);
+  LayoutNode footer = member("CCSprite", "ccbFooter", 160, P::kFooterY);
+  footer.propSpriteFrame("displayFrame", "", "explain_footer.png");
+  LayoutNode decide = testsupport::documentSubFile("ccbDecideButton", "CCBPartsButtonCommon.ccb");
+  LayoutNode root("CCBSceneTutorialExplainImage");
+  root.contentSize(320, 480).child(scroll).child(footer).child(decide);
+  return plain(root);
+}
+
+// The common button: "ccbButton" calling "pressedButton:" on release, and its two timelines.
+LayoutBuilder commonButton() {
+  using P = ExplainImagePoints;
+  LayoutNode pressed = member("CCBPartsButtonSoundTap", "ccbButton", P::kButtonX, P::kButtonY);
+  pressed.anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 100, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return plain(LayoutNode("CCBPartsButtonCommon").child(pressed), { { "active", 0.1f }, { "active_anim", 0.1f } });
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts = {
     { "CCBSceneTutorial.ccbi", tutorialScene() },
@@ -263,6 +291,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
     { "CCBSceneTutorialSelectChara.ccbi", selectCharaScene() },
     { "CCBPartsCharaSelect.ccbi", charaSelectCard() },
     { "CCBPartsNovelScreenfulEffect.ccbi", screenfulEffect() },
+    { "CCBSceneTutorialExplainImage.ccbi", explainImageScene() },
+    { "CCBPartsButtonCommon.ccbi", commonButton() },
   };
   for (const char* guide : { "CCBPartsTutorialArrow", "CCBPartsTutorialItemWipe", "CCBPartsTutorialSchoolMap",
                              "CCBPartsTutorialSchoolMapVuduzirWindow", "CCBPartsTutorialAppointSelectBase" }) {
@@ -274,14 +304,16 @@ std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
 }
 
 std::vector<std::pair<std::string, std::string>> tutorialDataFiles() {
-  // A story step, the partner choice (its script opens scene 101) and the end step.
+  // A story step, the partner choice (its script opens scene 101), the student choice (scene 120)
+  // and the end step.
   const std::string scenes = plistOf(
       "<array>"
       "<dict>" + entry("SceneOrder", "1") + entry("NetWorkNum", "10") + entry("sptFileName", "tutorial_dev_01.spt") +
       entry("skipType", "1") + "</dict>"
       "<dict>" + entry("SceneOrder", "2") + entry("NetWorkNum", "20") + entry("sptFileName", "tutorial_dev_02.spt") +
       entry("skipType", "0") + "</dict>"
-      "<dict>" + entry("SceneOrder", "3") + entry("NetWorkNum", "1000") + entry("sptFileName", "") + "</dict>"
+      "<dict>" + entry("SceneOrder", "3") + entry("NetWorkNum", "131") + entry("sptFileName", "") + "</dict>"
+      "<dict>" + entry("SceneOrder", "4") + entry("NetWorkNum", "1000") + entry("sptFileName", "") + "</dict>"
       "</array>");
   const char* const names[5] = { "アリス", "ベラ", "カミラ", "ダリア", "エマ" };
   std::string characters = "<array>";

@@ -22,16 +22,26 @@ struct TutorialPoints {
   static constexpr float kFrontX = 160, kFrontY = 240;
 };
 
+// Where the explanation image scene's parts sit, in design points: the scroll area (its
+// bottom-left corner and size), the footer and the decide button.
+struct ExplainImagePoints {
+  static constexpr float kScrollX = 10, kScrollY = 60, kScrollWidth = 300, kScrollHeight = 360;
+  static constexpr float kFooterY = 20;
+  static constexpr float kButtonX = 160, kButtonY = 40;
+};
+
 // The story scene "CCBSceneNovelScript.ccbi" with its named members and six camera timelines, its
 // message window, icon, title caption and menu.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> novelScriptLayouts();
 // "CCBSceneTutorial.ccbi" (every tagged node of the scene), the name entry
 // "CCBPartsInputNameContainer.ccbi", the confirmation and introduction contents, the night fall,
 // the partner choice "CCBSceneTutorialSelectChara.ccbi" with its profile card "CCBPartsCharaSelect.ccbi"
-// and its effect "CCBPartsNovelScreenfulEffect.ccbi", and the guide parts.
+// and its effect "CCBPartsNovelScreenfulEffect.ccbi", the guide parts, and the explanation image
+// scene "CCBSceneTutorialExplainImage.ccbi" with its decide button "CCBPartsButtonCommon.ccbi".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> tutorialLayouts();
-// The data files: "tutorialSceneData.plist" (a story step, the partner step and the end step),
-// "tutorialCharacterData.plist" (five candidates) and the story "tutorial_dev_01.spt".
+// The data files: "tutorialSceneData.plist" (a story step, the partner step, the student choice
+// and the end step), "tutorialCharacterData.plist" (five candidates) and the story
+// "tutorial_dev_01.spt".
 std::vector<std::pair<std::string, std::string>> tutorialDataFiles();
 
 }  // namespace devlayouts

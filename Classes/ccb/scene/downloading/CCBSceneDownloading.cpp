@@ -269,10 +269,14 @@ void CCBSceneDownloading::loadingFinish(float /*dt*/) {
   scenes()->changeSceneForError(kSaveFailedMessage, kSceneIdSelf);
 }
 
-void CCBSceneDownloading::goNextScene() {
+void CCBSceneDownloading::dropCaches() {
   Data::MDataManager::sharedManager()->clearMasterData();
   Data::UserDataManager::sharedManager()->clearUserData();
   Data::OtherDataManager::sharedManager()->clearOtherData();
+}
+
+void CCBSceneDownloading::goNextScene() {
+  dropCaches();
   // The first deck is built with the PvP deck feature; without it the player goes home all the same.
   if (Data::DeckDataWork().getIUserDeckListAll().empty()) engine::errorLine(kNoDeckError);
   scenes()->changeScene(kSceneIdHome, true);
@@ -321,9 +325,7 @@ void CCBSceneDownloading::updateMessage(float /*dt*/) {
       Data::DownloadLaunchResource* launch = m_updateManager->getLaunchResource();
       Data::ResourcesDownloader* downloader = launch ? launch->getDownloader() : nullptr;
       if (downloader) {
-        if (downloader->fileCount() > 0) {
-          fraction = static_cast<float>(downloader->getDownloadedCount()) / static_cast<float>(downloader->fileCount());
-        }
+        fraction = resourcesFraction(fraction, *downloader);
         if (m_slowNoticeState == 0 && downloader->hasFailed()) m_slowNoticeState = 1;
       }
     }
@@ -332,6 +334,13 @@ void CCBSceneDownloading::updateMessage(float /*dt*/) {
   updateProgress(fraction);
   if (m_slowNoticeState == 1) showSlowNotice();
 }
+
+float CCBSceneDownloading::resourcesFraction(float fraction, const Data::ResourcesDownloader& downloader) const {
+  if (downloader.fileCount() == 0) return fraction;
+  return static_cast<float>(downloader.getDownloadedCount()) / static_cast<float>(downloader.fileCount());
+}
+
+float CCBSceneDownloading::starX(float fraction) const { return DownloadingRules::starX(fraction); }
 
 void CCBSceneDownloading::showSlowNotice() {
   m_slowNoticeState = 2;
@@ -342,7 +351,7 @@ void CCBSceneDownloading::showSlowNotice() {
 
 void CCBSceneDownloading::updateProgress(float fraction) {
   if (m_progressImage) m_progressImage->setScaleX(DownloadingRules::barScale(fraction));
-  if (m_starAnimNode) m_starAnimNode->setPositionX(DownloadingRules::starX(fraction));
+  if (m_starAnimNode) m_starAnimNode->setPositionX(starX(fraction));
   if (m_percentageLabel) m_percentageLabel->setString(DownloadingRules::percentText(fraction).c_str());
 }
 

@@ -24,7 +24,8 @@ class CCSprite;
 
 namespace Data {
 class DataUpdateManager;
-}
+class ResourcesDownloader;
+}  // namespace Data
 namespace Zorvik {
 namespace CCB {
 namespace Parts {
@@ -117,6 +118,12 @@ class CCBSceneDownloading : public CCLayer,
   virtual void loadingFinish(float dt);
   virtual void goNextScene();
   virtual void updateMessage(float dt);
+  // The bar's fraction while resources download: the share of the downloader's files fetched.
+  virtual float resourcesFraction(float fraction, const Data::ResourcesDownloader& downloader) const;
+  virtual float starX(float fraction) const;
+  // The master, user and other data caches go before the next scene.
+  void dropCaches();
+  Data::DataUpdateManager* updateManager() const { return m_updateManager; }
   void repairCheck();
   void startSlideshow();
   void showSlowNotice();
@@ -124,7 +131,7 @@ class CCBSceneDownloading : public CCLayer,
   void noSpaceToTitle(float dt);
   void stopVoice();
 
- private:
+  // Bound by this scene's layout names; a derived scene binds its own names to them.
   engine::RetainPtr<CCSprite> m_progressImage;
   engine::RetainPtr<CCLabelTTF> m_stateMessage;
   engine::RetainPtr<CCLabelTTF> m_percentageLabel;
@@ -134,6 +141,8 @@ class CCBSceneDownloading : public CCLayer,
   engine::RetainPtr<Zorvik::CCB::Parts::CCBPartsDLWord> m_wordBack;
   engine::RetainPtr<CCNode> m_starAnimNode;
   engine::RetainPtr<CCNode> m_gaugeBackground;
+
+ private:
 
   Data::DataUpdateManager* m_updateManager { nullptr };
   int m_charaIndex { 0 };

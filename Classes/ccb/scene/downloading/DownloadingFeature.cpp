@@ -5,6 +5,7 @@
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
+#include "Classes/ccb/scene/downloading/CCBSceneDownloadWebView.h"
 #include "Classes/ccb/scene/downloading/CCBSceneDownloading.h"
 #include "Classes/core/GameDataManager.h"
 #include "platform/FeatureServices.h"
@@ -25,6 +26,7 @@ bool DownloadingFeature::interceptHome(int /*sceneId*/) {
 
 void DownloadingFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneDownloadingBuilderLoader>("CCBSceneDownloading");
+  SceneLoaderRegistry::add<CCBSceneDownloadWebViewBuilderLoader>("CCBSceneDownloadWebView");
   FeatureServices::get().addProvider(&fill);
   SceneInterceptRows::get().setRow(kSceneIdHome, &DownloadingFeature::interceptHome);
 }

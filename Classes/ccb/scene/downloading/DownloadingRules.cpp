@@ -30,6 +30,22 @@ const char* DownloadingRules::textOf(StateKind kind) {
   return kTextCommunicating;
 }
 
+float DownloadingRules::webViewResourcesFraction(int fetched, int saved, size_t listed) {
+  if ((fetched == 0 && saved == 0) || listed == 0) return 0.0f;
+  return static_cast<float>(fetched + saved) / (2.0f * static_cast<float>(listed));
+}
+
+int DownloadingRules::webViewNextScene(int tutorialProgress) {
+  constexpr int kProgressLoginCharacter = 131;
+  constexpr int kProgressEnd = 1000;
+  constexpr int kSceneLoginCharacter = 120;
+  constexpr int kSceneHome = 1000;
+  constexpr int kSceneTutorial = 102;
+  if (tutorialProgress == kProgressLoginCharacter) return kSceneLoginCharacter;
+  if (tutorialProgress == kProgressEnd) return kSceneHome;
+  return kSceneTutorial;
+}
+
 std::string DownloadingRules::percentText(float fraction) {
   char text[16];
   std::snprintf(text, sizeof text, "%d%%", static_cast<int>(std::max(fraction, 0.01f) * 100.0f));

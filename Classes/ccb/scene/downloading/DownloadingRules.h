@@ -1,6 +1,7 @@
 // @file The download scene's rules without a scene: status texts, the bar's geometry, slideshow order and loading voices.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Pure functions of the download scene; the random draws come from the seeded random source.
@@ -26,6 +27,14 @@ class DownloadingRules {
   static float barScale(float fraction) { return fraction * kBarScale; }
   static float starX(float fraction) { return kStarStartX + fraction * kStarTravel; }
   static std::string percentText(float fraction);
+
+  // The web-view download scene: its star starts further left, its "resources" fraction counts
+  // fetching and saving as halves (0 while both counts are 0), and the go-next tap leads by the
+  // tutorial progress: 131 to the student choice (120), 1000 home, any other to the tutorial (102).
+  static constexpr float kWebViewStarStartX = -100.0f;
+  static float webViewStarX(float fraction) { return kWebViewStarStartX + fraction * kStarTravel; }
+  static float webViewResourcesFraction(int fetched, int saved, size_t listed);
+  static int webViewNextScene(int tutorialProgress);
 
   // The slot before `index` (8 before 0).
   static int previousSlot(int index);

@@ -1,0 +1,8 @@
+// @file The select-login student choice feature's registration.
+#pragma once
+
+class SelectLoginFeature {
+ public:
+  // Scene 120 opens as CCBSceneSelectLoginCharacter.
+  static void registerFeature();
+};
