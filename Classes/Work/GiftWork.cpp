@@ -467,7 +467,9 @@ bool GiftWork::isPossibleReceiveAny() const {
   return sum > 0;
 }
 
-int GiftWork::getPossibleReceiveMarginOfCard() const {
+int GiftWork::getPossibleReceiveMarginOfCard() const { return studentRoom(); }
+
+int GiftWork::studentRoom() {
   const IUserStatus status = UserRowStore::cachedStatus();
   const MUserLevel* level = status.level < 0 ? nullptr
       : Data::MDataManager::sharedManager()->getMUserData()->getMUserLevel(static_cast<unsigned>(status.level));

@@ -132,6 +132,8 @@ class GiftWork : public Network::ApiConnectCallback {
 
   // The room for an item: maxCount of its master row minus the count held; 0 without a master row.
   static int itemRoom(unsigned itemId);
+  // The room for students: maxCardNum of the player's level minus the cards held.
+  static int studentRoom();
   static TransitionTarget getGiftReceivedTransitionTarget(unsigned giftType, unsigned giftId);
   static std::string getGiftReceivedSceneButtonTitle(TransitionTarget target);
   static void changeGiftReceivedSceneButton(TransitionTarget target);

@@ -35,6 +35,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/api/WorkAnswers.h"
+#include "tests/gift/GiftTestKit.h"
 #include "tests/support/MasterRows.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
@@ -45,70 +46,10 @@ using apitest::numberOf;
 using apitest::okReply;
 using testsupport::LoopbackReply;
 using Work::GiftWork;
+using namespace gifttest;
 
-constexpr int kOpen = 145;
-constexpr int kUnopened = 146;
-constexpr int kOpened = 147;
-constexpr int kPlayer = 501;  // the fixture's registered player
-
-std::string giftJson(const std::string& userGiftId, int type, int giftId, int count) {
-  char text[320];
-  std::snprintf(text, sizeof text,
-                "{\"giftId\":%d,\"userId\":501,\"giftType\":%d,\"count\":%d,\"userGiftId\":\"%s\","
-                "\"insertDatetime\":\"2024-05-01T10:20:00\",\"limitDate\":\"2024-06-01T00:00:00\","
-                "\"description\":\"gift %s\"}",
-                giftId, type, count, userGiftId.c_str(), userGiftId.c_str());
-  return text;
-}
-
-IUserGift gift(const char* userGiftId, int type, int giftId, int count) {
-  IUserGift row {};
-  std::snprintf(row.userGiftId, sizeof row.userGiftId, "%s", userGiftId);
-  row.giftType = type;
-  row.giftId = giftId;
-  row.count = count;
-  row.userId = kPlayer;
-  return row;
-}
-
-std::vector<std::string> idsOf(const std::vector<IUserGift>& gifts) {
-  std::vector<std::string> ids;
-  for (const IUserGift& row : gifts) ids.emplace_back(row.userGiftId);
-  return ids;
-}
-
-class GiftWorkTest : public apitest::ApiTest {
+class GiftWorkTest : public gifttest::GiftTest {
  protected:
-  void SetUp() override {
-    apitest::ApiTest::SetUp();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-    testsupport::createMasterTable<MConsumeItem>();
-    testsupport::createMasterTable<MConsumeItemEffect>();
-    testsupport::createMasterTable<IUserConsumeItem>();
-    testsupport::createMasterTable<IUserStatus>();
-    testsupport::createMasterTable<MCardEpisodeNovel>();
-    testsupport::createMasterTable<MCardEvolution>();
-    Data::GiftDataWork().clearIUserGiftListAll();
-    Data::GiftDataWork().clearTUserGiftOpenedListAll();
-    Data::GameDataManager::sharedManager()->clearGiftListGameData();
-  }
-  void TearDown() override {
-    Data::MDataManager::sharedManager()->getMUserData()->clearMUserLevel();
-    apitest::ApiTest::TearDown();
-  }
-  // Lets the answer arrive. The answers announce data versions the device lacks, which would
-  // send the next request to the data update: forgotten, so the next request goes straight out.
-  void answer() {
-    pump();
-    Data::GameDataManager::sharedManager()->clearDownLoadGameData();
-  }
-  // A list page of the given gifts (JSON texts) under the server's total.
-  static std::string page(const std::vector<std::string>& gifts, int total) {
-    std::string list;
-    for (const std::string& one : gifts) list += (list.empty() ? "" : ",") + one;
-    return okReply("\"unopenedCount\":" + std::to_string(total) + ",\"unopenedUserGiftList\":[" + list + "]");
-  }
   void fetchFirst(const std::vector<std::string>& gifts, int total) {
     m_server.setReply(pathOf(kUnopened), LoopbackReply::gzip(page(gifts, total)));
     m_work.ApiRequestUnreceivedAll(0, &m_answers);
@@ -119,39 +60,6 @@ class GiftWorkTest : public apitest::ApiTest {
     m_work.ApiRequestOpen(gifts, &m_answers);
     answer();
   }
-  static void setPlayerLevel(int level, int maxCardNum) {
-    MUserLevel row {};
-    row.level = level;
-    row.maxCardNum = maxCardNum;
-    Data::MDataManager::sharedManager()->getMUserData()->setMUserLevel(row);
-    IUserStatus status = *Data::UserDataManager::sharedManager()->getMyUserData()->getMyUserStatus();
-    status.level = level;
-    Data::UserDataManager::sharedManager()->getMyUserData()->setUserStatus(status);
-  }
-  static void setItem(int itemId, int maxCount, int held, int category = 1) {
-    MConsumeItem row {};
-    row.itemId = itemId;
-    row.maxCount = maxCount;
-    row.itemCategoryType = category;
-    testsupport::insertRow(row);
-    if (held < 0) return;
-    IUserConsumeItem mine {};
-    mine.userId = kPlayer;
-    mine.itemId = itemId;
-    mine.count = held;
-    testsupport::insertRow(mine);
-  }
-  static std::vector<std::string> popupTexts() {
-    std::vector<std::string> texts;
-    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i) {
-      auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i));
-      CCLabelTTF* label = popup ? popup->getContainerStringLabel() : nullptr;
-      if (label) texts.emplace_back(label->getString());
-    }
-    return texts;
-  }
-
   apitest::WorkAnswers m_answers;
   GiftWork m_work;
 };

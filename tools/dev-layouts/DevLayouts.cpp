@@ -4,6 +4,7 @@
 #include "tools/dev-layouts/DramaDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
+#include "tools/dev-layouts/GiftDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
 #include "tools/dev-layouts/TutorialDevLayouts.h"
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
@@ -315,6 +316,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : tutorialLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : loginStampLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : storyCatalogLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : giftLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -334,7 +336,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
-  for (const auto* list : { &images(), &loginStampImages() }) {
+  for (const auto* list : { &images(), &loginStampImages(), &giftImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;
@@ -348,6 +350,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
+
   std::ofstream drama(folder + "dramaData.plist", std::ios::binary | std::ios::trunc);
   drama << dramaDataPlist();
   if (!drama) {
