@@ -213,6 +213,28 @@ TEST_F(GiftListTest, TabTapsWaitWhileTheSortPickerIsOpenAndTheChosenOrderPersist
   EXPECT_EQ(0.0, apitest::numberOf(bodyOf(pathOf(kUnopened), 1), "offset"));
 }
 
+TEST_F(GiftListTest, AFirstPageAfterAFailedMoreReplacesTheList) {
+  CCBPartsContainerGiftTabPopup* container = openTabs();
+  ASSERT_NE(nullptr, container);
+  engine::RetainPtr<CCBPartsPopupMaster> owner(
+      PopupUtil::singleButtonPopup("閉じる", "", PopupUtil::kSmallPopup, nullptr));
+  container->setOwnerPopup(owner.get());
+  replyPage(goldGifts(0, 2), 5);
+  container->tabClicked(CCBPartsThreeTabs::kTabFirst);
+  answer();
+  ASSERT_EQ(3u, container->numberOfCellsInTableView(container->getTableView()));
+  m_server.setReply(pathOf(kUnopened), LoopbackReply::error(500));
+  CCTableViewCell* more = CCTableViewCell::create();
+  more->setIdx(2);
+  container->tableCellTouched(container->getTableView(), more);
+  answer();
+  EXPECT_EQ(2u, container->getGiftDictionaries()->count());
+  replyPage(goldGifts(10, 1), 1);
+  container->tabClicked(CCBPartsThreeTabs::kTabThird);
+  answer();
+  EXPECT_EQ(1u, container->getGiftDictionaries()->count()) << "replaced, not appended";
+}
+
 TEST_F(GiftListTest, AnEmptyAnswerShowsTheNoRowText) {
   CCBPartsContainerGiftTabPopup* container = openTabs();
   ASSERT_NE(nullptr, container);

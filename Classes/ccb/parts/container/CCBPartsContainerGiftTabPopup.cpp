@@ -104,6 +104,8 @@ void CCBPartsContainerGiftTabPopup::setSortTitle(const char* title) {
 void CCBPartsContainerGiftTabPopup::tabClicked(CCBPartsThreeTabs::ETabType tab) {
   if (m_pickerOpen) return;
   m_currentTab = tab;
+  // A first page replaces the list, also after a "more" request that got no answer.
+  m_giftWork->setApiResultContinueFlg(false);
   requestPage(0);
   SceneManager::getInstance()->showLoadingIndicator(true, false);
 }
@@ -160,6 +162,7 @@ void CCBPartsContainerGiftTabPopup::pickerClose(CCString* value, int index) {
   if (value) setSortTitle(value->getCString());
   m_sortOrder = index + 1;
   CCUserDefault::sharedUserDefault()->setIntegerForKey(kSortKey, m_sortOrder);
+  m_giftWork->setApiResultContinueFlg(false);
   m_giftWork->ApiRequestUnreceivedCard(0, m_sortOrder, this);
   SceneManager::getInstance()->showLoadingIndicator(true, false);
   m_pickerOpen = false;
