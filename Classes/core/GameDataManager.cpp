@@ -65,6 +65,7 @@ void GameDataManager::clearAll() {
   // The shop's costume-box record is cleared here once the shop feature has it.
   manager->clearOldSchoolMapData();
   manager->clearLoginBonusGameData();
+  manager->clearGiftListGameData();
   manager->clearGachaGameData();
   manager->clearCardSelectTypeData();
   // The enhance and evolution results are cleared here once the card feature has them.

@@ -248,6 +248,16 @@ class GameDataManager {
   bool getLoginBonusGameData(LoginBonusGameData* out) const { return m_loginBonusGameData.copyTo(out); }
   void clearLoginBonusGameData() { m_loginBonusGameData.clear(); }
 
+  // The gift box's current tab group (1 all, 2 all but students, 3 students; 0 none) and the
+  // students' sort order, which an opening sends along.
+  struct GiftListGameData {
+    int giftTabGroupType { 0 };
+    int giftSortOrderType { 0 };
+  };
+  void setGiftListGameData(const GiftListGameData& data) { m_giftListGameData = data; }
+  GiftListGameData getGiftListGameData() const { return m_giftListGameData; }
+  void clearGiftListGameData() { m_giftListGameData = GiftListGameData(); }
+
   void setGachaGameData(const GachaGameDataStruct* data) { m_gachaGameData.set(data); }
   bool getGachaGameData(GachaGameDataStruct* out) const { return m_gachaGameData.copyTo(out); }
   // Deletes the draw state and both presentation records.
@@ -389,6 +399,7 @@ class GameDataManager {
   HeldRecord<AlbumGameData> m_albumGameData;
   HeldRecord<AlbumCollaboGameData> m_albumCollaboGameData;
   HeldRecord<LoginBonusGameData> m_loginBonusGameData;
+  GiftListGameData m_giftListGameData;
   HeldRecord<GachaGameDataStruct> m_gachaGameData;
   HeldRecord<CharaGachaUtil::GachaProduction> m_gachaProduction;
   HeldRecord<ChanceUpGachaUtil::ChanceUpGachaAnimeInfo> m_gachaChanceUpInfo;

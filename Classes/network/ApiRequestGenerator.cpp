@@ -432,11 +432,12 @@ const char* ApiRequestGenerator::createRequestDictionaryForGiftOffset(unsigned i
 
 const char* ApiRequestGenerator::createRequestDictionaryForGiftReceive(CCArray* userGiftIdList, int giftTabGroupType,
                                                                        int giftSortOrderType) {
-  return ApiRequestBody::withCommonParameters()
-      .list("userGiftIdList", userGiftIdList)
-      .number("giftTabGroupType", giftTabGroupType)
-      .number("giftSortOrderType", giftSortOrderType)
-      .json();
+  // The tab group and the sort order go only when set.
+  ApiRequestBody body = ApiRequestBody::withCommonParameters();
+  body.list("userGiftIdList", userGiftIdList);
+  if (giftTabGroupType != 0) body.number("giftTabGroupType", giftTabGroupType);
+  if (giftSortOrderType != 0) body.number("giftSortOrderType", giftSortOrderType);
+  return body.json();
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForGiftAll(unsigned int offset) {

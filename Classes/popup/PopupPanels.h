@@ -7,7 +7,6 @@
 
 class CCBPartsCellQuestStoryLogDeleagate;
 class CCBPartsContainerPvpSelectItemDelegate;
-class CCBPartsPopupGiftDelegate;
 class CCBPartsPopupGreetContainerDelegate;
 class CCBPartsPopupGreetingListDelegate;
 class CCBPartsPopupGvgGuildSupportDelegate;
@@ -31,8 +30,6 @@ struct PopupPanelArgs {
   CCBPartsPopupMaster* popup { nullptr };
   CCBPartsPopupMasterDelegate* popupDelegate { nullptr };
   CCBPartsPopupGreetingListDelegate* greetingListDelegate { nullptr };
-  // With a gift delegate the presents popup fetches its unopened list again and reports to it.
-  CCBPartsPopupGiftDelegate* giftDelegate { nullptr };
   CCBPartsPopupGreetContainerDelegate* greetContainerDelegate { nullptr };
   CCBPartsPopupPaymentProductListDelegate* paymentProductListDelegate { nullptr };
   CCBPartsPopupRaidCampaignsListDelegate* raidCampaignsListDelegate { nullptr };
@@ -54,7 +51,6 @@ struct PopupPanelArgs {
 class PopupPanels {
  public:
   // Kinds are the class names of the panels.
-  static constexpr const char* kGift = "CCBPartsPopupGift";
   static constexpr const char* kGreetingList = "CCBPartsPopupGreetingList";
   static constexpr const char* kGreetContainer = "CCBPartsPopupGreetContainer";
   static constexpr const char* kPaymentProductList = "CCBPartsPopupPaymentProductList";

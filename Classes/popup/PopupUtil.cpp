@@ -6,6 +6,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsContainerNavi.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupAppUpdateNotification.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupError.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupGift.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupItemDetailContainer.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/Util.h"
@@ -385,12 +386,14 @@ CCBPartsPopupMaster* greetListPopup(CCBPartsPopupGreetingListDelegate* delegate)
   return panelPopup(PopupPanels::kGreetingList, args);
 }
 
-CCBPartsPopupMaster* giftPopup() { return panelPopup(PopupPanels::kGift, {}); }
+CCBPartsPopupMaster* giftPopup() { return giftPopup(nullptr); }
 
 CCBPartsPopupMaster* giftPopup(CCBPartsPopupGiftDelegate* giftDelegate) {
-  PopupPanelArgs args;
-  args.giftDelegate = giftDelegate;
-  return panelPopup(PopupPanels::kGift, args);
+  using Zorvik::CCB::Parts::Popup::CCBPartsPopupGift;
+  auto* popup = dynamic_cast<CCBPartsPopupGift*>(
+      load(popupFileName(kLargeHeaderPopup), Zorvik::CCB::Parts::Popup::CCBPartsPopupGiftBuilderLoader::loader()));
+  if (popup) popup->setGiftDelegate(giftDelegate);
+  return popup;
 }
 
 CCBPartsPopupMaster* paymentProductItemList(CCBPartsPopupPaymentProductListDelegate* delegate) {

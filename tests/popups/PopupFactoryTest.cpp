@@ -142,8 +142,8 @@ TEST_F(PopupFactoryTest, AnItemWithoutStockOffersOnlyOk) {
 }
 
 TEST_F(PopupFactoryTest, AKindWithoutAPanelLogsOneErrorAndOpensNothing) {
-  EXPECT_EQ(nullptr, PopupUtil::giftPopup());
-  EXPECT_EQ(1u, logLinesContaining("no panel is registered for CCBPartsPopupGift"));
+  EXPECT_EQ(nullptr, PopupUtil::greetListPopup(nullptr));
+  EXPECT_EQ(1u, logLinesContaining("no panel is registered for CCBPartsPopupGreetingList"));
   EXPECT_EQ(nullptr, PopupUtil::greetPopup("挨拶", nullptr, false, false, nullptr));
   EXPECT_EQ(1u, logLinesContaining("no panel is registered for CCBPartsPopupGreetContainer"));
   EXPECT_EQ(0, depth()) << "no popup was made";

@@ -4,6 +4,7 @@
 #include "tools/dev-layouts/DramaDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
+#include "tools/dev-layouts/GiftDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
 #include "tools/dev-layouts/TutorialDevLayouts.h"
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
@@ -319,6 +320,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : storyCatalogLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : longLoginStampLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : selectLoginLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : giftLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -338,7 +340,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
-  for (const auto* list : { &images(), &loginStampImages() }) {
+  for (const auto* list : { &images(), &loginStampImages(), &giftImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;
@@ -352,6 +354,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
+
   std::ofstream drama(folder + "dramaData.plist", std::ios::binary | std::ios::trunc);
   drama << dramaDataPlist();
   if (!drama) {

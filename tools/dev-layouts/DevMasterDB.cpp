@@ -8,6 +8,8 @@
 #include "data/db/MasterDB.h"
 #include "data/master/MasterTableSchema.h"
 #include "data/master/card/MCard.h"
+#include "data/master/card/MCardEpisodeNovel.h"
+#include "data/master/card/MCardEvolution.h"
 #include "data/master/character/MCharacter.h"
 #include "data/master/character/MCharacterStandImage.h"
 #include "data/master/common/MBanner.h"
@@ -16,6 +18,7 @@
 #include "data/master/event/MEventCharacter.h"
 #include "data/master/event/MEventStory.h"
 #include "data/master/item/MConsumeItem.h"
+#include "data/master/item/MConsumeItemEffect.h"
 #include "data/master/quest/MQuestChapter.h"
 #include "data/master/quest/MQuestNovel.h"
 #include "data/master/school/MDailyNovel.h"
@@ -31,6 +34,7 @@
 #include "data/master/story/MChronologicalStoryGroup.h"
 #include "data/master/talk/MTalk.h"
 #include "data/master/talk/MTalkRoom.h"
+#include "data/master/user/MUserLevel.h"
 #include "data/master/voice/MVoice.h"
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserCard.h"
@@ -76,7 +80,9 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MQuestChapter, MQuestNovel, IUserQuest, MMainMission, MDailyNovel,
                                        MChronologicalStoryGroup, MChronologicalStory, MChronologicalMainStory,
                                        MChronologicalEventStory, MEvent, MEventStory, MEventCharacter, MConsumeItem,
-                                       MShopSceneArticle>();
+                                       MShopSceneArticle>()
+                       // the gift box's cells and openings.
+                       && createTables<MCardEvolution, MUserLevel, MConsumeItemEffect, MCardEpisodeNovel>();
   Data::MasterDB::destroyInstance();
   return written;
 }
