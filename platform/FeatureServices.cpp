@@ -38,7 +38,6 @@ void FeatureServices::setNeutralDefaults() {
   storeProductIds = [] { return std::vector<std::string>(); };
   setPaymentResult = [](const std::string&) {};
 
-  questChapterType = [] { return 0; };
 
   raidEventId = [] { return -1; };
   isRaidEventOpen = [] { return false; };

@@ -59,8 +59,6 @@ class FeatureServices {
   // Credits the gold of the product with this store product id (nothing).
   std::function<void(const std::string& storeProductId)> setPaymentResult;
 
-  // The chapter type of the quest hand-over record, 0 when none is held (0).
-  std::function<int()> questChapterType;
 
   // ---- Raids, guild battles, guilds ------------------------------------------------------
   std::function<int()> raidEventId;                                  // -1
