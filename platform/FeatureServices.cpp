@@ -62,7 +62,6 @@ void FeatureServices::setNeutralDefaults() {
   questOpeningPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   raidNoticeButton = nullptr;
-  questBoostTimeBadge = nullptr;
   miniVothCircleIcon = nullptr;
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };

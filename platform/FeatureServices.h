@@ -111,9 +111,6 @@ class FeatureServices {
   // ---- Parts of other features on the home menu ----
   // The raid notice button of the raid hand-over state (null: no button, until the raids register).
   std::function<CCNode*()> raidNoticeButton;
-  // The quest count-down badge read from that layout, counting down to the game time `endTime`
-  // (null: no badge, until the quests register; a null answer is a layout that did not load).
-  std::function<CCNode*(const std::string& layout, long endTime)> questBoostTimeBadge;
   // The round mini-room character icon of that character, 0 for the no-data icon (null: no
   // icon, until the mini room registers).
   std::function<CCNode*(int characterId)> miniVothCircleIcon;

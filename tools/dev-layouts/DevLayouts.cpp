@@ -5,6 +5,7 @@
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
+#include "tools/dev-layouts/QuestDevLayouts.h"
 #include "tools/dev-layouts/TutorialDevLayouts.h"
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
@@ -315,6 +316,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : tutorialLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : loginStampLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : storyCatalogLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : questLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
