@@ -254,7 +254,8 @@ void QuestManager::stateDownloadNovelStart() {
   }
   if (requests->count() == 0) return stateSceneOut();
   m_busy = true;
-  m_novelWork->setCallback(this, Work::novelwork_selector(&QuestManager::novelDownloadCallback));
+  m_characterListener.owner = this;
+  m_novelWork->setCallback(&m_characterListener, Work::novelwork_selector(&CharacterListener::done));
   m_novelWork->ApiRequestCharaResouceDownload(requests, true);
 }
 

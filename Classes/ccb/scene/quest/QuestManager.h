@@ -91,7 +91,16 @@ class QuestManager : public Work::QuestWorkCallBack,
   void openErrorPopup();
   void failed(ErrorKind kind, int code);
 
+  // Hears the story work for the manager: a listener whose only base is the story work's tag,
+  // so that the member the story work calls is a member of that base's own class.
+  struct CharacterListener : Work::NovelWorkCallBack {
+    QuestManager* owner { nullptr };
+    void done(Work::NovelWorkCBInfo info) { owner->novelDownloadCallback(info); }
+  };
+
   static QuestManager* s_manager;
+
+  CharacterListener m_characterListener;
 
   int m_errorKind { kErrorNone };
   bool m_busy { false };
