@@ -31,6 +31,7 @@
 #include "engine/ui/CCControlButton.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
 namespace {
@@ -164,9 +165,10 @@ TEST_F(QuestCellsTest, ALockedRowReportsItsLockedTapAndAnOpenRowItsAdvance) {
   EXPECT_FALSE(cell->getAdvanceButton(0)->isEnabled());
   EXPECT_TRUE(cell->getDummyButton()->isEnabled());
   ASSERT_EQ(CCBPartsQuestRizerAreaListCell::kLockedRowTag, cell->getDummyButton()->getTag());
-  cell->onPressedButton(cell->getDummyButton(), CCControlEventTouchUpInside);
+  testsupport::TouchSimulator finger;
+  finger.tap(cell->getDummyButton());
   cell->setLock(false);
-  cell->onPressedButton(cell->getAdvanceButton(0), CCControlEventTouchUpInside);
+  finger.tap(cell->getAdvanceButton(0));
   EXPECT_EQ((std::vector<std::string>{ "lock 7", "advance 7" }), m_presses.calls);
   EXPECT_FALSE(cell->getBalloon()->isVisible());
 }
