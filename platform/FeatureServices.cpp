@@ -35,7 +35,6 @@ void FeatureServices::setNeutralDefaults() {
   appVersionName = [] { return std::string(); };
   resourceDefaultPath = [] { return CCFileUtils::sharedFileUtils()->getWritablePath(); };
 
-  questChapterType = [] { return 0; };
 
   raidEventId = [] { return -1; };
   isRaidEventOpen = [] { return false; };
@@ -59,7 +58,6 @@ void FeatureServices::setNeutralDefaults() {
   questOpeningPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   raidNoticeButton = nullptr;
-  questBoostTimeBadge = nullptr;
   miniVothCircleIcon = nullptr;
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };

@@ -53,8 +53,6 @@ class FeatureServices {
   // The writable resource folder, ending in "/" (the engine's writable path).
   std::function<std::string()> resourceDefaultPath;
 
-  // The chapter type of the quest hand-over record, 0 when none is held (0).
-  std::function<int()> questChapterType;
 
   // ---- Raids, guild battles, guilds ------------------------------------------------------
   std::function<int()> raidEventId;                                  // -1
@@ -106,9 +104,6 @@ class FeatureServices {
   // ---- Parts of other features on the home menu ----
   // The raid notice button of the raid hand-over state (null: no button, until the raids register).
   std::function<CCNode*()> raidNoticeButton;
-  // The quest count-down badge read from that layout, counting down to the game time `endTime`
-  // (null: no badge, until the quests register; a null answer is a layout that did not load).
-  std::function<CCNode*(const std::string& layout, long endTime)> questBoostTimeBadge;
   // The round mini-room character icon of that character, 0 for the no-data icon (null: no
   // icon, until the mini room registers).
   std::function<CCNode*(int characterId)> miniVothCircleIcon;

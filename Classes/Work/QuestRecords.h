@@ -1,12 +1,21 @@
 // @file Response records of quests: area steps with boss turns, the walk's resource lists, progress rows and quest events.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Classes/Work/CardGrowthRecords.h"
 #include "Classes/Work/IUserTalkReplyLayout.h"
+#include "Classes/Work/PartnerRecords.h"
 #include "Classes/Work/RecordLayout.h"
 #include "Classes/Work/Reward.h"
+#include "Classes/Work/UserCard.h"
+#include "Classes/Work/UserCardDictionary.h"
+#include "Classes/Work/UserCharacter.h"
+#include "Classes/Work/UserConsumeItem.h"
+#include "Classes/Work/UserGift.h"
+#include "Classes/Work/UserMoney.h"
+#include "Classes/Work/UserStatus.h"
 
 namespace Work {
 
@@ -26,12 +35,98 @@ struct BossResult {
   int rewardId { 0 };
 };
 
+// One step of a normal area's script: taps, or one event (level-up, drop, deck support, chance, ...).
+struct Set {
+  int dropRewardCount { 0 };
+  int userMaxVitalRecoveryTime { 0 };
+  int deckSupportGetKizunaPoint { 0 };
+  char burstFromTime[256] {};
+  char deckSupportUserCardId[256] {};
+  int dropRewardId { 0 };
+  char dropQuestPointAfterMaxVitalRecoveryTime[256] {};
+  bool areaClearFlg { false };
+  int userMaxVital { 0 };
+  int perExp { 0 };
+  int dropQuestCardCompRewardType { 0 };
+  int userVital { 0 };
+  std::vector<std::string> effectList;
+  int userDeckPoint { 0 };
+  int userLevel { 0 };
+  int burstChapterId { 0 };
+  char burstToTime[256] {};
+  char setType[256] {};
+  int perCoin { 0 };
+  int dropQuestCardCompRewardId { 0 };
+  int tapCount { 0 };
+  bool dropQuestCardCompFlg { false };
+  int userExp { 0 };
+  int burstQuestAreaId { 0 };
+  int userMaxCardNum { 0 };
+  int dropQuestPointAfterVital { 0 };
+  char dropRewardType[256] {};
+  int dropEventPoint { 0 };
+  char eventItemName[256] {};
+  int eventItemEffect { 0 };
+  int gachaId { 0 };
+};
+
+struct NormalResult {
+  int setCount { 0 };
+  std::vector<Set> setList;
+};
+
+// Progress in one chapter; copied into IUserQuest by WorkParameter::copyUserQuestParam.
+struct UserQuest {
+  int userId { 0 };
+  int chapterId { 0 };
+  int currentQuestAreaId { 0 };
+  int questAreaType { 0 };
+  int bossKillTimes { 0 };
+  char questAreaStartDatetime[256] {};
+  int clearCount { 0 };
+  int cardCompFlg { 0 };
+  char insertDatetime[256] {};
+  int tapCount { 0 };
+  char updateDatetime[256] {};
+};
+
+// A chapter card obtained; copied into TUserQuestCardReward by copyUUserQuestCardRewardParam.
+struct UserQuestCardReward {
+  int chapterId { 0 };
+  int userId { 0 };
+  char cardGetDatetime[256] {};
+  char insertDatetime[64] {};
+  int questCardVarietyId { 0 };
+  char updateDatetime[64] {};
+};
+
+// The user rows an answer carries; QuestWork::ApplyUserInfo writes them into the cache. The
+// presence flags tell which single rows came, so that an absent one overwrites nothing.
+struct UserInfo {
+  bool hasUserPvp { false };
+  bool hasUserStatus { false };
+  bool hasUserQuest { false };
+  bool hasUserMoney { false };
+  UserPvp userPvp;
+  std::vector<UserConsumeItem> userConsumeItem;
+  UserStatus userStatus;
+  std::vector<UserCard> userCard;
+  std::vector<UserCardDictionary> userCardDictionary;
+  UserQuest userQuest;
+  std::vector<UserQuestCardReward> tuserQuestCardRewardList;
+  UserMoney userMoney;
+  std::vector<UserGift> userGift;
+  std::vector<UserCharacter> userCharacter;
+};
+
 struct QuestResult {
   BossResult bossResult;
+  NormalResult normalResult;
   std::vector<Reward> chapterRewardList;
   bool isCardBelovedUp { false };
   CardBelovedUpResult cardBelovedUpResult;
   std::vector<IUserTalk> releaseIUserTalkList;
+  UserInfo userInfo;
 };
 
 struct StrengthenResult {
@@ -119,31 +214,6 @@ struct AQuestResouceParam {
   int resourceVersion { 0 };
 };
 
-// Progress in one chapter; copied into IUserQuest by WorkParameter::copyUserQuestParam.
-struct UserQuest {
-  int userId { 0 };
-  int chapterId { 0 };
-  int currentQuestAreaId { 0 };
-  int questAreaType { 0 };
-  int bossKillTimes { 0 };
-  char questAreaStartDatetime[256] {};
-  int clearCount { 0 };
-  int cardCompFlg { 0 };
-  char insertDatetime[256] {};
-  int tapCount { 0 };
-  char updateDatetime[256] {};
-};
-
-// A chapter card obtained; copied into TUserQuestCardReward by copyUUserQuestCardRewardParam.
-struct UserQuestCardReward {
-  int chapterId { 0 };
-  int userId { 0 };
-  char cardGetDatetime[256] {};
-  char insertDatetime[64] {};
-  int questCardVarietyId { 0 };
-  char updateDatetime[64] {};
-};
-
 struct QuestFeverInfo {
   int feverType { 0 };
   char endDatetime[256] {};
@@ -200,14 +270,125 @@ struct ReplyRecordLayout<BossResult> {
 };
 
 template <>
+struct ReplyRecordLayout<UserQuest> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("UserQuest", {
+        field("userId", &UserQuest::userId),
+        field("chapterId", &UserQuest::chapterId),
+        field("currentQuestAreaId", &UserQuest::currentQuestAreaId),
+        field("questAreaType", &UserQuest::questAreaType),
+        field("bossKillTimes", &UserQuest::bossKillTimes),
+        field("questAreaStartDatetime", &UserQuest::questAreaStartDatetime),
+        field("clearCount", &UserQuest::clearCount),
+        field("cardCompFlg", &UserQuest::cardCompFlg),
+        field("insertDatetime", &UserQuest::insertDatetime),
+        field("tapCount", &UserQuest::tapCount),
+        field("updateDatetime", &UserQuest::updateDatetime),
+    });
+    return layout;
+  }
+};
+
+template <>
+struct ReplyRecordLayout<UserQuestCardReward> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("UserQuestCardReward", {
+        field("chapterId", &UserQuestCardReward::chapterId),
+        field("userId", &UserQuestCardReward::userId),
+        field("cardGetDatetime", &UserQuestCardReward::cardGetDatetime),
+        field("insertDatetime", &UserQuestCardReward::insertDatetime),
+        field("questCardVarietyId", &UserQuestCardReward::questCardVarietyId),
+        field("updateDatetime", &UserQuestCardReward::updateDatetime),
+    });
+    return layout;
+  }
+};
+
+template <>
+struct ReplyRecordLayout<UserInfo> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("UserInfo", {
+        presenceField("userPvp", &UserInfo::hasUserPvp),
+        recordField("userPvp", &UserInfo::userPvp),
+        recordListField("userConsumeItem", &UserInfo::userConsumeItem),
+        presenceField("userStatus", &UserInfo::hasUserStatus),
+        recordField("userStatus", &UserInfo::userStatus),
+        recordListField("userCard", &UserInfo::userCard),
+        recordListField("userCardDictionary", &UserInfo::userCardDictionary),
+        presenceField("userQuest", &UserInfo::hasUserQuest),
+        recordField("userQuest", &UserInfo::userQuest),
+        recordListField("tuserQuestCardRewardList", &UserInfo::tuserQuestCardRewardList),
+        presenceField("userMoney", &UserInfo::hasUserMoney),
+        recordField("userMoney", &UserInfo::userMoney),
+        recordListField("userGift", &UserInfo::userGift),
+        recordListField("userCharacter", &UserInfo::userCharacter),
+    });
+    return layout;
+  }
+};
+
+template <>
+struct ReplyRecordLayout<Set> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("Set", {
+        field("dropRewardCount", &Set::dropRewardCount),
+        field("userMaxVitalRecoveryTime", &Set::userMaxVitalRecoveryTime),
+        field("deckSupportGetKizunaPoint", &Set::deckSupportGetKizunaPoint),
+        field("burstFromTime", &Set::burstFromTime),
+        field("deckSupportUserCardId", &Set::deckSupportUserCardId),
+        field("dropRewardId", &Set::dropRewardId),
+        field("dropQuestPointAfterMaxVitalRecoveryTime", &Set::dropQuestPointAfterMaxVitalRecoveryTime),
+        field("areaClearFlg", &Set::areaClearFlg),
+        field("userMaxVital", &Set::userMaxVital),
+        field("perExp", &Set::perExp),
+        field("dropQuestCardCompRewardType", &Set::dropQuestCardCompRewardType),
+        field("userVital", &Set::userVital),
+        stringListField("effectList", &Set::effectList),
+        field("userDeckPoint", &Set::userDeckPoint),
+        field("userLevel", &Set::userLevel),
+        field("burstChapterId", &Set::burstChapterId),
+        field("burstToTime", &Set::burstToTime),
+        field("setType", &Set::setType),
+        field("perCoin", &Set::perCoin),
+        field("dropQuestCardCompRewardId", &Set::dropQuestCardCompRewardId),
+        field("tapCount", &Set::tapCount),
+        field("dropQuestCardCompFlg", &Set::dropQuestCardCompFlg),
+        field("userExp", &Set::userExp),
+        field("burstQuestAreaId", &Set::burstQuestAreaId),
+        field("userMaxCardNum", &Set::userMaxCardNum),
+        field("dropQuestPointAfterVital", &Set::dropQuestPointAfterVital),
+        field("dropRewardType", &Set::dropRewardType),
+        field("dropEventPoint", &Set::dropEventPoint),
+        field("eventItemName", &Set::eventItemName),
+        field("eventItemEffect", &Set::eventItemEffect),
+        field("gachaId", &Set::gachaId),
+    });
+    return layout;
+  }
+};
+
+template <>
+struct ReplyRecordLayout<NormalResult> {
+  static const RecordLayout& get() {
+    static const RecordLayout layout("NormalResult", {
+        field("setCount", &NormalResult::setCount),
+        recordListField("setList", &NormalResult::setList),
+    });
+    return layout;
+  }
+};
+
+template <>
 struct ReplyRecordLayout<QuestResult> {
   static const RecordLayout& get() {
     static const RecordLayout layout("QuestResult", {
         recordField("bossResult", &QuestResult::bossResult),
+        recordField("normalResult", &QuestResult::normalResult),
         recordListField("chapterRewardList", &QuestResult::chapterRewardList),
         field("isCardBelovedUp", &QuestResult::isCardBelovedUp),
         recordField("cardBelovedUpResult", &QuestResult::cardBelovedUpResult),
         rowListField("releaseIUserTalkList", &QuestResult::releaseIUserTalkList),
+        recordField("userInfo", &QuestResult::userInfo),
     });
     return layout;
   }
@@ -346,41 +527,6 @@ struct ReplyRecordLayout<AQuestResouceParam> {
         field("resourceFilePath", &AQuestResouceParam::resourceFilePath),
         recordListField("enemyInfo", &AQuestResouceParam::enemyInfo),
         field("resourceVersion", &AQuestResouceParam::resourceVersion),
-    });
-    return layout;
-  }
-};
-
-template <>
-struct ReplyRecordLayout<UserQuest> {
-  static const RecordLayout& get() {
-    static const RecordLayout layout("UserQuest", {
-        field("userId", &UserQuest::userId),
-        field("chapterId", &UserQuest::chapterId),
-        field("currentQuestAreaId", &UserQuest::currentQuestAreaId),
-        field("questAreaType", &UserQuest::questAreaType),
-        field("bossKillTimes", &UserQuest::bossKillTimes),
-        field("questAreaStartDatetime", &UserQuest::questAreaStartDatetime),
-        field("clearCount", &UserQuest::clearCount),
-        field("cardCompFlg", &UserQuest::cardCompFlg),
-        field("insertDatetime", &UserQuest::insertDatetime),
-        field("tapCount", &UserQuest::tapCount),
-        field("updateDatetime", &UserQuest::updateDatetime),
-    });
-    return layout;
-  }
-};
-
-template <>
-struct ReplyRecordLayout<UserQuestCardReward> {
-  static const RecordLayout& get() {
-    static const RecordLayout layout("UserQuestCardReward", {
-        field("chapterId", &UserQuestCardReward::chapterId),
-        field("userId", &UserQuestCardReward::userId),
-        field("cardGetDatetime", &UserQuestCardReward::cardGetDatetime),
-        field("insertDatetime", &UserQuestCardReward::insertDatetime),
-        field("questCardVarietyId", &UserQuestCardReward::questCardVarietyId),
-        field("updateDatetime", &UserQuestCardReward::updateDatetime),
     });
     return layout;
   }

@@ -184,6 +184,9 @@ class WorkParameter {
   static void getQuestResultFromCCDictionary(CCDictionary* source, QuestResult* out);
   static void getBossResultFromCCDictionary(CCDictionary* source, BossResult* out);
   static void getTurnFromCCDictionary(CCDictionary* source, Turn* out);
+  static void getNormalResultFromCCDictionary(CCDictionary* source, NormalResult* out);
+  static void getSetFromCCDictionary(CCDictionary* source, Set* out);
+  static void getUserInfoFromCCDictionary(CCDictionary* source, UserInfo* out);
   static void getStrengthenResultFromCCDictionary(CCDictionary* source, StrengthenResult* out);
   static void getQuestAreaInfoFromCCDictionary(CCDictionary* source, QuestAreaInfo* out);
   static void getCharacterVoiceInfoFromCCDictionary(CCDictionary* source, CharacterVoiceInfo* out);

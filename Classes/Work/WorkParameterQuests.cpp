@@ -19,6 +19,12 @@ void WorkParameter::getBossResultFromCCDictionary(CCDictionary* source, BossResu
 
 void WorkParameter::getTurnFromCCDictionary(CCDictionary* source, Turn* out) { readRecord(source, out); }
 
+void WorkParameter::getNormalResultFromCCDictionary(CCDictionary* source, NormalResult* out) { readRecord(source, out); }
+
+void WorkParameter::getSetFromCCDictionary(CCDictionary* source, Set* out) { readRecord(source, out); }
+
+void WorkParameter::getUserInfoFromCCDictionary(CCDictionary* source, UserInfo* out) { readRecord(source, out); }
+
 void WorkParameter::getStrengthenResultFromCCDictionary(CCDictionary* source, StrengthenResult* out) {
   readRecord(source, out);
 }

@@ -34,7 +34,7 @@ void GameDataManager::clearGroup(int group) {
   switch (group) {
     case GAME_DATA_GROUP_CARD: clearKizunaBurstResponseGameData(); break;
     case GAME_DATA_GROUP_SCHOOL_MAP: clearSchoolMapGameData(); break;
-    // Group 4 clears the quest record, which joins with the quest tables.
+    case GAME_DATA_GROUP_QUEST: clearQuestGameData(); break;
     case GAME_DATA_GROUP_PVP: clearPvpGameData(); break;
     case GAME_DATA_GROUP_NOVEL: clearNovelGameData(); break;
     // Group 9 clears the costume-box draw record of the shop feature.
@@ -61,6 +61,7 @@ void GameDataManager::clearAll() {
   manager->clearCardDetailData();
   manager->clearKizunaBurstResponseGameData();
   manager->clearNovelGameData();
+  manager->clearQuestGameData();
   manager->clearImageTutorialGameData();
   // The shop's costume-box record is cleared here once the shop feature has it.
   manager->clearOldSchoolMapData();
@@ -110,6 +111,32 @@ int GameDataManager::getCurrentOpenEventId() {
 void GameDataManager::clearCurrentOpenEventIdAndType() {
   currentOpenEventType_ = -1;
   currentOpenEventId_ = -1;
+}
+
+// ---- the quest record ----
+
+void GameDataManager::setQuestGameData(unsigned chapterId, Work::eQuestChapterType type, bool firstTime) {
+  m_questGameData.ensure().build(chapterId, type, firstTime);
+}
+
+void GameDataManager::setDummyQuestBossGameData(unsigned chapterId, Work::eQuestChapterType type, bool firstTime) {
+  m_questGameData.ensure().buildDummyBoss(chapterId, type, firstTime);
+}
+
+void GameDataManager::resetQuestGameData() {
+  QuestGameData* record = m_questGameData.get();
+  if (!record) return engine::assertFailed("クエストゲームデータが未生成");
+  record->build(record->chapterId, record->chapterType, record->flag);
+}
+
+void GameDataManager::setQuestGameDataBeforeChapter(int chapterId, int chapterType) {
+  QuestGameData& record = m_questGameData.ensure();
+  record.beforeChapterId = chapterId;
+  record.beforeChapterType = chapterType;
+}
+
+void GameDataManager::setQuestGameDataNoticeFlag(int flag) {
+  if (QuestGameData* record = m_questGameData.get()) record->noticeFlag = flag;
 }
 
 // ---- inline records ----

@@ -6,6 +6,7 @@
 
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/HeldRecord.h"
+#include "Classes/core/QuestGameData.h"
 
 namespace Data {
 
@@ -192,6 +193,16 @@ class GameDataManager {
   const WishRoundData& getWishRoundData() const { return m_wishRoundData; }
 
   // ---- held records ----
+  // The quest record: rebuilt for the chapter (made on first use); the getter hands out the
+  // held record itself, null before the first build.
+  void setQuestGameData(unsigned chapterId, Work::eQuestChapterType type, bool firstTime);
+  void setDummyQuestBossGameData(unsigned chapterId, Work::eQuestChapterType type, bool firstTime);
+  void resetQuestGameData();
+  void setQuestGameDataBeforeChapter(int chapterId, int chapterType);
+  void setQuestGameDataNoticeFlag(int flag);
+  QuestGameData* getQuestGameData() const { return m_questGameData.get(); }
+  void clearQuestGameData() { m_questGameData.clear(); }
+
   void setDownLoadGameData(DownLoadGameData data) { m_downLoadGameData.set(data); }
   bool getDownLoadGameData(DownLoadGameData* out) const { return m_downLoadGameData.copyTo(out); }
   void clearDownLoadGameData() { m_downLoadGameData.clear(); }
@@ -389,6 +400,7 @@ class GameDataManager {
   bool gvgEventRunning_ { false };
 
   HeldRecord<DownLoadGameData> m_downLoadGameData;
+  HeldRecord<QuestGameData> m_questGameData;
   HeldRecord<CardDetailData> m_cardDetailData;
   HeldRecord<KizunaBurstResponseGameData> m_kizunaBurstResponseGameData;
   HeldRecord<NovelGameData> m_novelGameData;

@@ -34,7 +34,11 @@ const char* ApiRequestGenerator::createRequestDictionaryForPvpBattleExecute(int 
 
 const char* ApiRequestGenerator::createRequestDictionaryForQuestResouce(unsigned int chapterId,
                                                                         unsigned int chapterType) {
-  return common().number("chapterId", chapterId).number("chapterType", chapterType).json();
+  // The chapter type goes only with a non-zero type.
+  ApiRequestBody body = common();
+  body.number("chapterId", chapterId);
+  if (chapterType != 0) body.number("chapterType", chapterType);
+  return body.json();
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForQuestExecute(unsigned int chapterId,

@@ -197,6 +197,13 @@ TEST_F(SoundTest, ADelayedVoicePlaysTheLatestName) {
   EXPECT_EQ("assets/second.hca", files[0].args.at(1));
 }
 
+// The quest record of the chapter type; the walk's music follows it.
+void holdQuestChapterType(Work::eQuestChapterType type) {
+  Data::GameDataManager* manager = Data::GameDataManager::sharedManager();
+  manager->setQuestGameDataBeforeChapter(0, 0);
+  manager->getQuestGameData()->chapterType = type;
+}
+
 struct MusicCase {
   int scene;
   SceneMusicManager::MusicAction action;
@@ -211,7 +218,7 @@ TEST_P(SceneMusicTest, TheSceneTableChoosesTheMusic) {
   FeatureServices& services = FeatureServices::get();
   services.raidEventId = [] { return 3; };
   services.gvgEventId = [] { return -1; };
-  services.questChapterType = [] { return 5; };
+  holdQuestChapterType(Work::QUEST_CHAPTER_TYPE_HIGH_BURST);
   Data::ProduceEventData produce;
   produce.produceEventId = 4;
   Data::GameDataManager::sharedManager()->setProduceEventGameData(&produce);
@@ -237,7 +244,10 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneMusicTest,
                                            MusicCase{ 1000, Action::Play, "bgm_main.mp3" }));
 
 TEST_F(SoundTest, SceneMusicDependsOnTheRecordsAndEvents) {
-  FeatureServices::get().questChapterType = [] { return 1; };
+  EXPECT_EQ("bgm_quest_main.mp3", SceneMusicManager::musicForScene(7000).file);  // no quest record
+  holdQuestChapterType(Work::QUEST_CHAPTER_TYPE_BURST);
+  EXPECT_EQ("bgm_quest_magicalchance.mp3", SceneMusicManager::musicForScene(7000).file);
+  holdQuestChapterType(Work::QUEST_CHAPTER_TYPE_NORMAL);
   EXPECT_EQ("bgm_quest_main.mp3", SceneMusicManager::musicForScene(7000).file);
   // The gacha top plays the dice-result music only for a pending result of a dice gacha.
   struct GachaCase {

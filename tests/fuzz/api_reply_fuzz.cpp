@@ -97,6 +97,9 @@ void decodeResponseRecords(CCDictionary* reply) {
   decodeRecord(reply, &WorkParameter::getApiCostumeBoxDrawParamFromCCDictionary);
   decodeRecord(reply, &WorkParameter::getAUserItemUseNovelParamFromCCDictionary);
   decodeRecord(reply, &WorkParameter::getAQuestExecuteParam);
+  decodeRecord(reply, &WorkParameter::getNormalResultFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getSetFromCCDictionary);
+  decodeRecord(reply, &WorkParameter::getUserInfoFromCCDictionary);
   decodeRecord(reply, &WorkParameter::getAQuestResouceParamFromCCDictionary);
   decodeRecord(reply, &WorkParameter::getQuestEventInfoFromCCDictionary);
   decodeRecord(reply, &WorkParameter::getAPINovelGetParamFromCCDictionary);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,16 @@
 #include "Classes/ccb/parts/mypage/CCBPartsMypageScrollLayer.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageScrollLayerDelegate.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsTutorialArrow.h"
+#include "Classes/ccb/parts/quest/CCBPartsQuestItemBoostTime.h"
 #include "Classes/core/GameDataManager.h"
 #include "data/master/MDataManager.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/quest/MQuestChapter.h"
 #include "data/user/IUser.h"
 #include "data/user/UserDataManager.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
+#include "engine/platform/CCFileUtils.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "platform/FeatureServices.h"
 #include "tests/homemenu/HomeMenuTestKit.h"
@@ -293,11 +297,19 @@ TEST_F(CarouselTest, TheQuestBadgeTakesTheFirstThatApplies) {
   plain.chapterType = 1;
   testsupport::insertRow(plain);
 
+  // The badge a quest button shows: its layout as the button chooses it and the time its
+  // count-down label runs to; nothing when the button holds no label.
   std::vector<std::string> made;
-  bool answerNull = false;
-  FeatureServices::get().questBoostTimeBadge = [&](const std::string& layout, long end) -> CCNode* {
-    made.push_back(layout + "@" + std::to_string(end - now()));
-    return answerNull ? nullptr : CCNode::create();
+  auto badgeOf = [&](CCBPartsMypageFooterButton* button) {
+    long end = 0;
+    const std::string layout = CCBPartsMypageFooterButton::questBadgeLayout(end);
+    CCNode* badge = button->getBadgeNode()->getChildrenCount() == 1
+                        ? dynamic_cast<CCNode*>(button->getBadgeNode()->getChildren()->objectAtIndex(0))
+                        : nullptr;
+    auto* label = dynamic_cast<CCBPartsQuestItemBoostTime*>(badge);
+    if (!label) return;
+    EXPECT_EQ(end, label->getLimitTime()) << layout;
+    made.push_back(layout + "@" + std::to_string(label->getLimitTime() - now()));
   };
   struct Case {
     const char* name;
@@ -335,6 +347,7 @@ TEST_F(CarouselTest, TheQuestBadgeTakesTheFirstThatApplies) {
     made.clear();
     auto* button = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");
     button->setButtonType(kFooterButtonQuest);
+    badgeOf(button);
     EXPECT_EQ(std::vector<std::string> { c.expected }, made) << c.name;
     EXPECT_EQ(1u, button->getBadgeNode()->getChildrenCount()) << c.name;
     EXPECT_EQ(7005, button->getTargetScene());
@@ -344,10 +357,11 @@ TEST_F(CarouselTest, TheQuestBadgeTakesTheFirstThatApplies) {
   missing.questEventInfo.burstInfo.chapterId = 99;
   setHome(missing);
   made.clear();
-  load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton")
-      ->setButtonType(kFooterButtonQuest);
-  EXPECT_TRUE(made.empty());
+  auto* unknown = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");
+  unknown->setButtonType(kFooterButtonQuest);
   EXPECT_EQ(1u, logLinesContaining("該当のチャプターIDがありません。"));
+  badgeOf(unknown);
+  EXPECT_TRUE(made.empty());
 
   Work::APIMyPageParam boost;
   boost.currentEventTypeList = { 2 };
@@ -356,14 +370,15 @@ TEST_F(CarouselTest, TheQuestBadgeTakesTheFirstThatApplies) {
   sprite->setButtonType(kFooterButtonQuest);
   EXPECT_EQ(1u, sprite->getBadgeNode()->getChildrenCount()) << "the quest boost badge";
 
+  // A badge layout that cannot be read is logged and shows nothing.
   Work::APIMyPageParam outbreak;
   outbreak.questEventInfo.outBreakInfo.chapterId = 9;
   setHome(outbreak);
-  answerNull = true;
+  std::remove(CCFileUtils::sharedFileUtils()->fullPathForFilename("CCBPartsQuestBurstBadge.ccbi").c_str());
   auto* failed = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");
   failed->setButtonType(kFooterButtonQuest);
   EXPECT_EQ(0u, failed->getBadgeNode()->getChildrenCount());
-  EXPECT_EQ(1u, logLinesContaining("CCBPartsQuestBurstBadge"));
+  EXPECT_EQ(1u, logLinesContaining("CCBPartsQuestBurstBadge を読み込めませんでした。"));
 
   testsupport::createMasterTable<IUser>();
   IUser user {};
@@ -375,17 +390,13 @@ TEST_F(CarouselTest, TheQuestBadgeTakesTheFirstThatApplies) {
   testsupport::insertRow(term);
   Data::MDataManager::destroyInstance();
   Data::UserDataManager::destroyInstance();
-  answerNull = false;
   made.clear();
-  load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton")
-      ->setButtonType(kFooterButtonQuest);
+  auto* beginner = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");
+  beginner->setButtonType(kFooterButtonQuest);
+  badgeOf(beginner);
   EXPECT_EQ(std::vector<std::string> { "CCBPartsQuestBeginnerBadge@" + std::to_string(23 * 3600) }, made)
       << "the beginner period comes before everything else";
 
-  FeatureServices::get().questBoostTimeBadge = nullptr;
-  auto* none = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");
-  none->setButtonType(kFooterButtonQuest);
-  EXPECT_EQ(0u, none->getBadgeNode()->getChildrenCount()) << "no maker, no badge";
 }
 
 }  // namespace

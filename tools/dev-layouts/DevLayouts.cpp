@@ -6,6 +6,7 @@
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/GiftDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
+#include "tools/dev-layouts/QuestDevLayouts.h"
 #include "tools/dev-layouts/TutorialDevLayouts.h"
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
@@ -321,6 +322,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : longLoginStampLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : selectLoginLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : giftLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : questLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

@@ -34,8 +34,9 @@ bool isOneOf(int sceneId, std::initializer_list<int> ids) {
 
 // The quest walk plays the chance-zone music in chapters of type 2 and 5.
 bool isChanceZoneQuest() {
-  const int chapterType = FeatureServices::get().questChapterType();
-  return chapterType == 2 || chapterType == 5;
+  const Data::QuestGameData* quest = Data::GameDataManager::sharedManager()->getQuestGameData();
+  const int chapterType = quest ? static_cast<int>(quest->chapterType) : 0;
+  return chapterType == Work::QUEST_CHAPTER_TYPE_BURST || chapterType == Work::QUEST_CHAPTER_TYPE_HIGH_BURST;
 }
 
 // The gacha top after a dice gacha whose result is still to be shown.

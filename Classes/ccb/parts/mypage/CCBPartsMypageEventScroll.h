@@ -1,19 +1,10 @@
 // @file The home menu's strip of event banners: one page per banner, advancing by itself every 5 s; a tap runs the shown banner's action.
 #pragma once
 
-#include <vector>
-
-#include "Classes/ccb/parts/common/CCBPartsPattern.h"
-#include "data/master/common/MBanner.h"
-#include "engine/layout/CCBMemberVariableAssigner.h"
-#include "engine/layout/CCBSelectorResolver.h"
+#include "Classes/ccb/parts/scroll/CCBPartsBannerStrip.h"
 #include "engine/layout/CCNodeLoader.h"
-#include "engine/ui/CCControlTypes.h"
 
-class CCControlButton;
-class FitScrollView;
-
-class CCBPartsMypageEventScroll : public CCNode, public CCBSelectorResolver, public CCBMemberVariableAssigner {
+class CCBPartsMypageEventScroll : public CCBPartsBannerStrip {
  public:
   static constexpr int kInstallationType = 7;
   static constexpr float kCellWidth = 150.5f;
@@ -21,36 +12,15 @@ class CCBPartsMypageEventScroll : public CCNode, public CCBSelectorResolver, pub
   static constexpr float kBannerX = 0.8f;
   static constexpr float kViewX = 4;
   static constexpr float kViewY = 8;
-  static constexpr float kSlideSeconds = 5.0f;
 
+  CCBPartsMypageEventScroll();
   static CCBPartsMypageEventScroll* create(CCNode* parent, CCBReader* reader);
   // Reads the layout "CCBPartsMypageEventScroll".
   static CCBPartsMypageEventScroll* createFromCCB();
-  ~CCBPartsMypageEventScroll() override;
 
-  bool init() override;
-  virtual void onLoadCCB(CCNode* parent, CCBReader* reader);
-  SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* selectorName) override;
-  SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
-  bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
-  void onEnter() override;
-  void onExit() override;
-
-  void createEventScrollView();
-  // Scroll view p, touch guard p + 1.
-  void setTouchPriority(int priority);
-  void autoSlideBanner(float dt = 0);
-  void pressed(CCObject* sender, CCControlEvent event);
-
-  const std::vector<MBanner>& getBanners() const { return m_banners; }
-  FitScrollView* getScrollView() const { return m_scrollView.get(); }
-  CCControlButton* getTouchGuard() const { return m_touchGuard.get(); }
-
- private:
-  engine::RetainPtr<CCNode> m_mainNode;
-  engine::RetainPtr<CCControlButton> m_touchGuard;
-  engine::RetainPtr<FitScrollView> m_scrollView;
-  std::vector<MBanner> m_banners;
+ protected:
+  // The touch guard itself, when the strip is not being dragged and the touch did not move.
+  bool acceptsPress(CCObject* sender) const override;
 };
 
 class CCBPartsMypageEventScrollBuilderLoader

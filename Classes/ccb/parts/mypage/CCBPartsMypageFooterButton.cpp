@@ -1,6 +1,8 @@
 // @file One big feature button of the home carousel.
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterButton.h"
 
+#include "Classes/ccb/parts/quest/CCBPartsQuestItemBoostTime.h"
+
 #include <cstdio>
 
 #include "Classes/SceneManager/SceneManager.h"
@@ -26,7 +28,6 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
-#include "platform/FeatureServices.h"
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
@@ -242,14 +243,13 @@ void CCBPartsMypageFooterButton::checkQuestBadge() {
     }
     return;
   }
-  // The count-down badge is a part of the quests; without their maker no badge is shown.
-  const auto& maker = FeatureServices::get().questBoostTimeBadge;
-  if (!maker || !m_badgeNode) return;
-  CCNode* badge = maker(layout, endTime);
+  if (!m_badgeNode) return;
+  CCBPartsQuestItemBoostTime* badge = CCBPartsQuestItemBoostTime::createFromCCB(layout.c_str());
   if (!badge) {
     engine::assertFailed(layout + " を読み込めませんでした。");
     return;
   }
+  badge->setLimitTime(endTime, CCBPartsQuestItemBoostTime::eTEXT_MODE_REST);
   m_badgeNode->addChild(badge);
 }
 

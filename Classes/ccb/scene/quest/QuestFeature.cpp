@@ -5,11 +5,21 @@
 #include <utility>
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/Work/MyPageWork/MyPageManager.h"
+#include "Classes/Work/QuestWork.h"
+#include "Classes/ccb/parts/cell/quest/CCBPartsCellQuestItem.h"
+#include "Classes/ccb/parts/cell/quest/CCBPartsCellQuestStoryLog.h"
+#include "Classes/ccb/parts/popup/CCBPartsListPopupTableView.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMessageLogContainer.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestNextInstallmentZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestNextInstallmentZvDelegate.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZvDelegate.h"
+#include "Classes/popup/PopupPanels.h"
 #include "engine/base/Autoreleased.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCString.h"
+#include "engine/ui/CCControlButton.h"
 #include "platform/FeatureServices.h"
 
 namespace {
@@ -46,6 +56,43 @@ CCNode* playPanel(int number, std::function<void()> finished) {
   return panel;
 }
 
+using Zorvik::CCB::Parts::Cell::CCBPartsCellQuestItem;
+using Zorvik::CCB::Parts::Cell::CCBPartsCellQuestStoryLog;
+
+const char* textOf(CCDictionary* entry, const char* key) {
+  auto* text = entry ? dynamic_cast<CCString*>(entry->objectForKey(key)) : nullptr;
+  return text ? text->getCString() : "";
+}
+
+// Row kind 19 of the list popup: an item row from "name", "count", "detail" and "imageObject",
+// always built anew.
+CCBPartsListPopupTableView::RowContent questItemRow() {
+  CCBPartsListPopupTableView::RowContent content;
+  content.build = [](CCBPartsListPopupTableView*, CCObject* entry) -> CCNode* {
+    auto* data = dynamic_cast<CCDictionary*>(entry);
+    CCBPartsCellQuestItem* row = CCBPartsCellQuestItem::createFromCCB();
+    if (!row) return nullptr;
+    row->setData(textOf(data, "name"), textOf(data, "count"), textOf(data, "detail"));
+    row->setImageObject(data ? dynamic_cast<CCNode*>(data->objectForKey("imageObject")) : nullptr);
+    return row;
+  };
+  content.refill = [](CCNode*, CCObject*) { return false; };
+  return content;
+}
+
+// A line of the story log popup: filled again when the row's line is reused.
+CCNode* storyLogLine(const PopupPanelArgs& args) {
+  auto* line = dynamic_cast<CCBPartsCellQuestStoryLog*>(args.reuse);
+  if (!line) line = CCBPartsCellQuestStoryLog::createFromCCB();
+  if (!line) return nullptr;
+  line->setData(textOf(args.data, CCBPartsPopupMessageLogContainer::KEY_NAME),
+                textOf(args.data, CCBPartsPopupMessageLogContainer::KEY_MSG));
+  line->setIndex(args.value);
+  line->setDelegate(args.storyLogDelegate);
+  if (line->getPlayButton()) line->getPlayButton()->setVisible(args.flag);
+  return line;
+}
+
 void fill(FeatureServices& services) {
   services.questOpeningPanel = &playPanel<CCBSceneQuestOpeningZv>;
   services.questNextInstallmentPanel = &playPanel<CCBSceneQuestNextInstallmentZv>;
@@ -57,4 +104,7 @@ void QuestFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneQuestOpeningZvBuilderLoader>("CCBSceneQuestOpeningZv");
   SceneLoaderRegistry::add<CCBSceneQuestNextInstallmentZvBuilderLoader>("CCBSceneQuestNextInstallmentZv");
   FeatureServices::get().addProvider(&fill);
+  CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellQuestItem, questItemRow());
+  PopupPanels::add(PopupPanels::kQuestStoryLogCell, &storyLogLine);
+  Work::QuestWork::setQuestEventInfoSource([] { return MyPageManager::sharedManager()->getQuestEventInfo(); });
 }

@@ -1,0 +1,5 @@
+// @file The two kinds of the clamped counter.
+#include "Classes/core/RoundedNumber.h"
+
+template class RoundedNumber<int>;
+template class RoundedNumber<unsigned int>;

@@ -1,0 +1,35 @@
+// @file A counter kept inside its range: value, minimum and maximum, whose setters clamp.
+#pragma once
+
+#include "engine/base/LogGuard.h"
+
+// For int and unsigned int. A zero-filled number has the range [0, 0].
+template <class T>
+class RoundedNumber {
+ public:
+  // The value raised to the minimum, then lowered to the maximum; answers the new value.
+  T set(T value) {
+    if (value < m_min) value = m_min;
+    if (value > m_max) value = m_max;
+    m_value = value;
+    return m_value;
+  }
+  // A maximum below the minimum is logged and kept: set then answers the maximum.
+  T setMinMaxValue(T min, T max, T value) {
+    if (max < min) engine::assertFailed("最小値 ＞ 最大値");
+    m_min = min;
+    m_max = max;
+    return set(value);
+  }
+  T get() const { return m_value; }
+  T getMin() const { return m_min; }
+  T getMax() const { return m_max; }
+
+ private:
+  T m_value {};
+  T m_min {};
+  T m_max {};
+};
+
+extern template class RoundedNumber<int>;
+extern template class RoundedNumber<unsigned int>;

@@ -1,0 +1,148 @@
+// @file The development layouts of the quest parts.
+#include "tools/dev-layouts/QuestDevLayouts.h"
+
+#include "engine/ui/CCControlTypes.h"
+
+namespace devlayouts {
+
+namespace {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+using testsupport::documentMember;
+using testsupport::documentSubFile;
+
+constexpr float kTimeline = 0.2f;
+constexpr int kLockedRowTag = 777;
+
+LayoutNode label(const std::string& name, float x, float y) {
+  LayoutNode made = documentMember("CCLabelTTF", name);
+  made.position(x, y).propText("string", "").propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  return made;
+}
+
+LayoutNode sprite(const std::string& name, float x, float y) { return documentMember("CCSprite", name).position(x, y); }
+
+LayoutNode control(const char* className, const std::string& name, const char* selector, float x, float y, float width,
+                   float height) {
+  LayoutNode node = name.empty() ? LayoutNode(className) : documentMember(className, name);
+  node.position(x, y).anchorPoint(0.5f, 0.5f).propSize("preferedSize", width, height, kCCBSizeTypeAbsolute);
+  if (selector) node.propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return node;
+}
+
+// The label with its background; the change buttons read it as a sub-file, badges as their root.
+LayoutBuilder boostTime() {
+  LayoutNode root("CCBPartsQuestItemBoostTime");
+  root.contentSize(60, 20).child(sprite("ccbBgSprite_", 30, 10)).child(label("ccbLabelTime", 30, 10));
+  LayoutBuilder builder;
+  builder.sequence("loop", kTimeline).sequence("TimeOut", kTimeline);
+  return builder.root(root);
+}
+
+LayoutBuilder changeButton(const char* className, const char* selector, bool withLabel) {
+  LayoutNode root(className);
+  root.contentSize(120, 40).child(control("CCBPartsButtonSoundTap", "", selector, 60, 20, 120, 40));
+  if (withLabel) {
+    LayoutNode boost = documentSubFile("ccbPartsBoostTime_", "CCBPartsQuestItemBoostTime.ccb");
+    root.child(boost.position(90, 10));
+  } else {
+    root.child(label("ccbRestTimeLabel_", 90, 10));
+  }
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder bannerScroll() {
+  LayoutNode root("CCBPartsQuestRizerAreaBannerScroll");
+  root.contentSize(120, 48)
+      .child(documentMember("CCNode", "ccbMainNode_"))
+      .child(control("CCControlButton", "ccbTouchGuard_", "pressed:", 60, 24, 120, 48).tag(5));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder areaListCell() {
+  LayoutNode root("CCBPartsQuestRizerAreaListCell");
+  root.contentSize(300, 120)
+      .child(sprite("ccbBgNormal", 150, 60))
+      .child(sprite("ccbBgCurrent", 150, 60))
+      .child(sprite("ccbBgHighTension", 150, 60))
+      .child(label("ccbChapterTitle", 100, 105))
+      .child(label("ccbAreaNo", 250, 105))
+      .child(label("ccbQuep", 60, 80))
+      .child(label("ccbQuepHt", 60, 80))
+      .child(label("ccbExp", 140, 80))
+      .child(label("ccbExpHt", 140, 80))
+      .child(label("ccbClearCount", 220, 80))
+      .child(label("ccbHighTensionTime", 220, 60))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbAdvance").position(20, 60).anchorPoint(0, 0.5f))
+      .child(control("CCBPartsButtonSoundTap", "ccbAdvanceButtonNomal", "onPressedButton", 270, 30, 50, 30))
+      .child(control("CCBPartsButtonSoundTap", "ccbAdvanceButtonCurrent", "onPressedButton", 270, 30, 50, 30))
+      .child(control("CCBPartsButtonSoundTap", "ccbAdvanceButtonHighTension", "onPressedButton", 270, 30, 50, 30))
+      .child(sprite("ccbBalloon", 150, 30))
+      .child(control("CCControlButton", "ccbDummyButton", "onPressedButton", 150, 60, 300, 120).tag(kLockedRowTag));
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string n = std::to_string(slot);
+    const float x = 30.0f + 50.0f * static_cast<float>(slot - 1);
+    root.child(documentMember("CCNode", "ccbCardTop" + n).position(x, 40))
+        .child(documentMember("CCBPartsCardThumbnail", "ccbCard" + n).position(x, 20))
+        .child(sprite("ccbQuestion" + n, x, 20))
+        .child(sprite("ccbLock" + n, x, 20));
+  }
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder areaListNavi() {
+  LayoutNode root("CCBPartsCellQuestAreaListNavi");
+  root.contentSize(300, 30)
+      .child(label("ccbNaviText", 120, 15))
+      .child(control("CCBPartsButtonSoundTap", "ccbNaviButton", "onPressedButton", 270, 15, 50, 26));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder questItemCell() {
+  LayoutNode root("CCBPartsCellQuestItem");
+  root.contentSize(260, 50)
+      .child(sprite("_ccbSpriteCell", 130, 25))
+      .child(label("_ccbLabelPoint", 200, 30))
+      .child(label("_ccbLabelPointLabel", 170, 30))
+      .child(label("_ccbLabelItemName", 100, 35))
+      .child(label("_ccbLabelDitail", 100, 15))
+      .child(documentMember("CCNode", "_ccbThumbnail").position(25, 25));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder storyLogCell() {
+  LayoutNode root("CCBPartsCellQuestStoryLog");
+  root.contentSize(260, 60)
+      .child(label("ccbLabelName", 60, 45))
+      .child(label("ccbLabelMessage", 130, 20))
+      .child(control("CCBPartsButtonSoundTap", "ccbPlayButton", "pressedPlayButton:", 235, 45, 40, 24));
+  return LayoutBuilder().root(root);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts = {
+    { "CCBPartsQuestItemBoostTime.ccbi", boostTime() },
+    { "CCBPartsQuestRizerAreaChangeOutbreak.ccbi",
+      changeButton("CCBPartsQuestRizerAreaChangeOutbreak", "pressedChangeOutbreak:", true) },
+    { "CCBPartsQuestRizerAreaChangeBase.ccbi",
+      changeButton("CCBPartsQuestRizerAreaChangeBase", "pressedChangeOutbreak:", true) },
+    { "CCBPartsQuestRizerAreaChangeNormal.ccbi",
+      changeButton("CCBPartsQuestRizerAreaChangeNormal", "pressedChangeNormal:", false) },
+    { "CCBPartsQuestRizerAreaBannerScroll.ccbi", bannerScroll() },
+    { "CCBPartsQuestRizerAreaListCell.ccbi", areaListCell() },
+    { "CCBPartsCellQuestAreaListNavi.ccbi", areaListNavi() },
+    { "CCBPartsCellQuestItem.ccbi", questItemCell() },
+    { "CCBPartsCellQuestStoryLog.ccbi", storyLogCell() },
+  };
+  // The home's quest badges.
+  for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",
+                             "CCBPartsQuestChanceBadge", "CCBPartsQuestBurstBadge" }) {
+    layouts.emplace_back(std::string(badge) + ".ccbi", boostTime());
+  }
+  return layouts;
+}
+
+}  // namespace devlayouts
