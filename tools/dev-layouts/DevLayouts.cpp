@@ -8,6 +8,7 @@
 #include "tools/dev-layouts/TutorialDevLayouts.h"
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
+#include "tools/dev-layouts/MenuDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -315,6 +316,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : tutorialLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : loginStampLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : storyCatalogLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : menuLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
