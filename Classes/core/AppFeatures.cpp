@@ -27,6 +27,8 @@
 #include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
+#include "Classes/ccb/scene/item/ItemFeature.h"
+#include "Classes/ccb/scene/mypage/ChangeSettingRegistration.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -67,6 +69,8 @@ constexpr Registration kRegistrations[] = {
   &DebugToolsFeature::registerFeature,
 #endif
   &LoginStampFeature::registerFeature,
+  &registerChangeSettingScene,
+  &ItemFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

@@ -1,9 +1,10 @@
 // @file The development layouts of the menus, the settings screen and the item list.
 #include "tools/dev-layouts/MenuDevLayouts.h"
 
+#include <string>
+
 #include "engine/ui/CCControlTypes.h"
 #include "tools/dev-layouts/DevLayouts.h"
-#include "tools/dev-layouts/StoryCatalogDevLayouts.h"
 
 namespace devlayouts {
 
@@ -120,6 +121,128 @@ LayoutBuilder etcContainer() {
   return LayoutBuilder().root(root);
 }
 
+LayoutNode subFile(const std::string& member, const std::string& file, float x, float y) {
+  LayoutNode node = documentSubFile(member, file);
+  node.position(x, y);
+  return node;
+}
+
+LayoutNode headerAndFooter(LayoutNode root, const char* header, const char* footer) {
+  root.child(documentMember("CCBScenePartsHeader", header).position(0, 430).contentSize(320, 50))
+      .child(documentMember("CCBScenePartsFooter", footer).position(0, 0).contentSize(320, 48));
+  return root;
+}
+
+// A switch pair: the on button at kOnX, the off button at kOffX.
+void addSwitch(LayoutNode& root, const std::string& on, const std::string& off, const char* selector, int onTag,
+               int offTag, float y) {
+  root.child(entry("CCBPartsButtonSoundTap", on, selector, onTag, S::kOnX, y, 70, 36))
+      .child(entry("CCBPartsButtonSoundTap", off, selector, offTag, S::kOffX, y, 70, 36));
+}
+
+LayoutBuilder settingBar() {
+  LayoutNode root("CCBPartsSettingBar");
+  root.contentSize(kDesignWidth, 40);
+  for (int level = 0; level < 6; ++level) {
+    root.child(entry("CCBPartsButtonSoundTap", "ccbSettingBtn" + std::to_string(level), "pressed:", level,
+                     S::kLevel0X + S::kLevelStep * static_cast<float>(level), 20, 36, 36));
+  }
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder basicPanel() {
+  auto bar = [](const char* member, int tag, float y) {
+    LayoutNode node = subFile(member, "CCBPartsSettingBar.ccb", 0, y - 20);
+    node.tag(tag);
+    return node;
+  };
+  LayoutNode root("CCBPartsChangeSetting");
+  root.contentSize(kDesignWidth, S::kPanelHeight)
+      .child(documentMember("CCSprite", "ccbSpriteBG_"))
+      .child(documentMember("CCLayer", "ccbChangeSettingLayer").contentSize(kDesignWidth, S::kPanelHeight))
+      .child(bar("ccbSettingBarBGM", 100, S::kBgmY))
+      .child(bar("ccbSettingBarSe", 200, S::kSeY))
+      .child(bar("ccbSettingBarVoice", 300, S::kVoiceY))
+      .child(label("ccbNameLabel", 40, S::kNameY))
+      .child(entry("CCBPartsButtonSoundTap", "", "pressedButton:", 100, S::kOffX, S::kNameY, 80, 36));
+  addSwitch(root, "ccbNaviVoiceOn_", "ccbNaviVoiceOff_", "pressedNaviVoiceSetting:", 10, 11, S::kNaviY);
+  addSwitch(root, "ccbMinivothOn_", "ccbMinivothOff_", "pressedMinivothSetting:", 20, 21, S::kMinivothY);
+  LayoutNode pvp = documentMember("CCNode", "ccbNodePvp_");
+  pvp.visible(false);
+  addSwitch(pvp, "ccbPvpOn_", "ccbPvpOff_", "pressedPvpSetting:", 15, 16, S::kPvpY);
+  LayoutNode download = documentMember("CCNode", "ccbDownloadNode_");
+  download.child(entry("CCBPartsButtonSoundTap", "ccbDownloadButton1", "pressedButton:", 800, kDesignWidth / 2,
+                       S::kDownloadY, 200, 36))
+      .child(LayoutNode("CCLabelBMFont").member("ccbDownloadButtonLabel1", kCCBTargetTypeDocumentRoot)
+                 .position(kDesignWidth / 2, S::kDownloadY).propText("string", ""))
+      .child(documentMember("CCSprite", "ccbDownloadButtonMask1").visible(false))
+      .child(documentMember("CCSprite", "ccbSpriteCheck1"));
+  root.child(pvp).child(download);
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder pushPanel() {
+  const char* const pairs[][3] = {
+    { "ccbPushOn_", "ccbPushOff_", "pressedPushSetting:" },
+    { "ccbTalkNoticeOn_", "ccbTalkNoticeOff_", "pressedVothAtSetting:" },
+    { "ccbCommunityNoticeOn_", "ccbCommunityNoticeOff_", "pressedCommunitySetting:" },
+    { "ccbAppointmentNoticeOn_", "ccbAppointmentNoticeOff_", "pressedAppointmentSetting:" },
+    { "ccbQPNoticeOn_", "ccbQPNoticeOff_", "pressedQuestPSetting:" },
+    { "ccbBPNoticeOn_", "ccbBPNoticeOff_", "pressedBPSetting:" },
+    { "ccbRPNoticeOn_", "ccbRPNoticeOff_", "pressedRPSetting:" },
+  };
+  LayoutNode adjust = documentMember("CCNode", "ccbNodeAdjustNode_");
+  for (int i = 0; i < 7; ++i) {
+    addSwitch(adjust, pairs[i][0], pairs[i][1], pairs[i][2], i == 0 ? 15 : 0, i == 0 ? 16 : 0,
+              S::kPushY - S::kPushStep * static_cast<float>(i));
+  }
+  LayoutNode root("CCBPartsChangeSettingPush");
+  root.contentSize(kDesignWidth, S::kPanelHeight)
+      .child(documentMember("CCSprite", "ccbSpriteBG_"))
+      .child(documentMember("CCNode", "ccbPushNode_").visible(false))
+      .child(adjust);
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder settingScene() {
+  auto scroll = [](const char* member, const char* container) {
+    LayoutNode view = documentMember("CCScrollView", member);
+    view.position(0, S::kScrollY).contentSize(kDesignWidth, S::kScrollHeight).propCCBFile("container", container)
+        .propIntegerLabeled("direction", 1);
+    return view;
+  };
+  LayoutNode root("CCBSceneChangeSetting");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(entry("CCControlButton", "ccbBtnTouchGuard_", nullptr, 0, kDesignWidth / 2, 400, kDesignWidth, 60))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 390))
+      .child(subFile("ccbPartsTwoTabs", "CCBPartsTwoTabs.ccb", 0, S::kTabsY - 15))
+      .child(scroll("ccbChengeSettingScroll", "CCBPartsChangeSetting.ccb"))
+      .child(scroll("ccbChengePushSettingScroll", "CCBPartsChangeSettingPush.ccb"));
+  return LayoutBuilder().root(headerAndFooter(root, "ccbScenePartsHeader_", "ccbScenePartsFooter_"));
+}
+
+// The name field of the name-change popup: the field's background (tag 100) and four error labels.
+LayoutBuilder nameSettingPanel() {
+  LayoutNode field("CCScale9Sprite");
+  field.tag(100);
+  LayoutNode root("CCBPartsPopupNameSettingContainer");
+  root.contentSize(280, 120).child(documentMember("CCNode", "ccbNameNode").position(40, 70).contentSize(200, 30).child(field));
+  for (int i = 1; i <= 4; ++i) {
+    root.child(label("ccbErrorLabel" + std::to_string(i), 40, 60 - 12 * static_cast<float>(i)).visible(false));
+  }
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder itemListScene() {
+  LayoutNode root("Zorvik::CCB::Scene::CCBSceneItemList");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(documentMember("CCSprite", "innerHeader").position(kDesignWidth / 2, 400))
+      .child(documentMember("CCSprite", "_ccbTabCon"))
+      .child(documentMember("CCBNodeItemList", "tableView").position(0, M::kScrollY).contentSize(kDesignWidth, 330))
+      .child(label("ccbItemMessage", kDesignWidth / 2, 240));
+  return LayoutBuilder().root(headerAndFooter(root, "header", "footer"));
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> menuLayouts() {
@@ -130,6 +253,12 @@ std::vector<std::pair<std::string, LayoutBuilder>> menuLayouts() {
     { "CCBPartsMenuContainerStudent.ccbi", studentContainer(M::kStudentHeight) },
     { "CCBPartsMenuContainerStudent4inch.ccbi", studentContainer(M::kStudentTallHeight) },
     { "CCBPartsMenuContainerEtc.ccbi", etcContainer() },
+    { "CCBSceneChangeSetting.ccbi", settingScene() },
+    { "CCBPartsChangeSetting.ccbi", basicPanel() },
+    { "CCBPartsSettingBar.ccbi", settingBar() },
+    { "CCBPartsChangeSettingPush.ccbi", pushPanel() },
+    { "CCBPartsPopupNameSettingContainer.ccbi", nameSettingPanel() },
+    { "CCBSceneItemList.ccbi", itemListScene() },
   };
 }
 
