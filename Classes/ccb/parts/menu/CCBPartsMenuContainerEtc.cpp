@@ -249,12 +249,5 @@ void CCBPartsMenuContainerEtc::pressedPopupNegativeButton(CCBPartsPopupMaster* p
 }
 
 void CCBPartsMenuContainerEtc::openContactWithLogs() {
-  ZelvothContactLog* log = ZelvothContactLog::getInstance();
-  log->logWrite("MenuContainer Contact");
-  log->logWriteWithContactInfo();
-  std::vector<std::string> paths;
-  for (const ZelvothContactLog::LogFileInfo& file : log->getContactLogFileList()) paths.push_back(file.fullPath);
-  std::vector<const char*> files;
-  for (const std::string& path : paths) files.push_back(path.c_str());
-  OSPluginManager::openContact(Work::MyUserWork::getUserId(), files.data(), static_cast<int>(files.size()));
+  ZelvothContactLog::getInstance()->openContactWithLogs("MenuContainer Contact");
 }
