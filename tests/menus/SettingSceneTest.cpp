@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
@@ -39,6 +40,7 @@
 #include "engine/platform/jni/JavaBridge.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCEditBox.h"
@@ -304,11 +306,9 @@ TEST_F(SettingSceneTest, TheItemListShowsItsMessageWhenEmptyAndTheHeaderThePoint
   std::strcpy(potion.name, "回復薬");
   testsupport::insertRow(potion);
   using Zorvik::CCB::Scene::CCBSceneItemList;
-  auto* screen = dynamic_cast<CCBSceneItemList*>(Util::loadCustomParts(
-      "Zorvik::CCB::Scene::CCBSceneItemList", "CCBSceneItemList", Zorvik::CCB::Scene::CCBSceneItemListBuilderLoader::loader()));
+  auto* screen =
+      dynamic_cast<CCBSceneItemList*>(open("CCBSceneItemList", Zorvik::CCB::Scene::CCBSceneItemListBuilderLoader::loader()));
   ASSERT_NE(nullptr, screen);
-  scene()->addChild(screen);
-  testsupport::advanceFrames(1);
   EXPECT_TRUE(screen->getItemMessage()->isVisible());
   EXPECT_EQ(std::string(CCBSceneItemList::kEmptyMessage), screen->getItemMessage()->getString());
 
@@ -329,6 +329,35 @@ TEST_F(SettingSceneTest, TheItemListShowsItsMessageWhenEmptyAndTheHeaderThePoint
   screen->setHeaderForQuestPoint();
   screen->setHeaderForPvpPoint();
   EXPECT_NE(nullptr, screen->getHeader());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingSceneTest, TheSettingsAndItemListScenesOpenAsTheirClasses) {
+  struct Case {
+    int id;
+    bool (*isClass)(CCNode*);
+  };
+  const Case cases[] = {
+    { CCBSceneChangeSetting::kSceneId, [](CCNode* root) { return dynamic_cast<CCBSceneChangeSetting*>(root) != nullptr; } },
+    { Zorvik::CCB::Scene::CCBSceneItemList::kSceneId,
+      [](CCNode* root) { return dynamic_cast<Zorvik::CCB::Scene::CCBSceneItemList*>(root) != nullptr; } },
+  };
+  // From a plain scene, with no scene-change checks in the way.
+  SceneManager::getInstance()->setInterceptHandler([](int) { return false; });
+  CCDirector::sharedDirector()->replaceScene(BasicScene::create(1000));
+  testsupport::advanceFrames(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    SceneManager::getInstance()->changeScene(c.id, true);
+    testsupport::advanceSeconds(0.6f);
+    auto* running = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
+    ASSERT_NE(nullptr, running);
+    EXPECT_EQ(c.id, running->getSceneId());
+    EXPECT_TRUE(c.isClass(running->getLayoutRoot()));
+  }
 }
 
 }  // namespace

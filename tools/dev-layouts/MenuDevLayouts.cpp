@@ -234,7 +234,7 @@ LayoutBuilder nameSettingPanel() {
 }
 
 LayoutBuilder itemListScene() {
-  LayoutNode root("Zorvik::CCB::Scene::CCBSceneItemList");
+  LayoutNode root("CCBSceneItemList");
   root.contentSize(kDesignWidth, kDesignHeight)
       .child(documentMember("CCSprite", "innerHeader").position(kDesignWidth / 2, 400))
       .child(documentMember("CCSprite", "_ccbTabCon"))
