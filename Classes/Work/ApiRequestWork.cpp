@@ -46,7 +46,8 @@ bool ApiRequestWork::send(int apiType, const char* body) {
 }
 
 void ApiRequestWork::giveUp() {
-  platform().changeSceneForApiRetryError(kRetryErrorMessage, SceneConst::kSceneIdTitle, m_lastApiType);
+  platform().changeSceneForApiRetryError(m_giveUpText, SceneConst::kSceneIdTitle, m_lastApiType);
+  if (m_resetAfterGiveUp) m_retryCount = 0;
   onRetryError();
 }
 
@@ -89,6 +90,7 @@ void ApiRequestWork::answerReceived(std::string* text) {
   ApiCommonResponse common;
   WorkParameter::getApiCommonResponseFromCCDictionary(answer, &common);
   const bool takenOver = Network::ApiUtil::apiCommonErrorHandling(&common, true, false);
+  m_lastAnswerTakenOver = takenOver;
   if (common.status == Network::ApiUtil::kResultSuccess) {
     if (!takenOver) onAnswer(answer);
     return;

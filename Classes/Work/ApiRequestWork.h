@@ -44,6 +44,15 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   // is on its way and `onRetryError` was called).
   bool send(int apiType, const char* body);
 
+  // The text the title change shows once the retries are used up (`kRetryErrorMessage` unless
+  // a work object names its own; the text must outlive the work object).
+  void setGiveUpText(const char* text) { m_giveUpText = text; }
+  // With this set, the failure count starts again at 0 once the title change is handed over,
+  // so that a work object kept past it sends again.
+  void setResetAfterGiveUp(bool reset) { m_resetAfterGiveUp = reset; }
+  // Whether the common handling took the last answer over (a title return, a feature stop, ...).
+  bool lastAnswerTakenOver() const { return m_lastAnswerTakenOver; }
+
   // Who hears the outcomes below unless a work object answers them otherwise (may be null).
   void setResponseDelegate(WorkResponseDelegate* delegate) { m_responseDelegate = delegate; }
   WorkResponseDelegate* responseDelegate() const { return m_responseDelegate; }
@@ -67,6 +76,9 @@ class ApiRequestWork : public Network::ApiConnectCallback {
 
   int m_retryCount { 0 };
   int m_lastApiType { 0 };
+  const char* m_giveUpText { kRetryErrorMessage };
+  bool m_resetAfterGiveUp { false };
+  bool m_lastAnswerTakenOver { false };
   WorkResponseDelegate* m_responseDelegate { nullptr };
   std::unique_ptr<Network::ApiConnect> m_connect;
 };

@@ -3,7 +3,9 @@
 
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/Work/ApiCommonResponse.h"
+#include "Classes/Work/CharacterWork.h"
 #include "Classes/Work/DataResource.h"
+#include "Classes/Work/DownloadCardWork.h"
 #include "Classes/Work/RecordReader.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/network/ApiConnect.h"
@@ -72,6 +74,8 @@ DownLoadWork::DownLoadWork() = default;
 
 DownLoadWork::~DownLoadWork() {
   m_progressTarget = nullptr;
+  if (m_characterWork) m_characterWork->delegate = nullptr;
+  if (m_cardWork) m_cardWork->clearCallBack();
   if (!m_schoolResources) return;
   m_schoolResources->setDelegate(nullptr);
   m_schoolResources->stop();
@@ -264,6 +268,7 @@ void DownLoadWork::ApiCallbackSchoolDownLoad(std::string* text) {
 }
 
 void DownLoadWork::notificationDownloadProgress(std::string /*text*/) {
+  if (m_settingRun) return;
   Data::ResourcesDownloader* downloader = m_schoolResources ? m_schoolResources->getDownloader() : nullptr;
   if (!downloader) return;
   m_schoolFiles = static_cast<int>(downloader->fileCount());
@@ -294,6 +299,10 @@ void DownLoadWork::endSchoolDownload() {
   if (m_schoolResources) {
     m_schoolResources->retain();
     m_schoolResources->autorelease();
+  }
+  if (m_settingRun) {
+    settingSchoolDone();
+    return;
   }
   tellProgress(total, total);
 }

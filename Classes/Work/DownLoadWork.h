@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "Classes/Work/CharacterWorkDelegate.h"
 #include "Classes/Work/DownLoadCallBack.h"
+#include "Classes/Work/DownloadCardWorkCallBack.h"
 #include "Classes/network/ApiConnectCallback.h"
 #include "Classes/network/DownloadLaunchResourceDelegate.h"
 #include "engine/layout/RetainPtr.h"
@@ -32,7 +34,17 @@ namespace Work {
 // hears (done, total) after each saved file and (total, total) at the end, after the group's
 // version has been stored. A list that cannot be fetched ends the same way without storing the
 // version, so the next visit asks again.
-class DownLoadWork : public Network::ApiConnectCallback, public Data::DownloadLaunchResourceDelegate {
+class CharacterWork;
+class DownloadCardWork;
+
+// The settings screen's download (ApiRequestDownLoadForSettingScene) runs the missing school
+// resources, the stand images of the player's cards' characters and the images of the player's
+// cards one after another; the progress callback hears (40, 100), (50, 100), (60, 100) and
+// (100, 100) as the steps end (the voice and quest steps fetch nothing).
+class DownLoadWork : public Network::ApiConnectCallback,
+                     public Data::DownloadLaunchResourceDelegate,
+                     public CharacterWorkDelegate,
+                     public DownloadCardWorkCallBack {
  public:
   // The decoded reply, after the common handling accepted it.
   using GameStartCallback = std::function<void(CCDictionary* reply)>;
@@ -57,6 +69,7 @@ class DownLoadWork : public Network::ApiConnectCallback, public Data::DownloadLa
   void ApiRequestLaunchDownLoad(int imageVersion, int musicVersion, int ccbiVersion);
   // The school-map resources (group 8) of `version`; `mode` is sent as given (0 for the map).
   void ApiRequestSchoolDownLoad(int version, int mode);
+  void ApiRequestDownLoadForSettingScene();
   // Who hears the progress of the school download; null clears it.
   void setCommonDownLoadCallback(DownLoadCallBack* target, SEL_DownLoadProgress member);
 
@@ -93,6 +106,12 @@ class DownLoadWork : public Network::ApiConnectCallback, public Data::DownloadLa
   void tellProgress(int done, int total);
   void endSchoolDownload();
 
+  // The settings screen's steps.
+  void settingSchoolDone();
+  void settingCharactersDone();
+  void settingCardsDone(bool ok);
+  void callBackDownloadCharacterListComplete() override;
+
   // False (and the title shown) when too many retries lie behind.
   bool mayRequest();
   void request(const char* body, Network::SEL_ApiConnectData member);
@@ -115,6 +134,9 @@ class DownLoadWork : public Network::ApiConnectCallback, public Data::DownloadLa
   int m_schoolFiles { 0 };
   int m_schoolReported { -1 };
   engine::RetainPtr<Data::DownloadLaunchResource> m_schoolResources;
+  bool m_settingRun { false };
+  std::unique_ptr<CharacterWork> m_characterWork;
+  std::unique_ptr<DownloadCardWork> m_cardWork;
   DownLoadCallBack* m_progressTarget { nullptr };
   SEL_DownLoadProgress m_progressMember { nullptr };
 };

@@ -31,6 +31,7 @@
 #include "Classes/Work/RankingRecords.h"
 #include "Classes/Work/Reward.h"
 #include "Classes/Work/SchoolMapRecords.h"
+#include "Classes/Work/SettingRecords.h"
 #include "Classes/Work/ShopRecords.h"
 #include "Classes/Work/StoryRecords.h"
 #include "Classes/Work/TalkRecords.h"
@@ -93,6 +94,7 @@ class WorkParameter {
 
   // ---- user records and their copies into the cached rows ----
   static void getUserStatusFromCCDictionary(CCDictionary* source, UserStatus* out);
+  static void getApiUserSettingUpdateFromCCDictionary(CCDictionary* source, APIUserSettingUpdate* out);
   static void getUserMoneyFromCCDictionary(CCDictionary* source, UserMoney* out);
   static void getUserCardFromCCDictionary(CCDictionary* source, UserCard* out);
   static void getUserCardDictionaryFromCCDictionary(CCDictionary* source, UserCardDictionary* out);

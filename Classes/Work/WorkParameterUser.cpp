@@ -11,6 +11,10 @@ void WorkParameter::getUserStatusFromCCDictionary(CCDictionary* source, UserStat
 
 void WorkParameter::getUserMoneyFromCCDictionary(CCDictionary* source, UserMoney* out) { readRecord(source, out); }
 
+void WorkParameter::getApiUserSettingUpdateFromCCDictionary(CCDictionary* source, APIUserSettingUpdate* out) {
+  readRecord(source, out);
+}
+
 void WorkParameter::copyUserStatusParam(IUserStatus* row, const UserStatus* record) { copyRecordIntoRow(row, record); }
 
 void WorkParameter::copyUserMoneyParam(IUserMoney* row, const UserMoney* record) { copyRecordIntoRow(row, record); }

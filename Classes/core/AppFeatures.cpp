@@ -31,6 +31,8 @@
 #include "Classes/ccb/scene/pvp/PvpFeature.h"
 #include "Classes/ccb/scene/tutorial/TutorialExplainImageFeature.h"
 #include "Classes/ccb/scene/selectLogin/SelectLoginFeature.h"
+#include "Classes/ccb/scene/item/ItemFeature.h"
+#include "Classes/ccb/scene/mypage/ChangeSettingRegistration.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -75,6 +77,8 @@ constexpr Registration kRegistrations[] = {
   &PvpFeature::registerFeature,
   &TutorialExplainImageFeature::registerFeature,
   &SelectLoginFeature::registerFeature,
+  &registerChangeSettingScene,
+  &ItemFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

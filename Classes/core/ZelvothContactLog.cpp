@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Classes/Work/MyUserWork.h"
 #include "Classes/core/ZelvothTime.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
@@ -146,4 +147,14 @@ void ZelvothContactLog::logWriteWithContactInfo() {
 std::vector<ZelvothContactLog::LogFileInfo> ZelvothContactLog::getContactLogFileList() {
   m_fileList = listLogFiles(folderPath());
   return m_fileList;
+}
+
+void ZelvothContactLog::openContactWithLogs(const std::string& line) {
+  logWrite(line);
+  logWriteWithContactInfo();
+  std::vector<std::string> paths;
+  for (const LogFileInfo& file : getContactLogFileList()) paths.push_back(file.fullPath);
+  std::vector<const char*> files;
+  for (const std::string& path : paths) files.push_back(path.c_str());
+  OSPluginManager::openContact(Work::MyUserWork::getUserId(), files.data(), static_cast<int>(files.size()));
 }

@@ -39,6 +39,9 @@ class ZelvothContactLog {
   void logWriteWithContactInfo();
   // The log files in the folder, in listing order.
   std::vector<LogFileInfo> getContactLogFileList();
+  // Writes `line` and the contact block to today's log, then opens the support mail of the
+  // stored user with every log file attached.
+  void openContactWithLogs(const std::string& line);
   static std::string decrypted(const std::string& text, const std::string& key);
   static const std::string& logKey();
 

@@ -1,5 +1,6 @@
 // @file The footer menu and the touch guard: scene buttons, menu panels and their lights, the
 // holder lookup, touch priorities and switches, campaign and gold-sale badges.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -8,6 +9,9 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/common/CCBPartsTouchGuard.h"
 #include "Classes/ccb/parts/common/CCBScenePartsFooter.h"
+#include "Classes/ccb/parts/menu/CCBPartsMenuContainer.h"
+#include "Classes/ccb/parts/menu/CCBPartsMenuContainerStudent.h"
+#include "Classes/ccb/parts/menu/CCBPartsMenuScroll.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "data/master/MDataManager.h"
@@ -18,10 +22,13 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLayer.h"
 #include "engine/scene/CCScene.h"
+#include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/contentviews/ContentViewsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/MenuDevLayouts.h"
 
 namespace contentviewstest {
 namespace {
@@ -57,18 +64,8 @@ class FooterTest : public ContentViewsTest {
  protected:
   void SetUp() override {
     ContentViewsTest::SetUp();
-    Footer::Hooks& hooks = Footer::hooks();
-    hooks.createMenuPanel = [this](int type) -> CCNode* {
-      m_panelsAsked.push_back(type);
-      if (type == 0) return nullptr;
-      CCLayer* panel = CCLayer::create();
-      panel->setTag(type);
-      return panel;
-    };
-    hooks.setMenuPanelCampainImage = [this](CCNode* panel, const std::string& image) {
-      m_campaignImages.emplace_back(panel->getTag(), image);
-    };
-    hooks.isGoldSale = [this] { return m_goldSale; };
+    Footer::hooks().isGoldSale = [this] { return m_goldSale; };
+    for (const auto& [name, layout] : devlayouts::menuLayouts()) layout.writeTo(m_files.bundle(), name);
     // A campaign row of another type keeps the table from being read from the database.
     Data::CommonDataWork::setMCalculationApply(campaign(300, 1, "album.png"));
   }
@@ -92,16 +89,41 @@ class FooterTest : public ContentViewsTest {
     return footer;
   }
 
+  // Taps the footer button; a menu popup it opened is noted by its container type.
   void press(Footer* footer, int type) {
+    const std::vector<CCBPartsMenuScroll*> before = holderMenus();
     TouchSimulator().tap(footer->getFooterButton(static_cast<Footer::EFooterBtnType>(type)));
+    for (CCBPartsMenuScroll* menu : holderMenus()) {
+      if (std::find(before.begin(), before.end(), menu) == before.end()) m_panelsAsked.push_back(menu->getContainerType());
+    }
+  }
+
+  std::vector<CCBPartsMenuScroll*> holderMenus() const {
+    std::vector<CCBPartsMenuScroll*> menus;
+    if (CCArray* children = m_holder ? m_holder->getChildren() : nullptr) {
+      for (CCObject* child : *children) menus.push_back(dynamic_cast<CCBPartsMenuScroll*>(child));
+    }
+    return menus;
   }
 
   std::vector<int> holderPanels() const {
-    std::vector<int> tags;
-    if (CCArray* children = m_holder ? m_holder->getChildren() : nullptr) {
-      for (CCObject* child : *children) tags.push_back(static_cast<CCNode*>(child)->getTag());
+    std::vector<int> types;
+    for (CCBPartsMenuScroll* menu : holderMenus()) types.push_back(menu ? menu->getContainerType() : -1);
+    return types;
+  }
+
+  // The campaign images over the Student menu's enhance entry.
+  size_t studentCampaignImages() const {
+    for (CCBPartsMenuScroll* menu : holderMenus()) {
+      auto* student = menu ? dynamic_cast<CCBPartsMenuContainerStudent*>(menu->getContainer()) : nullptr;
+      if (!student) continue;
+      size_t sprites = 0;
+      for (CCObject* child : *student->getEnhanceButton()->getParent()->getChildren()) {
+        sprites += dynamic_cast<CCSprite*>(child) ? 1 : 0;
+      }
+      return sprites;
     }
-    return tags;
+    return 0;
   }
 
   static std::vector<int> litButtons(Footer* footer) {
@@ -136,7 +158,6 @@ class FooterTest : public ContentViewsTest {
   CCNode* m_holder { nullptr };
   RecordingMenuListener m_listener;
   std::vector<int> m_panelsAsked;
-  std::vector<std::pair<int, std::string>> m_campaignImages;
   bool m_goldSale { false };
 };
 
@@ -177,8 +198,9 @@ TEST_F(FooterTest, PanelsTakeTheFooterPriorityPlusTwoAndHideMenuClosesThem) {
   ASSERT_NE(footer, nullptr);
   press(footer, kFriend);
   ASSERT_EQ(holderPanels(), std::vector<int> { 1 });
-  auto* panel = static_cast<CCLayer*>(m_holder->getChildren()->objectAtIndex(0));
+  CCBPartsMenuScroll* panel = holderMenus()[0];
   EXPECT_EQ(panel->getTouchPriority(), footer->getTouchPriority() + 2);
+  EXPECT_EQ(panel->getContainer()->getTouchPriority(), footer->getTouchPriority() + 3);
 
   footer->hideMenu();
   EXPECT_TRUE(holderPanels().empty());
@@ -211,7 +233,6 @@ TEST_F(FooterTest, TypesWithoutAPanelAreReportedAndChangeNothing) {
 
   footer->showMenu(Footer::FOOTER_BTN_TYPE_SCHOOL);
   EXPECT_EQ(logLinesContaining("Assert failed: type error@CommonFooter"), 1u);
-  EXPECT_EQ(m_panelsAsked, std::vector<int> { 0 });
   EXPECT_TRUE(holderPanels().empty());
   EXPECT_TRUE(m_listener.events.empty());
   EXPECT_EQ(footer->getFooterButton(static_cast<Footer::EFooterBtnType>(7)), nullptr);
@@ -367,23 +388,21 @@ TEST_F(FooterTest, BadgesAppearATenthOfASecondAfterEntering) {
 TEST_F(FooterTest, TheStudentPanelShowsTheCampaignImageOfAStudentCampaign) {
   struct Case {
     int functionMenuType;
-    std::vector<std::pair<int, std::string>> handed;
+    size_t images;
   };
-  const std::vector<Case> cases {
-    { 4, { { 2, "cpn_student.png" } } },
-    { 1, {} },
-  };
+  const std::vector<Case> cases { { 4, 1 }, { 1, 0 } };
+  const devlayouts::PlaceholderImage image { "cpn_student.png", 20, 20, 200, 40, 40 };
+  ASSERT_TRUE(devlayouts::writeImage(image, m_files.bundlePath()));
   for (const Case& c : cases) {
     Data::MDataManager::sharedManager()->getMCommonData()->clearMCalculationApply();
     Data::CommonDataWork::setMCalculationApply(campaign(1, c.functionMenuType, "cpn_student.png"));
-    m_campaignImages.clear();
     Footer* footer = enterFooter();
     ASSERT_NE(footer, nullptr);
     footer->setBadge();
     press(footer, kStudent);
+    EXPECT_EQ(studentCampaignImages(), c.images) << c.functionMenuType;
     press(footer, kFriend);
     press(footer, kGlobal);
-    EXPECT_EQ(m_campaignImages, c.handed) << c.functionMenuType;
   }
 }
 

@@ -1,5 +1,6 @@
 // @file The content panels of popups: name entry, the what's-new list, the released notice, the
 // story log, the post panels, the small text panel and the panel factories.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupPanels.h"
 #include "Classes/popup/PopupUtil.h"
+#include "data/user/MyUserData.h"
+#include "data/user/UserDataManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
@@ -67,7 +70,6 @@ class PopupPanelsTest : public PopupMasterTest {
   void TearDown() override {
     CCBPartsPopupNotice::resetHooks();
     MyPageManager::destroyInstance();
-    CCBPartsPopupNameSettingContainer::currentName() = [] { return std::string(); };
     PopupMasterTest::TearDown();
   }
 
@@ -112,7 +114,9 @@ TEST_F(PopupPanelsTest, NamesAreCutAfterTheirEighthCharacterOnACharacterBoundary
   };
   for (const Case& c : cases) EXPECT_EQ(c.kept, CCBPartsPopupNameSettingContainer::cutToMaxLength(c.typed)) << c.typed;
 
-  CCBPartsPopupNameSettingContainer::currentName() = [] { return std::string("ハナコ"); };
+  IUser me;
+  std::strcpy(me.name, "ハナコ");
+  Data::UserDataManager::sharedManager()->getMyUserData()->setUser(me);
   CCBPartsPopupNameSettingContainer* panel = addNameSetting();
   ASSERT_NE(nullptr, panel);
   CCEditBox* box = panel->getEditBox();

@@ -12,6 +12,7 @@
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
 #include "tools/dev-layouts/SelectLoginDevLayouts.h"
+#include "tools/dev-layouts/MenuDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -323,6 +324,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : selectLoginLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : giftLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : questLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : menuLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

@@ -91,7 +91,7 @@ LayoutBuilder storyTopScene() {
   LayoutNode root("CCBSceneStoryTop");
   root.contentSize(kDesignWidth, kDesignHeight)
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, P::kHeaderY))
-      .child(documentMember("CCNode", "ccbPartsMenuContainerStory_").position(0, 48).contentSize(320, 340));
+      .child(subFile("ccbPartsMenuContainerStory_", "CCBPartsMenuContainerStory.ccb", 0, 48));
   return LayoutBuilder().root(headerAndFooter(root, "ccbScenePartsHeader_", "ccbScenePartsFooter_"));
 }
 

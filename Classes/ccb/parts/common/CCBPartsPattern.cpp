@@ -21,6 +21,14 @@ void setChildButtonsTouchPriority(CCNode* parent, int priority) {
   }
 }
 
+void setTreeButtonsTouchPriority(CCNode* root, int priority) {
+  if (!root) return;
+  if (auto* button = dynamic_cast<CCControlButton*>(root)) button->setTouchPriority(priority);
+  CCArray* children = root->getChildren();
+  if (!children) return;
+  for (CCObject* child : *children) setTreeButtonsTouchPriority(static_cast<CCNode*>(child), priority);
+}
+
 }  // namespace Parts
 }  // namespace CCB
 }  // namespace Zorvik

@@ -40,6 +40,8 @@ bool bindMember(engine::RetainPtr<T>& member, CCNode* node, const char* source, 
 
 // Gives every control button among the direct children of `parent` this touch priority.
 void setChildButtonsTouchPriority(CCNode* parent, int priority);
+// Gives `priority` to every control button in the whole tree under `root` (root included).
+void setTreeButtonsTouchPriority(CCNode* root, int priority);
 
 inline bool isMemberName(const char* name, const char* expected) {
   return name && std::strcmp(name, expected) == 0;

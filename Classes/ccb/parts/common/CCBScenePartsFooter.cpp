@@ -3,6 +3,7 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/common/CCBPartsTouchGuard.h"
+#include "Classes/ccb/parts/menu/CCBPartsMenuScroll.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SceneMusicManager.h"
@@ -34,11 +35,6 @@ constexpr Data::eCHANGE_TARGET_TYPE kFooterCampaignSecond = static_cast<Data::eC
 
 CCBScenePartsFooter::Hooks defaultHooks() {
   CCBScenePartsFooter::Hooks hooks;
-  hooks.createMenuPanel = [](int) -> CCNode* { return nullptr; };
-  hooks.setMenuPanelTouchPriority = [](CCNode* panel, int priority) {
-    if (auto* layer = dynamic_cast<CCLayer*>(panel)) layer->setTouchPriority(priority);
-  };
-  hooks.setMenuPanelCampainImage = [](CCNode*, const std::string&) {};
   hooks.isGoldSale = [] { return Data::GameDataManager::sharedManager()->isGoldSale(); };
   return hooks;
 }
@@ -185,15 +181,16 @@ void CCBScenePartsFooter::showMenu(EFooterBtnType type) {
       return;
     }
   }
-  CCNode* panel = hooks().createMenuPanel ? hooks().createMenuPanel(panelType) : nullptr;
+  if (panelType == kMenuPanelNone) return;
+  CCBPartsMenuScroll* panel = CCBPartsMenuScroll::createFromCCB(panelType);
   if (!panel) return;
-  if (hooks().setMenuPanelTouchPriority) hooks().setMenuPanelTouchPriority(panel, getTouchPriority() + 2);
+  panel->setTouchPriority(getTouchPriority() + 2);
   holder->addChild(panel);
   m_openMenuType = panelType;
   setIconLight(panelType, true);
   if (panelType == kMenuPanelStudent && m_campaignFooterBtnType == FOOTER_BTN_TYPE_STUDENT &&
-      !m_campaignImageName.empty() && hooks().setMenuPanelCampainImage) {
-    hooks().setMenuPanelCampainImage(panel, m_campaignImageName);
+      !m_campaignImageName.empty()) {
+    panel->setCampainImage(m_campaignImageName);
   }
   tellListener(true);
 }

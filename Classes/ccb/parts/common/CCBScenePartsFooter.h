@@ -47,13 +47,8 @@ class CCBScenePartsFooter : public CCLayer, public CCBSelectorResolver, public C
   static constexpr int kTagMenuHolder = 777;
   static constexpr int kTagTouchGuard = 5678;
 
-  // The home screen's menu panel (CCBPartsMenuScroll) fills the panel hooks; until then no panel
-  // is made. The gold-sale flag is the game-data manager's; tests put their own functions in.
+  // The gold-sale flag is the game-data manager's; tests put their own function in.
   struct Hooks {
-    // createFromCCB(type): the panel, or null on failure.
-    std::function<CCNode*(int panelType)> createMenuPanel;
-    std::function<void(CCNode* panel, int priority)> setMenuPanelTouchPriority;
-    std::function<void(CCNode* panel, const std::string& image)> setMenuPanelCampainImage;
     std::function<bool()> isGoldSale;
   };
   static Hooks& hooks();

@@ -1,6 +1,7 @@
 // @file The name-entry panel of a popup.
 #include "Classes/ccb/parts/popup/CCBPartsPopupNameSettingContainer.h"
 
+#include "Classes/Work/MyUserWork.h"
 #include "Classes/core/Util.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/ui/CCScale9Sprite.h"
@@ -15,11 +16,6 @@ const char* const kErrorLabelNames[] = { "ccbErrorLabel1", "ccbErrorLabel2", "cc
 const ccColor3B kFieldColor { 0, 122, 208 };
 
 }  // namespace
-
-std::function<std::string()>& CCBPartsPopupNameSettingContainer::currentName() {
-  static std::function<std::string()> s_name = [] { return std::string(); };
-  return s_name;
-}
 
 std::string CCBPartsPopupNameSettingContainer::cutToMaxLength(const std::string& text) {
   if (Util::wlen(text.c_str()) < kMaxNameLength) return text;
@@ -59,7 +55,8 @@ void CCBPartsPopupNameSettingContainer::onEnter() {
   }
   m_editBox = CCEditBox::create(m_nameNode->getContentSize(), background ? background : CCScale9Sprite::create());
   if (background) background->release();
-  m_editBox->setText(currentName()().c_str());
+  // The field starts with the player's current name.
+  m_editBox->setText(Work::MyUserWork::getName().c_str());
   m_editBox->setAnchorPoint(CCPoint(0, 0));
   m_editBox->setFont("GillSans-Bold", kFontSize);
   m_editBox->setFontColor(kFieldColor);

@@ -20,9 +20,6 @@ class CCBPartsPopupNameSettingContainer : public CCLayer, public CCBMemberVariab
   static constexpr int kFieldTag = 100;
   static constexpr int kFontSize = 12;
 
-  // The player's current name, which the field starts with (the player's own record fills it;
-  // empty until then).
-  static std::function<std::string()>& currentName();
   // The text cut after its eighth UTF-8 character (a leading byte-order mark not counted).
   static std::string cutToMaxLength(const std::string& text);
 

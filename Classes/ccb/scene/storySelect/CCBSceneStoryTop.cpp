@@ -3,8 +3,10 @@
 
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "Classes/ccb/parts/menu/CCBPartsMenuContainerStory.h"
 #include "Classes/core/ScreenConst.h"
 #include "engine/layout/CCBReader.h"
+#include "engine/layout/CCNodeLoaderLibrary.h"
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
@@ -24,7 +26,12 @@ CCBSceneStoryTop* CCBSceneStoryTop::create(CCNode* parent, CCBReader* reader) {
 bool CCBSceneStoryTop::init() { return CCNode::init(); }
 
 void CCBSceneStoryTop::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
-  if (reader) Zorvik::CCB::ContentView::registerSceneLoaders(reader->getCCNodeLoaderLibrary());
+  if (!reader) return;
+  CCNodeLoaderLibrary* library = reader->getCCNodeLoaderLibrary();
+  Zorvik::CCB::ContentView::registerSceneLoaders(library);
+  if (library) {
+    library->registerCCNodeLoader("CCBPartsMenuContainerStory", CCBPartsMenuContainerStoryBuilderLoader::loader());
+  }
 }
 
 void CCBSceneStoryTop::onEnter() {

@@ -9,6 +9,7 @@
 #include "engine/scene/CCNode.h"
 
 class CCBPartsInnerHeader;
+class CCBPartsMenuContainerStory;
 
 // The story menu container's buttons lead on (the main story, the archive, the daily stories,
 // the album and the chronology); the screen itself only places and titles the inner header.
@@ -31,12 +32,11 @@ class CCBSceneStoryTop : public CCNode,
   void completedAnimationSequenceNamed(const char* /*name*/) override {}
 
   CCBPartsInnerHeader* getInnerHeader() const { return m_innerHeader.get(); }
-  CCNode* getMenuContainer() const { return m_menuContainer.get(); }
+  CCBPartsMenuContainerStory* getMenuContainer() const { return m_menuContainer.get(); }
 
  private:
   engine::RetainPtr<CCBPartsInnerHeader> m_innerHeader;
-  // The story menu container; its class comes with the menus and is bound as a node until then.
-  engine::RetainPtr<CCNode> m_menuContainer;
+  engine::RetainPtr<CCBPartsMenuContainerStory> m_menuContainer;
 };
 
 class CCBSceneStoryTopBuilderLoader

@@ -330,16 +330,7 @@ void CCBSceneTitle::contact(CCObject* /*sender*/, CCControlEvent /*event*/) {
   addChild(popup);
 }
 
-void CCBSceneTitle::openContactWithLogs() {
-  ZelvothContactLog* log = ZelvothContactLog::getInstance();
-  log->logWrite("Title Contact");
-  log->logWriteWithContactInfo();
-  std::vector<std::string> paths;
-  for (const ZelvothContactLog::LogFileInfo& file : log->getContactLogFileList()) paths.push_back(file.fullPath);
-  std::vector<const char*> files;
-  for (const std::string& path : paths) files.push_back(path.c_str());
-  OSPluginManager::openContact(Work::MyUserWork::getUserId(), files.data(), static_cast<int>(files.size()));
-}
+void CCBSceneTitle::openContactWithLogs() { ZelvothContactLog::getInstance()->openContactWithLogs("Title Contact"); }
 
 void CCBSceneTitle::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
   switch (popup ? popup->getTag() : -1) {

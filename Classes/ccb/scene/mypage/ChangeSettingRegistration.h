@@ -1,0 +1,4 @@
+// @file The settings screen's registration: its scene loader.
+#pragma once
+
+void registerChangeSettingScene();
