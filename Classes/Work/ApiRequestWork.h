@@ -37,12 +37,22 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   // forced update, which take the player elsewhere.
   static bool isHandledElsewhere(CCDictionary* answer);
 
+  // How a work object's road differs from the first works': its own text on the way to the
+  // title, and the failure count back at 0 once that change is handed over (so a later
+  // request of the same object goes out again).
+  struct RoadOptions {
+    const char* giveUpText { kRetryErrorMessage };
+    bool resetCountOnGiveUp { false };
+  };
+
  protected:
   ApiRequestWork();
+  explicit ApiRequestWork(const RoadOptions& options);
 
   // Sends `body` as request kind `apiType`; false when too many failures lie behind (the title
   // is on its way and `onRetryError` was called).
-  bool send(int apiType, const char* body);
+  // A touchable indicator lets touches through to the screen while the request runs.
+  bool send(int apiType, const char* body, bool touchableIndicator = false);
 
   // Who hears the outcomes below unless a work object answers them otherwise (may be null).
   void setResponseDelegate(WorkResponseDelegate* delegate) { m_responseDelegate = delegate; }
@@ -65,6 +75,7 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   void failed(int code);
   void giveUp();
 
+  RoadOptions m_options;
   int m_retryCount { 0 };
   int m_lastApiType { 0 };
   WorkResponseDelegate* m_responseDelegate { nullptr };
