@@ -24,6 +24,7 @@
 #include "Classes/ccb/scene/shop/ShopFeature.h"
 #include "Classes/ccb/scene/notice/NoticeFeature.h"
 #include "Classes/ccb/scene/loginStamp/LoginStampFeature.h"
+#include "Classes/ccb/scene/mypage/MypageFeature.h"
 #include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
@@ -67,6 +68,7 @@ constexpr Registration kRegistrations[] = {
   &DebugToolsFeature::registerFeature,
 #endif
   &LoginStampFeature::registerFeature,
+  &MypageFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {
