@@ -5,6 +5,7 @@
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
+#include "tools/dev-layouts/MypageDevLayouts.h"
 #include "tools/dev-layouts/TutorialDevLayouts.h"
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
@@ -315,6 +316,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : tutorialLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : loginStampLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : storyCatalogLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : mypageLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -334,7 +336,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
-  for (const auto* list : { &images(), &loginStampImages() }) {
+  for (const auto* list : { &images(), &loginStampImages(), &mypageImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;
