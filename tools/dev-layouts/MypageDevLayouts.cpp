@@ -53,7 +53,23 @@ LayoutBuilder scene() {
       .child(documentMember("CCNode", "ccbPartsNodeCardSlideLayer_").contentSize(kDesignWidth, kDesignHeight))
       .child(documentMember("CCNode", "ccbContainerNode_").contentSize(kDesignWidth, kDesignHeight))
       .child(documentMember("CCBScenePartsHeader", "ccbPartsHeader_").position(0, 430).contentSize(320, 50))
-      .child(documentMember("CCBScenePartsFooter", "ccbPartsFooter_").position(0, 0).contentSize(320, 48));
+      .child(subFile("ccbPartsFooter_", "CCBScenePartsFooter", 0, 0));
+  return LayoutBuilder().root(root);
+}
+
+// The footer with its six buttons (no action of their own here).
+LayoutBuilder footer() {
+  LayoutNode root("CCBScenePartsFooter");
+  root.contentSize(kDesignWidth, 48);
+  const char* names[] = { "ccbControlButtonMypage_", "ccbControlButtonSchool_", "ccbControlButtonStudent_",
+                          "ccbControlButtonFrined_", "ccbControlButtonGacha_", "ccbControlButtonGlobalMenu_" };
+  float x = 27;
+  for (const char* name : names) {
+    LayoutNode made = documentMember("CCControlButton", name);
+    made.position(x, 24).anchorPoint(0.5f, 0.5f).propSize("preferedSize", 50, 44, kCCBSizeTypeAbsolute);
+    root.child(made);
+    x += 53;
+  }
   return LayoutBuilder().root(root);
 }
 
@@ -135,6 +151,7 @@ LayoutBuilder tutoGoSchool() {
 std::vector<std::pair<std::string, LayoutBuilder>> mypageLayouts() {
   return {
     { "CCBSceneMypage.ccbi", scene() },
+    { "CCBScenePartsFooter.ccbi", footer() },
     { "CCBPartsMypageCardSlide.ccbi", cardSlide() },
     { "CCBPartsMypageCardContainer.ccbi", cardContainer() },
     { "CCBPartsContainerMissionDetail.ccbi", missionDetail() },
