@@ -18,7 +18,13 @@
 #include "data/master/item/MConsumeItem.h"
 #include "data/master/quest/MQuestChapter.h"
 #include "data/master/quest/MQuestNovel.h"
+#include "data/master/card/MCardEpisodeNovel.h"
+#include "data/master/school/MDailyMission.h"
+#include "data/master/school/MDailyMissionCondition.h"
 #include "data/master/school/MDailyNovel.h"
+#include "data/master/school/MMainMissionCondition.h"
+#include "data/master/school/MMissionConditionType.h"
+#include "data/master/school/MMissionReward.h"
 #include "data/master/school/MMainMission.h"
 #include "data/master/shop/MShop.h"
 #include "data/master/shop/MShopArticle.h"
@@ -38,6 +44,7 @@
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "data/user/IUserMainMission.h"
+#include "data/user/IUserMainMissionDetail.h"
 #include "data/user/IUserMoney.h"
 #include "data/user/IUserQuest.h"
 #include "data/user/IUserShopPurchaseCount.h"
@@ -76,7 +83,10 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MQuestChapter, MQuestNovel, IUserQuest, MMainMission, MDailyNovel,
                                        MChronologicalStoryGroup, MChronologicalStory, MChronologicalMainStory,
                                        MChronologicalEventStory, MEvent, MEventStory, MEventCharacter, MConsumeItem,
-                                       MShopSceneArticle>();
+                                       MShopSceneArticle>()
+                       // the home: its main and daily missions, their conditions and rewards, the card episodes.
+                       && createTables<MMainMissionCondition, MDailyMission, MDailyMissionCondition, MMissionConditionType,
+                                       MMissionReward, MCardEpisodeNovel, IUserMainMissionDetail>();
   Data::MasterDB::destroyInstance();
   return written;
 }

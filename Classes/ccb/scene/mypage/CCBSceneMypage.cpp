@@ -32,6 +32,7 @@
 #include "data/user/MyUserData.h"
 #include "data/work/CardDataWork.h"
 #include "data/work/SchoolDataWork.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
 #include "engine/event/CCNotificationCenter.h"
 #include "engine/layout/CCBReader.h"
@@ -139,6 +140,7 @@ bool CCBSceneMypage::onAssignCCBMemberVariable(CCObject* target, const char* nam
 // ---- entering and leaving ----
 
 void CCBSceneMypage::onEnter() {
+  CCLog("CCBSceneMypage: the home opens");
   m_missionWork.delegate = this;
   scenes()->showLoadingIndicator(true, false);
   if (auto* slide = dynamic_cast<CCBPartsMypageCardSlide*>(home()->getCacheCCBPartsMypageCardSlide())) {
@@ -188,6 +190,7 @@ void CCBSceneMypage::loadContainerLater(float /*dt*/) { loadContainer(); }
 void CCBSceneMypage::createMenuContainer() {
   CCBPartsMypageMenuContainer* menu = CCBPartsMypageMenuContainer::createFromCCB();
   if (!menu) return;
+  CCLog("CCBSceneMypage: the menu panel is in");
   m_menuContainer.reset(menu);
   menu->setDelegate(this);
   if (m_containerNode) m_containerNode->addChild(menu);
@@ -485,6 +488,7 @@ void CCBSceneMypage::callbackMissionAccept() {
   attachDetail(popup, kViewStart, daily, false);
   addFrameImage(popup, kMissionStartFrame);
   showPopup(popup);
+  CCLog("CCBSceneMypage: the daily mission %d is accepted", daily.missionId);
 }
 
 void CCBSceneMypage::callbackMissionClear() {
