@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "data/master/RowFiller.h"
 #include "data/work/SchoolDataWork.h"
 
 namespace Work {
@@ -68,7 +69,7 @@ Mission MissionRules::advanceDailyMission(const Mission& current) {
     fresh.missionType = kTypeDaily;
     fresh.missionStatus = kStatusNotAccepted;
     MissionProgress progress;
-    std::strncpy(progress.viewValue, conditions.front().value, sizeof(progress.viewValue) - 1);
+    Data::RowFiller::copyText(progress.viewValue, sizeof(progress.viewValue), conditions.front().value);
     progress.missionConditionId = conditions.front().dailyMissionConditionId;
     fresh.missionProgressList.push_back(progress);
     return fresh;

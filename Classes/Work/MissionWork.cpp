@@ -12,6 +12,7 @@
 #include "Classes/core/bridge/FoxPlugin.h"
 #include "Classes/network/ApiRequestGenerator.h"
 #include "data/user/MyUserData.h"
+#include "data/master/RowFiller.h"
 #include "data/work/SchoolDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
@@ -32,12 +33,6 @@ ApiRequestWork::RoadOptions missionRoad() {
   options.giveUpText = MissionWork::kGiveUpText;
   options.resetCountOnGiveUp = true;
   return options;
-}
-
-template <size_t N>
-void copyText(char (&target)[N], const char* text) {
-  std::strncpy(target, text, N - 1);
-  target[N - 1] = '\0';
 }
 
 void storeMainMissionStatus(int mainMissionId, int statusType) {
@@ -131,7 +126,7 @@ void MissionWork::applyMissionStatus(CCDictionary* answer) {
   for (const MissionProgress& progress : mission.missionProgressList) {
     MMainMissionCondition condition;
     if (!school.getMMainMissionCondition(&condition, mission.missionId, progress.missionConditionId)) continue;
-    copyText(condition.value, progress.viewValue);
+    Data::RowFiller::copyText(condition.value, sizeof(condition.value), progress.viewValue);
     school.setMMainMissionCondition(condition);
   }
   if (!mission.missionProgressList.empty()) {

@@ -1,6 +1,7 @@
 // @file The home screen on its development layouts: the panel swap, the mission buttons against loopback, the guide, the cached slide.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@
 #include "data/master/school/MDailyMission.h"
 #include "data/master/school/MMainMission.h"
 #include "data/master/MDataManager.h"
+#include "data/master/card/MCard.h"
+#include "data/master/voice/MVoice.h"
+#include "data/user/IUserCard.h"
+#include "data/user/IUserMainMission.h"
+#include "data/user/MyUserData.h"
+#include "data/work/SchoolDataWork.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/ui/CCControlButton.h"
@@ -166,6 +173,108 @@ TEST_F(HomeSceneTest, TheDeckUpdateNoticeShowsOnce) {
   ASSERT_NE(nullptr, home);
   EXPECT_FALSE(MyPageManager::sharedManager()->showDeckUpdatePopup());
   EXPECT_EQ(1u, collect<CCBPartsPopupMaster>(CCDirector::sharedDirector()->getRunningScene()).size());
+}
+
+TEST_F(HomeSceneTest, TheExtensionPopupFollowsItsFlagAndTheFirstMissionsStatus) {
+  struct Case {
+    int status;
+    bool flag;
+    bool popup;
+  };
+  // The popup's answer changes the scene, so its case comes last.
+  for (const Case& c : { Case { 2, true, false }, Case { 3, false, false }, Case { 2, false, true } }) {
+    SCOPED_TRACE(testing::Message() << "status " << c.status << " flag " << c.flag);
+    IUserMainMission first;
+    first.mainMissionId = 1;
+    first.userId = Data::MyUserData::getMyUserId();
+    first.statusType = c.status;
+    Data::SchoolDataWork().setIUserMainMission(first);
+    CCUserDefault::sharedUserDefault()->setBoolForKey(CCBSceneMypage::kExtensionKey, c.flag);
+    CCBSceneMypage* home = open();
+    ASSERT_NE(nullptr, home);
+    auto* popup = dynamic_cast<CCBPartsPopupMaster*>(popupOfTag(CCBSceneMypage::kExtensionPopupTag));
+    EXPECT_EQ(c.popup, popup != nullptr);
+    EXPECT_TRUE(CCUserDefault::sharedUserDefault()->getBoolForKey(CCBSceneMypage::kExtensionKey, false));
+    if (popup) {
+      home->endRemovePopupAnimation(popup, PopupMasterTypes::kPositive);
+      const auto& ids = SceneManager::getInstance()->getHistory().ids();
+      ASSERT_FALSE(ids.empty());
+      EXPECT_EQ(5000, ids.back());
+      popup->removeFromParent();
+    }
+    home->removeFromParent();
+  }
+}
+
+std::vector<std::string> s_deck;
+std::vector<std::string> deck() { return s_deck; }
+
+// Card "11" of character 8, whose greeting (the time-of-day voice of an answer without a time
+// range, and one of its chat voices too) and two more chat voices are packaged.
+class HomeVoiceTest : public HomeSceneTest {
+ protected:
+  void SetUp() override {
+    HomeSceneTest::SetUp();
+    testsupport::createMasterTable<MVoice>();
+    IUserCard card;
+    std::strcpy(card.userCardId, "11");
+    card.userId = 501;
+    card.cardId = 100;
+    testsupport::insertRow(card);
+    MCard master;
+    master.cardId = 100;
+    master.characterId = 8;
+    testsupport::insertRow(master);
+    int id = 1;
+    for (const auto& [category, path] : std::vector<std::pair<int, const char*>> {
+             { 3001, "voice_8_greeting.ogg" }, { 3002, "voice_8_chat1.ogg" }, { 3003, "voice_8_chat2.ogg" } }) {
+      MVoice voice;
+      voice.voiceId = id++;
+      voice.characterId = 8;
+      voice.voiceCategoryType = category;
+      std::strcpy(voice.voicePath, path);
+      testsupport::insertRow(voice);
+      m_sandbox.bundle().write(path, "voice");
+    }
+    Data::MDataManager::destroyInstance();
+    s_deck = { "11" };
+    MyPageManager::setDeckCardSource(&deck);
+  }
+  void TearDown() override {
+    MyPageManager::setDeckCardSource(nullptr);
+    HomeSceneTest::TearDown();
+  }
+};
+
+TEST_F(HomeVoiceTest, TheFirstVoiceIsTheTimeOfDaysThenTheChatListRunsAndWraps) {
+  CCBSceneMypage* home = open();
+  ASSERT_NE(nullptr, home);
+  EXPECT_TRUE(MyPageManager::sharedManager()->isTimeVoicePlayed()) << "the first voice of the process";
+  EXPECT_TRUE(home->getVoiceList().empty()) << "the time-of-day voice comes before the chat list";
+
+  testsupport::advanceSeconds(20.1f);
+  EXPECT_EQ(3u, home->getVoiceList().size()) << "the interval voice plays every 20 s";
+  EXPECT_EQ(1, home->getVoiceIndex());
+  testsupport::advanceSeconds(20.0f);
+  EXPECT_EQ(2, home->getVoiceIndex());
+  testsupport::advanceSeconds(20.0f);
+  EXPECT_EQ(0, home->getVoiceIndex()) << "the list wraps";
+}
+
+TEST_F(HomeVoiceTest, ASwipePlaysAFreshShuffleAndATapRestartsTheInterval) {
+  CCBSceneMypage* home = open();
+  ASSERT_NE(nullptr, home);
+  testsupport::advanceSeconds(60.1f);
+  ASSERT_EQ(0, home->getVoiceIndex());
+  home->xtSwipeGesture(XTLayer::XTTouchDirectionLeft, 100, 1);
+  EXPECT_EQ(1, home->getVoiceIndex()) << "the list was emptied, filled again and played from its start";
+  EXPECT_EQ("11", home->getCardSlide()->getCurrentUserCardId()) << "a slide of one card does not flick";
+  testsupport::advanceSeconds(15.0f);
+  m_touches.tap(CCPoint(160, 300));
+  testsupport::advanceSeconds(15.0f);
+  EXPECT_TRUE(home->getVoiceList().empty()) << "the tap emptied the list and started the 20 s again";
+  testsupport::advanceSeconds(6.0f);
+  EXPECT_EQ(1, home->getVoiceIndex());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/RewardUtil.h"
 #include "Classes/core/Util.h"
+#include "data/master/RowFiller.h"
 #include "data/work/SchoolDataWork.h"
 #include "engine/base/LogGuard.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -49,12 +50,6 @@ constexpr int kEpisodeGuideAlbumDetail = 3001;
 
 void setText(CCLabelTTF* label, const std::string& text) {
   if (label) label->setString(text.c_str());
-}
-
-template <size_t N>
-void copyText(char (&target)[N], const char* text) {
-  std::strncpy(target, text, N - 1);
-  target[N - 1] = '\0';
 }
 
 void moveRight(CCNode* node, float by) {
@@ -187,14 +182,14 @@ std::string CCBPartsContainerMissionDetail::readCondition(const Work::MissionPro
   std::string value;
   if (m_mission.missionType == MissionRules::kTypeMain) {
     if (!school.getMMainMissionCondition(&m_mainCondition, m_mission.missionId, progress.missionConditionId)) return "";
-    copyText(m_mainCondition.value, progress.viewValue);
+    Data::RowFiller::copyText(m_mainCondition.value, sizeof(m_mainCondition.value), progress.viewValue);
     conditionType = m_mainCondition.missionConditionType;
     value = m_mainCondition.value;
   } else {
     if (!school.getMDailyMissionCondition(&m_dailyCondition, m_mission.missionId, progress.missionConditionId)) {
       return "";
     }
-    copyText(m_dailyCondition.value, progress.viewValue);
+    Data::RowFiller::copyText(m_dailyCondition.value, sizeof(m_dailyCondition.value), progress.viewValue);
     conditionType = m_dailyCondition.missionConditionType;
     value = m_dailyCondition.value;
   }

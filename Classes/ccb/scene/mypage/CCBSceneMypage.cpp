@@ -1,6 +1,7 @@
 // @file The home screen, scene 1000.
 #include "Classes/ccb/scene/mypage/CCBSceneMypage.h"
 
+#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/CollaboWork.h"
 #include "Classes/Work/MissionRules.h"
@@ -189,7 +190,11 @@ void CCBSceneMypage::loadContainerLater(float /*dt*/) { loadContainer(); }
 
 void CCBSceneMypage::createMenuContainer() {
   CCBPartsMypageMenuContainer* menu = CCBPartsMypageMenuContainer::createFromCCB();
-  if (!menu) return;
+  if (!menu) {
+    // Without its panel the screen still ends its arrival, so the indicator does not stay.
+    endAsyncDrawView();
+    return;
+  }
   CCLog("CCBSceneMypage: the menu panel is in");
   m_menuContainer.reset(menu);
   menu->setDelegate(this);
@@ -200,7 +205,10 @@ void CCBSceneMypage::createMenuContainer() {
 
 void CCBSceneMypage::createCardContainer() {
   CCBPartsMypageCardContainer* card = CCBPartsMypageCardContainer::createFromCCB();
-  if (!card) return;
+  if (!card) {
+    endAsyncDrawView();
+    return;
+  }
   m_cardContainer.reset(card);
   card->setCardInfo(shownUserCardId());
   card->setDelegate(this);
@@ -231,6 +239,9 @@ void CCBSceneMypage::loadedCardTexture() { endAsyncDrawView(); }
 void CCBSceneMypage::removeHideIndicator() { scenes()->hideLoadingIndicatorForced(); }
 
 void CCBSceneMypage::endAsyncDrawView() {
+  // A panel whose pictures arrive once the player is leaving changes nothing any more: its
+  // forced hide would take the indicator of the change and of the next screen.
+  if (!isRunning() || scenes()->getNextSceneId() != SceneConst::kSceneIdNone) return;
   if (!m_asyncDrawDone) {
     m_asyncDrawDone = true;
     bool guidePending = false;
@@ -607,15 +618,18 @@ void CCBSceneMypage::openEpisode() {
   if (!cards.getIUserCard(&userCard, shownUserCardId().c_str()) || !cards.getMCard(&card, userCard.cardId)) return;
   if (isEpisodeState(data()->getEpisodeGuideState())) data()->setEpisodeGuideState(kEpisodeStateOpened);
   data()->setAlbumGameDataNovel(card.characterId, card.cardId, userCard.limitBreakCount == 1);
-  const int collaborationId = Work::CollaboWork::getCollaborationIdFromCharacterId(card.characterId);
-  if (collaborationId >= 1) {
-    Data::AlbumCollaboGameData collabo;
-    collabo.values = { collaborationId, card.characterId };
-    data()->setAlbumCollaboGameData(&collabo);
-    scenes()->changeScene(kSceneCollaboAlbum, false);
-    return;
-  }
+  if (changeToCollaborationAlbum(card.characterId)) return;
   scenes()->changeScene(kSceneAlbumDetail, false);
+}
+
+bool CCBSceneMypage::changeToCollaborationAlbum(int characterId) {
+  const int collaborationId = Work::CollaboWork::getCollaborationIdFromCharacterId(characterId);
+  if (collaborationId < 1) return false;
+  Data::AlbumCollaboGameData collabo;
+  collabo.values = { collaborationId, characterId };
+  data()->setAlbumCollaboGameData(&collabo);
+  scenes()->changeScene(kSceneCollaboAlbum, false);
+  return true;
 }
 
 void CCBSceneMypage::pressedCardContainerChangeScene(int sceneId) {
@@ -629,14 +643,7 @@ void CCBSceneMypage::pressedCardContainerChangeScene(int sceneId) {
     return;
   }
   if (sceneId == kSceneAlbumDetail) {
-    const int collaborationId = Work::CollaboWork::getCollaborationIdFromCharacterId(card.characterId);
-    if (collaborationId >= 1) {
-      Data::AlbumCollaboGameData collabo;
-      collabo.values = { collaborationId, card.characterId };
-      data()->setAlbumCollaboGameData(&collabo);
-      scenes()->changeScene(kSceneCollaboAlbum, false);
-      return;
-    }
+    if (changeToCollaborationAlbum(card.characterId)) return;
     Data::AlbumGameData album;
     album.openedId = card.characterId;
     data()->setAlbumGameData(&album);

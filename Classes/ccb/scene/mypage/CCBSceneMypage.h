@@ -158,6 +158,8 @@ class CCBSceneMypage : public XTLayer,
   void answerMainPopup(CCBPartsPopupMaster* popup, bool positive);
   void answerDailyPopup(CCBPartsPopupMaster* popup, bool positive);
   void openEpisode();
+  // The album of the character's collaboration, when the character belongs to one.
+  bool changeToCollaborationAlbum(int characterId);
   void setFooterButtons(bool on);
 
   std::vector<std::string> m_voiceList;
