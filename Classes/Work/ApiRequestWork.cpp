@@ -24,13 +24,15 @@ Network::ClientPlatform& platform() { return Network::ClientPlatform::get(); }
 
 ApiRequestWork::ApiRequestWork() = default;
 
+ApiRequestWork::ApiRequestWork(const RoadOptions& options) : m_options(options) {}
+
 ApiRequestWork::~ApiRequestWork() = default;
 
 bool ApiRequestWork::isHandledElsewhere(CCDictionary* answer) {
   return answer && (answer->objectForKey("maintenance") || answer->objectForKey("update"));
 }
 
-bool ApiRequestWork::send(int apiType, const char* body) {
+bool ApiRequestWork::send(int apiType, const char* body, bool touchableIndicator) {
   m_lastApiType = apiType;
   if (m_retryCount > kMaxRetries) {
     giveUp();
@@ -40,14 +42,14 @@ bool ApiRequestWork::send(int apiType, const char* body) {
   m_connect->SetRequestDictionary(body);
   m_connect->SetCallbackData(this, Network::apiconnectdata_selector(&ApiRequestWork::answerReceived),
                              Network::apiconnecterror_selector(&ApiRequestWork::connectionError));
-  platform().showLoadingIndicator(true, false);
+  platform().showLoadingIndicator(true, touchableIndicator);
   m_connect->RequestNetwork(apiType, Network::CCHttpNetwork::kHttpContentGzipText, true);
   return true;
 }
 
 void ApiRequestWork::giveUp() {
-  platform().changeSceneForApiRetryError(m_giveUpText, SceneConst::kSceneIdTitle, m_lastApiType);
-  if (m_resetAfterGiveUp) m_retryCount = 0;
+  platform().changeSceneForApiRetryError(m_options.giveUpText, SceneConst::kSceneIdTitle, m_lastApiType);
+  if (m_options.resetCountOnGiveUp) m_retryCount = 0;
   onRetryError();
 }
 

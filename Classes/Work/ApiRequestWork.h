@@ -37,19 +37,23 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   // forced update, which take the player elsewhere.
   static bool isHandledElsewhere(CCDictionary* answer);
 
+  // How a work object's road differs from the first works': its own text on the way to the
+  // title, and the failure count back at 0 once that change is handed over (so a later
+  // request of the same object goes out again).
+  struct RoadOptions {
+    const char* giveUpText { kRetryErrorMessage };
+    bool resetCountOnGiveUp { false };
+  };
+
  protected:
   ApiRequestWork();
+  explicit ApiRequestWork(const RoadOptions& options);
 
   // Sends `body` as request kind `apiType`; false when too many failures lie behind (the title
   // is on its way and `onRetryError` was called).
-  bool send(int apiType, const char* body);
+  // A touchable indicator lets touches through to the screen while the request runs.
+  bool send(int apiType, const char* body, bool touchableIndicator = false);
 
-  // The text the title change shows once the retries are used up (`kRetryErrorMessage` unless
-  // a work object names its own; the text must outlive the work object).
-  void setGiveUpText(const char* text) { m_giveUpText = text; }
-  // With this set, the failure count starts again at 0 once the title change is handed over,
-  // so that a work object kept past it sends again.
-  void setResetAfterGiveUp(bool reset) { m_resetAfterGiveUp = reset; }
   // Whether the common handling took the last answer over (a title return, a feature stop, ...).
   bool lastAnswerTakenOver() const { return m_lastAnswerTakenOver; }
 
@@ -74,10 +78,9 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   void failed(int code);
   void giveUp();
 
+  RoadOptions m_options;
   int m_retryCount { 0 };
   int m_lastApiType { 0 };
-  const char* m_giveUpText { kRetryErrorMessage };
-  bool m_resetAfterGiveUp { false };
   bool m_lastAnswerTakenOver { false };
   WorkResponseDelegate* m_responseDelegate { nullptr };
   std::unique_ptr<Network::ApiConnect> m_connect;

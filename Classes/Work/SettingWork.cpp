@@ -8,10 +8,7 @@
 
 namespace Work {
 
-SettingWork::SettingWork() {
-  setGiveUpText(kGiveUpText);
-  setResetAfterGiveUp(true);
-}
+SettingWork::SettingWork() : ApiRequestWork(RoadOptions { kGiveUpText, true }) {}
 
 void SettingWork::ApiRequestUserSettingUpdate(int settingType, const std::string& settingValue) {
   m_apiType = kApiUserSettingUpdate;

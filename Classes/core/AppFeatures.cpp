@@ -25,6 +25,7 @@
 #include "Classes/ccb/scene/notice/NoticeFeature.h"
 #include "Classes/ccb/scene/loginStamp/LoginStampFeature.h"
 #include "Classes/ccb/scene/longLoginStamp/LongLoginStampFeature.h"
+#include "Classes/ccb/scene/mypage/MypageFeature.h"
 #include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
@@ -32,7 +33,6 @@
 #include "Classes/ccb/scene/tutorial/TutorialExplainImageFeature.h"
 #include "Classes/ccb/scene/selectLogin/SelectLoginFeature.h"
 #include "Classes/ccb/scene/item/ItemFeature.h"
-#include "Classes/ccb/scene/mypage/ChangeSettingRegistration.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -77,8 +77,8 @@ constexpr Registration kRegistrations[] = {
   &PvpFeature::registerFeature,
   &TutorialExplainImageFeature::registerFeature,
   &SelectLoginFeature::registerFeature,
-  &registerChangeSettingScene,
   &ItemFeature::registerFeature,
+  &MypageFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

@@ -81,6 +81,14 @@ class GameDataManager {
   std::vector<std::string>& getTextList() { return textList_; }
   int getDramaNextSceneId() const { return dramaNextSceneId_; }
   void setDramaNextSceneId(int id) { dramaNextSceneId_ = id; }
+  // The mission story that plays or just played: 1 accept story, 2 story replayed from a
+  // detail, 3 clear story, 0 none.
+  int getMissionStoryKind() const { return missionStoryKind_; }
+  void setMissionStoryKind(int kind) { missionStoryKind_ = kind; }
+  // 3000 or 3001 when a mission detail sent the player home to watch an episode, 5000 once
+  // the home showed the arrow, 150 once the episode was opened from the home.
+  int getEpisodeGuideState() const { return episodeGuideState_; }
+  void setEpisodeGuideState(int state) { episodeGuideState_ = state; }
   int getTutorialStep() const { return tutorialStep_; }
   void setTutorialStep(int step) { tutorialStep_ = step; }
   int getMyDataUserId() const { return myDataUserId_; }
@@ -369,6 +377,8 @@ class GameDataManager {
   bool isCacheCleared_ { false };
   std::vector<std::string> textList_;
   int dramaNextSceneId_ { 2 };
+  int missionStoryKind_ { 0 };
+  int episodeGuideState_ { 0 };
   int tutorialStep_ { 0 };
   int myDataUserId_ { 0 };
   int shopType_ { 0 };

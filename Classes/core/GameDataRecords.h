@@ -8,6 +8,7 @@
 
 #include "Classes/Work/PvpRecords.h"
 #include "Classes/Work/PvpSeasonRecords.h"
+#include "Classes/Work/SchoolMapRecords.h"
 #include "data/user/IUserMinivothCharacter.h"
 #include "engine/base/CCGeometry.h"
 
@@ -170,8 +171,10 @@ struct AlbumGameData {
   int episodeValue { 0 };
   bool flag { false };
   bool secondFlag { false };
-  std::vector<int> list;
-  int value10 { 0 };
+  // The character missions of the album's character, as the mission service read them.
+  std::vector<Work::Mission> missionList;
+  // The character mission the mission service cleared last.
+  int clearedStoryMissionId { 0 };
   std::vector<int> secondList;
 };
 
@@ -293,11 +296,8 @@ struct WishGameData {
   std::array<int32_t, 2> rouletteInfo {};
 };
 
-struct MissionGameData {
-  std::array<int32_t, 2> values {};
-  std::vector<int32_t> list;
-  int32_t value { 0 };
-};
+// The current main mission, stored by the home screen (and read by the story badge).
+using MissionGameData = Work::Mission;
 
 }  // namespace Data
 

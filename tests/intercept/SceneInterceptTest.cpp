@@ -229,6 +229,7 @@ TEST_F(SceneInterceptTest, ANewerMasterVersionIsDownloadedBeforeTheChangeRunsAga
   EXPECT_EQ(1, rowCount("MAlpha"));
   EXPECT_EQ(5, storedVersion(Data::OResouceData::kMasterData));
   EXPECT_EQ(before + 1, timesAsked(1000)) << "the change ran once more and went on";
+  settle();  // the home screen's own indicator goes once its panel is in
   EXPECT_EQ(0, scenes()->getIndicatorCount());
 }
 

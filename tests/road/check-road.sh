@@ -2,7 +2,8 @@
 # The start-up road on the desktop, against the stand-in game server, in a fresh data folder:
 # the first launch plays the opening drama (start tap, its eight parts, the movie) and reaches
 # the title; the second passes the title (start area, terms "OK") to the start-up downloads,
-# registering on the way, and on through the arrival chain to home; the third sends no
+# registering on the way, and on through the arrival chain to the drawn home screen, where a tap
+# on the daily mission button accepts it and opens its popup; the third sends no
 # registration; the fourth plays the variant folder replies-warning in front of the main one,
 # whose entry check warns the player and so holds the title; the fifth plays the variant folder
 # replies-stamp in front, whose home answer holds a login stamp card: the stamp scene (1001)
@@ -90,7 +91,9 @@ after="$(first_line "${first}" 'frame [0-9]+: scene BasicScene 2$')"
 [ -n "${movie}" ] && [ "${movie}" -gt "${started}" ] || fail "the opening movie did not follow the drama" "${first}"
 [ -n "${after}" ] && [ "${after}" -gt "${movie}" ] || fail "the title did not follow the movie" "${first}"
 
-second="$(launch)" || fail "the second launch failed" "${second}"
+# The second launch ends on the drawn home with its daily mission accepted by a tap.
+second="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/home-road.touches" 2>&1)" || fail "the second launch failed" "${second}"
 keep_pictures 2 "${second}"
 title="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 2$')"
 downloads="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 300$')"
@@ -103,6 +106,15 @@ arrival="$(first_line "${second}" '^dev-server: /mypage/top2/ -> ')"
 home="$(first_line "${second}" 'frame [0-9]+: scene BasicScene 1000$')"
 [ -n "${arrival}" ] && [ "${arrival}" -gt "${downloads}" ] || fail "the arrival chain did not follow scene 300" "${second}"
 [ -n "${home}" ] && [ "${home}" -gt "${arrival}" ] || fail "home did not follow the arrival chain" "${second}"
+opened="$(first_line "${second}" '^CCBSceneMypage: the home opens$')"
+menu="$(first_line "${second}" '^CCBSceneMypage: the menu panel is in$')"
+accept="$(first_line "${second}" '^dev-server: /map/accept/ -> ')"
+popup="$(first_line "${second}" '^CCBSceneMypage: the daily mission 101 is accepted$')"
+[ -n "${opened}" ] && [ "${opened}" -gt "${arrival}" ] || fail "scene 1000 did not open as the home screen" "${second}"
+[ -n "${menu}" ] && [ "${menu}" -gt "${opened}" ] || fail "the home did not lay out its menu panel" "${second}"
+[ -n "${accept}" ] && [ "${accept}" -gt "${menu}" ] || fail "the daily mission button did not send the accept" "${second}"
+[ -n "${popup}" ] && [ "${popup}" -gt "${accept}" ] || fail "the accepted daily mission opened no popup" "${second}"
+[ -f "${pictures}/launch2-BasicScene-1000.png" ] || fail "no picture of the home was kept" "${second}"
 # No talk table may be missing on the way home (the home's new-talk count reads them).
 missing="$(grep -E 'no such table: *"?(MTalkRoom|MTalk|IUserTalk|OUserTalk)' <<<"${second}" || true)"
 [ -z "${missing}" ] || fail "a talk table was missing on the way home: ${missing}" "${second}"

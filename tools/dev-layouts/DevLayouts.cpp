@@ -7,6 +7,7 @@
 #include "tools/dev-layouts/GiftDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
 #include "tools/dev-layouts/QuestDevLayouts.h"
+#include "tools/dev-layouts/MypageDevLayouts.h"
 #include "tools/dev-layouts/TutorialDevLayouts.h"
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
@@ -325,6 +326,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : giftLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : questLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : menuLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : mypageLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
@@ -345,6 +347,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
     }
   }
   for (const auto* list : { &images(), &loginStampImages(), &giftImages() }) {
+  for (const auto* list : { &images(), &loginStampImages(), &mypageImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;

@@ -21,7 +21,13 @@
 #include "data/master/item/MConsumeItemEffect.h"
 #include "data/master/quest/MQuestChapter.h"
 #include "data/master/quest/MQuestNovel.h"
+#include "data/master/card/MCardEpisodeNovel.h"
+#include "data/master/school/MDailyMission.h"
+#include "data/master/school/MDailyMissionCondition.h"
 #include "data/master/school/MDailyNovel.h"
+#include "data/master/school/MMainMissionCondition.h"
+#include "data/master/school/MMissionConditionType.h"
+#include "data/master/school/MMissionReward.h"
 #include "data/master/school/MMainMission.h"
 #include "data/master/shop/MShop.h"
 #include "data/master/shop/MShopArticle.h"
@@ -42,6 +48,7 @@
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "data/user/IUserMainMission.h"
+#include "data/user/IUserMainMissionDetail.h"
 #include "data/user/IUserMoney.h"
 #include "data/user/IUserQuest.h"
 #include "data/user/IUserShopPurchaseCount.h"
@@ -82,7 +89,10 @@ bool writeMasterDB(const std::string& folder) {
                                        MChronologicalEventStory, MEvent, MEventStory, MEventCharacter, MConsumeItem,
                                        MShopSceneArticle>()
                        // the gift box's cells and openings.
-                       && createTables<MCardEvolution, MUserLevel, MConsumeItemEffect, MCardEpisodeNovel>();
+                       && createTables<MCardEvolution, MUserLevel, MConsumeItemEffect, MCardEpisodeNovel>()
+                       // the home: its main and daily missions with their conditions and rewards.
+                       && createTables<MMainMissionCondition, MDailyMission, MDailyMissionCondition, MMissionConditionType,
+                                       MMissionReward, IUserMainMissionDetail>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -15,6 +15,7 @@
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/core/bridge/FoxPlugin.h"
 #include "Classes/core/bridge/LogController.h"
+#include "engine/scene/CCNode.h"
 #include "data/local/OMyPageLogData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/user/MyUserData.h"
@@ -45,6 +46,17 @@ bool noDeckUpdate() { return false; }
 MyPageManager::DeckUpdate& deckUpdate() {
   static MyPageManager::DeckUpdate update = &noDeckUpdate;
   return update;
+}
+
+MyPageManager::CardSlideMaker& cardSlideMaker() {
+  static MyPageManager::CardSlideMaker maker = nullptr;
+  return maker;
+}
+
+std::vector<std::string> noDeckCards() { return {}; }
+MyPageManager::DeckCardSource& deckCardSource() {
+  static MyPageManager::DeckCardSource source = &noDeckCards;
+  return source;
 }
 
 bool sameKey(const char* arrivalsType, const char* key) { return std::strncmp(arrivalsType, key, 256) == 0; }
@@ -91,6 +103,17 @@ MyPageManager::~MyPageManager() {
 }
 
 void MyPageManager::setDeckUpdate(DeckUpdate update) { deckUpdate() = update ? update : &noDeckUpdate; }
+
+void MyPageManager::setCardSlideMaker(CardSlideMaker maker) { cardSlideMaker() = maker; }
+
+void MyPageManager::setDeckCardSource(DeckCardSource source) { deckCardSource() = source ? source : &noDeckCards; }
+
+std::vector<std::string> MyPageManager::getDeckCardIds() { return deckCardSource()(); }
+
+CCNode* MyPageManager::getCacheCCBPartsMypageCardSlide() {
+  if (!m_cardSlide && cardSlideMaker()) m_cardSlide.reset(cardSlideMaker()());
+  return m_cardSlide.get();
+}
 
 Work::MyPageTopWork* MyPageManager::getMyPageTopWork() {
   if (!m_topWork) m_topWork = std::make_unique<Work::MyPageTopWork>();

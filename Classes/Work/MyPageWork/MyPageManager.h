@@ -8,6 +8,9 @@
 #include "Classes/Work/MyPageRecords.h"
 #include "Classes/Work/MyPageWork/MyPageArrivalSteps.h"
 #include "Classes/Work/MyPageWork/MyPageTopWorkCallBack.h"
+#include "engine/layout/RetainPtr.h"
+
+class CCNode;
 
 namespace Work {
 class MyPageTopWork;
@@ -71,6 +74,8 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   // ---- missions ----
   Work::Mission getMainMissionStatus() const { return m_param.mainMissionInfo; }
   Work::Mission getDailyMissionStatus() const { return m_param.dailyMissionInfo; }
+  // The kept daily mission; the mission service sets the next one after a daily clear.
+  void setDailyMissionStatus(const Work::Mission& mission) { m_param.dailyMissionInfo = mission; }
   bool isMissionClear() const { return m_missionClear; }
 
   // ---- events ----
@@ -90,6 +95,18 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   // ---- deck update popup ----
   bool showDeckUpdatePopup() const { return m_deckUpdatePopup; }
   void setDeckUpdatePopupFlag(bool flag) { m_deckUpdatePopup = flag; }
+
+  // ---- the home's card slide ----
+  // The home screen's card slide, kept between visits: made on the first call by the maker
+  // that the home feature sets (null without one). The slide rebuilds its cards on every entry.
+  using CardSlideMaker = CCNode* (*)();
+  static void setCardSlideMaker(CardSlideMaker maker);
+  CCNode* getCacheCCBPartsMypageCardSlide();
+  // The userCardIds of the active deck's party that the slide shows beside the partner, groups
+  // 1 to 5 in order; none until the PvP deck feature sets its source. Tests replace it.
+  using DeckCardSource = std::vector<std::string> (*)();
+  static void setDeckCardSource(DeckCardSource source);
+  static std::vector<std::string> getDeckCardIds();
 
   // ---- story log ----
   static bool checkAlreadyPlayNovel(int promotionId);
@@ -133,4 +150,5 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   int m_loginStampIndex { 0 };
   bool m_timeVoice { false };
   bool m_missionClear { false };
+  engine::RetainPtr<CCNode> m_cardSlide;
 };

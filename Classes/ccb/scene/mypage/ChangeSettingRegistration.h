@@ -1,4 +1,0 @@
-// @file The settings screen's registration: its scene loader.
-#pragma once
-
-void registerChangeSettingScene();

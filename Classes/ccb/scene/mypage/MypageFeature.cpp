@@ -1,0 +1,25 @@
+// @file The home screen's registration, with the settings screen reached from it.
+#include "Classes/ccb/scene/mypage/MypageFeature.h"
+
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/Work/MyPageWork/MyPageManager.h"
+#include "Classes/ccb/parts/mypage/CCBPartsMypageCardSlide.h"
+#include "Classes/ccb/scene/mypage/CCBSceneChangeSetting.h"
+#include "Classes/ccb/scene/mypage/CCBSceneMypage.h"
+
+namespace {
+
+CCNode* makeCardSlide() { return CCBPartsMypageCardSlide::createFromCCB(); }
+
+// One scene class per line.
+void registerScenes() {
+  SceneLoaderRegistry::add<CCBSceneMypageBuilderLoader>("CCBSceneMypage");
+  SceneLoaderRegistry::add<CCBSceneChangeSettingBuilderLoader>("CCBSceneChangeSetting");
+}
+
+}  // namespace
+
+void MypageFeature::registerFeature() {
+  registerScenes();
+  MyPageManager::setCardSlideMaker(&makeCardSlide);
+}
