@@ -346,8 +346,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
-  for (const auto* list : { &images(), &loginStampImages(), &giftImages() }) {
-  for (const auto* list : { &images(), &loginStampImages(), &mypageImages() }) {
+  for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;
