@@ -25,11 +25,31 @@ LayoutBuilder messageBar() {
   return LayoutBuilder().root(root);
 }
 
+// The list fills the board's screen between the header and the input bar.
+LayoutBuilder topicList() {
+  LayoutNode root("CCBPartsListCommunityTopicBBS");
+  root.contentSize(320, 200);
+  return LayoutBuilder().root(root);
+}
+
+// The posters' card tile the balloons show.
+LayoutBuilder cardTile() {
+  LayoutNode art("CCBPartsCardThumbnail");
+  art.member("ccbPartsCardThumbnail_", kCCBTargetTypeDocumentRoot).contentSize(50, 50);
+  LayoutNode plate = documentMember("CCSprite", "ccbSpriteBG_");
+  plate.anchorPoint(0, 0).contentSize(50, 50);
+  LayoutNode root("CCBPartsThumb");
+  root.contentSize(50, 50).child(art).child(plate);
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> communityLayouts() {
   return {
     { "CCBPartsCommunityMessageBar.ccbi", messageBar() },
+    { "CCBPartsListCommunityTopicBBS.ccbi", topicList() },
+    { "CCBPartsThumb.ccbi", cardTile() },
   };
 }
 
