@@ -170,11 +170,20 @@ void CCEditBox::dialogClosed(const std::string& text) {
   if (m_pDelegate) m_pDelegate->editBoxReturn(this);
 }
 
+void CCEditBox::stopWaiting() {
+  m_bEditing = false;
+  if (g_editingBox == this) g_editingBox = nullptr;
+}
+
+void CCEditBox::closeKeyboard() {
+  if (!m_bEditing) return;
+  engine::RetainPtr<CCEditBox> keep(this);
+  stopWaiting();
+  if (m_pDelegate) m_pDelegate->editBoxEditingDidEnd(this);
+}
+
 void CCEditBox::onExit() {
   // A box that leaves the scene stops waiting for the dialog.
-  if (m_bEditing) {
-    m_bEditing = false;
-    g_editingBox = nullptr;
-  }
+  if (m_bEditing) stopWaiting();
   CCControlButton::onExit();
 }

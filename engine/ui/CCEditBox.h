@@ -86,6 +86,9 @@ class CCEditBox : public CCControlButton {
 
   // Starts editing as a touch would; the dialog's text ends it.
   void openKeyboard();
+  // Ends an open edit from code: the box keeps its text and stops waiting, so a dialog answer
+  // that comes later changes nothing.
+  void closeKeyboard();
   bool isEditing() const { return m_bEditing; }
   // The label showing the text, and the one showing the placeholder.
   CCLabelTTF* getTextLabel() const { return m_pLabel; }
@@ -98,6 +101,7 @@ class CCEditBox : public CCControlButton {
 
  private:
   void dialogClosed(const std::string& text);
+  void stopWaiting();
   void refreshLabels();
   void placeLabels();
 

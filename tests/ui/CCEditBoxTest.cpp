@@ -93,4 +93,19 @@ TEST_F(CCEditBoxTest, ABoxThatLeavesWhileEditingStopsWaiting) {
   EXPECT_EQ(m_recorder.calls, (std::vector<std::string> { "begin" }));
 }
 
+TEST_F(CCEditBoxTest, ClosingTheKeyboardKeepsTheTextAndALateAnswerChangesNothing) {
+  CCEditBox* box = addBox();
+  box->setText("kept");
+  box->openKeyboard();
+  box->closeKeyboard();
+  EXPECT_FALSE(box->isEditing());
+  EXPECT_STREQ(box->getText(), "kept");
+  nativeSetEditTextDialogResult("late");
+  EXPECT_STREQ(box->getText(), "kept");
+  EXPECT_EQ(m_recorder.calls, (std::vector<std::string> { "begin", "end" }));
+  box->openKeyboard();
+  nativeSetEditTextDialogResult("again");
+  EXPECT_STREQ(box->getText(), "again") << "the box opens again after being closed";
+}
+
 }  // namespace
