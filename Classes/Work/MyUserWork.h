@@ -8,6 +8,7 @@
 #include "Classes/Work/MyUserWorkCallBack.h"
 #include "Classes/Work/RecoveryPointData.h"
 #include "Classes/network/ApiConnectCallback.h"
+#include "data/user/IUserBadge.h"
 
 class CCArray;
 class CCDictionary;
@@ -29,6 +30,15 @@ struct ApiCommonResponse;
 // callback is called. GL thread only.
 class MyUserWork : public Network::ApiConnectCallback {
  public:
+  // One held title badge as the badge list shows it: the cached row, the badge's image, and the
+  // attribute and rarity of the card that carries it (both 0 when no card does).
+  struct MyUserDataBadge {
+    IUserBadge badge {};
+    std::string imagePath;
+    int cardAttribute { 0 };
+    int cardRarity { 0 };
+  };
+
   MyUserWork();
   ~MyUserWork() override;
   MyUserWork(const MyUserWork&) = delete;
