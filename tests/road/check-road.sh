@@ -9,7 +9,9 @@
 # replies-stamp in front, whose home answer holds a login stamp card: the stamp scene (1001)
 # opens after the home request, the stamp road's taps run its sheet to the end and the chain
 # reaches home; replies-longlogin in front plays the long-login calendar (1004) and its info scene
-# (1005) to home. Then a fresh data folder plays the drama and, with replies-tutorial in front
+# (1005) to home; the menu road's taps open the footer's menu on home, the settings screen
+# (10000), where a level button and the social switch are pressed, and the item list (10200).
+# Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
 # plays the development story and opens the partner choice (101); on that folder, with
 # replies-selectlogin in front (progress 131), the downloads lead to the student choice (120),
@@ -170,51 +172,80 @@ card="$(first_line "${sixth}" '^CCBSceneLongLoginStamp: long-login card 6001, da
 [ -n "${home}" ] && [ "${home}" -gt "${info}" ] || fail "the info scene's decide button did not go home" "${sixth}"
 [ -f "${pictures}/launch6-BasicScene-1004.png" ] || fail "no picture of the calendar was kept" "${sixth}"
 
+# The footer's menu on the same data folder, with the menu road's taps: on home the global-menu
+# button opens the menu, its settings entry the settings screen (10000), where an effect level
+# button and the social switch are pressed (the switch is stored on the server); the footer's
+# menu then opens the item list (10200). The menu's picture is the one taken while it stands
+# over home, from its opening to the settings entry's tap (frame 560).
+menus="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/menu-road.touches" 2>&1)" || fail "the menu launch failed" "${menus}"
+opened="$(first_line "${menus}" '^CCBPartsMenuScroll: menu 4 opens$')"
+[ -n "${opened}" ] || fail "the footer's global-menu button did not open the menu" "${menus}"
+[ -f "${shots}/frame-550.png" ] || fail "no picture of the menu was taken" "${menus}"
+cp "${shots}/frame-550.png" "${pictures}/launch7-menu.png"
+echo "check-road: launch 7, the menu: picture ${pictures}/launch7-menu.png (frame 550)"
+keep_pictures 7 "${menus}"
+settings="$(first_line "${menus}" 'frame [0-9]+: scene BasicScene 10000$')"
+screen="$(first_line "${menus}" '^CCBSceneChangeSetting: the settings open$')"
+level="$(first_line "${menus}" '^CCBSceneChangeSetting: bar 200 at level 4$')"
+social="$(first_line "${menus}" '^dev-server: /user/setting/update/ -> ')"
+again="$(grep -n -E '^CCBPartsMenuScroll: menu 4 opens$' <<<"${menus}" | sed -n 2p | cut -d: -f1)"
+items="$(first_line "${menus}" 'frame [0-9]+: scene BasicScene 10200$')"
+list="$(first_line "${menus}" '^CCBSceneItemList: the item list opens$')"
+[ -n "${settings}" ] && [ "${settings}" -gt "${opened}" ] || fail "the menu's settings entry did not open scene 10000" "${menus}"
+[ -n "${screen}" ] && [ "${screen}" -gt "${opened}" ] || fail "scene 10000 did not open as the settings screen" "${menus}"
+[ -n "${level}" ] && [ "${level}" -gt "${screen}" ] || fail "the level button did not set the effect level" "${menus}"
+[ -n "${social}" ] && [ "${social}" -gt "${level}" ] || fail "the social switch did not send the setting update" "${menus}"
+[ -n "${again}" ] && [ "${again}" -gt "${social}" ] || fail "the settings screen's footer did not open the menu" "${menus}"
+[ -n "${items}" ] && [ "${items}" -gt "${again}" ] || fail "the menu's item list entry did not open scene 10200" "${menus}"
+[ -n "${list}" ] && [ "${list}" -gt "${again}" ] || fail "scene 10200 did not open as the item list" "${menus}"
+[ -f "${pictures}/launch7-BasicScene-10000.png" ] || fail "no picture of the settings screen was kept" "${menus}"
+
 # The tutorial in a fresh data folder.
 rm -rf "${data}"
 data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
-seventh="$(launch)" || fail "the seventh launch (the drama of a fresh folder) failed" "${seventh}"
+eighth="$(launch)" || fail "the eighth launch (the drama of a fresh folder) failed" "${eighth}"
 set_frames 1800  # the story and the partner choice come after the downloads
-eighth="$(launch --replies "${tutorial}")" || fail "the eighth launch failed" "${eighth}"
-keep_pictures 8 "${eighth}"
-downloads="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 300$')"
-story="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 102$')"
-choice="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 101$')"
-[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${eighth}"
-[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${eighth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${eighth}"
-grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${eighth}" ||
-  fail "the tutorial folder did not answer the progress" "${eighth}"
+ninth="$(launch --replies "${tutorial}")" || fail "the ninth launch failed" "${ninth}"
+keep_pictures 9 "${ninth}"
+downloads="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 300$')"
+story="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 102$')"
+choice="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 101$')"
+[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${ninth}"
+[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${ninth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${ninth}"
+grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${ninth}" ||
+  fail "the tutorial folder did not answer the progress" "${ninth}"
 # The student choice, on the tutorial's data folder, with replies-selectlogin in front (progress
 # 131) and the choice's taps: after the downloads scene 120 opens as the choice, a student is
 # chosen and confirmed, the choice is sent and the tutorial moves on.
 selectlogin="${root}/tools/dev-server/replies-selectlogin"
 set_frames 700
-ninth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
-  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the ninth launch failed" "${ninth}"
+tenth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the tenth launch failed" "${tenth}"
 # The selection page stands from the scene's opening to the frame tap of the touch script (frame
 # 300): its picture is the first one taken after the opening's fade.
-opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${ninth}" | head -n1)"
+opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${tenth}" | head -n1)"
 page=""
 for frame in "${shot_frames[@]}"; do
   if [ -n "${opening}" ] && [ "${frame}" -ge $((opening + 20)) ] && [ "${frame}" -lt 300 ]; then page="${frame}"; break; fi
 done
-[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${ninth}"
-cp "${shots}/frame-${page}.png" "${pictures}/launch9-selection-page.png"
-echo "check-road: launch 9, the selection page: picture ${pictures}/launch9-selection-page.png (frame ${page})"
-keep_pictures 9 "${ninth}"
-downloads="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 300$')"
-choice="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 120$')"
-opened="$(first_line "${ninth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
-chosen="$(first_line "${ninth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
-sent="$(first_line "${ninth}" '^dev-server: /stamp/select/reward/ -> ')"
-moved="$(first_line "${ninth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
-[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${ninth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${ninth}"
+[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${tenth}"
+cp "${shots}/frame-${page}.png" "${pictures}/launch10-selection-page.png"
+echo "check-road: launch 10, the selection page: picture ${pictures}/launch10-selection-page.png (frame ${page})"
+keep_pictures 10 "${tenth}"
+downloads="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 300$')"
+choice="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 120$')"
+opened="$(first_line "${tenth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
+chosen="$(first_line "${tenth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
+sent="$(first_line "${tenth}" '^dev-server: /stamp/select/reward/ -> ')"
+moved="$(first_line "${tenth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
+[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${tenth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${tenth}"
 # The scene names its choices as it enters, before the host reports the scene on screen.
-[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${ninth}"
-[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${ninth}"
-[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${ninth}"
-[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${ninth}"
+[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${tenth}"
+[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${tenth}"
+[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${tenth}"
+[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${tenth}"
 echo "check-road: the road passed"
