@@ -10,7 +10,9 @@
 # opens after the home request, the stamp road's taps run its sheet to the end and the chain
 # reaches home; replies-longlogin in front plays the long-login calendar (1004) and its info scene
 # (1005) to home; the menu road's taps open the footer's menu on home, the settings screen
-# (10000), where a level button and the social switch are pressed, and the item list (10200).
+# (10000), where a level button and the social switch are pressed, and the item list (10200);
+# the gift road's taps open the notice popup from the news icon, from its present row the gift
+# box, and open a gift.
 # Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
 # plays the development story and opens the partner choice (101); on that folder, with
@@ -201,51 +203,68 @@ list="$(first_line "${menus}" '^CCBSceneItemList: the item list opens$')"
 [ -n "${list}" ] && [ "${list}" -gt "${again}" ] || fail "scene 10200 did not open as the item list" "${menus}"
 [ -f "${pictures}/launch7-BasicScene-10000.png" ] || fail "no picture of the settings screen was kept" "${menus}"
 
+# The gift box on the same data folder, with the gift road's taps: on home the news icon opens the
+# notice popup, whose present row (the home answer's gift count) opens the gift box filled from
+# the stand-in's gifts, and an open button sends the opening. The box's picture is the one taken
+# while it stands, before the open tap (frame 640).
+gifts="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/gift-road.touches" 2>&1)" || fail "the gift launch failed" "${gifts}"
+[ -f "${shots}/frame-625.png" ] || fail "no picture of the gift box was taken" "${gifts}"
+cp "${shots}/frame-625.png" "${pictures}/launch8-gift-box.png"
+echo "check-road: launch 8, the gift box: picture ${pictures}/launch8-gift-box.png (frame 625)"
+keep_pictures 8 "${gifts}"
+home="$(first_line "${gifts}" 'frame [0-9]+: scene BasicScene 1000$')"
+box="$(first_line "${gifts}" '^dev-server: /gift/unopened/get/ -> ')"
+opening="$(first_line "${gifts}" '^dev-server: /gift/open/ -> ')"
+[ -n "${home}" ] || fail "the gift launch did not reach home" "${gifts}"
+[ -n "${box}" ] && [ "${box}" -gt "${home}" ] || fail "the notice popup's present row did not open the gift box" "${gifts}"
+[ -n "${opening}" ] && [ "${opening}" -gt "${box}" ] || fail "the open button did not send the opening" "${gifts}"
+
 # The tutorial in a fresh data folder.
 rm -rf "${data}"
 data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
-eighth="$(launch)" || fail "the eighth launch (the drama of a fresh folder) failed" "${eighth}"
+ninth="$(launch)" || fail "the ninth launch (the drama of a fresh folder) failed" "${ninth}"
 set_frames 1800  # the story and the partner choice come after the downloads
-ninth="$(launch --replies "${tutorial}")" || fail "the ninth launch failed" "${ninth}"
-keep_pictures 9 "${ninth}"
-downloads="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 300$')"
-story="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 102$')"
-choice="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 101$')"
-[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${ninth}"
-[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${ninth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${ninth}"
-grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${ninth}" ||
-  fail "the tutorial folder did not answer the progress" "${ninth}"
+tenth="$(launch --replies "${tutorial}")" || fail "the tenth launch failed" "${tenth}"
+keep_pictures 10 "${tenth}"
+downloads="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 300$')"
+story="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 102$')"
+choice="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 101$')"
+[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${tenth}"
+[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${tenth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${tenth}"
+grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${tenth}" ||
+  fail "the tutorial folder did not answer the progress" "${tenth}"
 # The student choice, on the tutorial's data folder, with replies-selectlogin in front (progress
 # 131) and the choice's taps: after the downloads scene 120 opens as the choice, a student is
 # chosen and confirmed, the choice is sent and the tutorial moves on.
 selectlogin="${root}/tools/dev-server/replies-selectlogin"
 set_frames 700
-tenth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
-  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the tenth launch failed" "${tenth}"
+eleventh="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the eleventh launch failed" "${eleventh}"
 # The selection page stands from the scene's opening to the frame tap of the touch script (frame
 # 300): its picture is the first one taken after the opening's fade.
-opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${tenth}" | head -n1)"
+opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${eleventh}" | head -n1)"
 page=""
 for frame in "${shot_frames[@]}"; do
   if [ -n "${opening}" ] && [ "${frame}" -ge $((opening + 20)) ] && [ "${frame}" -lt 300 ]; then page="${frame}"; break; fi
 done
-[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${tenth}"
-cp "${shots}/frame-${page}.png" "${pictures}/launch10-selection-page.png"
-echo "check-road: launch 10, the selection page: picture ${pictures}/launch10-selection-page.png (frame ${page})"
-keep_pictures 10 "${tenth}"
-downloads="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 300$')"
-choice="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 120$')"
-opened="$(first_line "${tenth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
-chosen="$(first_line "${tenth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
-sent="$(first_line "${tenth}" '^dev-server: /stamp/select/reward/ -> ')"
-moved="$(first_line "${tenth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
-[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${tenth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${tenth}"
+[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${eleventh}"
+cp "${shots}/frame-${page}.png" "${pictures}/launch11-selection-page.png"
+echo "check-road: launch 11, the selection page: picture ${pictures}/launch11-selection-page.png (frame ${page})"
+keep_pictures 11 "${eleventh}"
+downloads="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 300$')"
+choice="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 120$')"
+opened="$(first_line "${eleventh}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
+chosen="$(first_line "${eleventh}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
+sent="$(first_line "${eleventh}" '^dev-server: /stamp/select/reward/ -> ')"
+moved="$(first_line "${eleventh}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
+[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${eleventh}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${eleventh}"
 # The scene names its choices as it enters, before the host reports the scene on screen.
-[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${tenth}"
-[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${tenth}"
-[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${tenth}"
-[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${tenth}"
+[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${eleventh}"
+[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${eleventh}"
+[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${eleventh}"
+[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${eleventh}"
 echo "check-road: the road passed"
