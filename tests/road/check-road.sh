@@ -12,7 +12,8 @@
 # (1005) to home; the menu road's taps open the footer's menu on home, the settings screen
 # (10000), where a level button and the social switch are pressed, and the item list (10200);
 # the gift road's taps open the notice popup from the news icon, from its present row the gift
-# box, and open a gift.
+# box, and open a gift; the story road's taps open the story top (8501) from the menu, the story
+# select (8500) and the chronology (17002).
 # Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
 # plays the development story and opens the partner choice (101); on that folder, with
@@ -220,51 +221,69 @@ opening="$(first_line "${gifts}" '^dev-server: /gift/open/ -> ')"
 [ -n "${box}" ] && [ "${box}" -gt "${home}" ] || fail "the notice popup's present row did not open the gift box" "${gifts}"
 [ -n "${opening}" ] && [ "${opening}" -gt "${box}" ] || fail "the open button did not send the opening" "${gifts}"
 
+# The story catalogues on the same data folder, with the story road's taps: the footer's menu
+# opens the story top (8501), whose story container opens the story select in the main mode
+# (8500); back on the top, its chronology entry opens the chronology (17002).
+stories="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/story-road.touches" 2>&1)" || fail "the story launch failed" "${stories}"
+keep_pictures 9 "${stories}"
+top="$(first_line "${stories}" 'frame [0-9]+: scene BasicScene 8501$')"
+storyselect="$(first_line "${stories}" 'frame [0-9]+: scene BasicScene 8500$')"
+back="$(grep -n -E 'frame [0-9]+: scene BasicScene 8501$' <<<"${stories}" | sed -n 2p | cut -d: -f1)"
+chronology="$(first_line "${stories}" 'frame [0-9]+: scene BasicScene 17002$')"
+[ -n "${top}" ] || fail "the menu's story entry did not open scene 8501" "${stories}"
+[ -n "${storyselect}" ] && [ "${storyselect}" -gt "${top}" ] || fail "the story container did not open scene 8500" "${stories}"
+[ -n "${back}" ] && [ "${back}" -gt "${storyselect}" ] || fail "the story select's back button did not return to 8501" "${stories}"
+[ -n "${chronology}" ] && [ "${chronology}" -gt "${back}" ] || fail "the chronology entry did not open scene 17002" "${stories}"
+for screen in 8501 8500 17002; do
+  [ -f "${pictures}/launch9-BasicScene-${screen}.png" ] || fail "no picture of scene ${screen} was kept" "${stories}"
+done
+
 # The tutorial in a fresh data folder.
 rm -rf "${data}"
 data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
-ninth="$(launch)" || fail "the ninth launch (the drama of a fresh folder) failed" "${ninth}"
+tenth="$(launch)" || fail "the tenth launch (the drama of a fresh folder) failed" "${tenth}"
 set_frames 1800  # the story and the partner choice come after the downloads
-tenth="$(launch --replies "${tutorial}")" || fail "the tenth launch failed" "${tenth}"
-keep_pictures 10 "${tenth}"
-downloads="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 300$')"
-story="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 102$')"
-choice="$(first_line "${tenth}" 'frame [0-9]+: scene BasicScene 101$')"
-[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${tenth}"
-[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${tenth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${tenth}"
-grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${tenth}" ||
-  fail "the tutorial folder did not answer the progress" "${tenth}"
+eleventh="$(launch --replies "${tutorial}")" || fail "the eleventh launch failed" "${eleventh}"
+keep_pictures 11 "${eleventh}"
+downloads="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 300$')"
+story="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 102$')"
+choice="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 101$')"
+[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${eleventh}"
+[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${eleventh}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${eleventh}"
+grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${eleventh}" ||
+  fail "the tutorial folder did not answer the progress" "${eleventh}"
 # The student choice, on the tutorial's data folder, with replies-selectlogin in front (progress
 # 131) and the choice's taps: after the downloads scene 120 opens as the choice, a student is
 # chosen and confirmed, the choice is sent and the tutorial moves on.
 selectlogin="${root}/tools/dev-server/replies-selectlogin"
 set_frames 700
-eleventh="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
-  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the eleventh launch failed" "${eleventh}"
+twelfth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the twelfth launch failed" "${twelfth}"
 # The selection page stands from the scene's opening to the frame tap of the touch script (frame
 # 300): its picture is the first one taken after the opening's fade.
-opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${eleventh}" | head -n1)"
+opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${twelfth}" | head -n1)"
 page=""
 for frame in "${shot_frames[@]}"; do
   if [ -n "${opening}" ] && [ "${frame}" -ge $((opening + 20)) ] && [ "${frame}" -lt 300 ]; then page="${frame}"; break; fi
 done
-[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${eleventh}"
-cp "${shots}/frame-${page}.png" "${pictures}/launch11-selection-page.png"
-echo "check-road: launch 11, the selection page: picture ${pictures}/launch11-selection-page.png (frame ${page})"
-keep_pictures 11 "${eleventh}"
-downloads="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 300$')"
-choice="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 120$')"
-opened="$(first_line "${eleventh}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
-chosen="$(first_line "${eleventh}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
-sent="$(first_line "${eleventh}" '^dev-server: /stamp/select/reward/ -> ')"
-moved="$(first_line "${eleventh}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
-[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${eleventh}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${eleventh}"
+[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${twelfth}"
+cp "${shots}/frame-${page}.png" "${pictures}/launch12-selection-page.png"
+echo "check-road: launch 12, the selection page: picture ${pictures}/launch12-selection-page.png (frame ${page})"
+keep_pictures 12 "${twelfth}"
+downloads="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 300$')"
+choice="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 120$')"
+opened="$(first_line "${twelfth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
+chosen="$(first_line "${twelfth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
+sent="$(first_line "${twelfth}" '^dev-server: /stamp/select/reward/ -> ')"
+moved="$(first_line "${twelfth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
+[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${twelfth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${twelfth}"
 # The scene names its choices as it enters, before the host reports the scene on screen.
-[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${eleventh}"
-[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${eleventh}"
-[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${eleventh}"
-[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${eleventh}"
+[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${twelfth}"
+[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${twelfth}"
+[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${twelfth}"
+[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${twelfth}"
 echo "check-road: the road passed"
