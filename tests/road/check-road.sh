@@ -13,7 +13,8 @@
 # (10000), where a level button and the social switch are pressed, and the item list (10200);
 # the gift road's taps open the notice popup from the news icon, from its present row the gift
 # box, and open a gift; the story road's taps open the story top (8501) from the menu, the story
-# select (8500) and the chronology (17002).
+# select (8500) and the chronology (17002); the gold road's taps open the gold shop from the
+# menu and buy a product through the desktop billing stand-in.
 # Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
 # plays the development story and opens the partner choice (101); on that folder, with
@@ -239,51 +240,70 @@ for screen in 8501 8500 17002; do
   [ -f "${pictures}/launch9-BasicScene-${screen}.png" ] || fail "no picture of scene ${screen} was kept" "${stories}"
 done
 
+# The gold shop on the same data folder, with the gold road's taps: the Etc menu's gold entry
+# opens the shop filled from the stand-in's product list; a product tap plays the purchase
+# through the desktop billing stand-in, whose completion the result popup follows (its picture
+# is the one taken after the purchase, frame 725).
+golds="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/gold-road.touches" 2>&1)" || fail "the gold launch failed" "${golds}"
+[ -f "${shots}/frame-725.png" ] || fail "no picture of the purchase result was taken" "${golds}"
+cp "${shots}/frame-725.png" "${pictures}/launch10-gold-result.png"
+echo "check-road: launch 10, the gold purchase's result: picture ${pictures}/launch10-gold-result.png (frame 725)"
+keep_pictures 10 "${golds}"
+list="$(first_line "${golds}" '^dev-server: /purchase/android/product/get/ -> ')"
+request="$(first_line "${golds}" '^java: ZelvothBridge\.requestPurchase\("org\.zelvoth\.gold_b", ')"
+completion="$(first_line "${golds}" '^java: called paymentCompletion\("org\.zelvoth\.gold_b"\)$')"
+result="$(first_line "${golds}" '^java: called setAppPurchaseResult\(true, ')"
+[ -n "${list}" ] || fail "the menu's gold entry did not ask for the product list" "${golds}"
+[ -n "${request}" ] && [ "${request}" -gt "${list}" ] || fail "the product tap did not start the purchase" "${golds}"
+[ -n "${completion}" ] && [ "${completion}" -gt "${request}" ] || fail "the purchase was not completed" "${golds}"
+[ -n "${result}" ] && [ "${result}" -gt "${completion}" ] || fail "the purchase's result was not reported" "${golds}"
+
 # The tutorial in a fresh data folder.
 rm -rf "${data}"
 data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
-tenth="$(launch)" || fail "the tenth launch (the drama of a fresh folder) failed" "${tenth}"
+eleventh="$(launch)" || fail "the eleventh launch (the drama of a fresh folder) failed" "${eleventh}"
 set_frames 1800  # the story and the partner choice come after the downloads
-eleventh="$(launch --replies "${tutorial}")" || fail "the eleventh launch failed" "${eleventh}"
-keep_pictures 11 "${eleventh}"
-downloads="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 300$')"
-story="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 102$')"
-choice="$(first_line "${eleventh}" 'frame [0-9]+: scene BasicScene 101$')"
-[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${eleventh}"
-[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${eleventh}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${eleventh}"
-grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${eleventh}" ||
-  fail "the tutorial folder did not answer the progress" "${eleventh}"
+twelfth="$(launch --replies "${tutorial}")" || fail "the twelfth launch failed" "${twelfth}"
+keep_pictures 12 "${twelfth}"
+downloads="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 300$')"
+story="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 102$')"
+choice="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 101$')"
+[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${twelfth}"
+[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${twelfth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${twelfth}"
+grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${twelfth}" ||
+  fail "the tutorial folder did not answer the progress" "${twelfth}"
 # The student choice, on the tutorial's data folder, with replies-selectlogin in front (progress
 # 131) and the choice's taps: after the downloads scene 120 opens as the choice, a student is
 # chosen and confirmed, the choice is sent and the tutorial moves on.
 selectlogin="${root}/tools/dev-server/replies-selectlogin"
 set_frames 700
-twelfth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
-  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the twelfth launch failed" "${twelfth}"
+thirteenth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the thirteenth launch failed" "${thirteenth}"
 # The selection page stands from the scene's opening to the frame tap of the touch script (frame
 # 300): its picture is the first one taken after the opening's fade.
-opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${twelfth}" | head -n1)"
+opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${thirteenth}" | head -n1)"
 page=""
 for frame in "${shot_frames[@]}"; do
   if [ -n "${opening}" ] && [ "${frame}" -ge $((opening + 20)) ] && [ "${frame}" -lt 300 ]; then page="${frame}"; break; fi
 done
-[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${twelfth}"
-cp "${shots}/frame-${page}.png" "${pictures}/launch12-selection-page.png"
-echo "check-road: launch 12, the selection page: picture ${pictures}/launch12-selection-page.png (frame ${page})"
-keep_pictures 12 "${twelfth}"
-downloads="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 300$')"
-choice="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 120$')"
-opened="$(first_line "${twelfth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
-chosen="$(first_line "${twelfth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
-sent="$(first_line "${twelfth}" '^dev-server: /stamp/select/reward/ -> ')"
-moved="$(first_line "${twelfth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
-[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${twelfth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${twelfth}"
+[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${thirteenth}"
+cp "${shots}/frame-${page}.png" "${pictures}/launch13-selection-page.png"
+echo "check-road: launch 13, the selection page: picture ${pictures}/launch13-selection-page.png (frame ${page})"
+keep_pictures 13 "${thirteenth}"
+downloads="$(first_line "${thirteenth}" 'frame [0-9]+: scene BasicScene 300$')"
+choice="$(first_line "${thirteenth}" 'frame [0-9]+: scene BasicScene 120$')"
+opened="$(first_line "${thirteenth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
+chosen="$(first_line "${thirteenth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
+sent="$(first_line "${thirteenth}" '^dev-server: /stamp/select/reward/ -> ')"
+moved="$(first_line "${thirteenth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
+[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${thirteenth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${thirteenth}"
 # The scene names its choices as it enters, before the host reports the scene on screen.
-[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${twelfth}"
-[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${twelfth}"
-[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${twelfth}"
-[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${twelfth}"
+[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${thirteenth}"
+[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${thirteenth}"
+[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${thirteenth}"
+[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${thirteenth}"
 echo "check-road: the road passed"
