@@ -14,7 +14,8 @@
 # the gift road's taps open the notice popup from the news icon, from its present row the gift
 # box, and open a gift; the story road's taps open the story top (8501) from the menu, the story
 # select (8500) and the chronology (17002); the gold road's taps open the gold shop from the
-# menu and buy a product through the desktop billing stand-in.
+# menu and buy a product through the desktop billing stand-in; the gacha road's tap opens the
+# gacha top (4000) and the shop road's taps a shop's articles (10110), one of which is bought.
 # Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
 # plays the development story and opens the partner choice (101); on that folder, with
@@ -259,51 +260,77 @@ result="$(first_line "${golds}" '^java: called setAppPurchaseResult\(true, ')"
 [ -n "${completion}" ] && [ "${completion}" -gt "${request}" ] || fail "the purchase was not completed" "${golds}"
 [ -n "${result}" ] && [ "${result}" -gt "${completion}" ] || fail "the purchase's result was not reported" "${golds}"
 
+# The gacha top on the same data folder, with the gacha road's tap: the footer's gacha button
+# opens 4000, whose scene web view loads the gacha page from the stand-in's address.
+set_frames 600
+gacha="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/gacha-road.touches" 2>&1)" || fail "the gacha launch failed" "${gacha}"
+keep_pictures 11 "${gacha}"
+top="$(first_line "${gacha}" 'frame [0-9]+: scene BasicScene 4000$')"
+page="$(first_line "${gacha}" '^java: ZelvothBridge\.updateURLScene\("http://127\.0\.0\.1:[0-9]+/gacha/top/"\)$')"
+[ -n "${top}" ] || fail "the footer's gacha button did not open scene 4000" "${gacha}"
+[ -n "${page}" ] || fail "the gacha top's web view did not load the gacha page" "${gacha}"
+[ -f "${pictures}/launch11-BasicScene-4000.png" ] || fail "no picture of the gacha top was kept" "${gacha}"
+# A shop on the same data folder, with the shop road's taps: the Etc menu's shop entry opens the
+# shop list (10100), its shop the article list (10110) with the stand-in's two articles, and a buy
+# confirmed in its popup is answered by the stand-in.
+set_frames 900
+shop="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/shop-road.touches" 2>&1)" || fail "the shop launch failed" "${shop}"
+keep_pictures 12 "${shop}"
+shops="$(first_line "${shop}" 'frame [0-9]+: scene BasicScene 10100$')"
+articles="$(first_line "${shop}" 'frame [0-9]+: scene BasicScene 10110$')"
+bought="$(first_line "${shop}" '^dev-server: /shop/purchase/ -> ')"
+[ -n "${shops}" ] || fail "the menu's shop entry did not open scene 10100" "${shop}"
+[ -n "${articles}" ] && [ "${articles}" -gt "${shops}" ] || fail "the shop list did not open scene 10110" "${shop}"
+[ -n "${bought}" ] && [ "${bought}" -gt "${articles}" ] || fail "the confirmed buy was not sent" "${shop}"
+[ -f "${pictures}/launch12-BasicScene-10110.png" ] || fail "no picture of the article list was kept" "${shop}"
+
 # The tutorial in a fresh data folder.
 rm -rf "${data}"
 data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
-eleventh="$(launch)" || fail "the eleventh launch (the drama of a fresh folder) failed" "${eleventh}"
+thirteenth="$(launch)" || fail "the thirteenth launch (the drama of a fresh folder) failed" "${thirteenth}"
 set_frames 1800  # the story and the partner choice come after the downloads
-twelfth="$(launch --replies "${tutorial}")" || fail "the twelfth launch failed" "${twelfth}"
-keep_pictures 12 "${twelfth}"
-downloads="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 300$')"
-story="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 102$')"
-choice="$(first_line "${twelfth}" 'frame [0-9]+: scene BasicScene 101$')"
-[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${twelfth}"
-[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${twelfth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${twelfth}"
-grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${twelfth}" ||
-  fail "the tutorial folder did not answer the progress" "${twelfth}"
+fourteenth="$(launch --replies "${tutorial}")" || fail "the fourteenth launch failed" "${fourteenth}"
+keep_pictures 14 "${fourteenth}"
+downloads="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 300$')"
+story="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 102$')"
+choice="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 101$')"
+[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${fourteenth}"
+[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${fourteenth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${fourteenth}"
+grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${fourteenth}" ||
+  fail "the tutorial folder did not answer the progress" "${fourteenth}"
 # The student choice, on the tutorial's data folder, with replies-selectlogin in front (progress
 # 131) and the choice's taps: after the downloads scene 120 opens as the choice, a student is
 # chosen and confirmed, the choice is sent and the tutorial moves on.
 selectlogin="${root}/tools/dev-server/replies-selectlogin"
 set_frames 700
-thirteenth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
-  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the thirteenth launch failed" "${thirteenth}"
+fifteenth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the fifteenth launch failed" "${fifteenth}"
 # The selection page stands from the scene's opening to the frame tap of the touch script (frame
 # 300): its picture is the first one taken after the opening's fade.
-opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${thirteenth}" | head -n1)"
+opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${fifteenth}" | head -n1)"
 page=""
 for frame in "${shot_frames[@]}"; do
   if [ -n "${opening}" ] && [ "${frame}" -ge $((opening + 20)) ] && [ "${frame}" -lt 300 ]; then page="${frame}"; break; fi
 done
-[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${thirteenth}"
-cp "${shots}/frame-${page}.png" "${pictures}/launch13-selection-page.png"
-echo "check-road: launch 13, the selection page: picture ${pictures}/launch13-selection-page.png (frame ${page})"
-keep_pictures 13 "${thirteenth}"
-downloads="$(first_line "${thirteenth}" 'frame [0-9]+: scene BasicScene 300$')"
-choice="$(first_line "${thirteenth}" 'frame [0-9]+: scene BasicScene 120$')"
-opened="$(first_line "${thirteenth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
-chosen="$(first_line "${thirteenth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
-sent="$(first_line "${thirteenth}" '^dev-server: /stamp/select/reward/ -> ')"
-moved="$(first_line "${thirteenth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
-[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${thirteenth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${thirteenth}"
+[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${fifteenth}"
+cp "${shots}/frame-${page}.png" "${pictures}/launch15-selection-page.png"
+echo "check-road: launch 15, the selection page: picture ${pictures}/launch15-selection-page.png (frame ${page})"
+keep_pictures 15 "${fifteenth}"
+downloads="$(first_line "${fifteenth}" 'frame [0-9]+: scene BasicScene 300$')"
+choice="$(first_line "${fifteenth}" 'frame [0-9]+: scene BasicScene 120$')"
+opened="$(first_line "${fifteenth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
+chosen="$(first_line "${fifteenth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
+sent="$(first_line "${fifteenth}" '^dev-server: /stamp/select/reward/ -> ')"
+moved="$(first_line "${fifteenth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
+[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${fifteenth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${fifteenth}"
 # The scene names its choices as it enters, before the host reports the scene on screen.
-[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${thirteenth}"
-[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${thirteenth}"
-[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${thirteenth}"
-[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${thirteenth}"
+[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${fifteenth}"
+[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${fifteenth}"
+[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${fifteenth}"
+[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${fifteenth}"
 echo "check-road: the road passed"
