@@ -9,7 +9,14 @@
 # replies-stamp in front, whose home answer holds a login stamp card: the stamp scene (1001)
 # opens after the home request, the stamp road's taps run its sheet to the end and the chain
 # reaches home; replies-longlogin in front plays the long-login calendar (1004) and its info scene
-# (1005) to home. Then a fresh data folder plays the drama and, with replies-tutorial in front
+# (1005) to home; the menu road's taps open the footer's menu on home, the settings screen
+# (10000), where a level button and the social switch are pressed, and the item list (10200);
+# the gift road's taps open the notice popup from the news icon, from its present row the gift
+# box, and open a gift; the story road's taps open the story top (8501) from the menu, the story
+# select (8500) and the chronology (17002); the gold road's taps open the gold shop from the
+# menu and buy a product through the desktop billing stand-in; the gacha road's tap opens the
+# gacha top (4000) and the shop road's taps a shop's articles (10110), one of which is bought.
+# Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
 # plays the development story and opens the partner choice (101); on that folder, with
 # replies-selectlogin in front (progress 131), the downloads lead to the student choice (120),
@@ -170,51 +177,160 @@ card="$(first_line "${sixth}" '^CCBSceneLongLoginStamp: long-login card 6001, da
 [ -n "${home}" ] && [ "${home}" -gt "${info}" ] || fail "the info scene's decide button did not go home" "${sixth}"
 [ -f "${pictures}/launch6-BasicScene-1004.png" ] || fail "no picture of the calendar was kept" "${sixth}"
 
+# The footer's menu on the same data folder, with the menu road's taps: on home the global-menu
+# button opens the menu, its settings entry the settings screen (10000), where an effect level
+# button and the social switch are pressed (the switch is stored on the server); the footer's
+# menu then opens the item list (10200). The menu's picture is the one taken while it stands
+# over home, from its opening to the settings entry's tap (frame 560).
+menus="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/menu-road.touches" 2>&1)" || fail "the menu launch failed" "${menus}"
+opened="$(first_line "${menus}" '^CCBPartsMenuScroll: menu 4 opens$')"
+[ -n "${opened}" ] || fail "the footer's global-menu button did not open the menu" "${menus}"
+[ -f "${shots}/frame-550.png" ] || fail "no picture of the menu was taken" "${menus}"
+cp "${shots}/frame-550.png" "${pictures}/launch7-menu.png"
+echo "check-road: launch 7, the menu: picture ${pictures}/launch7-menu.png (frame 550)"
+keep_pictures 7 "${menus}"
+settings="$(first_line "${menus}" 'frame [0-9]+: scene BasicScene 10000$')"
+screen="$(first_line "${menus}" '^CCBSceneChangeSetting: the settings open$')"
+level="$(first_line "${menus}" '^CCBSceneChangeSetting: bar 200 at level 4$')"
+social="$(first_line "${menus}" '^dev-server: /user/setting/update/ -> ')"
+again="$(grep -n -E '^CCBPartsMenuScroll: menu 4 opens$' <<<"${menus}" | sed -n 2p | cut -d: -f1)"
+items="$(first_line "${menus}" 'frame [0-9]+: scene BasicScene 10200$')"
+list="$(first_line "${menus}" '^CCBSceneItemList: the item list opens$')"
+[ -n "${settings}" ] && [ "${settings}" -gt "${opened}" ] || fail "the menu's settings entry did not open scene 10000" "${menus}"
+[ -n "${screen}" ] && [ "${screen}" -gt "${opened}" ] || fail "scene 10000 did not open as the settings screen" "${menus}"
+[ -n "${level}" ] && [ "${level}" -gt "${screen}" ] || fail "the level button did not set the effect level" "${menus}"
+[ -n "${social}" ] && [ "${social}" -gt "${level}" ] || fail "the social switch did not send the setting update" "${menus}"
+[ -n "${again}" ] && [ "${again}" -gt "${social}" ] || fail "the settings screen's footer did not open the menu" "${menus}"
+[ -n "${items}" ] && [ "${items}" -gt "${again}" ] || fail "the menu's item list entry did not open scene 10200" "${menus}"
+[ -n "${list}" ] && [ "${list}" -gt "${again}" ] || fail "scene 10200 did not open as the item list" "${menus}"
+[ -f "${pictures}/launch7-BasicScene-10000.png" ] || fail "no picture of the settings screen was kept" "${menus}"
+
+# The gift box on the same data folder, with the gift road's taps: on home the news icon opens the
+# notice popup, whose present row (the home answer's gift count) opens the gift box filled from
+# the stand-in's gifts, and an open button sends the opening. The box's picture is the one taken
+# while it stands, before the open tap (frame 640).
+gifts="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/gift-road.touches" 2>&1)" || fail "the gift launch failed" "${gifts}"
+[ -f "${shots}/frame-625.png" ] || fail "no picture of the gift box was taken" "${gifts}"
+cp "${shots}/frame-625.png" "${pictures}/launch8-gift-box.png"
+echo "check-road: launch 8, the gift box: picture ${pictures}/launch8-gift-box.png (frame 625)"
+keep_pictures 8 "${gifts}"
+home="$(first_line "${gifts}" 'frame [0-9]+: scene BasicScene 1000$')"
+box="$(first_line "${gifts}" '^dev-server: /gift/unopened/get/ -> ')"
+opening="$(first_line "${gifts}" '^dev-server: /gift/open/ -> ')"
+[ -n "${home}" ] || fail "the gift launch did not reach home" "${gifts}"
+[ -n "${box}" ] && [ "${box}" -gt "${home}" ] || fail "the notice popup's present row did not open the gift box" "${gifts}"
+[ -n "${opening}" ] && [ "${opening}" -gt "${box}" ] || fail "the open button did not send the opening" "${gifts}"
+
+# The story catalogues on the same data folder, with the story road's taps: the footer's menu
+# opens the story top (8501), whose story container opens the story select in the main mode
+# (8500); back on the top, its chronology entry opens the chronology (17002).
+stories="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/story-road.touches" 2>&1)" || fail "the story launch failed" "${stories}"
+keep_pictures 9 "${stories}"
+top="$(first_line "${stories}" 'frame [0-9]+: scene BasicScene 8501$')"
+storyselect="$(first_line "${stories}" 'frame [0-9]+: scene BasicScene 8500$')"
+back="$(grep -n -E 'frame [0-9]+: scene BasicScene 8501$' <<<"${stories}" | sed -n 2p | cut -d: -f1)"
+chronology="$(first_line "${stories}" 'frame [0-9]+: scene BasicScene 17002$')"
+[ -n "${top}" ] || fail "the menu's story entry did not open scene 8501" "${stories}"
+[ -n "${storyselect}" ] && [ "${storyselect}" -gt "${top}" ] || fail "the story container did not open scene 8500" "${stories}"
+[ -n "${back}" ] && [ "${back}" -gt "${storyselect}" ] || fail "the story select's back button did not return to 8501" "${stories}"
+[ -n "${chronology}" ] && [ "${chronology}" -gt "${back}" ] || fail "the chronology entry did not open scene 17002" "${stories}"
+for screen in 8501 8500 17002; do
+  [ -f "${pictures}/launch9-BasicScene-${screen}.png" ] || fail "no picture of scene ${screen} was kept" "${stories}"
+done
+
+# The gold shop on the same data folder, with the gold road's taps: the Etc menu's gold entry
+# opens the shop filled from the stand-in's product list; a product tap plays the purchase
+# through the desktop billing stand-in, whose completion the result popup follows (its picture
+# is the one taken after the purchase, frame 725).
+golds="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/gold-road.touches" 2>&1)" || fail "the gold launch failed" "${golds}"
+[ -f "${shots}/frame-725.png" ] || fail "no picture of the purchase result was taken" "${golds}"
+cp "${shots}/frame-725.png" "${pictures}/launch10-gold-result.png"
+echo "check-road: launch 10, the gold purchase's result: picture ${pictures}/launch10-gold-result.png (frame 725)"
+keep_pictures 10 "${golds}"
+list="$(first_line "${golds}" '^dev-server: /purchase/android/product/get/ -> ')"
+request="$(first_line "${golds}" '^java: ZelvothBridge\.requestPurchase\("org\.zelvoth\.gold_b", ')"
+completion="$(first_line "${golds}" '^java: called paymentCompletion\("org\.zelvoth\.gold_b"\)$')"
+result="$(first_line "${golds}" '^java: called setAppPurchaseResult\(true, ')"
+[ -n "${list}" ] || fail "the menu's gold entry did not ask for the product list" "${golds}"
+[ -n "${request}" ] && [ "${request}" -gt "${list}" ] || fail "the product tap did not start the purchase" "${golds}"
+[ -n "${completion}" ] && [ "${completion}" -gt "${request}" ] || fail "the purchase was not completed" "${golds}"
+[ -n "${result}" ] && [ "${result}" -gt "${completion}" ] || fail "the purchase's result was not reported" "${golds}"
+
+# The gacha top on the same data folder, with the gacha road's tap: the footer's gacha button
+# opens 4000, whose scene web view loads the gacha page from the stand-in's address.
+set_frames 600
+gacha="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/gacha-road.touches" 2>&1)" || fail "the gacha launch failed" "${gacha}"
+keep_pictures 11 "${gacha}"
+top="$(first_line "${gacha}" 'frame [0-9]+: scene BasicScene 4000$')"
+page="$(first_line "${gacha}" '^java: ZelvothBridge\.updateURLScene\("http://127\.0\.0\.1:[0-9]+/gacha/top/"\)$')"
+[ -n "${top}" ] || fail "the footer's gacha button did not open scene 4000" "${gacha}"
+[ -n "${page}" ] || fail "the gacha top's web view did not load the gacha page" "${gacha}"
+[ -f "${pictures}/launch11-BasicScene-4000.png" ] || fail "no picture of the gacha top was kept" "${gacha}"
+# A shop on the same data folder, with the shop road's taps: the Etc menu's shop entry opens the
+# shop list (10100), its shop the article list (10110) with the stand-in's two articles, and a buy
+# confirmed in its popup is answered by the stand-in.
+set_frames 900
+shop="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/shop-road.touches" 2>&1)" || fail "the shop launch failed" "${shop}"
+keep_pictures 12 "${shop}"
+shops="$(first_line "${shop}" 'frame [0-9]+: scene BasicScene 10100$')"
+articles="$(first_line "${shop}" 'frame [0-9]+: scene BasicScene 10110$')"
+bought="$(first_line "${shop}" '^dev-server: /shop/purchase/ -> ')"
+[ -n "${shops}" ] || fail "the menu's shop entry did not open scene 10100" "${shop}"
+[ -n "${articles}" ] && [ "${articles}" -gt "${shops}" ] || fail "the shop list did not open scene 10110" "${shop}"
+[ -n "${bought}" ] && [ "${bought}" -gt "${articles}" ] || fail "the confirmed buy was not sent" "${shop}"
+[ -f "${pictures}/launch12-BasicScene-10110.png" ] || fail "no picture of the article list was kept" "${shop}"
+
 # The tutorial in a fresh data folder.
 rm -rf "${data}"
 data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
-seventh="$(launch)" || fail "the seventh launch (the drama of a fresh folder) failed" "${seventh}"
+thirteenth="$(launch)" || fail "the thirteenth launch (the drama of a fresh folder) failed" "${thirteenth}"
 set_frames 1800  # the story and the partner choice come after the downloads
-eighth="$(launch --replies "${tutorial}")" || fail "the eighth launch failed" "${eighth}"
-keep_pictures 8 "${eighth}"
-downloads="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 300$')"
-story="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 102$')"
-choice="$(first_line "${eighth}" 'frame [0-9]+: scene BasicScene 101$')"
-[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${eighth}"
-[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${eighth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${eighth}"
-grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${eighth}" ||
-  fail "the tutorial folder did not answer the progress" "${eighth}"
+fourteenth="$(launch --replies "${tutorial}")" || fail "the fourteenth launch failed" "${fourteenth}"
+keep_pictures 14 "${fourteenth}"
+downloads="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 300$')"
+story="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 102$')"
+choice="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 101$')"
+[ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${fourteenth}"
+[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${fourteenth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${fourteenth}"
+grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${fourteenth}" ||
+  fail "the tutorial folder did not answer the progress" "${fourteenth}"
 # The student choice, on the tutorial's data folder, with replies-selectlogin in front (progress
 # 131) and the choice's taps: after the downloads scene 120 opens as the choice, a student is
 # chosen and confirmed, the choice is sent and the tutorial moves on.
 selectlogin="${root}/tools/dev-server/replies-selectlogin"
 set_frames 700
-ninth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
-  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the ninth launch failed" "${ninth}"
+fifteenth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the fifteenth launch failed" "${fifteenth}"
 # The selection page stands from the scene's opening to the frame tap of the touch script (frame
 # 300): its picture is the first one taken after the opening's fade.
-opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${ninth}" | head -n1)"
+opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${fifteenth}" | head -n1)"
 page=""
 for frame in "${shot_frames[@]}"; do
   if [ -n "${opening}" ] && [ "${frame}" -ge $((opening + 20)) ] && [ "${frame}" -lt 300 ]; then page="${frame}"; break; fi
 done
-[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${ninth}"
-cp "${shots}/frame-${page}.png" "${pictures}/launch9-selection-page.png"
-echo "check-road: launch 9, the selection page: picture ${pictures}/launch9-selection-page.png (frame ${page})"
-keep_pictures 9 "${ninth}"
-downloads="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 300$')"
-choice="$(first_line "${ninth}" 'frame [0-9]+: scene BasicScene 120$')"
-opened="$(first_line "${ninth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
-chosen="$(first_line "${ninth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
-sent="$(first_line "${ninth}" '^dev-server: /stamp/select/reward/ -> ')"
-moved="$(first_line "${ninth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
-[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${ninth}"
-[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${ninth}"
+[ -n "${page}" ] && [ -f "${shots}/frame-${page}.png" ] || fail "no picture of the selection page was taken" "${fifteenth}"
+cp "${shots}/frame-${page}.png" "${pictures}/launch15-selection-page.png"
+echo "check-road: launch 15, the selection page: picture ${pictures}/launch15-selection-page.png (frame ${page})"
+keep_pictures 15 "${fifteenth}"
+downloads="$(first_line "${fifteenth}" 'frame [0-9]+: scene BasicScene 300$')"
+choice="$(first_line "${fifteenth}" 'frame [0-9]+: scene BasicScene 120$')"
+opened="$(first_line "${fifteenth}" '^CCBSceneSelectLoginCharacter: stamp card 9001, group 1, 5 students$')"
+chosen="$(first_line "${fifteenth}" '^CCBSceneSelectLoginCharacter: student 11 chosen \(select 1\)$')"
+sent="$(first_line "${fifteenth}" '^dev-server: /stamp/select/reward/ -> ')"
+moved="$(first_line "${fifteenth}" "^dev-server: /tutorial/progress/update2/ -> ${selectlogin}/")"
+[ -n "${downloads}" ] || fail "the choice launch did not reach scene 300" "${fifteenth}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${downloads}" ] || fail "scene 120 did not follow scene 300" "${fifteenth}"
 # The scene names its choices as it enters, before the host reports the scene on screen.
-[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${ninth}"
-[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${ninth}"
-[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${ninth}"
-[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${ninth}"
+[ -n "${opened}" ] && [ "${opened}" -gt "${downloads}" ] || fail "scene 120 did not open as the student choice" "${fifteenth}"
+[ -n "${chosen}" ] && [ "${chosen}" -gt "${choice}" ] || fail "the taps did not choose and confirm a student" "${fifteenth}"
+[ -n "${sent}" ] && [ "${sent}" -gt "${chosen}" ] || fail "the choice was not sent" "${fifteenth}"
+[ -n "${moved}" ] && [ "${moved}" -gt "${sent}" ] || fail "the tutorial did not move on after the choice" "${fifteenth}"
 echo "check-road: the road passed"

@@ -102,6 +102,12 @@ LayoutNode label(const std::string& member, float x, float y, float fontSize) {
   return made;
 }
 
+LayoutNode footerMenuHolder() {
+  LayoutNode holder("CCNode");
+  holder.tag(777).contentSize(kDesignWidth, kDesignHeight);
+  return holder;
+}
+
 LayoutBuilder accountShiftNavigator() {
   return page(LayoutNode("CCBPartsAccountShiftNaviController"));
 }

@@ -15,6 +15,8 @@ constexpr float kDesignHeight = 480;
 
 // An empty text label of 12 points bound to the member, at (x, y).
 testsupport::LayoutNode label(const std::string& member, float x, float y, float fontSize = 12);
+// The empty node (tag 777) beside a screen's footer that holds the menu popup its buttons open.
+testsupport::LayoutNode footerMenuHolder();
 
 // The title screen "CCBSceneTitle": the background holder, the start area (a menu item over
 // most of the screen calling "pressedStart:"), the version label, the repair, contact and

@@ -127,9 +127,11 @@ LayoutNode subFile(const std::string& member, const std::string& file, float x, 
   return node;
 }
 
+// The header, the footer's menu holder and the footer with its buttons.
 LayoutNode headerAndFooter(LayoutNode root, const char* header, const char* footer) {
   root.child(documentMember("CCBScenePartsHeader", header).position(0, 430).contentSize(320, 50))
-      .child(documentMember("CCBScenePartsFooter", footer).position(0, 0).contentSize(320, 48));
+      .child(footerMenuHolder())
+      .child(subFile(footer, "CCBScenePartsFooter.ccb", 0, 0));
   return root;
 }
 

@@ -53,23 +53,29 @@ LayoutBuilder scene() {
       .child(documentMember("CCNode", "ccbPartsNodeCardSlideLayer_").contentSize(kDesignWidth, kDesignHeight))
       .child(documentMember("CCNode", "ccbContainerNode_").contentSize(kDesignWidth, kDesignHeight))
       .child(documentMember("CCBScenePartsHeader", "ccbPartsHeader_").position(0, 430).contentSize(320, 50))
+      .child(footerMenuHolder())
       .child(subFile("ccbPartsFooter_", "CCBScenePartsFooter", 0, 0));
   return LayoutBuilder().root(root);
 }
 
-// The footer with its six buttons (no action of their own here).
+// The footer with its six buttons, each tagged with the footer's button type: home, school,
+// student, friend, gacha and the global menu.
 LayoutBuilder footer() {
-  LayoutNode root("CCBScenePartsFooter");
-  root.contentSize(kDesignWidth, 48);
-  const char* names[] = { "ccbControlButtonMypage_", "ccbControlButtonSchool_", "ccbControlButtonStudent_",
-                          "ccbControlButtonFrined_", "ccbControlButtonGacha_", "ccbControlButtonGlobalMenu_" };
+  LayoutNode row("CCNode");
+  row.contentSize(kDesignWidth, 48);
+  const std::pair<const char*, int> buttons[] = { { "ccbControlButtonMypage_", 1 }, { "ccbControlButtonSchool_", 4 },
+                                                  { "ccbControlButtonStudent_", 2 }, { "ccbControlButtonFrined_", 3 },
+                                                  { "ccbControlButtonGacha_", 5 }, { "ccbControlButtonGlobalMenu_", 6 } };
   float x = 27;
-  for (const char* name : names) {
+  for (const auto& [name, tag] : buttons) {
     LayoutNode made = documentMember("CCControlButton", name);
-    made.position(x, 24).anchorPoint(0.5f, 0.5f).propSize("preferedSize", 50, 44, kCCBSizeTypeAbsolute);
-    root.child(made);
+    made.position(x, 24).anchorPoint(0.5f, 0.5f).tag(tag).propSize("preferedSize", 50, 44, kCCBSizeTypeAbsolute)
+        .propBlockCCControl("ccControl", "footerBtnClicked:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+    row.child(made);
     x += 53;
   }
+  LayoutNode root("CCBScenePartsFooter");
+  root.contentSize(kDesignWidth, 48).child(row);
   return LayoutBuilder().root(root);
 }
 

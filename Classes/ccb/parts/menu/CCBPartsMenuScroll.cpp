@@ -49,6 +49,7 @@ CCBPartsMenuScroll* CCBPartsMenuScroll::createFromCCB(int type) {
     return nullptr;
   }
   menu->setContainer(type);
+  CCLog("CCBPartsMenuScroll: menu %d opens", type);
   return menu;
 }
 

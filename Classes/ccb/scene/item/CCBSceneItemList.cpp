@@ -6,6 +6,7 @@
 #include "Classes/ccb/parts/common/CCBScenePartsHeader.h"
 #include "Classes/ccb/parts/list/CCBPartsListItem.h"
 #include "Classes/core/ScreenConst.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -63,6 +64,7 @@ bool CCBSceneItemList::onAssignCCBMemberVariable(CCObject* target, const char* n
 
 void CCBSceneItemList::onEnter() {
   CCLayer::onEnter();
+  CCLog("CCBSceneItemList: the item list opens");
   if (ScreenConst::isTallScreen()) {
     if (innerHeader) innerHeader->setPositionY(innerHeader->getPositionY() + ScreenConst::kTallScreenShift);
     if (tableView) tableView->setPositionY(tableView->getPositionY() - ScreenConst::kTallScreenShift);

@@ -20,6 +20,7 @@
 #include "Classes/popup/PopupUtil.h"
 #include "data/local/OUserSettingData.h"
 #include "data/local/OtherDataManager.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/platform/CCUserDefault.h"
@@ -104,6 +105,7 @@ bool CCBSceneChangeSetting::onAssignCCBMemberVariable(CCObject* target, const ch
 
 void CCBSceneChangeSetting::onEnter() {
   CCLayer::onEnter();
+  CCLog("CCBSceneChangeSetting: the settings open");
   if (ccbPartsInnerHeader_) {
     ccbPartsInnerHeader_->setHeaderTitle(kTitle);
     ccbPartsInnerHeader_->setHiddenBackButton(true);
@@ -172,6 +174,7 @@ void CCBSceneChangeSetting::tabClicked(CCBPartsTwoTabs::ETabType tab) {
 
 void CCBSceneChangeSetting::changeSoundVolume(int barTag, int level) {
   const float volume = Data::OUserSettingData::convertLevelToVolume(level);
+  CCLog("CCBSceneChangeSetting: bar %d at level %d", barTag, level);
   switch (barTag) {
     case CCBPartsChangeSetting::kBarBgm: SoundManager::sharedSoundManager()->setBackGroundMusicVolume(volume); return;
     case CCBPartsChangeSetting::kBarSe: SoundManager::sharedSoundManager()->setJingleMusicVolume(volume); return;
