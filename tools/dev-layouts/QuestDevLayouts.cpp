@@ -120,6 +120,41 @@ LayoutBuilder storyLogCell() {
   return LayoutBuilder().root(root);
 }
 
+// The effect an avatar timeline shows: replays its auto-play timeline each time it appears.
+LayoutBuilder avatarAction() {
+  LayoutBuilder builder;
+  builder.sequence("effect", kTimeline).autoPlay(0);
+  return builder.root(LayoutNode("CCBPartsQuestAvatarAction").contentSize(40, 40));
+}
+
+// The avatar with its sixteen timelines in id order. The attacks carry the cancel marks and show
+// the effect; "@all_visible_off" hides it.
+LayoutBuilder avatar() {
+  const char* const timelines[] = {
+    "standby",     "attack01",  "attack02",   "short_attack02", "attack03",   "short_attack03",
+    "fatigue_in",  "fatigue_loop", "fatigue_out", "happy_in",    "happy_loop", "chance_in",
+    "chance_loop", "chance_attack", "@all_visible_off", "In",
+  };
+  constexpr int kAllVisibleOff = 14;
+  LayoutBuilder builder;
+  for (const char* timeline : timelines) builder.sequence(timeline, kTimeline);
+  LayoutNode effect("CCBPartsQuestAvatarActionCtrl");
+  effect.tag(kAvatarEffectTag).visible(false).child(LayoutNode("CCBFile").propCCBFile("ccbFile", "CCBPartsQuestAvatarAction.ccb"));
+  effect.animate(kAllVisibleOff, "visible", kCCBPropTypeCheck, { testsupport::LayoutKeyframe::check(0, false) });
+  for (int attack = 1; attack <= 5; ++attack) {
+    builder.callback(attack, kTimeline * 0.25f, "cancel_input").callback(attack, kTimeline * 0.5f, "cancel_point");
+    effect.animate(attack, "visible", kCCBPropTypeCheck, { testsupport::LayoutKeyframe::check(0, true) });
+  }
+  LayoutNode body = documentMember("CCNode", "ccbAvatarNode");
+  body.position(80, 60).child(effect);
+  LayoutNode root("CCBPartsQuestAvatar");
+  root.contentSize(320, 200)
+      .child(documentMember("CCNode", "ccbCameraNode"))
+      .child(body)
+      .child(documentMember("CCNode", "ccbEnemyNode").position(240, 60).child(sprite("ccbEnemyFookNode", 0, 0)));
+  return builder.root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -136,6 +171,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsCellQuestAreaListNavi.ccbi", areaListNavi() },
     { "CCBPartsCellQuestItem.ccbi", questItemCell() },
     { "CCBPartsCellQuestStoryLog.ccbi", storyLogCell() },
+    { "CCBPartsQuestAvatarAction.ccbi", avatarAction() },
+    { "CCBPartsQuestAvatar.ccbi", avatar() },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",
