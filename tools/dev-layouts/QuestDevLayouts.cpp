@@ -155,6 +155,65 @@ LayoutBuilder avatar() {
   return builder.root(root);
 }
 
+// A boss action's own layout: its effect is the auto-play timeline.
+LayoutBuilder bossAction(const char* className) {
+  LayoutBuilder builder;
+  builder.sequence("effect", kTimeline).autoPlay(0);
+  return builder.root(LayoutNode(className).contentSize(60, 60));
+}
+
+// The raid boss's breakable pieces: three stages of eight intact pieces, each with its smoke.
+LayoutBuilder raidBossAction() {
+  LayoutBuilder builder = bossAction("CCBPartsRaidBossAction");
+  LayoutNode root("CCBPartsRaidBossAction");
+  root.contentSize(120, 120);
+  for (const char* stage : { "70", "50", "30" }) {
+    for (char letter = 'A'; letter <= 'H'; ++letter) {
+      root.child(documentMember("CCNode", std::string("ccbBossPartsBreak") + stage + letter))
+          .child(documentMember("CCNode", std::string("ccbBossPartsFog") + stage + letter).visible(false));
+    }
+  }
+  return builder.root(root);
+}
+
+LayoutNode bossActionCtrl(int tag, const char* file) {
+  LayoutNode ctrl("CCBPartsQuestBossActionCtrl");
+  ctrl.tag(tag).visible(false).child(LayoutNode("CCBFile").propCCBFile("ccbFile", file));
+  return ctrl;
+}
+
+// A boss figure with its eight timelines in id order; "Attack" shows its effect and
+// "allVisibleOff" hides it, and the raid pieces stay shown.
+LayoutBuilder bossFigure() {
+  const char* const timelines[] = { "Loop", "In", "Win", "Lose", "Attack", "EnemyAttack", "Loop2", "allVisibleOff" };
+  constexpr int kAttack = 4;
+  constexpr int kAllVisibleOff = 7;
+  LayoutBuilder builder;
+  for (const char* timeline : timelines) builder.sequence(timeline, kTimeline);
+  LayoutNode effect = bossActionCtrl(kBossEffectTag, "CCBPartsQuestBossAction.ccb");
+  effect.animate(kAllVisibleOff, "visible", kCCBPropTypeCheck, { testsupport::LayoutKeyframe::check(0, false) })
+      .animate(kAttack, "visible", kCCBPropTypeCheck, { testsupport::LayoutKeyframe::check(0, true) });
+  LayoutNode pieces = bossActionCtrl(kBossPiecesTag, "CCBPartsRaidBossAction.ccb");
+  pieces.visible(true);
+  LayoutNode root("CCBPartsQuestBossZv");
+  root.contentSize(320, 240)
+      .child(sprite("ccbBossBg", 160, 120))
+      .child(LayoutNode("CCBFile").propCCBFile("ccbFile", "CCBPartsQuestBossSmoke.ccb"))
+      .child(effect)
+      .child(pieces);
+  return builder.root(root);
+}
+
+LayoutBuilder bossPopupContents() {
+  LayoutNode win = documentMember("CCNode", "winNode");
+  win.child(label("winLabel", 0, 0));
+  LayoutNode lose = documentMember("CCNode", "LoseNode");
+  lose.child(label("loseLabel", 0, 10)).child(label("loseLabelRed", 0, -10));
+  LayoutNode root("CCBPartsQuestBossPopupContents");
+  root.contentSize(240, 80).child(win.position(120, 40)).child(lose.position(120, 40));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -173,6 +232,11 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsCellQuestStoryLog.ccbi", storyLogCell() },
     { "CCBPartsQuestAvatarAction.ccbi", avatarAction() },
     { "CCBPartsQuestAvatar.ccbi", avatar() },
+    { "CCBPartsQuestBossAction.ccbi", bossAction("CCBPartsQuestBossAction") },
+    { "CCBPartsRaidBossAction.ccbi", raidBossAction() },
+    { "CCBPartsQuestBossSmoke.ccbi", bossAction("CCBPartsQuestBossSmoke") },
+    { std::string(kDevBossLayout) + ".ccbi", bossFigure() },
+    { "CCBPartsQuestBossPopupContents.ccbi", bossPopupContents() },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",

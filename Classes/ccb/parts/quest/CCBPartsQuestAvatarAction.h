@@ -1,40 +1,13 @@
 // @file An effect node inside the avatar's layout: replays its own layout's auto-play timeline on demand.
 #pragma once
 
-#include "Classes/ccb/parts/common/CCBPartsPattern.h"
-#include "engine/layout/CCBAnimationManagerDelegate.h"
-#include "engine/layout/CCBMemberVariableAssigner.h"
-#include "engine/layout/CCBSelectorResolver.h"
+#include "Classes/ccb/parts/quest/CCBPartsQuestReplayAction.h"
 #include "engine/layout/CCNodeLoader.h"
 
-class CCBAnimationManager;
-
-class CCBPartsQuestAvatarAction : public CCNode,
-                                  public CCBSelectorResolver,
-                                  public CCBMemberVariableAssigner,
-                                  public CCBAnimationManagerDelegate {
+class CCBPartsQuestAvatarAction : public CCBPartsQuestReplayAction {
  public:
-  // The tag its controller finds it by.
-  static constexpr int kTag = 777;
-
+  CCBPartsQuestAvatarAction() : CCBPartsQuestReplayAction("オートプレイIDが無い") {}
   static CCBPartsQuestAvatarAction* create(CCNode* parent, CCBReader* reader);
-  bool init() override;
-  void onLoadCCB(CCNode* parent, CCBReader* reader);
-  // Looks the auto-play timeline up and tags itself.
-  void onEnter() override;
-  SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* selectorName) override;
-  SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
-  bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
-  void completedAnimationSequenceNamed(const char* name) override;
-
-  // Replays the auto-play timeline; nothing when the layout has none.
-  void playAnimation(float tween = 0);
-  int getAutoPlaySequenceId() const { return m_autoPlaySequenceId; }
-  CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
-
- private:
-  CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
-  int m_autoPlaySequenceId { -1 };
 };
 
 class CCBPartsQuestAvatarActionBuilderLoader

@@ -1,23 +1,20 @@
 // @file The node the avatar's timelines show and hide: replays its effect each time it is shown from hidden.
 #pragma once
 
-#include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/quest/CCBPartsQuestAvatarAction.h"
+#include "Classes/ccb/parts/quest/CCBPartsQuestReplayActionCtrl.h"
 #include "engine/layout/CCNodeLoader.h"
 
-class CCBPartsQuestAvatarAction;
-
-class CCBPartsQuestAvatarActionCtrl : public CCNode {
+class CCBPartsQuestAvatarActionCtrl : public CCBPartsQuestReplayActionCtrl {
  public:
+  CCBPartsQuestAvatarActionCtrl() : CCBPartsQuestReplayActionCtrl("アバターアクションがない", "アバターアクション未解放") {}
   static CCBPartsQuestAvatarActionCtrl* create(CCNode* parent, CCBReader* reader);
-  bool init() override;
-  void onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
-  // Finds its action child (the one tagged for it) once its children have entered.
-  void onEnter() override;
-  void setVisible(bool visible) override;
-  CCBPartsQuestAvatarAction* getAction() const { return m_action.get(); }
+  CCBPartsQuestAvatarAction* getAction() const { return static_cast<CCBPartsQuestAvatarAction*>(action()); }
 
- private:
-  engine::RetainPtr<CCBPartsQuestAvatarAction> m_action;
+ protected:
+  CCBPartsQuestReplayAction* asOwnAction(CCNode* child) const override {
+    return dynamic_cast<CCBPartsQuestAvatarAction*>(child);
+  }
 };
 
 class CCBPartsQuestAvatarActionCtrlBuilderLoader
