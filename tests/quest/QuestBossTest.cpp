@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossActionCtrl.h"
+#include "Classes/ccb/parts/quest/CCBPartsQuestBossDamage.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossPopupContents.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossZv.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossZvDelegate.h"
 #include "Classes/ccb/parts/raid/CCBPartsRaidBossAction.h"
+#include "Classes/core/Util.h"
 #include "Classes/network/ResourceManager.h"
+#include "engine/render/CCSpriteFrame.h"
+#include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCScene.h"
@@ -17,6 +21,7 @@
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/TempDir.h"
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/QuestDevLayouts.h"
 
@@ -174,6 +179,56 @@ TEST_F(QuestBossTest, TheWinLosePanelShowsOneOfItsNodes) {
     EXPECT_EQ(!win, panel->getLoseNode()->isVisible());
   }
   EXPECT_EQ(0u, bindingErrors());
+}
+
+CCBPartsQuestBossDamage* loadDamage() {
+  return dynamic_cast<CCBPartsQuestBossDamage*>(
+      Util::loadCustomParts("CCBPartsQuestBossDamage", CCBPartsQuestBossDamageBuilderLoader::loader()));
+}
+
+// The digits shown, ones first: the character of each shown sprite's frame, "-" for a hidden one.
+std::string shownDigits(const CCBPartsQuestBossDamage& damage) {
+  std::string shown;
+  CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+  for (int k = 1; k <= CCBPartsQuestBossDamage::kDigitCount; ++k) {
+    CCSprite* digit = damage.getDigit(k);
+    if (!digit || !digit->isVisible()) {
+      shown += '-';
+      continue;
+    }
+    char found = '?';
+    for (char c = '0'; c <= '9'; ++c) {
+      CCSpriteFrame* frame = cache->spriteFrameByName(CCBPartsQuestBossDamage::digitFrameName(c).c_str());
+      if (frame && digit->isFrameDisplayed(frame)) found = c;
+    }
+    shown += found;
+  }
+  return shown;
+}
+
+TEST_F(QuestBossTest, TheDamageNumberShowsItsDigitsOnesFirstCappedAtSixNines) {
+  CCBPartsQuestBossDamage* damage = loadDamage();
+  ASSERT_NE(nullptr, damage);
+  EXPECT_EQ(0u, bindingErrors());
+  const std::pair<int, const char*> cases[] = {
+    { 1234567, "999999-" }, { 0, "0------" }, { 1205, "5021---" }, { 999999, "999999-" },
+  };
+  for (const auto& c : cases) {
+    damage->setDamage(c.first);
+    EXPECT_EQ(c.second, shownDigits(*damage)) << c.first;
+  }
+}
+
+TEST_F(QuestBossTest, ADigitWithoutItsFrameStaysShownWithThePreviousFrame) {
+  CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+  m_files.bundle().write("quest_moji.plist", devlayouts::questMojiSheet({ '1', '2' }));
+  CCBPartsQuestBossDamage* damage = loadDamage();
+  ASSERT_NE(nullptr, damage);
+  damage->setDamage(21);
+  EXPECT_EQ("12-----", shownDigits(*damage));
+  damage->setDamage(351);
+  // The tens keep their "2"; the hundreds, which never had a digit frame, are shown all the same.
+  EXPECT_EQ("12?----", shownDigits(*damage));
 }
 
 }  // namespace

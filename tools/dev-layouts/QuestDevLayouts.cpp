@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/QuestDevLayouts.h"
 
 #include "engine/ui/CCControlTypes.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace devlayouts {
 
@@ -214,6 +215,16 @@ LayoutBuilder bossPopupContents() {
   return LayoutBuilder().root(root);
 }
 
+// The damage number: seven digit sprites, ones first from the right.
+LayoutBuilder bossDamage() {
+  LayoutNode root("CCBPartsQuestBossDamage");
+  root.contentSize(120, 24);
+  for (int k = 1; k <= 7; ++k) root.child(sprite("ccbDamageDigit" + std::to_string(k), 114.0f - 16.0f * (k - 1), 12));
+  LayoutBuilder builder;
+  builder.sequence("effect", kTimeline).autoPlay(0);
+  return builder.root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -237,6 +248,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsQuestBossSmoke.ccbi", bossAction("CCBPartsQuestBossSmoke") },
     { std::string(kDevBossLayout) + ".ccbi", bossFigure() },
     { "CCBPartsQuestBossPopupContents.ccbi", bossPopupContents() },
+    { "CCBPartsQuestBossDamage.ccbi", bossDamage() },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",
@@ -244,6 +256,32 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     layouts.emplace_back(std::string(badge) + ".ccbi", boostTime());
   }
   return layouts;
+}
+
+std::string questMojiSheet(const std::vector<char>& digits) {
+  std::string frames;
+  for (char digit : digits) {
+    const int x = (digit - '0') * kMojiWidth;
+    frames += std::string("<key>quest_damagenumber") + digit + ".png</key><dict><key>frame</key><string>{{" +
+              std::to_string(x) + ",0},{" + std::to_string(kMojiWidth) + "," + std::to_string(kMojiHeight) +
+              "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+              "<key>sourceSize</key><string>{" + std::to_string(kMojiWidth) + "," + std::to_string(kMojiHeight) +
+              "}</string></dict>";
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>" + frames +
+         "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+         "<key>textureFileName</key><string>quest_moji.png</string></dict></dict></plist>\n";
+}
+
+std::vector<std::pair<std::string, std::string>> questDataFiles() {
+  return { { "quest_moji.plist", questMojiSheet({ '0', '1', '2', '3', '4', '5', '6', '7', '8', '9' }) } };
+}
+
+const std::vector<PlaceholderImage>& questImages() {
+  static const std::vector<PlaceholderImage> images = {
+    { "quest_moji.png", kMojiWidth * 10, kMojiHeight, 250, 200, 40 },
+  };
+  return images;
 }
 
 }  // namespace devlayouts
