@@ -1,20 +1,23 @@
-// @file The boss figure on its development layout: timeline fall-backs, its background, its raid pieces and effects, and the win/lose panel.
+// @file The boss figure on its development layout: timeline fall-backs, its background, its raid pieces and effects; the win/lose panel, the damage number and the enemy figure.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/parts/quest/CCBPartsQuestAvatarAction.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossActionCtrl.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossDamage.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossPopupContents.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossZv.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossZvDelegate.h"
+#include "Classes/ccb/parts/quest/CCBPartsQuestEnemyZv.h"
 #include "Classes/ccb/parts/raid/CCBPartsRaidBossAction.h"
 #include "Classes/core/Util.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/render/CCSpriteFrame.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTexture2D.h"
+#include "engine/base/CCArray.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
@@ -229,6 +232,35 @@ TEST_F(QuestBossTest, ADigitWithoutItsFrameStaysShownWithThePreviousFrame) {
   damage->setDamage(351);
   // The tens keep their "2"; the hundreds, which never had a digit frame, are shown all the same.
   EXPECT_EQ("12?----", shownDigits(*damage));
+}
+
+TEST_F(QuestBossTest, TheEnemyFollowsTheColourAndOpacityOfTheNodeItStandsIn) {
+  auto* enemy = dynamic_cast<CCBPartsQuestEnemyZv*>(
+      Util::loadCustomParts("CCBPartsQuestEnemyZv", CCBPartsQuestEnemyZvBuilderLoader::loader()));
+  ASSERT_NE(nullptr, enemy);
+  ASSERT_NE(nullptr, enemy->getEnemyNode());
+  EXPECT_EQ(0u, logLinesContaining("バインドされていない"));
+  CCNode* stand = CCNode::create();
+  stand->addChild(enemy);
+  scene()->addChild(stand);
+  const ccColor3B shade { 10, 20, 30 };
+  for (GLubyte opacity : { GLubyte(40), GLubyte(200) }) {
+    stand->setColor(shade);
+    stand->setOpacity(opacity);
+    testsupport::advanceFrames(1);
+    std::vector<CCNode*> tree { enemy };
+    for (size_t i = 0; i < tree.size(); ++i) {
+      CCNode* node = tree[i];
+      EXPECT_TRUE(shade == node->getColor()) << i;
+      EXPECT_EQ(opacity, node->getOpacity()) << i;
+      CCArray* children = node->getChildren();
+      for (unsigned c = 0; children && c < children->count(); ++c) tree.push_back(static_cast<CCNode*>(children->objectAtIndex(c)));
+    }
+    EXPECT_EQ(4u, tree.size()) << "the figure, its action, its picture and the inner picture";
+  }
+  // Its effect replays through the action.
+  enemy->playAnimation(0);
+  EXPECT_STREQ("effect", enemy->getEnemyNode()->getAnimationManager()->getRunningSequenceName());
 }
 
 }  // namespace

@@ -225,6 +225,16 @@ LayoutBuilder bossDamage() {
   return builder.root(root);
 }
 
+// The walk's enemy: its effect action (the avatar's effect layout) with a picture and its inner picture below it.
+LayoutBuilder enemy() {
+  LayoutNode action = documentSubFile("ccbEnemyNode", "CCBPartsQuestAvatarAction.ccb");
+  LayoutNode root("CCBPartsQuestEnemyZv");
+  LayoutNode picture("CCSprite");
+  picture.position(40, 20).child(LayoutNode("CCSprite").position(5, 5));
+  root.contentSize(80, 80).child(action.position(40, 40)).child(picture);
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -249,6 +259,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { std::string(kDevBossLayout) + ".ccbi", bossFigure() },
     { "CCBPartsQuestBossPopupContents.ccbi", bossPopupContents() },
     { "CCBPartsQuestBossDamage.ccbi", bossDamage() },
+    { "CCBPartsQuestEnemyZv.ccbi", enemy() },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",

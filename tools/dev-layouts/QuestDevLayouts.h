@@ -1,4 +1,4 @@
-// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip, the quest cells, the avatar, the boss figure and its win/lose panel, the damage number and its lettering sheet.
+// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip, the quest cells, the avatar, the enemy, the boss figure and its win/lose panel, the damage number and its lettering sheet.
 #pragma once
 
 #include <string>
