@@ -356,7 +356,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
-  for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages() }) {
+  for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;
@@ -377,7 +377,9 @@ bool writeAll(const std::string& folder, std::string& failed) {
     failed = "dramaData.plist";
     return false;
   }
-  for (const auto& [name, text] : tutorialDataFiles()) {
+  std::vector<std::pair<std::string, std::string>> dataFiles = tutorialDataFiles();
+  for (auto& file : questDataFiles()) dataFiles.push_back(std::move(file));
+  for (const auto& [name, text] : dataFiles) {
     std::ofstream file(folder + name, std::ios::binary | std::ios::trunc);
     file << text;
     if (!file) {

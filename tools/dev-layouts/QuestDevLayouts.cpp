@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/QuestDevLayouts.h"
 
 #include "engine/ui/CCControlTypes.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace devlayouts {
 
@@ -120,6 +121,120 @@ LayoutBuilder storyLogCell() {
   return LayoutBuilder().root(root);
 }
 
+// The effect an avatar timeline shows: replays its auto-play timeline each time it appears.
+LayoutBuilder avatarAction() {
+  LayoutBuilder builder;
+  builder.sequence("effect", kTimeline).autoPlay(0);
+  return builder.root(LayoutNode("CCBPartsQuestAvatarAction").contentSize(40, 40));
+}
+
+// The avatar with its sixteen timelines in id order. The attacks carry the cancel marks and show
+// the effect; "@all_visible_off" hides it.
+LayoutBuilder avatar() {
+  const char* const timelines[] = {
+    "standby",     "attack01",  "attack02",   "short_attack02", "attack03",   "short_attack03",
+    "fatigue_in",  "fatigue_loop", "fatigue_out", "happy_in",    "happy_loop", "chance_in",
+    "chance_loop", "chance_attack", "@all_visible_off", "In",
+  };
+  constexpr int kAllVisibleOff = 14;
+  LayoutBuilder builder;
+  for (const char* timeline : timelines) builder.sequence(timeline, kTimeline);
+  LayoutNode effect("CCBPartsQuestAvatarActionCtrl");
+  effect.tag(kAvatarEffectTag).visible(false).child(LayoutNode("CCBFile").propCCBFile("ccbFile", "CCBPartsQuestAvatarAction.ccb"));
+  effect.animate(kAllVisibleOff, "visible", kCCBPropTypeCheck, { testsupport::LayoutKeyframe::check(0, false) });
+  for (int attack = 1; attack <= 5; ++attack) {
+    builder.callback(attack, kTimeline * 0.25f, "cancel_input").callback(attack, kTimeline * 0.5f, "cancel_point");
+    effect.animate(attack, "visible", kCCBPropTypeCheck, { testsupport::LayoutKeyframe::check(0, true) });
+  }
+  LayoutNode body = documentMember("CCNode", "ccbAvatarNode");
+  body.position(80, 60).child(effect);
+  LayoutNode root("CCBPartsQuestAvatar");
+  root.contentSize(320, 200)
+      .child(documentMember("CCNode", "ccbCameraNode"))
+      .child(body)
+      .child(documentMember("CCNode", "ccbEnemyNode").position(240, 60).child(sprite("ccbEnemyFookNode", 0, 0)));
+  return builder.root(root);
+}
+
+// A boss action's own layout: its effect is the auto-play timeline.
+LayoutBuilder bossAction(const char* className) {
+  LayoutBuilder builder;
+  builder.sequence("effect", kTimeline).autoPlay(0);
+  return builder.root(LayoutNode(className).contentSize(60, 60));
+}
+
+// The raid boss's breakable pieces: three stages of eight intact pieces, each with its smoke.
+LayoutBuilder raidBossAction() {
+  LayoutBuilder builder = bossAction("CCBPartsRaidBossAction");
+  LayoutNode root("CCBPartsRaidBossAction");
+  root.contentSize(120, 120);
+  for (const char* stage : { "70", "50", "30" }) {
+    for (char letter = 'A'; letter <= 'H'; ++letter) {
+      root.child(documentMember("CCNode", std::string("ccbBossPartsBreak") + stage + letter))
+          .child(documentMember("CCNode", std::string("ccbBossPartsFog") + stage + letter).visible(false));
+    }
+  }
+  return builder.root(root);
+}
+
+LayoutNode bossActionCtrl(int tag, const char* file) {
+  LayoutNode ctrl("CCBPartsQuestBossActionCtrl");
+  ctrl.tag(tag).visible(false).child(LayoutNode("CCBFile").propCCBFile("ccbFile", file));
+  return ctrl;
+}
+
+// A boss figure with its eight timelines in id order; "Attack" shows its effect and
+// "allVisibleOff" hides it, and the raid pieces stay shown.
+LayoutBuilder bossFigure() {
+  const char* const timelines[] = { "Loop", "In", "Win", "Lose", "Attack", "EnemyAttack", "Loop2", "allVisibleOff" };
+  constexpr int kAttack = 4;
+  constexpr int kAllVisibleOff = 7;
+  LayoutBuilder builder;
+  for (const char* timeline : timelines) builder.sequence(timeline, kTimeline);
+  LayoutNode effect = bossActionCtrl(kBossEffectTag, "CCBPartsQuestBossAction.ccb");
+  effect.animate(kAllVisibleOff, "visible", kCCBPropTypeCheck, { testsupport::LayoutKeyframe::check(0, false) })
+      .animate(kAttack, "visible", kCCBPropTypeCheck, { testsupport::LayoutKeyframe::check(0, true) });
+  LayoutNode pieces = bossActionCtrl(kBossPiecesTag, "CCBPartsRaidBossAction.ccb");
+  pieces.visible(true);
+  LayoutNode root("CCBPartsQuestBossZv");
+  root.contentSize(320, 240)
+      .child(sprite("ccbBossBg", 160, 120))
+      .child(LayoutNode("CCBFile").propCCBFile("ccbFile", "CCBPartsQuestBossSmoke.ccb"))
+      .child(effect)
+      .child(pieces);
+  return builder.root(root);
+}
+
+LayoutBuilder bossPopupContents() {
+  LayoutNode win = documentMember("CCNode", "winNode");
+  win.child(label("winLabel", 0, 0));
+  LayoutNode lose = documentMember("CCNode", "LoseNode");
+  lose.child(label("loseLabel", 0, 10)).child(label("loseLabelRed", 0, -10));
+  LayoutNode root("CCBPartsQuestBossPopupContents");
+  root.contentSize(240, 80).child(win.position(120, 40)).child(lose.position(120, 40));
+  return LayoutBuilder().root(root);
+}
+
+// The damage number: seven digit sprites, ones first from the right.
+LayoutBuilder bossDamage() {
+  LayoutNode root("CCBPartsQuestBossDamage");
+  root.contentSize(120, 24);
+  for (int k = 1; k <= 7; ++k) root.child(sprite("ccbDamageDigit" + std::to_string(k), 114.0f - 16.0f * (k - 1), 12));
+  LayoutBuilder builder;
+  builder.sequence("effect", kTimeline).autoPlay(0);
+  return builder.root(root);
+}
+
+// The walk's enemy: its effect action (the avatar's effect layout) with a picture and its inner picture below it.
+LayoutBuilder enemy() {
+  LayoutNode action = documentSubFile("ccbEnemyNode", "CCBPartsQuestAvatarAction.ccb");
+  LayoutNode root("CCBPartsQuestEnemyZv");
+  LayoutNode picture("CCSprite");
+  picture.position(40, 20).child(LayoutNode("CCSprite").position(5, 5));
+  root.contentSize(80, 80).child(action.position(40, 40)).child(picture);
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -136,6 +251,15 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsCellQuestAreaListNavi.ccbi", areaListNavi() },
     { "CCBPartsCellQuestItem.ccbi", questItemCell() },
     { "CCBPartsCellQuestStoryLog.ccbi", storyLogCell() },
+    { "CCBPartsQuestAvatarAction.ccbi", avatarAction() },
+    { "CCBPartsQuestAvatar.ccbi", avatar() },
+    { "CCBPartsQuestBossAction.ccbi", bossAction("CCBPartsQuestBossAction") },
+    { "CCBPartsRaidBossAction.ccbi", raidBossAction() },
+    { "CCBPartsQuestBossSmoke.ccbi", bossAction("CCBPartsQuestBossSmoke") },
+    { std::string(kDevBossLayout) + ".ccbi", bossFigure() },
+    { "CCBPartsQuestBossPopupContents.ccbi", bossPopupContents() },
+    { "CCBPartsQuestBossDamage.ccbi", bossDamage() },
+    { "CCBPartsQuestEnemyZv.ccbi", enemy() },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",
@@ -143,6 +267,32 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     layouts.emplace_back(std::string(badge) + ".ccbi", boostTime());
   }
   return layouts;
+}
+
+std::string questMojiSheet(const std::vector<char>& digits) {
+  std::string frames;
+  for (char digit : digits) {
+    const int x = (digit - '0') * kMojiWidth;
+    frames += std::string("<key>quest_damagenumber") + digit + ".png</key><dict><key>frame</key><string>{{" +
+              std::to_string(x) + ",0},{" + std::to_string(kMojiWidth) + "," + std::to_string(kMojiHeight) +
+              "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+              "<key>sourceSize</key><string>{" + std::to_string(kMojiWidth) + "," + std::to_string(kMojiHeight) +
+              "}</string></dict>";
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>" + frames +
+         "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+         "<key>textureFileName</key><string>quest_moji.png</string></dict></dict></plist>\n";
+}
+
+std::vector<std::pair<std::string, std::string>> questDataFiles() {
+  return { { "quest_moji.plist", questMojiSheet({ '0', '1', '2', '3', '4', '5', '6', '7', '8', '9' }) } };
+}
+
+const std::vector<PlaceholderImage>& questImages() {
+  static const std::vector<PlaceholderImage> images = {
+    { "quest_moji.png", kMojiWidth * 10, kMojiHeight, 250, 200, 40 },
+  };
+  return images;
 }
 
 }  // namespace devlayouts

@@ -1,4 +1,4 @@
-// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip and the quest cells.
+// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip, the quest cells, the avatar, the enemy, the boss figure and its win/lose panel, the damage number and its lettering sheet.
 #pragma once
 
 #include <string>
@@ -9,6 +9,23 @@
 
 namespace devlayouts {
 
+// The tag of the avatar's effect node, under its "ccbAvatarNode".
+constexpr int kAvatarEffectTag = 10;
+// The development boss figure's layout, and the tags of its effect and its raid pieces.
+constexpr const char* kDevBossLayout = "CCBPartsQuestBossDev";
+constexpr int kBossEffectTag = 20;
+constexpr int kBossPiecesTag = 21;
+
+struct PlaceholderImage;
+
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> questLayouts();
+// The size of one digit of the quest lettering sheet.
+constexpr int kMojiWidth = 12;
+constexpr int kMojiHeight = 16;
+// The quest lettering sheet listing the damage-number frames of those digit characters.
+std::string questMojiSheet(const std::vector<char>& digits);
+// The quest data files by name ("quest_moji.plist", with every digit), and their pictures.
+std::vector<std::pair<std::string, std::string>> questDataFiles();
+const std::vector<PlaceholderImage>& questImages();
 
 }  // namespace devlayouts
