@@ -116,6 +116,8 @@ class MyUserWork : public Network::ApiConnectCallback {
   // ---- the player's status from the cached user rows and the level table ----
   // The player's name from the cached user row; empty when there is none.
   static std::string getName();
+  // The user card id of the player's partner card from the cached user row; empty when none.
+  static std::string getPartnerUserCardId();
   int getLevel();
   int getFreeGold();
   int getPaidGold();

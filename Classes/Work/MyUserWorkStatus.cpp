@@ -51,6 +51,11 @@ std::string MyUserWork::getName() {
   return user ? std::string(user->name) : std::string();
 }
 
+std::string MyUserWork::getPartnerUserCardId() {
+  const IUser* user = myUserData()->getMyUser();
+  return user ? std::string(user->partnerUserCardId) : std::string();
+}
+
 int MyUserWork::getLevel() { return myUserData()->getMyUserStatus()->level; }
 int MyUserWork::getFreeGold() { return myUserData()->getMyUserMoney()->freeGold; }
 int MyUserWork::getPaidGold() { return myUserData()->getMyUserMoney()->paidGold; }

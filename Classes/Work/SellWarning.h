@@ -1,0 +1,13 @@
+// @file The warnings of a sale selection, each a byte flag (non-zero: set).
+#pragma once
+
+namespace Work {
+
+struct SellWarning {
+  unsigned char rareFlag { 0 };         // an R-or-better card is selected
+  unsigned char superRareFlag { 0 };    // an SR-or-better card is selected
+  unsigned char kizunaBurstFlag { 0 };  // a card in a bond burst is selected
+  unsigned char backFlag { 0 };         // a back-row (support) deck card is selected
+};
+
+}  // namespace Work
