@@ -161,15 +161,15 @@ TEST_F(AlbumWorkTest, AnArchiveThatNeverComesTellsFalseAndKeepsItsVersion) {
 TEST_F(AlbumWorkTest, AnArchiveEntryClimbingOutOfTheFolderIsRefusedWhole) {
   if (!albumtest::hasZipTool()) GTEST_SKIP() << "the zip tool is missing";
   albumtest::storeVoiceVersion(11, 1, 1);
-  const std::string url = serveArchive("chara011.zip", m_archives.zip({ { "voice/good.mp3", "good" }, { "../x", "out" } }));
+  const std::string url = serveArchive("chara011.zip", m_archives.zip({ { "voice/good.mp3", "good" }, { "../zz-escaped-entry", "out" } }));
   m_server.setReply(pathOf(kVoiceList), LoopbackReply::json(albumtest::voiceListReply({ { 11, 1, 2, url } })));
   m_work.ApiRequestGetVoiceResourceList({ { 11, 1 } });
   ASSERT_TRUE(told());
   EXPECT_EQ(std::vector<bool> { false }, m_listener.told);
   EXPECT_EQ(1, albumtest::storedVoiceVersion(11, 1));
-  EXPECT_FALSE(fs::exists(root() / "x"));
-  EXPECT_FALSE(fs::exists(root().parent_path() / "x"));
-  EXPECT_FALSE(fs::exists(root().parent_path().parent_path() / "x"));
+  EXPECT_FALSE(fs::exists(root() / "zz-escaped-entry"));
+  EXPECT_FALSE(fs::exists(root().parent_path() / "zz-escaped-entry"));
+  EXPECT_FALSE(fs::exists(root().parent_path().parent_path() / "zz-escaped-entry"));
   EXPECT_FALSE(fs::exists(root() / "good.mp3")) << "nothing of a refused archive is written";
 }
 
@@ -178,13 +178,13 @@ TEST_F(AlbumWorkTest, AnAddressWithoutAFileNameFailsItsArchive) {
   albumtest::storeVoiceVersion(11, 1, 1);
   m_server.setReply("/voice/", LoopbackReply::file("bytes"));
   m_server.setReply(pathOf(kVoiceList), LoopbackReply::json(albumtest::voiceListReply(
-                                            { { 11, 1, 2, m_server.url("/voice/") + "?name=../../x" } })));
+                                            { { 11, 1, 2, m_server.url("/voice/") + "?name=../../zz-escaped-entry" } })));
   m_work.ApiRequestGetVoiceResourceList({ { 11, 1 } });
   ASSERT_TRUE(told());
   EXPECT_EQ(std::vector<bool> { false }, m_listener.told);
   EXPECT_EQ(1, albumtest::storedVoiceVersion(11, 1));
   EXPECT_EQ(1u, m_server.sendCount("/voice/"));
-  EXPECT_FALSE(fs::exists(root().parent_path() / "x"));
+  EXPECT_FALSE(fs::exists(root().parent_path() / "zz-escaped-entry"));
 }
 
 TEST_F(AlbumWorkTest, TwoVoiceGroupsSendTwoRequestsTheFirstGroupFirst) {

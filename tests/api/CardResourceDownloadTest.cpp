@@ -173,14 +173,14 @@ TEST_F(CardResourceDownloadTest, GivenNamesReplaceTheAddressesLastPartAndAreChec
   EXPECT_EQ("<missing>", saved("v1"));
 
   // A name that leaves the folder, or a list of another length, ends the run before any fetch.
-  const std::vector<std::vector<std::string>> refused = { { "../x" }, { "a.mp3", "b.mp3" } };
+  const std::vector<std::vector<std::string>> refused = { { "../zz-escaped-name" }, { "a.mp3", "b.mp3" } };
   for (const auto& names : refused) {
     listener.ends.clear();
     downloader.runDownloadAndSave({ m_server.url("/files/v1") }, false, names);
     EXPECT_EQ(std::vector<bool> { false }, listener.ends);
   }
   EXPECT_EQ(1u, m_server.sendCount("/files/v1"));
-  const fs::path outside = fs::path(Data::ResourceManager::sharedResourceManager()->getDefaultPath()).parent_path().parent_path() / "x";
+  const fs::path outside = fs::path(Data::ResourceManager::sharedResourceManager()->getDefaultPath()).parent_path().parent_path() / "zz-escaped-name";
   EXPECT_FALSE(fs::exists(outside));
 }
 
