@@ -102,6 +102,18 @@ LayoutNode label(const std::string& member, float x, float y, float fontSize) {
   return made;
 }
 
+LayoutNode subFile(const std::string& member, const std::string& file, float x, float y) {
+  LayoutNode node = testsupport::documentSubFile(member, file);
+  node.position(x, y);
+  return node;
+}
+
+LayoutBuilder withTimelines(const LayoutNode& root, std::initializer_list<const char*> names, float length) {
+  LayoutBuilder builder;
+  for (const char* name : names) builder.sequence(name, length);
+  return builder.root(root);
+}
+
 LayoutNode footerMenuHolder() {
   LayoutNode holder("CCNode");
   holder.tag(777).contentSize(kDesignWidth, kDesignHeight);

@@ -1,6 +1,7 @@
 // @file The development layouts of the start-up road: the members, selectors and timelines the screens bind, with placeholder art.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,11 @@ constexpr float kDesignHeight = 480;
 
 // An empty text label of 12 points bound to the member, at (x, y).
 testsupport::LayoutNode label(const std::string& member, float x, float y, float fontSize = 12);
+// A sub-file node bound to the member, reading the layout file ("Name.ccb") at (x, y).
+testsupport::LayoutNode subFile(const std::string& member, const std::string& file, float x, float y);
+// The layout of the root with one timeline per name, each `length` seconds long.
+testsupport::LayoutBuilder withTimelines(const testsupport::LayoutNode& root, std::initializer_list<const char*> names,
+                                         float length = 0.2f);
 // The empty node (tag 777) beside a screen's footer that holds the menu popup its buttons open.
 testsupport::LayoutNode footerMenuHolder();
 

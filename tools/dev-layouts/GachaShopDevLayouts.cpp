@@ -56,26 +56,6 @@ LayoutBuilder sceneWith(const char* className, LayoutNode area, unsigned char r,
   return layoutOf(root);
 }
 
-LayoutBuilder innerHeader() {
-  LayoutNode guard("CCControlButton");
-  guard.member("ccbInnerTapGuard_", kCCBTargetTypeDocumentRoot)
-      .position(200, 20)
-      .anchorPoint(0.5f, 0.5f)
-      .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute);
-  LayoutNode back("CCControlButton");
-  back.member("ccbBackButton_", kCCBTargetTypeDocumentRoot)
-      .position(20, 20)
-      .anchorPoint(0.5f, 0.5f)
-      .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", "backButtonClicked:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  LayoutNode root("CCBPartsInnerHeader");
-  root.contentSize(kDesignWidth, 40)
-      .child(LayoutNode("CCLabelBMFont").member("ccbLabelHeader_", kCCBTargetTypeDocumentRoot).position(30, 16.3f))
-      .child(guard)
-      .child(back);
-  return layoutOf(root);
-}
-
 LayoutBuilder listRow() {
   LayoutNode image("CCSprite");
   image.member("ccbSpriteImage_", kCCBTargetTypeDocumentRoot).position(32, P::kRowHeight / 2).anchorPoint(0.5f, 0.5f);
@@ -120,7 +100,6 @@ std::vector<std::pair<std::string, LayoutBuilder>> gachaShopLayouts() {
     { "CCBSceneShopMenu.ccbi", sceneWith("CCBSceneShopMenu", area("ccbListNode_", P::kAreaHeight), 40, 50, 80) },
     { "CCBSceneShopList.ccbi", sceneWith("CCBSceneShopList", area("ccbListNode_", P::kAreaHeight), 40, 70, 70) },
     { "CCBPartsShopListCell.ccbi", listRow() },
-    { "CCBPartsInnerHeader.ccbi", innerHeader() },
     { "CCBPartsCellBuyGold.ccbi",
       storeRow("CCBPartsCellBuyGold", 64,
                { { "ccbLabelName_", 60, 46, 12 }, { "ccbLabelPrice_", 200, 46, 12 }, { "ccbLabelPaidGold_", 60, 28, 11 },

@@ -11,9 +11,6 @@ using P = HomeMenuPoints;
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 using testsupport::documentMember;
-using testsupport::documentSubFile;
-
-constexpr float kTimeline = 0.2f;
 
 LayoutNode label(const std::string& name, float x, float y) {
   LayoutNode made = documentMember("CCLabelTTF", name);
@@ -31,18 +28,6 @@ LayoutNode control(const char* className, const std::string& name, const char* s
 
 LayoutNode tapButton(const std::string& name, const char* selector, float x, float y, float width, float height) {
   return control("CCBPartsButtonSoundTap", name, selector, x, y, width, height);
-}
-
-LayoutNode subFile(const std::string& name, const std::string& file, float x, float y) {
-  LayoutNode node = documentSubFile(name, file + ".ccb");
-  node.position(x, y);
-  return node;
-}
-
-LayoutBuilder withTimelines(const LayoutNode& root, std::initializer_list<const char*> names) {
-  LayoutBuilder builder;
-  for (const char* name : names) builder.sequence(name, kTimeline);
-  return builder.root(root);
 }
 
 LayoutBuilder footerButton() {
@@ -70,7 +55,7 @@ LayoutBuilder footerScroll() {
       .child(documentMember("CCNode", "ccbFitMenuScrollNode_").position(0, 10).contentSize(P::kFooterWidth, P::kFooterHeight - 10))
       .child(control("CCControlButton", "ccbTouchGuard_", nullptr, P::kFooterWidth / 2, P::kFooterHeight / 2,
                      P::kFooterWidth, P::kFooterHeight))
-      .child(subFile("ccbPagerCircle_", "CCBPartsPagerCircle", 120, 0))
+      .child(subFile("ccbPagerCircle_", "CCBPartsPagerCircle.ccb", 120, 0))
       .child(documentMember("CCNode", "ccbArrowNode_").position(160, 0));
   return LayoutBuilder().root(root);
 }
@@ -131,13 +116,13 @@ LayoutBuilder missionComplete() {
 
 LayoutBuilder menuContainer() {
   LayoutNode upper = documentMember("CCNode", "ccbUpperNode_");
-  upper.child(subFile("ccbPartsNoticeIconNews_", "CCBPartsMypageNoticeIcon", P::kNewsIconX, P::kIconY))
-      .child(subFile("ccbPartsNoticeIconInfo_", "CCBPartsMypageNoticeIcon", P::kInfoIconX, P::kIconY))
-      .child(subFile("ccbPartsMypageEventScroll_", "CCBPartsMypageEventScroll", P::kEventScrollX, P::kEventScrollY));
+  upper.child(subFile("ccbPartsNoticeIconNews_", "CCBPartsMypageNoticeIcon.ccb", P::kNewsIconX, P::kIconY))
+      .child(subFile("ccbPartsNoticeIconInfo_", "CCBPartsMypageNoticeIcon.ccb", P::kInfoIconX, P::kIconY))
+      .child(subFile("ccbPartsMypageEventScroll_", "CCBPartsMypageEventScroll.ccb", P::kEventScrollX, P::kEventScrollY));
   LayoutNode down = documentMember("CCNode", "ccbDownNode_");
-  down.child(subFile("ccbPartsMypageFooterScroll_", "CCBPartsMypageFooterScroll", 0, P::kFooterScrollY))
-      .child(subFile("ccbPartsDailyMissionButton_", "CCBPartsMypageDailyMissionButton", P::kDailyX, P::kSideButtonsY))
-      .child(subFile("ccbVothCharaIcon_", "CCBPartsMypageMinivothButton", P::kMinivothX, P::kSideButtonsY));
+  down.child(subFile("ccbPartsMypageFooterScroll_", "CCBPartsMypageFooterScroll.ccb", 0, P::kFooterScrollY))
+      .child(subFile("ccbPartsDailyMissionButton_", "CCBPartsMypageDailyMissionButton.ccb", P::kDailyX, P::kSideButtonsY))
+      .child(subFile("ccbVothCharaIcon_", "CCBPartsMypageMinivothButton.ccb", P::kMinivothX, P::kSideButtonsY));
   LayoutNode root("CCBPartsMypageMenuContainer");
   root.contentSize(kDesignWidth, kDesignHeight)
       .child(upper)

@@ -121,12 +121,6 @@ LayoutBuilder etcContainer() {
   return LayoutBuilder().root(root);
 }
 
-LayoutNode subFile(const std::string& member, const std::string& file, float x, float y) {
-  LayoutNode node = documentSubFile(member, file);
-  node.position(x, y);
-  return node;
-}
-
 // The header, the footer's menu holder and the footer with its buttons.
 LayoutNode headerAndFooter(LayoutNode root, const char* header, const char* footer) {
   root.child(documentMember("CCBScenePartsHeader", header).position(0, 430).contentSize(320, 50))

@@ -11,9 +11,6 @@ using P = MypagePoints;
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 using testsupport::documentMember;
-using testsupport::documentSubFile;
-
-constexpr float kTimeline = 0.2f;
 
 LayoutNode text(const std::string& name, float x, float y) {
   LayoutNode made = documentMember("CCLabelTTF", name);
@@ -35,18 +32,6 @@ LayoutNode button(const std::string& name, const char* selector, float x, float 
   return node;
 }
 
-LayoutNode subFile(const std::string& name, const std::string& file, float x, float y) {
-  LayoutNode node = documentSubFile(name, file + ".ccb");
-  node.position(x, y);
-  return node;
-}
-
-LayoutBuilder withTimelines(const LayoutNode& root, std::initializer_list<const char*> names) {
-  LayoutBuilder builder;
-  for (const char* name : names) builder.sequence(name, kTimeline);
-  return builder.root(root);
-}
-
 LayoutBuilder scene() {
   LayoutNode root("CCBSceneMypage");
   root.contentSize(kDesignWidth, kDesignHeight)
@@ -54,7 +39,7 @@ LayoutBuilder scene() {
       .child(documentMember("CCNode", "ccbContainerNode_").contentSize(kDesignWidth, kDesignHeight))
       .child(documentMember("CCBScenePartsHeader", "ccbPartsHeader_").position(0, 430).contentSize(320, 50))
       .child(footerMenuHolder())
-      .child(subFile("ccbPartsFooter_", "CCBScenePartsFooter", 0, 0));
+      .child(subFile("ccbPartsFooter_", "CCBScenePartsFooter.ccb", 0, 0));
   return LayoutBuilder().root(root);
 }
 
@@ -82,8 +67,8 @@ LayoutBuilder footer() {
 LayoutBuilder cardSlide() {
   LayoutNode root("CCBPartsMypageCardSlide");
   root.contentSize(kDesignWidth, kDesignHeight)
-      .child(subFile("ccbPartsCardFullBefore_", "CCBPartsCardFull", 40, 100))
-      .child(subFile("ccbPartsCardFullAfter_", "CCBPartsCardFull", 40, 100));
+      .child(subFile("ccbPartsCardFullBefore_", "CCBPartsCardFull.ccb", 40, 100))
+      .child(subFile("ccbPartsCardFullAfter_", "CCBPartsCardFull.ccb", 40, 100));
   return withTimelines(root, { "slideLeft", "slideRight" });
 }
 

@@ -25,12 +25,6 @@ LayoutNode button(const char* className, const std::string& name, const std::str
   return node;
 }
 
-LayoutNode subFile(const std::string& name, const std::string& file, float x, float y) {
-  LayoutNode node = documentSubFile(name, file);
-  node.position(x, y);
-  return node;
-}
-
 LayoutNode headerAndFooter(LayoutNode root, const char* header, const char* footer) {
   root.child(documentMember("CCBScenePartsHeader", header).position(0, 430).contentSize(320, 50))
       .child(documentMember("CCBScenePartsFooter", footer).position(0, 0).contentSize(320, 48));

@@ -89,22 +89,6 @@ LayoutBuilder novelScene() {
   return layout;
 }
 
-LayoutBuilder messageWindow() {
-  LayoutNode next = member("CCBFile", "ccbPartsNovelIconNext");
-  next.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
-  LayoutNode autoIcon = member("CCBFile", "ccbPartsNovelIconAuto");
-  autoIcon.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
-  LayoutNode window("CCBPartsNovelMsgWindow");
-  window.child(member("CCSprite", "ccbNameBackSprite"))
-      .child(member("CCLabelTTF", "ccbLabelName"))
-      .child(member("CCSprite", "ccbSpriteTextBg"))
-      .child(member("CCBPartsMessageText", "ccbMessageText"))
-      .child(next)
-      .child(autoIcon)
-      .child(member("CCSprite", "ccbVoiceMarkSprite"));
-  return plain(window, { { "In", 0.2f }, { "Idle", 0.5f }, { "Out", 0.2f }, { "typeOpacity", 0.2f } });
-}
-
 LayoutBuilder tutorialScene() {
   using P = TutorialPoints;
   LayoutNode skip = button("ccbSkipButton", "pressed:", P::kSkipX, P::kSkipY, 70, 30);
@@ -246,7 +230,6 @@ std::vector<std::pair<std::string, LayoutBuilder>> novelScriptLayouts() {
       .child(button("ccbSkipButton", "pressedSkipButton:", 160, 180));
   return {
     { "CCBSceneNovelScript.ccbi", novelScene() },
-    { "CCBPartsNovelMsgWindow.ccbi", messageWindow() },
     { "CCBPartsNovelIcon.ccbi", plain(icon) },
     { "CCBPartsNovelTitleName.ccbi", plain(title, { { "In", 0.3f }, { "Out", 0.3f } }) },
     { "CCBPartsNovelMenuContainer.ccbi", plain(menu) },
@@ -269,16 +252,6 @@ LayoutBuilder explainImageScene() {
   return plain(root);
 }
 
-// The common button: "ccbButton" calling "pressedButton:" on release, and its two timelines.
-LayoutBuilder commonButton() {
-  using P = ExplainImagePoints;
-  LayoutNode pressed = member("CCBPartsButtonSoundTap", "ccbButton", P::kButtonX, P::kButtonY);
-  pressed.anchorPoint(0.5f, 0.5f)
-      .propSize("preferedSize", 100, 40, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return plain(LayoutNode("CCBPartsButtonCommon").child(pressed), { { "active", 0.1f }, { "active_anim", 0.1f } });
-}
-
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
@@ -292,7 +265,6 @@ std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
     { "CCBPartsCharaSelect.ccbi", charaSelectCard() },
     { "CCBPartsNovelScreenfulEffect.ccbi", screenfulEffect() },
     { "CCBSceneTutorialExplainImage.ccbi", explainImageScene() },
-    { "CCBPartsButtonCommon.ccbi", commonButton() },
   };
   for (const char* guide : { "CCBPartsTutorialArrow", "CCBPartsTutorialItemWipe", "CCBPartsTutorialSchoolMap",
                              "CCBPartsTutorialSchoolMapVuduzirWindow", "CCBPartsTutorialAppointSelectBase" }) {

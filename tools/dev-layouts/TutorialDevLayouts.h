@@ -23,11 +23,10 @@ struct TutorialPoints {
 };
 
 // Where the explanation image scene's parts sit, in design points: the scroll area (its
-// bottom-left corner and size), the footer and the decide button.
+// bottom-left corner and size) and the footer.
 struct ExplainImagePoints {
   static constexpr float kScrollX = 10, kScrollY = 60, kScrollWidth = 300, kScrollHeight = 360;
   static constexpr float kFooterY = 20;
-  static constexpr float kButtonX = 160, kButtonY = 40;
 };
 
 // The story scene "CCBSceneNovelScript.ccbi" with its named members and six camera timelines, its
