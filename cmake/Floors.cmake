@@ -16,7 +16,8 @@ endfunction()
 
 # A shared library of one floor's every object, linked against the floors below it only and
 # refusing undefined symbols: a call from this floor up to a higher one fails this link. Nothing
-# loads the library, so it is written without debug information (it would be most of its size).
+# loads the library: it is linked without debug information and emptied once the link has passed
+# (a sanitized floor's library is a few hundred megabytes, and a tree has dozens).
 function(game_floor_link_check floor)
   if(GAME_BUILD_FUZZ)
     return()  # clang's sanitizer runtimes come with the executable, not the library
@@ -24,6 +25,9 @@ function(game_floor_link_check floor)
   add_library(${floor}_link_check SHARED ${PROJECT_SOURCE_DIR}/cmake/FloorLibrary.cpp)
   game_whole_floors(${floor}_link_check ${floor})
   target_link_options(${floor}_link_check PRIVATE "LINKER:--no-undefined" "LINKER:--strip-debug")
+  add_custom_command(TARGET ${floor}_link_check POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E remove $<TARGET_FILE:${floor}_link_check>
+    COMMAND ${CMAKE_COMMAND} -E touch $<TARGET_FILE:${floor}_link_check>)
 endfunction()
 
 # The floor library of each game source (from the floor map), in `prefix`_LIBRARIES bottom up,

@@ -89,6 +89,22 @@ LayoutBuilder novelScene() {
   return layout;
 }
 
+LayoutBuilder messageWindow() {
+  LayoutNode next = member("CCBFile", "ccbPartsNovelIconNext");
+  next.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
+  LayoutNode autoIcon = member("CCBFile", "ccbPartsNovelIconAuto");
+  autoIcon.propCCBFile("ccbFile", "CCBPartsNovelIcon.ccb");
+  LayoutNode window("CCBPartsNovelMsgWindow");
+  window.child(member("CCSprite", "ccbNameBackSprite"))
+      .child(member("CCLabelTTF", "ccbLabelName"))
+      .child(member("CCSprite", "ccbSpriteTextBg"))
+      .child(member("CCBPartsMessageText", "ccbMessageText"))
+      .child(next)
+      .child(autoIcon)
+      .child(member("CCSprite", "ccbVoiceMarkSprite"));
+  return plain(window, { { "In", 0.2f }, { "Idle", 0.5f }, { "Out", 0.2f }, { "typeOpacity", 0.2f } });
+}
+
 LayoutBuilder tutorialScene() {
   using P = TutorialPoints;
   LayoutNode skip = button("ccbSkipButton", "pressed:", P::kSkipX, P::kSkipY, 70, 30);
@@ -230,6 +246,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> novelScriptLayouts() {
       .child(button("ccbSkipButton", "pressedSkipButton:", 160, 180));
   return {
     { "CCBSceneNovelScript.ccbi", novelScene() },
+    { "CCBPartsNovelMsgWindow.ccbi", messageWindow() },
     { "CCBPartsNovelIcon.ccbi", plain(icon) },
     { "CCBPartsNovelTitleName.ccbi", plain(title, { { "In", 0.3f }, { "Out", 0.3f } }) },
     { "CCBPartsNovelMenuContainer.ccbi", plain(menu) },
