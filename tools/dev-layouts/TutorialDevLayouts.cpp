@@ -2,8 +2,8 @@
 #include "tools/dev-layouts/TutorialDevLayouts.h"
 
 #include "engine/layout/CCBFormat.h"
-#include "tools/dev-layouts/DevLayouts.h"
 #include "engine/ui/CCControl.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace devlayouts {
 
