@@ -1,8 +1,10 @@
 // @file The layout-only scenes: each id opens as its own class on its layout, with the header,
 // footer and inner header where the layout has them, and its back button returns through the
-// scene manager; the debug scenes follow the build option.
+// scene manager (the card opening too, outside the tutorial); the debug scenes follow the build
+// option.
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/common/CCBSceneLayoutOnly.h"
+#include "Classes/ccb/scene/gacha/CCBSceneGachaAnimeCardOpen.h"
+#include "Classes/ccb/scene/noveltutorial/TutorialManager.h"
 #include "Classes/core/GameDataManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
@@ -151,6 +155,39 @@ TEST_F(LayoutOnlyScenesTest, TheCardSelectGachaLeavesTheGachaRecordAsItFoundIt) 
   ASSERT_EQ(4800, runningBasicScene()->getSceneId());
   Data::GachaGameDataStruct after {};
   EXPECT_TRUE(Data::GameDataManager::sharedManager()->getGachaGameData(&after));
+}
+
+TEST_F(LayoutOnlyScenesTest, TheCardOpeningWithoutTheTutorialMarkStaysALayoutOnlyScene) {
+  writeLayout("CCBSceneGachaAnimeCardOpen", layouts::scene("CCBSceneGachaAnimeCardOpen", "GachaAnimeCardOpen", true));
+  // The tutorial's cards wait in its manager, but the held record is a draw's, not the tutorial's.
+  TutorialManager::releaseManager();
+  Work::TutorialGachaData card;
+  std::snprintf(card.voicePath, sizeof card.voicePath, "%s", "voice_card");
+  TutorialManager::sharedManager()->getTutorialGachaList().assign(2, card);
+  const Data::GachaGameDataStruct held {};
+  Data::GameDataManager::sharedManager()->setGachaGameData(&held);
+  BasicScene* scene = changeFromOrigin(4002);
+  ASSERT_NE(nullptr, scene);
+  auto* content = dynamic_cast<CCBSceneGachaAnimeCardOpen*>(scene->getLayoutRoot());
+  ASSERT_NE(nullptr, content);
+  EXPECT_EQ(0u, linesSayingTheClassIsMissing());
+  EXPECT_FALSE(content->isTutorialDraw());
+  const unsigned children = content->getChildrenCount();
+  for (int tap = 0; tap < 2; ++tap) {
+    testsupport::TouchSimulator().tap(CCPoint(160, 240));
+    frames(30);
+  }
+  EXPECT_EQ(0u, content->getShownIndex());
+  EXPECT_EQ(nullptr, content->getTutorial());
+  EXPECT_EQ(children, content->getChildrenCount());
+  EXPECT_FALSE(TutorialManager::sharedManager()->isGachaStoryStarted());
+  for (const auto& playback : m_sound->playbacks()) EXPECT_EQ(std::string::npos, playback.subject.find("voice_card"));
+  ASSERT_NE(nullptr, content->getInnerHeader());
+  testsupport::TouchSimulator().tap(content->getInnerHeader()->getBackButton());
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_NE(nullptr, runningBasicScene());
+  EXPECT_EQ(kOriginSceneId, runningBasicScene()->getSceneId());
+  TutorialManager::releaseManager();
 }
 
 #if GAME_DEBUG_TOOLS

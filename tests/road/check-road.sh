@@ -17,8 +17,10 @@
 # menu and buy a product through the desktop billing stand-in; the gacha road's tap opens the
 # gacha top (4000) and the shop road's taps a shop's articles (10110), one of which is bought.
 # Then a fresh data folder plays the drama and, with replies-tutorial in front
-# (tutorial progress 0), goes from the start-up downloads (300) into the tutorial scene (102),
-# plays the development story and opens the partner choice (101); on that folder, with
+# (tutorial progress 0), goes from the start-up downloads (300) to the tutorial gacha: its step
+# (71) is reported and the card opening (4002) shows the partner's card, whose gacha story the
+# tutorial road's taps play through; then the tutorial scene (102) plays the development story
+# and opens the partner choice (101); on that folder, with
 # replies-selectlogin in front (progress 131), the downloads lead to the student choice (120),
 # whose taps choose and confirm a student.
 # Each launch keeps a picture of each screen it reaches, in BUILD_DIR/road-pictures, named in
@@ -292,13 +294,19 @@ data="$(mktemp -d)"
 tutorial="${root}/tools/dev-server/replies-tutorial"
 thirteenth="$(launch)" || fail "the thirteenth launch (the drama of a fresh folder) failed" "${thirteenth}"
 set_frames 1800  # the story and the partner choice come after the downloads
-fourteenth="$(launch --replies "${tutorial}")" || fail "the fourteenth launch failed" "${fourteenth}"
+fourteenth="$("${root}/scripts/play-road" --replies "${tutorial}" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/tutorial-road.touches" 2>&1)" || fail "the fourteenth launch failed" "${fourteenth}"
 keep_pictures 14 "${fourteenth}"
 downloads="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 300$')"
+gacha="$(first_line "${fourteenth}" "^dev-server: /tutorial/progress/update2/ -> ${tutorial}/tutorial/progress/update2@progressType=71\.json$")"
+opening="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 4002$')"
 story="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 102$')"
 choice="$(first_line "${fourteenth}" 'frame [0-9]+: scene BasicScene 101$')"
 [ -n "${downloads}" ] || fail "the tutorial launch did not reach scene 300" "${fourteenth}"
-[ -n "${story}" ] && [ "${story}" -gt "${downloads}" ] || fail "scene 102 did not follow scene 300" "${fourteenth}"
+[ -n "${gacha}" ] && [ "${gacha}" -gt "${downloads}" ] || fail "the gacha step's 71 was not reported after scene 300" "${fourteenth}"
+[ -n "${opening}" ] && [ "${opening}" -gt "${gacha}" ] || fail "scene 4002 did not follow the gacha step's report" "${fourteenth}"
+[ -f "${pictures}/launch14-BasicScene-4002.png" ] || fail "no picture of the card opening was kept" "${fourteenth}"
+[ -n "${story}" ] && [ "${story}" -gt "${opening}" ] || fail "the story step's scene 102 did not follow the gacha story" "${fourteenth}"
 [ -n "${choice}" ] && [ "${choice}" -gt "${story}" ] || fail "scene 101 did not follow the story" "${fourteenth}"
 grep -qxF "dev-server: /tutorial/progress/get/ -> ${tutorial}/tutorial/progress/get.json" <<<"${fourteenth}" ||
   fail "the tutorial folder did not answer the progress" "${fourteenth}"

@@ -1,4 +1,4 @@
-// @file The development layouts of the gacha top and the item shops.
+// @file The development layouts of the gacha top, the card opening and the item shops.
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 
 #include "engine/ui/CCControlTypes.h"
@@ -92,6 +92,20 @@ LayoutBuilder storeRow(const char* className, float height, std::vector<StoreLab
   return layoutOf(root);
 }
 
+// The card opening: a backdrop, the card in the middle, its character's name above and line below.
+LayoutBuilder cardOpenScene() {
+  using C = GachaCardOpenPoints;
+  LayoutNode card("CCSprite");
+  card.member("ccbCardSprite", kCCBTargetTypeDocumentRoot).position(C::kCardX, C::kCardY).anchorPoint(0.5f, 0.5f);
+  LayoutNode root("CCBSceneGachaAnimeCardOpen");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(background(60, 30, 80))
+      .child(card)
+      .child(label("ccbLabelName", C::kCardX, C::kNameY, 16))
+      .child(label("ccbLabelComment", C::kCardX, C::kCommentY, 12));
+  return layoutOf(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> gachaShopLayouts() {
@@ -113,6 +127,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> gachaShopLayouts() {
                true) },
     { "CCBPartsCellGoldLimitAmount.ccbi", storeRow("CCBPartsCellGoldLimitAmount", 64, { { "ccbLabelAmount_", 150, 32, 12 } }, false) },
     { "CCBPartsCellGoldLimitSetting.ccbi", storeRow("CCBPartsCellGoldLimitSetting", 64, {}, false) },
+    { "CCBSceneGachaAnimeCardOpen.ccbi", cardOpenScene() },
   };
 }
 

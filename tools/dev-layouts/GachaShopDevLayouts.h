@@ -1,4 +1,4 @@
-// @file The development layouts of the gacha top and the item shops.
+// @file The development layouts of the gacha top, the card opening and the item shops.
 #pragma once
 
 #include <string>
@@ -19,12 +19,19 @@ struct GachaShopPoints {
   static constexpr float kRowHeight = 64;
 };
 
+// Where the card opening's card and texts sit, in design points.
+struct GachaCardOpenPoints {
+  static constexpr float kCardX = 160, kCardY = 290;
+  static constexpr float kNameY = 440, kCommentY = 150;
+};
+
 // "CCBSceneGachaTop.ccbi" (the inner header and the web-view container "ccbWebViewContainer_"),
 // "CCBSceneShopMenu.ccbi" and "CCBSceneShopList.ccbi" (the inner header and the list node
 // "ccbListNode_"), the list row "CCBPartsShopListCell.ccbi" (title, price, held amount, rest
 // count and the article's image), the inner header "CCBPartsInnerHeader.ccbi", and the five rows
 // of the paid-currency store's list ("CCBPartsCellBuyGold.ccbi", the beginner and sale banners,
-// the limit amount and the limit setting).
+// the limit amount and the limit setting), and the card opening "CCBSceneGachaAnimeCardOpen.ccbi"
+// (the card sprite "ccbCardSprite", the labels "ccbLabelName" and "ccbLabelComment").
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> gachaShopLayouts();
 
 }  // namespace devlayouts

@@ -3,6 +3,7 @@
 
 #include "engine/layout/CCBFormat.h"
 #include "engine/ui/CCControl.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace devlayouts {
 
@@ -229,6 +230,8 @@ std::string plistOf(const std::string& body) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>\n";
 }
 
+constexpr int kDefaultPartner = 18;
+
 std::string entry(const std::string& key, const std::string& value) {
   return "<key>" + key + "</key><string>" + value + "</string>";
 }
@@ -293,16 +296,18 @@ std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
 }
 
 std::vector<std::pair<std::string, std::string>> tutorialDataFiles() {
-  // A story step, the partner choice (its script opens scene 101), the student choice (scene 120)
-  // and the end step.
+  // The gacha step (scene 4002 with its story), a story step, the partner choice (its script
+  // opens scene 101), the student choice (scene 120) and the end step. A fresh player's resume
+  // starts at the first.
   const std::string scenes = plistOf(
       "<array>"
-      "<dict>" + entry("SceneOrder", "1") + entry("NetWorkNum", "10") + entry("sptFileName", "tutorial_dev_01.spt") +
+      "<dict>" + entry("SceneOrder", "1") + entry("NetWorkNum", "71") + entry("sptFileName", "") + "</dict>"
+      "<dict>" + entry("SceneOrder", "2") + entry("NetWorkNum", "10") + entry("sptFileName", "tutorial_dev_01.spt") +
       entry("skipType", "1") + "</dict>"
-      "<dict>" + entry("SceneOrder", "2") + entry("NetWorkNum", "20") + entry("sptFileName", "tutorial_dev_02.spt") +
+      "<dict>" + entry("SceneOrder", "3") + entry("NetWorkNum", "20") + entry("sptFileName", "tutorial_dev_02.spt") +
       entry("skipType", "0") + "</dict>"
-      "<dict>" + entry("SceneOrder", "3") + entry("NetWorkNum", "131") + entry("sptFileName", "") + "</dict>"
-      "<dict>" + entry("SceneOrder", "4") + entry("NetWorkNum", "1000") + entry("sptFileName", "") + "</dict>"
+      "<dict>" + entry("SceneOrder", "4") + entry("NetWorkNum", "131") + entry("sptFileName", "") + "</dict>"
+      "<dict>" + entry("SceneOrder", "5") + entry("NetWorkNum", "1000") + entry("sptFileName", "") + "</dict>"
       "</array>");
   const char* const names[5] = { "アリス", "ベラ", "カミラ", "ダリア", "エマ" };
   std::string characters = "<array>";
@@ -320,6 +325,11 @@ std::vector<std::pair<std::string, std::string>> tutorialDataFiles() {
     characters += "<key>voiceList</key><array><string>voice_" + id + "_01</string><string>voice_" + id +
                   "_02</string></array></dict>";
   }
+  // The partner until one is chosen: the tutorial gacha's last card.
+  using Partner = TutorialPartnerCard;
+  characters += "<dict>" + entry("characterId", std::to_string(kDefaultPartner)) + entry("name", Partner::kName) +
+                entry("headOffsetX", "0") + entry("headOffsetY", "120") + entry("comment", Partner::kComment) +
+                entry("cardImagePath", Partner::kImage) + entry("gachaVoice", Partner::kVoice) + "</dict>";
   characters += "</array>";
   // Auto-play, so that the road plays the story without taps.
   const std::string story =
@@ -330,12 +340,24 @@ std::vector<std::pair<std::string, std::string>> tutorialDataFiles() {
       "tutorialAnimation arrowNews\n"
       "message それでは、パートナーを選びましょう。\n";
   const std::string partner = "changeScene 101\n";
+  // Text lines only: the player taps through them over the partner's card.
+  const std::string gachaEnd =
+      "message パートナーのカードが手に入りました。\n"
+      "message カードはガチャで集められます。\n";
   return {
     { "tutorialSceneData.plist", scenes },
     { "tutorialCharacterData.plist", plistOf(characters) },
     { "tutorial_dev_01.spt", story },
     { "tutorial_dev_02.spt", partner },
+    { "tutoreal_07_gacha_end.spt", gachaEnd },
   };
+}
+
+const std::vector<PlaceholderImage>& tutorialImages() {
+  static const std::vector<PlaceholderImage> images = {
+    { TutorialPartnerCard::kImage, 180, 250, 255, 235, 150 },
+  };
+  return images;
 }
 
 }  // namespace devlayouts

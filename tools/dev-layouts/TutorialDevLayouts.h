@@ -9,6 +9,8 @@
 
 namespace devlayouts {
 
+struct PlaceholderImage;
+
 // Where the tutorial scene's buttons sit, in design points.
 struct TutorialPoints {
   static constexpr float kSkipX = 280, kSkipY = 450;
@@ -38,9 +40,19 @@ std::vector<std::pair<std::string, testsupport::LayoutBuilder>> novelScriptLayou
 // and its effect "CCBPartsNovelScreenfulEffect.ccbi", the guide parts, and the explanation image
 // scene "CCBSceneTutorialExplainImage.ccbi" with its decide button "CCBPartsButtonCommon.ccbi".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> tutorialLayouts();
-// The data files: "tutorialSceneData.plist" (a story step, the partner step, the student choice
-// and the end step), "tutorialCharacterData.plist" (five candidates) and the story
-// "tutorial_dev_01.spt".
+// The data files: "tutorialSceneData.plist" (the gacha step, a story step, the partner step, the
+// student choice and the end step), "tutorialCharacterData.plist" (five candidates, then the
+// default partner 18 with its gacha card, line and voice), the stories "tutorial_dev_01.spt" and
+// "tutorial_dev_02.spt", and the gacha step's story "tutoreal_07_gacha_end.spt".
 std::vector<std::pair<std::string, std::string>> tutorialDataFiles();
+// The default partner's gacha card image.
+const std::vector<PlaceholderImage>& tutorialImages();
+// What the development data gives the default partner in the tutorial gacha.
+struct TutorialPartnerCard {
+  static constexpr const char* kImage = "tutorial_gacha_card_18.png";
+  static constexpr const char* kName = "ナナ";
+  static constexpr const char* kComment = "これからよろしくね！";
+  static constexpr const char* kVoice = "voice_18_gacha";
+};
 
 }  // namespace devlayouts

@@ -1,5 +1,5 @@
-// @file The gacha's registration: the scene classes of the gacha top, its draw presentations and of the
-// card-select gacha, and the paid-currency store's product list with its rows.
+// @file The gacha's registration: the scene classes of the gacha top, its draw presentations (the card
+// opening among them) and of the card-select gacha, and the paid-currency store's product list with its rows.
 #include "Classes/ccb/scene/gacha/GachaFeature.h"
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/gacha/CCBPartsPopupPaymentProductList.h"
 #include "Classes/ccb/parts/popup/CCBPartsListPopupTableView.h"
 #include "Classes/core/Util.h"
+#include "Classes/ccb/scene/gacha/CCBSceneGachaAnimeCardOpen.h"
 #include "Classes/ccb/scene/gacha/CCBSceneGachaAnimeStart.h"
 #include "Classes/ccb/scene/gacha/CCBSceneGachaCardSelect.h"
 #include "Classes/ccb/scene/gacha/CCBSceneGachaChanceUpAnime.h"
@@ -84,4 +85,5 @@ void GachaFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGachaChanceUpAnimeBuilderLoader>("CCBSceneGachaChanceUpAnime");
   SceneLoaderRegistry::add<CCBSceneGachaOncemoreBuilderLoader>("CCBSceneGachaOncemore");
   SceneLoaderRegistry::add<CCBSceneGachaCardSelectBuilderLoader>("CCBSceneGachaCardSelect");
+  SceneLoaderRegistry::add<CCBSceneGachaAnimeCardOpenBuilderLoader>("CCBSceneGachaAnimeCardOpen");
 }
