@@ -144,6 +144,34 @@ TEST_F(CardDetailTest, AMasterCardWithoutAStageZeroRowShowsItsPreEvolvedFormAndH
   EXPECT_EQ(std::vector<bool> { true }, m_owner->hidden);
 }
 
+TEST_F(CardDetailTest, ABranchCardAtStageZeroReadsItsBranchForms) {
+  IUserCard branch = ownedCard("uc-3", 0, 3, 250, 100);
+  branch.cardId = 201;
+  insertCard(branch);
+  insertCard(ownedCard("uc-2", 0, 3, 250, 100));
+  show("uc-3");
+  EXPECT_TRUE(visible("ccbSpriteWSkill_")) << "a branch form's awakened skill has a second effect";
+  EXPECT_TRUE(visible("ccbLabelSupportSkillInfoEevee_"));
+  EXPECT_FALSE(visible("ccbLabelSupportSkillInfo_"));
+  EXPECT_STREQ(CCBPartsCardSkillDetail::kBranchNote, m_page->getSkillDetail()->getSecondLabel()->getString());
+  show("uc-2");
+  EXPECT_TRUE(visible("ccbSpriteWSkill_"));  // card 100's own awakened skill has one
+}
+
+TEST_F(CardDetailTest, TheCloseUpShowsTheCardInAPopupOnTheRunningScene) {
+  insertCard(ownedCard("uc-1", 1, 20, 0, 100));
+  show("uc-1");
+  const unsigned before = scene()->getChildrenCount();
+  m_page->closeUpBtnClicked(nullptr, CCControlEventTouchUpInside);
+  ASSERT_EQ(before + 1, scene()->getChildrenCount());
+  auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children(scene()).back());
+  ASSERT_NE(nullptr, popup);
+  auto* full = dynamic_cast<CCBPartsCardFull*>(popup->getContainer());
+  ASSERT_NE(nullptr, full);
+  EXPECT_EQ(100, full->getCardId());
+  EXPECT_EQ(1, full->getVisibleType());
+}
+
 TEST_F(CardDetailTest, TheEnhanceResultShowsBeforeAndAfter) {
   IUserCard card = ownedCard("uc-2", 0, 5, 420, 100);
   insertCard(card);
@@ -195,6 +223,9 @@ TEST_F(CardDetailTest, TheLockShowsTheAnsweredFlagAndARefusalOrAFailedConnection
   pumpUntil([this] { return m_page->getProtectButton()->isEnabled(); });
   EXPECT_TRUE(m_page->getProtectButton()->isEnabled()) << "a failed connection gives the button back";
   EXPECT_TRUE(m_page->isProtect());
+  pump(5);
+  EXPECT_NE(nullptr, bodyOf(path, 2));
+  EXPECT_EQ(nullptr, bodyOf(path, 3)) << "nothing is sent again";
   EXPECT_EQ(1, m_owner->updates);
 }
 
@@ -312,7 +343,9 @@ TEST_F(CardDetailTest, TheWebPagesCardDetailCommandOpensThePopupOnTheRunningScen
   ASSERT_EQ(before + 1, scene()->getChildrenCount());
   auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children(scene()).back());
   ASSERT_NE(nullptr, popup);
-  EXPECT_NE(nullptr, dynamic_cast<CCBPartsCardFull*>(popup->getContainer()));
+  auto* full = dynamic_cast<CCBPartsCardFull*>(popup->getContainer());
+  ASSERT_NE(nullptr, full);
+  EXPECT_EQ(100, full->getCardId());
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void CardPartsTest::SetUp() {
   insertRow(evolution(100, 0, "見習い", 300, 0));
   insertRow(evolution(100, 1, "覚醒", 301, 400));
   insertRow(evolution(201, 0, "分岐前", 300, 0));
+  insertRow(evolution(200, 1, "分岐後", 301, 400));
   for (const auto& [cardId, group] : { std::pair<int, int> { 200, 9 }, { 201, 9 } }) {
     MCardEevee row;
     row.cardId = cardId;

@@ -12,8 +12,8 @@ namespace cardpartstest {
 
 // Card 100: stage 0 "見習い" (skill 300: effect 31) and awakened stage 1 "覚醒" (skill 301:
 // effects 32 and 31, support skill 400 of the counter effect 41); bond limit 100 to 500 in
-// steps of 80; SR, four cost rows. Card 201 is the stage-0 branch form of the group that card 200,
-// which has no stage-0 row, belongs to. The player's partner is "uc-1".
+// steps of 80; SR, four cost rows. Card 201 is the stage-0 branch form of the group that card 200
+// belongs to, which has only an awakened row (skill 301, support skill 400). The player's partner is "uc-1".
 class CardPartsTest : public apitest::ApiTest {
  protected:
   void SetUp() override;

@@ -33,11 +33,13 @@ LayoutNode button(const std::string& name, const char* selector, float x, float 
   return node;
 }
 
-// Labels in a column from the top, one every 14 points.
+// Labels in a column from the top, one every 14 points; the branch-card note starts hidden.
 void addLabels(LayoutNode& root, std::initializer_list<const char*> names, float x) {
   float y = P::kHeight - 20;
   for (const char* name : names) {
-    root.child(text(name, x, y));
+    LayoutNode made = text(name, x, y);
+    if (std::string(name) == "ccbLabelSupportSkillInfoEevee_") made.visible(false);
+    root.child(made);
     y -= 14;
   }
 }

@@ -200,7 +200,7 @@ void CCBPartsCardDetail::setCardDetailData(ECardDetailType type) {
     fillGrowthResult(card, type);
     return;
   }
-  if (type <= TYPE_PRESENT_RESULT) fillPlain(card, type);
+  if (type >= TYPE_NORMAL && type <= TYPE_PRESENT_RESULT) fillPlain(card, type);
 }
 
 void CCBPartsCardDetail::fillCommon(const Data::CompleteCardData& card) {
