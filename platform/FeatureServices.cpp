@@ -51,7 +51,6 @@ void FeatureServices::setNeutralDefaults() {
   bpFullRecoveryTime = [] { return 0L; };
   resumeTutorial = [] {};
 
-  cardDetailPopup = [](int, int) -> CCNode* { return nullptr; };
   setHiddenBackButton = [](CCNode*, bool) {};
   isInnerHeader = [](CCNode*) { return false; };
   registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};

@@ -83,7 +83,7 @@ class FeatureServices {
   std::function<CCNode*(const std::string& title, const std::string& url)> webviewPopup;
   std::function<CCNode*(const std::string& title, const std::string& url, int sizeType)>
       webviewPopupWithSizeType;
-  // The card-detail popup of a card, with the value of the detail fill (null).
+  // The card-detail popup of a card at an evolution stage (unset until the card parts register).
   std::function<CCNode*(int cardId, int value)> cardDetailPopup;
   // Closes a popup made above (through the popup master's closing).
   std::function<void(CCNode* popup)> closePopup;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,23 @@ bool cardRows(const char* userCardId, IUserCard* card, MCard* master) {
     return false;
   }
   return true;
+}
+
+// The skill filter rows. Row k > 0 keeps the cards with an effect of type k.
+constexpr CardWork::SkillFilterInfo kSkillFilters[] = {
+  { 1, "全て" },           { 2, "スキル効果1" },   { 3, "スキル効果2" },   { 4, "スキル効果3" },
+  { 5, "スキル効果4" },   { 6, "スキル効果5" },   { 7, "スキル効果6" },   { 8, "スキル効果7" },
+  { 9, "スキル効果8" },   { 10, "スキル効果9" },  { 11, "スキル効果10" }, { 12, "スキル効果11" },
+  { 13, "スキル効果12" }, { 14, "スキル効果13" }, { 15, "スキル効果14" }, { 16, "スキル効果15" },
+  { 17, "スキル効果16" }, { 18, "スキル効果17" }, { 19, "スキル効果18" }, { 20, "スキル効果19" },
+  { 21, "スキル効果20" }, { 22, "スキル効果21" }, { 23, "スキル効果22" },
+};
+constexpr int kSkillFilterCount = static_cast<int>(sizeof(kSkillFilters) / sizeof(kSkillFilters[0]));
+
+int effectType(Data::CardDataWork& work, int effectId) {
+  MCardBattleSkillEffect effect;
+  if (effectId == 0 || !work.getMCardBattleSkillEffect(&effect, effectId)) return 0;
+  return effect.cardBattleSkillEffectType;
 }
 
 }  // namespace
@@ -82,6 +100,34 @@ ZelvothCommon::EThumbStatusType CardWork::getNextCommonCardThumbStatusType(Zelvo
     case kThumbStatusCost: return kThumbStatusBeloved;
     default: return kThumbStatusNone;
   }
+}
+
+int CardWork::getCommonSkillFilterCount() { return kSkillFilterCount; }
+
+CardWork::SkillFilterInfo CardWork::getCommonSkillFilterInfo(int index) {
+  if (index < 0 || index >= kSkillFilterCount) return kSkillFilters[0];
+  return kSkillFilters[index];
+}
+
+bool CardWork::checkSkillEffectType(int displayType, int effectType1, int effectType2) {
+  if (displayType == kSkillFilterAll) return true;
+  const bool hasRow = std::any_of(std::begin(kSkillFilters), std::end(kSkillFilters),
+                                  [displayType](const SkillFilterInfo& row) { return row.displayType == displayType; });
+  if (!hasRow) return true;
+  const int wanted = displayType - 1;
+  return effectType1 == wanted || effectType2 == wanted;
+}
+
+bool CardWork::checkSkillEffectType(const IUserCard& card, int displayType) {
+  if (displayType == kSkillFilterAll) return true;
+  Data::CardDataWork work;
+  MCardEvolution evolution;
+  MCardBattleSkill skill;
+  work.getMCardEvolution(&evolution, card.cardId, card.limitBreakCount);
+  work.getMCardBattleSkill(&skill, evolution.cardBattleSkillId);
+  const int effect1Id = card.raiseSkillEffect1Id != 0 ? card.raiseSkillEffect1Id : skill.cardBattleSkillEffect1Id;
+  const int effect2Id = card.raiseSkillEffect2Id != 0 ? card.raiseSkillEffect2Id : skill.cardBattleSkillEffect2Id;
+  return checkSkillEffectType(displayType, effectType(work, effect1Id), effectType(work, effect2Id));
 }
 
 }  // namespace Work

@@ -27,6 +27,26 @@ class CardWork {
   // The next tile status of the common cycle: none, level, skill level, attack, defence, total,
   // cost, bond, then none again; any other value gives none.
   static ZelvothCommon::EThumbStatusType getNextCommonCardThumbStatusType(ZelvothCommon::EThumbStatusType type);
+
+  // One row of the skill filter the card pickers offer: its display type and its name.
+  struct SkillFilterInfo {
+    int displayType;
+    const char* name;
+  };
+  // The display type that shows every card.
+  static constexpr int kSkillFilterAll = 1;
+  // The rows: "全て" first (type 1), then one row per battle-skill effect type 1 to 22, whose
+  // display type is the effect type + 1.
+  static int getCommonSkillFilterCount();
+  // Row `index`; the "全て" row for an index out of range.
+  static SkillFilterInfo getCommonSkillFilterInfo(int index);
+  // Whether a card whose battle skill has effects of these types (0 = no effect) passes the
+  // filter: type 1, or a type without a row, passes every card; another passes a card with an
+  // effect of its type.
+  static bool checkSkillEffectType(int displayType, int effectType1, int effectType2);
+  // The same for a card: the effects of its battle skill at its stage, raised effects replacing
+  // the skill's own.
+  static bool checkSkillEffectType(const IUserCard& card, int displayType);
 };
 
 }  // namespace Work

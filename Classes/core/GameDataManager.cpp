@@ -40,8 +40,10 @@ void GameDataManager::clearGroup(int group) {
     // Group 9 clears the costume-box draw record of the shop feature.
     case GAME_DATA_GROUP_CARD_SELECT_TYPE: clearCardSelectTypeData(); break;
     case GAME_DATA_GROUP_DECK: clearDeckGameData(); break;
-    // Groups 15, 16, 26 and 27 clear the enhance, evolution, converge and gift results, which
-    // join with the card feature's response records.
+    case GAME_DATA_GROUP_ENHANCE_RESULT: clearEnhanceResultData(); break;
+    case GAME_DATA_GROUP_EVOLUTION_RESULT: clearEvolutionResultData(); break;
+    case GAME_DATA_GROUP_CONVERGE_RESULT: clearConvergeResultData(); break;
+    case GAME_DATA_GROUP_PRESENT_RESULT: clearPresentResultData(); break;
     case GAME_DATA_GROUP_PRODUCE_EVENT: clearProduceEventGameData(); break;
     case GAME_DATA_GROUP_RAID: clearRaidQuestGameData(); break;
     case GAME_DATA_GROUP_GVG: clearGvgGameData(); break;
@@ -69,7 +71,8 @@ void GameDataManager::clearAll() {
   manager->clearGiftListGameData();
   manager->clearGachaGameData();
   manager->clearCardSelectTypeData();
-  // The enhance and evolution results are cleared here once the card feature has them.
+  manager->clearEnhanceResultData();
+  manager->clearEvolutionResultData();
   manager->clearProduceEventGameData();
   manager->clearRaidQuestGameData();
   manager->clearPvpGameData();
@@ -261,6 +264,16 @@ void GameDataManager::setCardDetailData(const std::string& userCardId, uint32_t 
 bool GameDataManager::getCardDetailData(CardDetailData* out) const {
   if (!m_cardDetailData.has()) return engine::assertFailedReturn(false, "pCardDetailData_ is nullptr.");
   return m_cardDetailData.copyTo(out);
+}
+
+bool GameDataManager::getEnhanceResultData(EnhanceResultData* out) const {
+  const EnhanceResultData* held = m_enhanceResultData.get();
+  return held && held->response.userCard.cardId != 0 && m_enhanceResultData.copyTo(out);
+}
+
+bool GameDataManager::getEvolutionResultData(EvolutionResultData* out) const {
+  const EvolutionResultData* held = m_evolutionResultData.get();
+  return held && held->response.userCard.cardId != 0 && m_evolutionResultData.copyTo(out);
 }
 
 void GameDataManager::setKizunaBurstResponseGameData(const KizunaBurstResponseGameData* data) {

@@ -220,6 +220,21 @@ class GameDataManager {
   bool getCardDetailData(CardDetailData* out) const;
   void clearCardDetailData() { m_cardDetailData.clear(); }
 
+  // The growth answers for the result scenes. The enhance and evolution getters answer false
+  // while the held answer names no card.
+  void setEnhanceResultParam(const Work::ACardEnhanceParam& response) { m_enhanceResultData.set({ response }); }
+  bool getEnhanceResultData(EnhanceResultData* out) const;
+  void clearEnhanceResultData() { m_enhanceResultData.clear(); }
+  void setEvolutionResultDataParam(const Work::ACardLimitBreakParam& response) { m_evolutionResultData.set({ response }); }
+  bool getEvolutionResultData(EvolutionResultData* out) const;
+  void clearEvolutionResultData() { m_evolutionResultData.clear(); }
+  void setConvergeResultDataParam(const Work::ApiConverge& response) { m_convergeResultData.set({ response }); }
+  bool getConvergeResultData(ConvergeResultData* out) const { return m_convergeResultData.copyTo(out); }
+  void clearConvergeResultData() { m_convergeResultData.clear(); }
+  void setPresentResultDataParam(const Work::ApiPresent& response) { m_presentResultData.set({ response }); }
+  bool getPresentResultData(PresentResultData* out) const { return m_presentResultData.copyTo(out); }
+  void clearPresentResultData() { m_presentResultData.clear(); }
+
   // Appends every entry of both lists to the held lists.
   void setKizunaBurstResponseGameData(const KizunaBurstResponseGameData* data);
   bool getKizunaBurstResponseGameData(KizunaBurstResponseGameData* out) const {
@@ -412,6 +427,10 @@ class GameDataManager {
   HeldRecord<DownLoadGameData> m_downLoadGameData;
   HeldRecord<QuestGameData> m_questGameData;
   HeldRecord<CardDetailData> m_cardDetailData;
+  HeldRecord<EnhanceResultData> m_enhanceResultData;
+  HeldRecord<EvolutionResultData> m_evolutionResultData;
+  HeldRecord<ConvergeResultData> m_convergeResultData;
+  HeldRecord<PresentResultData> m_presentResultData;
   HeldRecord<KizunaBurstResponseGameData> m_kizunaBurstResponseGameData;
   HeldRecord<NovelGameData> m_novelGameData;
   HeldRecord<NovelAutoPlayGameData> m_novelAutoPlayGameData;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/CardGrowthRecords.h"
 #include "Classes/Work/PvpRecords.h"
 #include "Classes/Work/PvpSeasonRecords.h"
 #include "Classes/Work/SchoolMapRecords.h"
@@ -117,6 +118,20 @@ struct WishRoundData {
 // The data versions of the server's common response.
 struct DownLoadGameData {
   std::array<int32_t, 5> versions {};
+};
+
+// The answers the growth screens leave for their result scenes.
+struct EnhanceResultData {
+  Work::ACardEnhanceParam response;
+};
+struct EvolutionResultData {
+  Work::ACardLimitBreakParam response;
+};
+struct ConvergeResultData {
+  Work::ApiConverge response;
+};
+struct PresentResultData {
+  Work::ApiPresent response;
 };
 
 struct CardDetailData {

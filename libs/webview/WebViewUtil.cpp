@@ -60,7 +60,9 @@ void sizedPopup(const char* title, int apiType) {
 void cardDetailPopup(const std::vector<std::string>& params) {
   if (params.size() < 2) engine::errorLine("WebViewUtil: the card detail popup needs a card id");
   int value = params.size() > 2 ? WebViewUtil::paramInt(params, 2) : 0;
-  CCNode* popup = FeatureServices::get().cardDetailPopup(WebViewUtil::paramInt(params, 1), value);
+  FeatureServices& services = FeatureServices::get();
+  if (!services.cardDetailPopup) return engine::errorLine("WebViewUtil: no card detail popup is registered");
+  CCNode* popup = services.cardDetailPopup(WebViewUtil::paramInt(params, 1), value);
   if (!popup) return;
   if (ScreenConst::isTallScreen()) {
     CCNode* holder = popup->getChildByTag(3);

@@ -1,5 +1,6 @@
 // @file Tests of the card calculations: bond-limit steps, bond points to go, the tile status cycle, the partner id.
 #include <cstring>
+#include <utility>
 
 #include "Classes/Work/CardWork.h"
 #include "Classes/Work/MyUserWork.h"
@@ -107,6 +108,59 @@ TEST_F(CardWorkTest, PartnerIdComesFromTheCachedUserRow) {
   std::strcpy(me.partnerUserCardId, "12345");
   Data::UserDataManager::sharedManager()->getMyUserData()->setUser(me);
   EXPECT_EQ("12345", Work::MyUserWork::getPartnerUserCardId());
+}
+
+TEST(CardWorkSkillFilter, RowsStartWithAllAndKeepCardsWithAnEffectOfTheirType) {
+  ASSERT_EQ(23, CardWork::getCommonSkillFilterCount());
+  EXPECT_EQ(1, CardWork::getCommonSkillFilterInfo(0).displayType);
+  EXPECT_STREQ("全て", CardWork::getCommonSkillFilterInfo(0).name);
+  EXPECT_EQ(23, CardWork::getCommonSkillFilterInfo(22).displayType);
+  EXPECT_EQ(1, CardWork::getCommonSkillFilterInfo(23).displayType);  // out of range: "全て"
+  EXPECT_EQ(1, CardWork::getCommonSkillFilterInfo(-1).displayType);
+  struct Case {
+    int displayType, effect1, effect2;
+    bool passes;
+  };
+  const Case cases[] = {
+    { 1, 0, 0, true },    { 14, 13, 0, true }, { 14, 2, 13, true }, { 14, 12, 0, false },
+    { 2, 0, 0, false },   // no effect: only "全て" keeps it
+    { 99, 0, 0, true },   { 0, 5, 0, true },   // a type without a row filters nothing
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.passes, CardWork::checkSkillEffectType(c.displayType, c.effect1, c.effect2))
+        << c.displayType << " " << c.effect1 << " " << c.effect2;
+  }
+}
+
+TEST_F(CardWorkTest, SkillFilterReadsTheCardsSkillAndItsRaisedEffects) {
+  createMasterTable<MCardEvolution>();
+  createMasterTable<MCardBattleSkill>();
+  createMasterTable<MCardBattleSkillEffect>();
+  MCardEvolution evolution;
+  evolution.cardId = 10;
+  evolution.limitBreakCount = 1;
+  evolution.cardBattleSkillId = 300;
+  insertRow(evolution);
+  MCardBattleSkill skill;
+  skill.cardBattleSkillId = 300;
+  skill.cardBattleSkillEffect1Id = 31;
+  insertRow(skill);
+  for (const auto& [id, type] : { std::pair<int, int> { 31, 4 }, { 32, 13 } }) {
+    MCardBattleSkillEffect effect;
+    effect.cardBattleSkillEffectId = id;
+    effect.cardBattleSkillEffectType = type;
+    insertRow(effect);
+  }
+  IUserCard owned = card("1", 0, 100);
+  owned.limitBreakCount = 1;
+  EXPECT_TRUE(CardWork::checkSkillEffectType(owned, 5));
+  EXPECT_FALSE(CardWork::checkSkillEffectType(owned, 14));
+  owned.raiseSkillEffect2Id = 32;  // a raised second effect counts too
+  EXPECT_TRUE(CardWork::checkSkillEffectType(owned, 14));
+  owned.limitBreakCount = 0;  // no row at that stage: no skill
+  owned.raiseSkillEffect2Id = 0;
+  EXPECT_FALSE(CardWork::checkSkillEffectType(owned, 5));
+  EXPECT_TRUE(CardWork::checkSkillEffectType(owned, 1));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
 #include "tools/dev-layouts/SelectLoginDevLayouts.h"
 #include "tools/dev-layouts/MenuDevLayouts.h"
+#include "tools/dev-layouts/CardDevLayouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -349,6 +350,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : mypageLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : communityLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : couponLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : cardLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
