@@ -207,6 +207,24 @@ TEST_F(PvpWorkTest, AShownErrorGoesToTheDelegateUnretried) {
   EXPECT_EQ("期間外です", m_answers.errors[0].second);
 }
 
+TEST_F(PvpWorkTest, ADelegateLeftAsItIsLeavesForTheHomeScreenWithTheMessage) {
+  Work::PvpWorkDelegate plain;
+  m_work.setDelegate(&plain);
+  m_server.setReply(pathOf(kTop), LoopbackReply::json(codeReply(10002, "\"errorMessage\":\"期間外です\"")));
+  m_work.ApiRequestPvpTopGet();
+  pump(3);
+  EXPECT_EQ(1000, SceneManager::getInstance()->getErrorNextSceneId());
+  EXPECT_EQ(1u, logged("期間外です"));
+
+  // Without a delegate a battle answer is still stored.
+  m_work.setDelegate(nullptr);
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  m_server.setReply(pathOf(kBattle), LoopbackReply::json(battleReply({})));
+  m_work.ApiRequestPvpBattleExecute(1, 5, false);
+  pump(3);
+  EXPECT_EQ(4, Data::GameDataManager::sharedManager()->getPvpBp());
+}
+
 TEST_F(PvpWorkTest, AnUnreadableTopIsSentAgainButAnUnreadableBattleLeavesAtOnce) {
   m_server.queueReply(pathOf(kTop), LoopbackReply::badJson());
   m_server.queueReply(pathOf(kTop), LoopbackReply::json(okReply("\"pvpBattleType\":1")));

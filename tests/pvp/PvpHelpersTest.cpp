@@ -8,6 +8,7 @@
 #include "Classes/Work/PvpWork/PvpUtil.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpBattleResultCell.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckCooperationSkill.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
@@ -401,6 +402,44 @@ TEST_F(PvpHelpersTest, TheLineMapKeysByDisplayNumberAndOddsSummingToZeroGiveNoLi
   EXPECT_EQ(3u, logLinesContaining("Assert failed: 抽選対象のレコードがない\nsuperCooperationSkillId:3"));
 }
 
+// ---- the cooperation-skill cell ----
+
+TEST_F(PvpHelpersTest, CooperationCellsShowTheEffectNameAndGrowWithTheirTexts) {
+  testsupport::LayoutNode mark = popupstest::layouts::node("ccbNodeSuperCooperation_");
+  mark.visible(false);
+  testsupport::LayoutNode background("CCScale9Sprite");
+  background.member("ccbBackGround_", kCCBTargetTypeDocumentRoot)
+      .anchorPoint(0, 0)
+      .propSize("preferedSize", 265, 40, kCCBSizeTypeAbsolute);
+  testsupport::LayoutNode root(CCBPartsCellPvpDeckCooperationSkill::kLayout);
+  root.contentSize(265, 40)
+      .child(background)
+      .child(popupstest::layouts::label("ccbSkillName_"))
+      .child(popupstest::layouts::label("ccbSkillEffect_"))
+      .child(mark);
+  writeLayout(CCBPartsCellPvpDeckCooperationSkill::kLayout, root);
+  insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", "31" }, { "name", "全体攻撃アップ" } });
+
+  CCBPartsCellPvpDeckCooperationSkill* super =
+      PvpUtil::createCooperationCellSkillEffect("友情の絆", 31, PvpCommon::kPvpSuperCooperationSkill);
+  ASSERT_NE(nullptr, super);
+  EXPECT_STREQ("友情の絆", super->getSkillName()->getString());
+  EXPECT_STREQ("全体攻撃アップ", super->getSkillEffect()->getString());
+  EXPECT_TRUE(super->getSuperCooperationNode()->isVisible());
+  const ccColor3B red = super->getSkillName()->getColor();
+  EXPECT_EQ((std::vector<int> { 240, 47, 84 }), (std::vector<int> { red.r, red.g, red.b }));
+  EXPECT_FLOAT_EQ(265.0f, super->getContentSize().width);
+  const float expected = super->getSkillName()->getContentSize().height +
+                         super->getSkillEffect()->getContentSize().height + 3 * CCBPartsCellPvpDeckCooperationSkill::kMargin;
+  EXPECT_FLOAT_EQ(expected, super->getContentSize().height);
+
+  CCBPartsCellPvpDeckCooperationSkill* empty =
+      PvpUtil::createCooperationCellSkillEffect("友情の絆", 99, PvpCommon::kPvpCooperationSkill);
+  ASSERT_NE(nullptr, empty);
+  EXPECT_STREQ("", empty->getSkillName()->getString()) << "an unknown effect gives an empty cell";
+  EXPECT_FALSE(empty->getSuperCooperationNode()->isVisible());
+}
+
 // ---- presentation utilities ----
 
 TEST(PvpUtilRules, RankBackgroundsAndLayoutColours) {
@@ -413,6 +452,42 @@ TEST(PvpUtilRules, RankBackgroundsAndLayoutColours) {
   EXPECT_EQ((std::vector<int> { 41, 38, 31 }), (std::vector<int> { plain.r, plain.g, plain.b }));
   const ccColor3B full = PvpUtil::getColorFromParamDict(params, "full");
   EXPECT_EQ((std::vector<int> { 10, 20, 30 }), (std::vector<int> { full.r, full.g, full.b }));
+}
+
+// A "vars" or "callbacks" entry as a layout's parameters hold it.
+CCDictionary* colourEntry(const char* key, const char* name, const char* type, const char* colour) {
+  CCDictionary* param = CCDictionary::create();
+  param->setObject(CCString::create(colour), "color");
+  CCDictionary* entry = CCDictionary::create();
+  entry->setObject(CCString::create(name), key);
+  entry->setObject(CCString::create(type), "type");
+  entry->setObject(param, "param");
+  return entry;
+}
+
+TEST_F(PvpHelpersTest, LayoutParametersColourTheNodesTheyNameByKind) {
+  CCDictionary* params = CCDictionary::create();
+  CCArray* vars = CCArray::create();
+  vars->addObject(colourEntry("name", "glow", "CCSprite", "1,2,3"));
+  vars->addObject(colourEntry("name", "wrong", "CCLayerColor", "4,5,6"));
+  params->setObject(vars, "vars");
+  CCSprite* sprite = CCSprite::create();
+  ASSERT_TRUE(PvpUtil::loadColor("glow", sprite, params));
+  EXPECT_EQ((std::vector<int> { 1, 2, 3 }),
+            (std::vector<int> { sprite->getColor().r, sprite->getColor().g, sprite->getColor().b }));
+  EXPECT_FALSE(PvpUtil::loadColor("wrong", sprite, params)) << "a sprite is no colour layer";
+  EXPECT_EQ(1u, logLinesContaining("node is not a CCLayerColor"));
+  EXPECT_FALSE(PvpUtil::loadColor("absent", sprite, params));
+
+  CCArray* callbacks = CCArray::create();
+  callbacks->addObject(colourEntry("name", "back", "CCSprite", "7,8,9"));
+  dynamic_cast<CCDictionary*>(callbacks->objectAtIndex(0))->setObject(CCString::create("onHit"), "selector");
+  params->setObject(callbacks, "callbacks");
+  CCSprite* first = CCSprite::create();
+  CCSprite* second = CCSprite::create();
+  PvpUtil::ccbCallbackParamChange(params, { { "back", first }, { "back", second } }, { "onMiss", "onHit" }, 1);
+  EXPECT_EQ(7, first->getColor().r);
+  EXPECT_EQ(255, second->getColor().r) << "only the first matching entry changes";
 }
 
 TEST(PvpUtilRules, AGuildCardBecomesAnOpponentsCardWithItsBackCards) {
