@@ -44,6 +44,7 @@
 #include "middleware/sound/SoundSettings.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/JavaCallRecorder.h"
+#include "tests/support/ManualClock.h"
 
 namespace pvptest {
 namespace {
@@ -77,6 +78,9 @@ class PvpHelpersTest : public popupstest::PopupsTest {
     engine::Random::getInstance()->reset();
     PopupsTest::TearDown();
   }
+
+  // The game clock stands still while a test runs.
+  testsupport::ManualClock m_clock;
 
   static void event(int id, const std::string& name, long start, long end, long publicEnd) {
     insertRow("MEvent", { { "eventId", std::to_string(id) }, { "eventType", "3" }, { "eventName", name },
@@ -239,6 +243,27 @@ TEST_F(PvpHelpersTest, RewardEntriesTellTheirKindCountAndName) {
 }
 
 // ---- the battle log ----
+
+TEST(PvpStatusInfo, StatusesHaveTheirNamesUnitsAndColours) {
+  struct Case {
+    int status;
+    std::string name;
+    std::string unit;
+    std::vector<int> colour;
+  } cases[] = {
+    { 1, "マヒ", "回復", { 238, 162, 0 } },
+    { 4, "毒", "ダメージ", { 140, 61, 177 } },
+    { 5, "リジェネ", "回復", { 88, 143, 35 } },
+    { 9, "", "", { 41, 38, 31 } },
+  };
+  for (const Case& test : cases) {
+    const PvpWork::StatusInfo info =
+        PvpWork::getStatusInfoFromStatusType(static_cast<ZelvothCommon::ePvpStatusType>(test.status));
+    EXPECT_EQ(test.name, info.name) << test.status;
+    EXPECT_EQ(test.unit, info.unit) << test.status;
+    EXPECT_EQ(test.colour, (std::vector<int> { info.color.r, info.color.g, info.color.b })) << test.status;
+  }
+}
 
 Work::PvpBattleActionDetail detail(int effectId, const char* from) {
   Work::PvpBattleActionDetail made;
