@@ -12,6 +12,7 @@
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"
 #include "Classes/Work/GachaWork.h"
+#include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/Work/TalkWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
 #include "Classes/core/GameDataManager.h"
@@ -143,6 +144,7 @@ SceneInterceptManager::~SceneInterceptManager() {
   if (m_downloadCardWork) m_downloadCardWork->clearCallBack();
   if (m_characterWork) m_characterWork->delegate = nullptr;
   if (m_albumWork) m_albumWork->delegate = nullptr;
+  if (m_pvpWork) m_pvpWork->setDelegate(nullptr);
   if (m_downloadPopup) m_downloadPopup->setDelegate(nullptr);
   Work::TalkWork::forgetDelegate(this);
 }

@@ -14,6 +14,7 @@
 #include "Classes/Work/DownLoadCallBack.h"
 #include "Classes/Work/DownloadCardWorkCallBack.h"
 #include "Classes/Work/GachaWorkDelegate.h"
+#include "Classes/Work/PvpWork/PvpWorkDelegate.h"
 #include "Classes/Work/TalkWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
 #include "Classes/network/ApiWorkDelegate.h"
@@ -32,6 +33,7 @@ class CharacterWork;
 class DownLoadWork;
 class DownloadCardWork;
 class GachaWork;
+class PvpWork;
 }  // namespace Work
 
 // The manager's answers to the download works, declared on the callback interfaces themselves so
@@ -57,6 +59,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public Work::TalkWorkDelegate,
                               public CardDownloadListener,
                               public Work::GachaWorkDelegate,
+                              public Work::PvpWorkDelegate,
                               public Work::CharacterWorkDelegate,
                               public Work::albumWorkDelegate,
                               public CCBPartsDLPopupDelegate {
@@ -79,6 +82,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static constexpr SceneId kSceneIdSchoolMap = 5000;
   static constexpr SceneId kSceneIdRoom = 30000;
   static constexpr int kApiKindMixerCardList = 107;
+  static constexpr int kApiKindPvpTop = 115;
   static constexpr int kApiKindRoomGet = 277;
   static constexpr int kApiKindRoomVisit = 278;
   static constexpr int kSchoolResourceGroup = 8;
@@ -151,6 +155,9 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void voiceResourceListDownloaded(bool ok) override;
   // Work::GachaWorkDelegate
   void ApiCallbackMixerCardList(const Work::APIGachaMixerCardList& list) override;
+  // Work::PvpWorkDelegate: the PvP top before 6000 and 6050, and its shown error.
+  void getPvpTopApiCallback(Work::ApiPvpTopGetParam param) override;
+  void PvpWorkRequestErrorCallback(int code, std::string message) override;
   // Work::TalkWorkDelegate: the voice files of the telephone's talk.
   void callbackTalkResourceVoiceGet(const Work::ApiTalkResourceVoiceGetParam& param) override;
   // CCBPartsDLPopupDelegate
@@ -192,6 +199,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::AlbumWork> m_albumWork;
   std::unique_ptr<Work::AlbumWork> m_finishedAlbumWork;
   std::unique_ptr<Work::GachaWork> m_gachaWork;
+  std::unique_ptr<Work::PvpWork> m_pvpWork;
   // Shared so that the manager's own source needs no more than the name.
   std::shared_ptr<TalkVoiceDownloader> m_talkVoiceDownloader;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;

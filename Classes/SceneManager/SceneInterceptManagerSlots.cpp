@@ -10,7 +10,6 @@ bool SceneInterceptManager::notBuiltYet(const char* operation, SceneId id) {
   return false;
 }
 
-bool SceneInterceptManager::callPvpRequest() { return notBuiltYet("callPvpRequest", m_askedSceneId); }
 bool SceneInterceptManager::callRaidPreparationRequest() { return notBuiltYet("callRaidPreparationRequest", m_askedSceneId); }
 bool SceneInterceptManager::callRaidQuestList() { return notBuiltYet("callRaidQuestList", m_askedSceneId); }
 bool SceneInterceptManager::callRaidQuestGet() { return notBuiltYet("callRaidQuestGet", m_askedSceneId); }

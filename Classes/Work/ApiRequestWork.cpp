@@ -63,6 +63,8 @@ void ApiRequestWork::failed(int code) {
   onConnectionFailed(code);
 }
 
+void ApiRequestWork::countFailedAnswer(int status) { failed(status); }
+
 void ApiRequestWork::connectionError(int code, CCDictionary* /*message*/) {
   platform().hideLoadingIndicator();
   failed(code);
@@ -88,13 +90,15 @@ void ApiRequestWork::answerReceived(std::string* text) {
     failed(kUnreadableAnswer);
     return;
   }
-  m_retryCount = 0;
+  if (!m_options.resetCountOnlyOnAcceptedAnswer) m_retryCount = 0;
   ApiCommonResponse common;
   WorkParameter::getApiCommonResponseFromCCDictionary(answer, &common);
   const bool takenOver = Network::ApiUtil::apiCommonErrorHandling(&common, true, false);
   m_lastAnswerTakenOver = takenOver;
   if (common.status == Network::ApiUtil::kResultSuccess) {
-    if (!takenOver) onAnswer(answer);
+    if (takenOver) return;
+    m_retryCount = 0;
+    onAnswer(answer);
     return;
   }
   if (isHandledElsewhere(answer)) return;

@@ -20,7 +20,8 @@ struct ApiCommonResponse;
 // Sends one request at a time through its own connection, with the loading indicator shown
 // until the answer or the failure arrives. Every failure (transport error, or an answer that is
 // not a JSON object) counts; once more than five lie behind, the player goes to the title with
-// a fixed message and no further request is sent. Any answer resets the count. GL thread only.
+// a fixed message and no further request is sent. Any answer resets the count unless the work's
+// road counts failures in a row (see RoadOptions). GL thread only.
 class ApiRequestWork : public Network::ApiConnectCallback {
  public:
   static constexpr int kMaxRetries = 5;
@@ -43,6 +44,10 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   struct RoadOptions {
     const char* giveUpText { kRetryErrorMessage };
     bool resetCountOnGiveUp { false };
+    // Failures in a row: only an answer of result 0 that the common handling accepted sets the
+    // count back to 0; error answers leave it, so that those the work retries (countFailedAnswer)
+    // add up with the transport failures.
+    bool resetCountOnlyOnAcceptedAnswer { false };
   };
 
  protected:
@@ -53,6 +58,12 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   // is on its way and `onRetryError` was called).
   // A touchable indicator lets touches through to the screen while the request runs.
   bool send(int apiType, const char* body, bool touchableIndicator = false);
+
+  // An error answer that the work sends again counts as a failure: at the limit the title,
+  // otherwise `onConnectionFailed(status)`, where the work resends.
+  void countFailedAnswer(int status);
+  // Leaves for the title at once (an answer that cannot be sent again), naming the last request.
+  void giveUpNow() { giveUp(); }
 
   // Whether the common handling took the last answer over (a title return, a feature stop, ...).
   bool lastAnswerTakenOver() const { return m_lastAnswerTakenOver; }

@@ -1,6 +1,7 @@
 // @file Response records of PvP: the top page, the matched opponents and the battle replay with both decks, turns, actions and statuses.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Classes/Work/PvpEventReward.h"
 #include "Classes/Work/PvpSeasonRecords.h"
 #include "Classes/Work/RecordLayout.h"
+#include "data/master/card/MSuperCooperationSkillSerif.h"
 
 namespace Work {
 
@@ -297,6 +299,14 @@ struct ApiPvpBattleExecuteParam {
   int nextPvpEventPoint { 0 };
   std::vector<PvpBoxMedal> boxMedalList;
   SeasonPvpResult seasonPvpResult;
+  // Filled by the PvP work after decoding, not read from the reply: the actions of all turns in
+  // order that invoked a skill, a support skill, and (the player's only) a super-cooperation
+  // skill; and the cut-in lines of each super-cooperation, keyed by the acting card's display
+  // number (negative for the opponent).
+  std::vector<PvpBattleAction> skillActionList;
+  std::vector<PvpBattleAction> supportSkillActionList;
+  std::vector<PvpBattleAction> superCooperationSkillActionList;
+  std::map<int, std::vector<MSuperCooperationSkillSerif>> superCooperationSerifMap;
 };
 
 template <>

@@ -63,18 +63,6 @@ bool changesOffensePoints(const NormalResult& result) {
   return false;
 }
 
-void applyBelovedUp(const CardBelovedUpResult& result) {
-  Data::CardDataWork cards;
-  IUserCard card;
-  if (!cards.getIUserCard(&card, result.userCardId)) return;
-  card.offense = result.afterOffense;
-  card.defense = result.afterDefense;
-  card.cardBelovedOffenseBonus = result.afterCardBelovedOffenseBonus;
-  card.cardBelovedDefenseBonus = result.afterCardBelovedDefenseBonus;
-  card.cardBelovedPoint = result.afterCardBelovedPoint;
-  cards.setIUserCard(card);
-}
-
 }  // namespace
 
 QuestWork::QuestWork() = default;
@@ -198,7 +186,7 @@ void QuestWork::onExecuteAnswer(CCDictionary* answer) {
   }
   ApplyUserInfo(result.userInfo);
   if (result.isCardBelovedUp) {
-    applyBelovedUp(result.cardBelovedUpResult);
+    UserRowStore::storeBelovedUp(result.cardBelovedUpResult);
     TalkWork::sharedWork()->checkVersionAndResetTalk();
   }
   TalkWork::sharedWork()->addUserTalk(result.releaseIUserTalkList);

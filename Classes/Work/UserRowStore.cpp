@@ -1,11 +1,13 @@
 // @file Writes the user objects of an answer into the cached user rows.
 #include "Classes/Work/UserRowStore.h"
 
+#include "Classes/Work/CardGrowthRecords.h"
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/WorkParameter.h"
 #include "data/user/IUserMinivothMoney.h"
 #include "data/user/MyUserData.h"
 #include "data/user/UserDataManager.h"
+#include "data/work/CardDataWork.h"
 #include "data/work/ItemDataWork.h"
 #include "data/work/MiniVothDataWork.h"
 
@@ -36,6 +38,18 @@ IUserConsumeItem cachedConsumeItem(int itemId) {
 }
 
 void storeConsumeItem(const IUserConsumeItem& row) { Data::ItemDataWork().setIUserConsumeItem(row); }
+
+void storeBelovedUp(const CardBelovedUpResult& result) {
+  Data::CardDataWork cards;
+  IUserCard card;
+  if (!cards.getIUserCard(&card, result.userCardId)) return;
+  card.offense = result.afterOffense;
+  card.defense = result.afterDefense;
+  card.cardBelovedOffenseBonus = result.afterCardBelovedOffenseBonus;
+  card.cardBelovedDefenseBonus = result.afterCardBelovedDefenseBonus;
+  card.cardBelovedPoint = result.afterCardBelovedPoint;
+  cards.setIUserCard(card);
+}
 
 void writeMinivothMoney(const MinivothMoney& money) {
   Data::MiniVothDataWork rooms;

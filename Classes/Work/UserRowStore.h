@@ -8,6 +8,7 @@
 
 namespace Work {
 
+struct CardBelovedUpResult;
 struct MinivothMoney;
 
 // Each write starts from the cached row (a cleared one when there is none), copies the record's
@@ -21,6 +22,10 @@ void storeMoney(const IUserMoney& row);
 // The player's row of the item; a cleared row of the item when the player has none.
 IUserConsumeItem cachedConsumeItem(int itemId);
 void storeConsumeItem(const IUserConsumeItem& row);
+
+// The card that a beloved-up result names takes its new offence, defence, bonuses and points;
+// nothing happens when the player has no such card.
+void storeBelovedUp(const CardBelovedUpResult& result);
 
 // The mini room's currencies of the player.
 void writeMinivothMoney(const MinivothMoney& money);

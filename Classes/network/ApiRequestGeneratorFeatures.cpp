@@ -25,11 +25,11 @@ const char* ApiRequestGenerator::createRequestDictionaryForPvpTargetLoad(int pvp
 
 const char* ApiRequestGenerator::createRequestDictionaryForPvpBattleExecute(int targetUserId, int pvpBattleType,
                                                                             bool isEventFullForce) {
-  return common()
-      .number("targetUserId", targetUserId)
-      .number("pvpBattleType", pvpBattleType)
-      .flag("isEventFullForce", isEventFullForce)
-      .json();
+  // The full-force flag goes only when it is set.
+  ApiRequestBody body = common();
+  body.number("targetUserId", targetUserId).number("pvpBattleType", pvpBattleType);
+  if (isEventFullForce) body.flag("isEventFullForce", true);
+  return body.json();
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForQuestResouce(unsigned int chapterId,

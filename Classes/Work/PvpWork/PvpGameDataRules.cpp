@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/ZelvothTime.h"
+#include "data/work/PvPDataWork.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/platform/Random.h"
 
@@ -46,6 +48,17 @@ int randomIndex(const List& list, int current) {
   return static_cast<int>(engine::Random::getInstance()->nextBelow(static_cast<uint32_t>(list.size())));
 }
 
+// The battle points and their full-recovery time; for a season answer also the season rank and decks.
+void storeTopStatus(const ApiPvpTopGetParam& answer) {
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  data->setPvpBp(answer.pvpUser.remainingOffensePoint);
+  data->setPvpBpMaxRecoveryTime(ZelvothTime::getTimeFromAPIFormatJST(answer.pvpUser.offensePointMaxRecoveryDate));
+  if (answer.pvpBattleType != PvpGameDataRules::kBattleTypeSeason) return;
+  Data::PvPDataWork pvp;
+  pvp.setIUserSeasonPvpRank(answer.seasonPvpInfo.iuserSeasonPvpRank);
+  for (const IUserSeasonPvpDeck& deck : answer.seasonPvpInfo.userSeasonPvpDeckList) pvp.setIUserSeasonPvpDeck(deck);
+}
+
 }  // namespace
 
 int PvpGameDataRules::storeMatchingAnswer(const ApiPvpTargetsMatchingParam& answer) {
@@ -66,6 +79,7 @@ int PvpGameDataRules::storeMatchingAnswer(const ApiPvpTargetsMatchingParam& answ
 }
 
 int PvpGameDataRules::storeTopAnswer(const ApiPvpTopGetParam& answer) {
+  storeTopStatus(answer);
   Data::PvpGameData record = storedRecord();
   record.topData = answer;
   if (answer.pvpBattleType == kBattleTypeSeason) {

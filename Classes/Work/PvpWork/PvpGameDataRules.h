@@ -34,8 +34,9 @@ class PvpGameDataRules {
   // A matching answer (top, preparation and result scenes): 6004, or first the presentation of
   // a changed battle type. Change without the intercept.
   static int storeMatchingAnswer(const ApiPvpTargetsMatchingParam& answer);
-  // The top answer (the intercept's prefetch of 6000 and 6050): replaces `topData` only. Change
-  // without the intercept.
+  // The top answer (the intercept's prefetch of 6000 and 6050): replaces `topData` of the record,
+  // stores the battle points with their full-recovery time and, for a season answer, the season
+  // rank and decks in the user cache. Change without the intercept.
   static int storeTopAnswer(const ApiPvpTopGetParam& answer);
   // A ranked or promotion battle answer; answers the playback scene.
   static int storeBattleAnswer(const ApiPvpBattleExecuteParam& answer);

@@ -7,6 +7,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/BannerWork.h"
 #include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup2/CCBPartsPopup.h"
 #include "Classes/core/GameDataManager.h"
@@ -38,6 +39,7 @@ constexpr int kHelpPage = 337;
 constexpr float kBannerGap = 20;
 constexpr float kDefaultMenuShift = 10;
 constexpr int kPvpCampaignType = 2;
+constexpr const char* kPvpEventImage = "ui_menudakai_btn_other_pvproyale.png";
 const CCControlState kButtonStates[] = { CCControlStateNormal, CCControlStateHighlighted, CCControlStateDisabled };
 const char* const kNoNetwork = "Network_NON";
 
@@ -121,14 +123,25 @@ void CCBPartsMenuContainerEtc::showBanner() {
 }
 
 void CCBPartsMenuContainerEtc::showPvpImage() {
-  // The PvP event's own image comes with the PvP events; until then a running PvP campaign's
-  // balloon image dresses the entry.
-  MCalculationApply campaign;
-  if (!ccbBtnPvp_ ||
-      !Data::CommonDataWork::getMCalculationApply(static_cast<Data::eCHANGE_TARGET_TYPE>(kPvpCampaignType), campaign)) {
+  if (!ccbBtnPvp_) return;
+  // A running PvP event dresses the entry in its own image, else a running PvP campaign's
+  // balloon image.
+  Data::ResourceManager* resources = Data::ResourceManager::sharedResourceManager();
+  if (Work::PvpWork::isOpenedPvpEvent()) {
+    CCTexture2D* texture = resources->getDBTexture(kPvpEventImage, true);
+    if (!texture) return;
+    const CCSize size = texture->getContentSize();
+    for (CCControlState state : kButtonStates) {
+      CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, size.width, size.height));
+      if (frame) ccbBtnPvp_->setBackgroundSpriteFrameForState(frame, state);
+    }
     return;
   }
-  CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(campaign.balloonImagePath, true);
+  MCalculationApply campaign;
+  if (!Data::CommonDataWork::getMCalculationApply(static_cast<Data::eCHANGE_TARGET_TYPE>(kPvpCampaignType), campaign)) {
+    return;
+  }
+  CCTexture2D* texture = resources->getDBTexture(campaign.balloonImagePath, true);
   if (!texture) return;
   const CCSize size = texture->getContentSize();
   const CCSize button = ccbBtnPvp_->getContentSize();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/PvpWork/PvpUtil.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/mypage/CCBPartsChangeSettingDelegate.h"
 #include "Classes/ccb/parts/mypage/CCBPartsSettingBar.h"
@@ -28,10 +29,6 @@ void showSwitch(CCControlButton* on, CCControlButton* off, bool state) {
   if (on) on->setEnabled(!state);
   if (off) off->setEnabled(state);
 }
-
-// The PvP battle skip is offered once the master configuration's skip start time has passed;
-// that check comes with the PvP battles, and until then the switch stays hidden.
-bool isPvpSkipOffered() { return false; }
 
 }  // namespace
 
@@ -109,7 +106,7 @@ void CCBPartsChangeSetting::onEnter() {
     if (bar) bar->setDelegate(this);
   }
   readMinivothSetting();
-  if (isPvpSkipOffered() && ccbNodePvp_) {
+  if (ccbNodePvp_ && PvpUtil::checkAndSetSkipBtnSetting()) {
     ccbNodePvp_->setVisible(true);
     setPvpSetting(CCUserDefault::sharedUserDefault()->getBoolForKey(kPvpSkipKey));
   }
