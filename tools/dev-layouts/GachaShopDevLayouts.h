@@ -17,6 +17,9 @@ struct GachaShopPoints {
   static constexpr float kWebViewHeight = 300;
   static constexpr float kInnerHeaderY = 390;
   static constexpr float kRowHeight = 64;
+  // The shop panels (the popup's content and the shop menu's list) and their article rows.
+  static constexpr float kPanelWidth = 270, kPanelHeight = 200;
+  static constexpr float kArticleRowHeight = 56;
 };
 
 // "CCBSceneGachaTop.ccbi" (the inner header and the web-view container "ccbWebViewContainer_"),
@@ -24,7 +27,10 @@ struct GachaShopPoints {
 // "ccbListNode_"), the list row "CCBPartsShopListCell.ccbi" (title, price, held amount, rest
 // count and the article's image), the inner header "CCBPartsInnerHeader.ccbi", and the five rows
 // of the paid-currency store's list ("CCBPartsCellBuyGold.ccbi", the beginner and sale banners,
-// the limit amount and the limit setting).
+// the limit amount and the limit setting), and the shop panels: the popup's content
+// "CCBPartsContainerPopupShop.ccbi" (the scroll view's size), the shop menu's list
+// "CCBPartsShopListContainer.ccbi" and their article row "CCBPartsShopArticleCell.ccbi" (title,
+// price, rest count and the buy button "ccbBtnBuy_").
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> gachaShopLayouts();
 
 }  // namespace devlayouts
