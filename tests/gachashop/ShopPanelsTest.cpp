@@ -173,6 +173,24 @@ TEST_F(ShopPanelsTest, ThePanelListsTheArticlesOnSaleWithTheirRestCountsInAScrol
   EXPECT_FALSE(questionOpen());
 }
 
+TEST_F(ShopPanelsTest, ADragThatEndsOnABuyButtonAsksNothing) {
+  CCBPartsContainerPopupShop* panel = openPanel(kFromShopButton);
+  ASSERT_NE(nullptr, panel);
+  ASSERT_NE(nullptr, panel->cellAt(0));
+  CCControlButton* button = panel->cellAt(0)->getBuyButton();
+  ASSERT_NE(nullptr, button);
+  const CCPoint centre = button->getParent()->convertToWorldSpace(button->getPosition());
+  testsupport::TouchSimulator finger;
+  finger.down(centre);
+  // Sideways, so that the rows stay where they are.
+  finger.move(CCPoint(centre.x - 20, centre.y));
+  finger.move(centre);
+  finger.up(centre);
+  EXPECT_FALSE(questionOpen());
+  tapBuy(panel, 0);
+  EXPECT_TRUE(questionOpen());
+}
+
 TEST_F(ShopPanelsTest, TheSceneTypeChoosesTheArticlesAndASecondCallReplacesTheRows) {
   MShopSceneArticle offer;
   offer.shopSceneType = kFromItemUse;

@@ -181,6 +181,23 @@ TEST_F(ShopScenesTest, BuyingSendsTheArticleAndTheRefreshedListCountsIt) {
   EXPECT_EQ(ShopPurchaseFlow::kBoughtText, popupText(topPopup()));
 }
 
+TEST_F(ShopScenesTest, ABoughtUpArticleStaysListedAndAsksNothing) {
+  fillShopOne();
+  addArticle(1, 14, "D", 1);
+  IUserShopPurchaseCount once;
+  once.userId = kPlayer;
+  once.shopArticleId = 14;
+  once.count = 1;
+  testsupport::insertRow(once);
+  CCBSceneShopList* list = openList(1);
+  ASSERT_NE(nullptr, list);
+  ASSERT_NE(nullptr, list->rowAt(2));
+  EXPECT_EQ("0", textOf(list->rowAt(2)->getRestLabel()));
+  testsupport::TouchSimulator().tap(list->rowAt(2));
+  CCBPartsPopupMaster* popup = topPopup();
+  EXPECT_TRUE(popup == nullptr || popup->getTag() != ShopPurchaseFlow::kConfirmTag);
+}
+
 TEST_F(ShopScenesTest, TheAnswerTellsOfThePresentBoxAnErrorShowsItsMessageAsWrittenAndAFailureSaysSo) {
   fillShopOne();
   CCBSceneShopList* list = openList(1);
