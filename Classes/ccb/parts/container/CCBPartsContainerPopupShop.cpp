@@ -25,6 +25,10 @@ void CCBPartsContainerPopupShop::onLoadCCB(CCNode* /*parent*/, CCBReader* /*read
 
 void CCBPartsContainerPopupShop::onEnter() {
   CCBPartsShopArticleList::onEnter();
+  takeScrollPriority();
+}
+
+void CCBPartsContainerPopupShop::takeScrollPriority() {
   // Inside the popup's own content view: ahead of it, so the rows scroll.
   if (m_scrollView) m_scrollView->setTouchPriority(Util::getPopupContainerScrollTouchPriority());
 }
@@ -55,6 +59,7 @@ void CCBPartsContainerPopupShop::makeScrollView() {
   // A column shorter than the view stays at its top.
   view->setBounceable(true);
   addChild(view);
+  takeScrollPriority();
 }
 
 void CCBPartsContainerPopupShop::reloadList(ZelvothCommon::eSHOP_TYPE shopType,

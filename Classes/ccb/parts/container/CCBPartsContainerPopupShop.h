@@ -45,6 +45,7 @@ class CCBPartsContainerPopupShop : public CCBPartsShopArticleList {
 
  private:
   void makeScrollView();
+  void takeScrollPriority();
 
   engine::RetainPtr<CCBPartsScrollTemplateView> m_scrollView;
   engine::RetainPtr<CCNode> m_rowHolder;

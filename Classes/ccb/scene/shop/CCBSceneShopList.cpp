@@ -47,10 +47,7 @@ void CCBSceneShopList::readArticles() {
   m_work.initialize(m_shopType);
   m_rows.clear();
   for (const ShopArticleRow& sale : ShopArticleRow::rowsOf(m_work.getMShopArticleList(), m_work)) {
-    ArticleRow row;
-    static_cast<ShopArticleRow&>(row) = sale;
-    row.held = heldOf(sale.article.shopArticleId);
-    m_rows.push_back(row);
+    m_rows.push_back(ArticleRow { sale, heldOf(sale.article.shopArticleId) });
   }
 }
 
