@@ -1,12 +1,24 @@
 // @file The gacha top and shop tests' fixture.
 #include "tests/gachashop/GachaShopTestKit.h"
 
+#include <cstring>
+
 #include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/core/ZelvothTime.h"
 #include "data/db/DatabaseSettings.h"
+#include "data/master/shop/MShop.h"
+#include "data/master/shop/MShopArticle.h"
+#include "data/master/shop/MShopDisplay.h"
+#include "data/master/shop/MShopItem.h"
+#include "data/master/shop/MShopSceneArticle.h"
+#include "data/user/IUserConsumeItem.h"
+#include "data/user/IUserMinivothMoney.h"
+#include "data/user/IUserMoney.h"
+#include "data/user/IUserShopPurchaseCount.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCDirector.h"
@@ -15,6 +27,7 @@
 #include "engine/scene/CCScene.h"
 #include "platform/JavaClassNames.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
@@ -107,6 +120,38 @@ std::vector<std::string> GachaShopTest::loadedSceneUrls() {
     if (!arguments.empty() && arguments[0].asString().rfind("javascript:", 0) != 0) urls.push_back(arguments[0].asString());
   }
   return urls;
+}
+
+void ShopTest::SetUp() {
+  GachaShopTest::SetUp();
+  m_clock->setTimeZone("America/New_York");
+  testsupport::createMasterTable<MShop>();
+  testsupport::createMasterTable<MShopArticle>();
+  testsupport::createMasterTable<MShopDisplay>();
+  testsupport::createMasterTable<MShopItem>();
+  testsupport::createMasterTable<MShopSceneArticle>();
+  testsupport::createMasterTable<IUserShopPurchaseCount>();
+  testsupport::createMasterTable<IUserConsumeItem>();
+  testsupport::createMasterTable<IUserMoney>();
+  testsupport::createMasterTable<IUserMinivothMoney>();
+  ZelvothTime::sharedTime()->setNowTimeServer("2024-05-01T12:00:00");
+}
+
+void ShopTest::addArticle(int shopType, int articleId, const char* title, int maxCount, const char* end,
+                          const char* image) {
+  MShopArticle row;
+  row.shopArticleId = articleId;
+  std::strncpy(row.title, title, sizeof(row.title) - 1);
+  row.price = 100 * articleId;
+  row.maxPurchaseCount = maxCount;
+  std::strncpy(row.articleImagePath, image, sizeof(row.articleImagePath) - 1);
+  std::strcpy(row.startDatetime, "2024-04-01T00:00:00");
+  std::strncpy(row.endDatetime, end, sizeof(row.endDatetime) - 1);
+  testsupport::insertRow(row);
+  MShopDisplay display;
+  display.shopType = shopType;
+  display.shopArticleId = articleId;
+  testsupport::insertRow(display);
 }
 
 }  // namespace gachashoptest

@@ -40,4 +40,15 @@ class GachaShopTest : public apitest::ApiTest {
   std::vector<int> m_interceptAsked;
 };
 
+// The shop screens and panels: the shop master and user tables (empty), the game clock at the
+// answers' time, so the sale windows read the same before and after them.
+class ShopTest : public GachaShopTest {
+ protected:
+  void SetUp() override;
+
+  // An article shown by the shop, on sale from 2024-04-01 to `end` and priced 100 times its id.
+  static void addArticle(int shopType, int articleId, const char* title, int maxCount,
+                         const char* end = "2099-12-31T23:59:59", const char* image = "");
+};
+
 }  // namespace gachashoptest

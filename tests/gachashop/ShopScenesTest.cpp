@@ -59,48 +59,16 @@ MShop shop(int shopType, const char* title) {
   return row;
 }
 
-void addArticle(int shopType, int articleId, const char* title, int maxCount, const char* end,
-                const char* image = "") {
-  MShopArticle row;
-  row.shopArticleId = articleId;
-  std::strcpy(row.title, title);
-  row.price = 100 * articleId;
-  row.maxPurchaseCount = maxCount;
-  std::strcpy(row.articleImagePath, image);
-  std::strcpy(row.startDatetime, "2024-04-01T00:00:00");
-  std::strcpy(row.endDatetime, end);
-  testsupport::insertRow(row);
-  MShopDisplay display;
-  display.shopType = shopType;
-  display.shopArticleId = articleId;
-  testsupport::insertRow(display);
-}
-
 std::string textOf(CCLabelTTF* label) { return label ? label->getString() : "(no label)"; }
 
-class ShopScenesTest : public GachaShopTest {
+class ShopScenesTest : public ShopTest {
  protected:
-  void SetUp() override {
-    GachaShopTest::SetUp();
-    m_clock->setTimeZone("America/New_York");
-    testsupport::createMasterTable<MShop>();
-    testsupport::createMasterTable<MShopArticle>();
-    testsupport::createMasterTable<MShopDisplay>();
-    testsupport::createMasterTable<MShopItem>();
-    testsupport::createMasterTable<IUserShopPurchaseCount>();
-    testsupport::createMasterTable<IUserConsumeItem>();
-    testsupport::createMasterTable<IUserMoney>();
-    testsupport::createMasterTable<IUserMinivothMoney>();
-    // The answers' time, so the sale windows read the same before and after them.
-    ZelvothTime::sharedTime()->setNowTimeServer("2024-05-01T12:00:00");
-  }
-
   // Shop 1 holds A (three at most, bought once, its item held seven times), B (no limit, no
   // item) and an article whose window has closed.
   static void fillShopOne(const char* imageOfA = "") {
     testsupport::insertRow(shop(1, "道具屋"));
     addArticle(1, kArticleA, "%s回復薬%n", 3, "2099-12-31T23:59:59", imageOfA);
-    addArticle(1, kArticleB, "B", 0, "2099-12-31T23:59:59");
+    addArticle(1, kArticleB, "B", 0);
     addArticle(1, kArticleOutOfWindow, "C", 0, "2024-04-30T23:59:59");
     MShopItem item;
     item.shopArticleId = kArticleA;
@@ -141,7 +109,7 @@ class ShopScenesTest : public GachaShopTest {
     testsupport::TouchSimulator().tap(list->rowAt(row));
     CCBPartsPopupMaster* confirm = topPopup();
     ASSERT_NE(nullptr, confirm);
-    EXPECT_EQ(CCBSceneShopList::kTagConfirm, confirm->getTag());
+    EXPECT_EQ(ShopPurchaseFlow::kConfirmTag, confirm->getTag());
     tapPopupButton(confirm, PopupMasterTypes::kPositive);
     pump();
   }
@@ -172,14 +140,14 @@ TEST_F(ShopScenesTest, TheListShowsTheArticlesOnSaleWithRestCountsAndHeldAmounts
   ASSERT_NE(nullptr, list);
   EXPECT_EQ((std::vector<int>{ kArticleA, kArticleB }), listedIds(list));
   EXPECT_EQ(2, list->getRows()[0].rest);
-  EXPECT_EQ(CCBSceneShopList::kNoLimit, list->getRows()[1].rest);
+  EXPECT_EQ(ShopArticleRow::kNoLimit, list->getRows()[1].rest);
   const struct {
     unsigned int row;
     const char* title;
     const char* price;
     const char* held;
     const char* rest;
-  } cases[] = { { 0, "%s回復薬%n", "1100", "7", "2" }, { 1, "B", "1200", "0", CCBSceneShopList::kNoLimitText } };
+  } cases[] = { { 0, "%s回復薬%n", "1100", "7", "2" }, { 1, "B", "1200", "0", ShopArticleRow::kNoLimitText } };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     CCBPartsShopListCell* row = list->rowAt(c.row);
@@ -210,22 +178,44 @@ TEST_F(ShopScenesTest, BuyingSendsTheArticleAndTheRefreshedListCountsIt) {
   EXPECT_EQ(1, list->getRows()[0].rest);
   ASSERT_NE(nullptr, list->rowAt(0));
   EXPECT_EQ("1", textOf(list->rowAt(0)->getRestLabel()));
-  EXPECT_EQ(CCBSceneShopList::kBoughtText, popupText(topPopup()));
+  EXPECT_EQ(ShopPurchaseFlow::kBoughtText, popupText(topPopup()));
 }
 
-TEST_F(ShopScenesTest, TheAnswerTellsOfThePresentBoxAndAnErrorShowsItsMessageAsWritten) {
+TEST_F(ShopScenesTest, ABoughtUpArticleStaysListedAndAsksNothing) {
+  fillShopOne();
+  addArticle(1, 14, "D", 1);
+  IUserShopPurchaseCount once;
+  once.userId = kPlayer;
+  once.shopArticleId = 14;
+  once.count = 1;
+  testsupport::insertRow(once);
+  CCBSceneShopList* list = openList(1);
+  ASSERT_NE(nullptr, list);
+  ASSERT_NE(nullptr, list->rowAt(2));
+  EXPECT_EQ("0", textOf(list->rowAt(2)->getRestLabel()));
+  testsupport::TouchSimulator().tap(list->rowAt(2));
+  CCBPartsPopupMaster* popup = topPopup();
+  EXPECT_TRUE(popup == nullptr || popup->getTag() != ShopPurchaseFlow::kConfirmTag);
+}
+
+TEST_F(ShopScenesTest, TheAnswerTellsOfThePresentBoxAnErrorShowsItsMessageAsWrittenAndAFailureSaysSo) {
   fillShopOne();
   CCBSceneShopList* list = openList(1);
   ASSERT_NE(nullptr, list);
   m_server.queueReply(pathOf(kPurchase), LoopbackReply::json(okReply("\"userGiftList\":[{\"userGiftId\":\"g1\"}]")));
   m_server.queueReply(pathOf(kPurchase), LoopbackReply::json(codeReply(20001, "\"errorMessage\":\"%s%n\"")));
   buy(list, 1);
-  EXPECT_EQ(CCBSceneShopList::kBoughtToPresentBoxText, popupText(topPopup()));
+  EXPECT_EQ(ShopPurchaseFlow::kBoughtToPresentBoxText, popupText(topPopup()));
   tapPopupButton(topPopup(), PopupMasterTypes::kNeutral);
   // The answer announced data versions the device lacks; the next request is to go straight out.
   Data::GameDataManager::sharedManager()->clearDownLoadGameData();
   buy(list, 1);
   EXPECT_EQ("%s%n", popupText(topPopup()));
+  tapPopupButton(topPopup(), PopupMasterTypes::kNeutral);
+  // A request that does not reach the server says so.
+  m_server.queueReply(pathOf(kPurchase), LoopbackReply::dropped());
+  buy(list, 1);
+  EXPECT_EQ(ShopPurchaseFlow::kFailedText, popupText(topPopup()));
 }
 
 TEST_F(ShopScenesTest, ShowingAShopWritesItsHomeLogTime) {

@@ -72,6 +72,32 @@ LayoutBuilder listRow() {
   return layoutOf(root);
 }
 
+// One article of the shop panels: title, price and rest count, and the buy button on the right.
+LayoutBuilder articleCell() {
+  LayoutNode frame("CCLayerColor");
+  frame.position(2, 2).contentSize(P::kPanelWidth - 4, P::kArticleRowHeight - 4).propColor3("color", 60, 80, 70).propByte("opacity", 255);
+  LayoutNode buy("CCControlButton");
+  buy.member("ccbBtnBuy_", kCCBTargetTypeDocumentRoot)
+      .position(P::kPanelWidth - 40, P::kArticleRowHeight / 2)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 64, 36, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedBuy:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsShopArticleCell");
+  root.contentSize(P::kPanelWidth, P::kArticleRowHeight)
+      .child(frame)
+      .child(text("ccbLabelTitle_", 10, 38, 13))
+      .child(text("ccbLabelPrice_", 10, 16, 11))
+      .child(text("ccbLabelRest_", 110, 16, 11))
+      .child(buy);
+  return layoutOf(root);
+}
+
+LayoutBuilder sized(const char* className, float width, float height) {
+  LayoutNode root(className);
+  root.contentSize(width, height);
+  return layoutOf(root);
+}
+
 // A row of the paid-currency store's list: a frame of the row's size, an image, and its labels.
 struct StoreLabel {
   const char* member;
@@ -128,6 +154,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> gachaShopLayouts() {
     { "CCBPartsCellGoldLimitAmount.ccbi", storeRow("CCBPartsCellGoldLimitAmount", 64, { { "ccbLabelAmount_", 150, 32, 12 } }, false) },
     { "CCBPartsCellGoldLimitSetting.ccbi", storeRow("CCBPartsCellGoldLimitSetting", 64, {}, false) },
     { "CCBSceneGachaAnimeCardOpen.ccbi", cardOpenScene() },
+    { "CCBPartsShopArticleCell.ccbi", articleCell() },
+    { "CCBPartsContainerPopupShop.ccbi", sized("CCBPartsContainerPopupShop", P::kPanelWidth, P::kPanelHeight) },
+    { "CCBPartsShopListContainer.ccbi", sized("CCBPartsShopListContainer", P::kPanelWidth, 0) },
   };
 }
 
