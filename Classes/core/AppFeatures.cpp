@@ -33,6 +33,7 @@
 #include "Classes/ccb/scene/tutorial/TutorialExplainImageFeature.h"
 #include "Classes/ccb/scene/selectLogin/SelectLoginFeature.h"
 #include "Classes/ccb/scene/item/ItemFeature.h"
+#include "Classes/ccb/scene/friendInvite/FriendInviteFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -78,6 +79,7 @@ constexpr Registration kRegistrations[] = {
   &TutorialExplainImageFeature::registerFeature,
   &SelectLoginFeature::registerFeature,
   &ItemFeature::registerFeature,
+  &FriendInviteFeature::registerFeature,
   &MypageFeature::registerFeature,
 };
 
