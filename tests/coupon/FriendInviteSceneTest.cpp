@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/ccb/parts/friendInvite/CCBPartsFriendInviteContainer.h"
 #include "Classes/ccb/scene/friendInvite/CCBSceneFriendInvite.h"
 #include "Classes/core/GameDataManager.h"
@@ -16,21 +15,16 @@
 #include "data/master/coupon/MCampaignReward.h"
 #include "data/master/coupon/MCampaignRewardDetail.h"
 #include "data/master/coupon/MInviteCampaign.h"
-#include "data/master/coupon/MCouponCampaign.h"
-#include "data/master/coupon/MCouponCode.h"
 #include "data/master/coupon/MInviteCampaignReward.h"
-#include "data/user/IUserCoupon.h"
-#include "data/user/IUserInvite.h"
-#include "data/user/IUserInvited.h"
 #include "data/work/CouponDataWork.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/coupon/CouponTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/CouponDevLayouts.h"
-#include "tools/dev-layouts/DevLayouts.h"
 
 namespace {
 
@@ -40,29 +34,13 @@ using testsupport::LoopbackReply;
 
 constexpr int kGetInvite = 175;
 
-class FriendInviteSceneTest : public apitest::ApiTest {
+class FriendInviteSceneTest : public coupontest::LayoutScreenTest {
  protected:
   void SetUp() override {
-    apitest::ApiTest::SetUp();
-    SceneConst::createInstance()->create();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-    testsupport::createMasterTable<MInviteCampaign>();
-    testsupport::createMasterTable<MInviteCampaignReward>();
-    testsupport::createMasterTable<MCampaignReward>();
-    testsupport::createMasterTable<MCampaignRewardDetail>();
-    testsupport::createMasterTable<MCouponCampaign>();
-    testsupport::createMasterTable<MCouponCode>();
-    testsupport::createMasterTable<IUserCoupon>();
-    testsupport::createMasterTable<IUserInvite>();
-    testsupport::createMasterTable<IUserInvited>();
+    coupontest::LayoutScreenTest::SetUp();
+    coupontest::createCouponTables();
     PopupFeature::registerFeature();
     m_java.recorder().onStatic("org/zelvoth/app/ZelvothBridge", "inviteIdCopy", "(Ljava/lang/String;)V");
-  }
-  void TearDown() override {
-    testsupport::resetScene();
-    SceneConst::destroyInstance();
-    apitest::ApiTest::TearDown();
   }
 
   // A campaign running from an hour ago for a day, titled, with one reward step.

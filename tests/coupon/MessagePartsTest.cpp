@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Classes/SceneManager/BasicScene.h"
-#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/greeting/CCBPartsGreeting.h"
 #include "Classes/ccb/parts/greeting/CCBPartsGreetingDelegate.h"
@@ -18,10 +17,9 @@
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCControlTypes.h"
-#include "tests/api/ApiTestSupport.h"
+#include "tests/coupon/CouponTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
-#include "tools/dev-layouts/DevLayouts.h"
 
 namespace {
 
@@ -47,20 +45,8 @@ class PressCounter : public CCNode {
   int presses { 0 };
 };
 
-class MessagePartsTest : public apitest::ApiTest {
+class MessagePartsTest : public coupontest::LayoutScreenTest {
  protected:
-  void SetUp() override {
-    apitest::ApiTest::SetUp();
-    SceneConst::createInstance()->create();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-  }
-  void TearDown() override {
-    testsupport::resetScene();
-    SceneConst::destroyInstance();
-    apitest::ApiTest::TearDown();
-  }
-
   static CCBSceneMessage* loadMessage() {
     return dynamic_cast<CCBSceneMessage*>(
         Util::loadCustomParts(CCBSceneMessage::kLayoutName, CCBSceneMessageBuilderLoader::loader()));
