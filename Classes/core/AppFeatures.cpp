@@ -34,6 +34,7 @@
 #include "Classes/ccb/scene/selectLogin/SelectLoginFeature.h"
 #include "Classes/ccb/scene/item/ItemFeature.h"
 #include "Classes/ccb/parts/card/CardPartsFeature.h"
+#include "Classes/ccb/scene/friendInvite/FriendInviteFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -79,6 +80,7 @@ constexpr Registration kRegistrations[] = {
   &TutorialExplainImageFeature::registerFeature,
   &SelectLoginFeature::registerFeature,
   &ItemFeature::registerFeature,
+  &FriendInviteFeature::registerFeature,
   &MypageFeature::registerFeature,
   &CardPartsFeature::registerFeature,
 };

@@ -93,6 +93,9 @@ class GameDataManager {
   void setTutorialStep(int step) { tutorialStep_ = step; }
   int getMyDataUserId() const { return myDataUserId_; }
   void setMyDataUserId(int userId) { myDataUserId_ = userId; }
+  // The player the one-to-one message part talks to (the profile scene writes it).
+  int getMessageTargetUserId() const { return messageTargetUserId_; }
+  void setMessageTargetUserId(int userId) { messageTargetUserId_ = userId; }
   int getShopGameData() const { return shopType_; }
   void setShopGameDataWithId(int shopType) { shopType_ = shopType; }
   bool isFromGachaResult() const { return isFromGachaResult_; }
@@ -396,6 +399,7 @@ class GameDataManager {
   int episodeGuideState_ { 0 };
   int tutorialStep_ { 0 };
   int myDataUserId_ { 0 };
+  int messageTargetUserId_ { 0 };
   int shopType_ { 0 };
   bool isFromGachaResult_ { false };
   bool isGoldSale_ { false };

@@ -27,6 +27,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/coupon/CouponTestKit.h"
 #include "tests/api/WorkAnswers.h"
 #include "tests/support/MasterRows.h"
 #include "tools/dev-layouts/DevLayouts.h"
@@ -73,15 +74,7 @@ class CouponWorkTest : public apitest::ApiTest {
     apitest::ApiTest::SetUp();
     std::string failed;
     ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-    testsupport::createMasterTable<MInviteCampaign>();
-    testsupport::createMasterTable<MInviteCampaignReward>();
-    testsupport::createMasterTable<MCampaignReward>();
-    testsupport::createMasterTable<MCampaignRewardDetail>();
-    testsupport::createMasterTable<IUserCoupon>();
-    testsupport::createMasterTable<IUserInvite>();
-    testsupport::createMasterTable<IUserInvited>();
-    testsupport::createMasterTable<MCouponCampaign>();
-    testsupport::createMasterTable<MCouponCode>();
+    coupontest::createCouponTables();
     PopupFeature::registerFeature();
     m_work.setDelegate(&m_answers);
     m_work.SetCallback(&m_callbacks, Work::couponwork_selector(&CouponAnswers::done),

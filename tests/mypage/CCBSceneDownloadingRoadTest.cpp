@@ -170,7 +170,7 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   EXPECT_EQ(1000, Data::GameDataManager::sharedManager()->getTutorialStep());
   EXPECT_EQ(2, rowCount("MCard"));
   EXPECT_EQ(2, rowCount("MCharacter"));
-  EXPECT_EQ(3, rowCount("MBanner"));
+  EXPECT_EQ(4, rowCount("MBanner"));
   EXPECT_EQ(1, rowCount("IUserDeck"));
   EXPECT_TRUE(stored("a.txt") && stored("b.txt"));
   EXPECT_EQ(3, storedVersion(2)) << "the image version of the list, stored once its files are";

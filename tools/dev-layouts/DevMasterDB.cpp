@@ -13,6 +13,10 @@
 #include "data/master/character/MCharacter.h"
 #include "data/master/character/MCharacterStandImage.h"
 #include "data/master/common/MBanner.h"
+#include "data/master/coupon/MCampaignReward.h"
+#include "data/master/coupon/MCampaignRewardDetail.h"
+#include "data/master/coupon/MInviteCampaign.h"
+#include "data/master/coupon/MInviteCampaignReward.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/event/MEventCharacter.h"
@@ -92,7 +96,9 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MCardEvolution, MUserLevel, MConsumeItemEffect, MCardEpisodeNovel>()
                        // the home: its main and daily missions with their conditions and rewards.
                        && createTables<MMainMissionCondition, MDailyMission, MDailyMissionCondition, MMissionConditionType,
-                                       MMissionReward, IUserMainMissionDetail>();
+                                       MMissionReward, IUserMainMissionDetail>()
+                       // the friend invitation: its campaigns and their reward steps.
+                       && createTables<MInviteCampaign, MInviteCampaignReward, MCampaignReward, MCampaignRewardDetail>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -1,4 +1,4 @@
-// @file The greetings' registration: its scene class.
+// @file The greetings' registration: its scene classes.
 #pragma once
 
 // Called once from the app entry's feature list.
