@@ -43,7 +43,7 @@ void addCard(const char* userCardId, int cardId, int offence, int defence, int c
 void addBadge(int badgeId) {
   MBadge badge {};
   badge.badgeId = badgeId;
-  std::snprintf(badge.badgeImagePath, sizeof badge.badgeImagePath, "badge/badge_%d.png", badgeId);
+  std::snprintf(badge.badgeImagePath, sizeof badge.badgeImagePath, "badge_%d.png", badgeId);
   std::snprintf(badge.badgeName, sizeof badge.badgeName, "称号%d", badgeId);
   Data::MDataManager::sharedManager()->getMUserData()->setMBadge(badge);
 }

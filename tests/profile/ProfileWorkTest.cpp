@@ -156,7 +156,7 @@ TEST_F(ProfileWorkTest, BadgesAreCachedAndThePutBadgeBecomesTheProfiles) {
   EXPECT_EQ(std::vector<std::string>{ "get" }, m_badges.events);
   const std::vector<MyUserWork::MyUserDataBadge> badges = MyUserWork::getUserDataBadge();
   ASSERT_EQ(2u, badges.size());
-  EXPECT_EQ("badge/badge_3.png", badges[0].imagePath);
+  EXPECT_EQ("badge_3.png", badges[0].imagePath);
   EXPECT_EQ(2, badges[0].cardAttribute) << "the card carrying badge 3";
   EXPECT_EQ(31, badges[0].cardRarity);
   EXPECT_EQ(0, badges[1].cardAttribute);

@@ -5,6 +5,7 @@
 #include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageCardSlide.h"
 #include "Classes/ccb/scene/mypage/CCBSceneChangeSetting.h"
+#include "Classes/ccb/scene/mypage/CCBSceneMyData.h"
 #include "Classes/ccb/scene/mypage/CCBSceneMypage.h"
 
 namespace {
@@ -15,6 +16,7 @@ CCNode* makeCardSlide() { return CCBPartsMypageCardSlide::createFromCCB(); }
 void registerScenes() {
   SceneLoaderRegistry::add<CCBSceneMypageBuilderLoader>("CCBSceneMypage");
   SceneLoaderRegistry::add<CCBSceneChangeSettingBuilderLoader>("CCBSceneChangeSetting");
+  SceneLoaderRegistry::add<CCBSceneMyDataBuilderLoader>("CCBSceneMyData");
 }
 
 }  // namespace
