@@ -4,6 +4,7 @@
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageCardSlide.h"
+#include "Classes/ccb/scene/mypage/CCBSceneBadgeSetting.h"
 #include "Classes/ccb/scene/mypage/CCBSceneChangeSetting.h"
 #include "Classes/ccb/scene/mypage/CCBSceneMyData.h"
 #include "Classes/ccb/scene/mypage/CCBSceneMypage.h"
@@ -17,6 +18,7 @@ void registerScenes() {
   SceneLoaderRegistry::add<CCBSceneMypageBuilderLoader>("CCBSceneMypage");
   SceneLoaderRegistry::add<CCBSceneChangeSettingBuilderLoader>("CCBSceneChangeSetting");
   SceneLoaderRegistry::add<CCBSceneMyDataBuilderLoader>("CCBSceneMyData");
+  SceneLoaderRegistry::add<CCBSceneBadgeSettingBuilderLoader>("CCBSceneBadgeSetting");
 }
 
 }  // namespace
