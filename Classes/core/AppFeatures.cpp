@@ -26,6 +26,7 @@
 #include "Classes/ccb/scene/loginStamp/LoginStampFeature.h"
 #include "Classes/ccb/scene/longLoginStamp/LongLoginStampFeature.h"
 #include "Classes/ccb/scene/mypage/MypageFeature.h"
+#include "Classes/ccb/scene/serialCode/SerialCodeFeature.h"
 #include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
@@ -79,6 +80,7 @@ constexpr Registration kRegistrations[] = {
   &SelectLoginFeature::registerFeature,
   &ItemFeature::registerFeature,
   &MypageFeature::registerFeature,
+  &SerialCodeFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {
