@@ -251,6 +251,8 @@ const std::vector<PlaceholderImage>& couponImages() {
     { "ui_common_btn_s_005.png", 90, 36, 200, 90, 60 },
     { "badge_3.png", 80, 30, 200, 180, 60 },
     { "badge_5.png", 80, 30, 60, 180, 200 },
+    { "dev_badge_001.png", 80, 30, 200, 180, 60 },
+    { "dev_badge_002.png", 80, 30, 60, 180, 200 },
   };
   return s_images;
 }

@@ -54,6 +54,19 @@
 #include "data/user/IUserShopPurchaseCount.h"
 #include "data/user/IUserStatus.h"
 #include "data/user/IUserTalk.h"
+#include "data/master/coupon/MCampaignReward.h"
+#include "data/master/coupon/MCampaignRewardDetail.h"
+#include "data/master/coupon/MCouponCampaign.h"
+#include "data/master/coupon/MCouponCode.h"
+#include "data/master/coupon/MInviteCampaign.h"
+#include "data/master/coupon/MInviteCampaignReward.h"
+#include "data/master/user/MBadge.h"
+#include "data/user/IGuild.h"
+#include "data/user/IGuildMember.h"
+#include "data/user/IUserBadge.h"
+#include "data/user/IUserCoupon.h"
+#include "data/user/IUserInvite.h"
+#include "data/user/IUserInvited.h"
 
 namespace devlayouts {
 
@@ -92,7 +105,11 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MCardEvolution, MUserLevel, MConsumeItemEffect, MCardEpisodeNovel>()
                        // the home: its main and daily missions with their conditions and rewards.
                        && createTables<MMainMissionCondition, MDailyMission, MDailyMissionCondition, MMissionConditionType,
-                                       MMissionReward, IUserMainMissionDetail>();
+                                       MMissionReward, IUserMainMissionDetail>()
+                       // the profile, the badge setting and the serial-code screen.
+                       && createTables<MBadge, IUserBadge, IGuild, IGuildMember, MCouponCampaign, MCouponCode, IUserCoupon,
+                                       MInviteCampaign, MInviteCampaignReward, MCampaignReward, MCampaignRewardDetail,
+                                       IUserInvite, IUserInvited>();
   Data::MasterDB::destroyInstance();
   return written;
 }
