@@ -189,6 +189,7 @@ LayoutBuilder badgeScene() {
 LayoutBuilder serialCodeCell() {
   LayoutNode root("CCBPartsCellSerialCode");
   root.contentSize(S::kCellWidth, S::kCellHeight)
+      .anchorPoint(0.5f, 0)
       .child(button("CCBPartsButtonSoundTap", "ccbControlButton", "pressedCampaign:", 0, S::kCellWidth / 2,
                     S::kCellHeight / 2, S::kCellWidth, S::kCellHeight - 4))
       .child(label("ccbLabelName", S::kCellWidth / 2, S::kCellHeight / 2));

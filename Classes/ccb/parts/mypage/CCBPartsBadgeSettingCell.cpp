@@ -3,10 +3,10 @@
 
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/mypage/CCBPartsBadgeSettingCellDelegate.h"
+#include "Classes/ccb/parts/mypage/ProfileTextures.h"
 #include "Classes/core/Util.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/render/CCSpriteFrame.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCLabelBMFont.h"
@@ -56,26 +56,19 @@ bool CCBPartsBadgeSettingCell::onAssignCCBMemberVariable(CCObject* target, const
 void CCBPartsBadgeSettingCell::setBadgeData(const Work::MyUserWork::MyUserDataBadge& badge, bool selected) {
   m_badge = badge;
   CCTextureCache* textures = CCTextureCache::sharedTextureCache();
-  if (ccbPartsBadgeImage && !badge.imagePath.empty()) {
-    if (CCTexture2D* image = textures->addImage(badge.imagePath.c_str())) {
-      ccbPartsBadgeImage->setTexture(image);
-      const CCSize size = image->getContentSize();
-      ccbPartsBadgeImage->setTextureRect(CCRectMake(0, 0, size.width, size.height));
-    }
+  if (!badge.imagePath.empty()) {
+    ProfileTextures::showWholeTexture(ccbPartsBadgeImage.get(), textures->addImage(badge.imagePath.c_str()));
   }
   if (ccbPartsSubText) {
     ccbPartsSubText->setString(selected ? "現在設定中の称号です" : "");
     ccbPartsSubText->setVisible(selected);
   }
   if (ccbPartsBadgeButtonText) ccbPartsBadgeButtonText->setString(selected ? "解除する" : "設定する");
-  CCTexture2D* texture = textures->addImage(selected ? kSelectedButtonImage : kButtonImage);
-  if (!ccbPartsBadgeButton || !texture) return;
+  if (!ccbPartsBadgeButton) return;
   const CCSize size = ccbPartsBadgeButton->getContentSize();
-  const CCRect rect = CCRectMake(0, 0, size.width, size.height);
-  ccbPartsBadgeButton->setBackgroundSpriteFrameForState(CCSpriteFrame::createWithTexture(texture, rect),
-                                                        CCControlStateNormal);
-  ccbPartsBadgeButton->setBackgroundSpriteFrameForState(CCSpriteFrame::createWithTexture(texture, rect),
-                                                        CCControlStateHighlighted);
+  ProfileTextures::setButtonBackground(ccbPartsBadgeButton.get(),
+                                       textures->addImage(selected ? kSelectedButtonImage : kButtonImage), size.width,
+                                       size.height);
 }
 
 void CCBPartsBadgeSettingCell::pressedBadgeSetting(CCObject*, CCControlEvent) {

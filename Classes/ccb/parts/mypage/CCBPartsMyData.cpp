@@ -8,6 +8,7 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/common/CCBPartsCardFull.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMyDataDelegate.h"
+#include "Classes/ccb/parts/mypage/ProfileTextures.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/mydata/CCBPartsPopupCommentContainer.h"
 #include "Classes/core/GameDataManager.h"
@@ -25,7 +26,6 @@
 #include "engine/base/CCString.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/render/CCSpriteFrame.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCDirector.h"
@@ -69,14 +69,6 @@ void setEnabled(CCControlButton* button, bool enabled) {
 void addToRunningScene(CCNode* node) {
   CCScene* running = CCDirector::sharedDirector()->getRunningScene();
   if (node && running) running->addChild(node);
-}
-
-// The whole texture on the sprite.
-void showTexture(CCSprite* sprite, CCTexture2D* texture) {
-  if (!sprite || !texture) return;
-  sprite->setTexture(texture);
-  const CCSize size = texture->getContentSize();
-  sprite->setTextureRect(CCRectMake(0, 0, size.width, size.height));
 }
 
 // The player's own guild by the cached membership: its id and name, empty when none.
@@ -269,11 +261,8 @@ void CCBPartsMyData::setDataOfGuildButton(const char* text, const char* image, b
   setEnabled(ccbGuildButton_.get(), enabled);
   CCTexture2D* texture = image ? CCTextureCache::sharedTextureCache()->addImage(image) : nullptr;
   if (ccbGuildButton_ && texture) {
-    const CCRect rect = CCRectMake(0, 0, texture->getContentSize().width, ccbGuildButton_->getContentSize().height);
-    ccbGuildButton_->setBackgroundSpriteFrameForState(CCSpriteFrame::createWithTexture(texture, rect),
-                                                      CCControlStateNormal);
-    ccbGuildButton_->setBackgroundSpriteFrameForState(CCSpriteFrame::createWithTexture(texture, rect),
-                                                      CCControlStateHighlighted);
+    ProfileTextures::setButtonBackground(ccbGuildButton_.get(), texture, texture->getContentSize().width,
+                                         ccbGuildButton_->getContentSize().height);
   }
   setText(ccbLabelGuildName_.get(), text ? text : "");
 }
@@ -298,15 +287,15 @@ void CCBPartsMyData::setDataOfCommentBelovedBadge(bool other) {
   setText(ccbLabelBelovedCountMax_.get(), number(footer.finalMaxBelovedKindCount));
   setEnabled(ccbButtonBelove_.get(), !other);
   CCTextureCache* textures = CCTextureCache::sharedTextureCache();
-  showTexture(ccbSpriteBeloveBackImage_.get(), textures->addImage(other ? kBelovedDisabledImage : kBelovedImage));
+  ProfileTextures::showWholeTexture(ccbSpriteBeloveBackImage_.get(), textures->addImage(other ? kBelovedDisabledImage : kBelovedImage));
   const bool hasBadge = footer.badgeId != 0;
   showNode(ccbNodeBadgeNonSet_.get(), !hasBadge);
   showNode(ccbNodeBadgeSet_.get(), hasBadge);
   if (hasBadge) {
     const std::string path = Work::MyUserWork::getBadgeImagePath(footer.badgeId);
-    showTexture(ccbSpriteBadgeImage_.get(), Data::ResourceManager::sharedResourceManager()->getDBTexture(path, true));
+    ProfileTextures::showWholeTexture(ccbSpriteBadgeImage_.get(), Data::ResourceManager::sharedResourceManager()->getDBTexture(path, true));
   } else {
-    showTexture(ccbSpriteBadgeNonFrontImage_.get(),
+    ProfileTextures::showWholeTexture(ccbSpriteBadgeNonFrontImage_.get(),
                 textures->addImage(other ? kOtherBadgePlaceholder : kOwnBadgePlaceholder));
   }
   setEnabled(ccbButtonBadge_.get(), !other);

@@ -17,6 +17,7 @@
 #include "Classes/core/Util.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCString.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCDirector.h"
@@ -102,6 +103,7 @@ bool CCBSceneBadgeSetting::onAssignCCBMemberVariable(CCObject* target, const cha
 
 void CCBSceneBadgeSetting::onEnter() {
   CCLayer::onEnter();
+  CCLog("CCBSceneBadgeSetting: the badge setting opens");
   if (!m_userWork) m_userWork = std::make_unique<Work::MyUserWork>();
   if (ccbPartsInnerHeader_) {
     ccbPartsInnerHeader_->setHeaderTitle("称号設定");

@@ -21,6 +21,7 @@
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupUtil.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/platform/CCUserDefault.h"
@@ -102,6 +103,7 @@ bool CCBSceneMyData::onAssignCCBMemberVariable(CCObject* target, const char* nam
 
 void CCBSceneMyData::onEnter() {
   CCLayer::onEnter();
+  CCLog("CCBSceneMyData: the profile opens");
   const bool tall = ScreenConst::isTallScreen();
   if (tall) {
     moveBy(ccbPartsInnerHeader_.get(), kTallShift);

@@ -18,6 +18,7 @@
 #include "Classes/popup/PopupUtil.h"
 #include "data/user/IUserCoupon.h"
 #include "data/work/CouponDataWork.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCDirector.h"
@@ -112,6 +113,7 @@ bool CCBSceneSerialCode::onAssignCCBMemberVariable(CCObject* target, const char*
 
 void CCBSceneSerialCode::onEnter() {
   CCLayer::onEnter();
+  CCLog("CCBSceneSerialCode: the serial codes open");
   if (!m_couponWork) m_couponWork = std::make_unique<Work::CouponWork>();
   if (ScreenConst::isTallScreen()) {
     moveBy(ccbNodeTitle.get(), kTallShift);
