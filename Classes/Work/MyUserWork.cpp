@@ -203,6 +203,12 @@ void MyUserWork::request(int apiType, const char* body, Network::SEL_ApiConnectD
   m_connect->RequestNetwork(apiType, Network::CCHttpNetwork::kHttpContentGzipText, true);
 }
 
+bool MyUserWork::giveUpAfterRetries() {
+  if (m_retryCount <= kMaxRetries) return false;
+  platform().changeSceneForApiRetryError(kRetryMessage, SceneConst::kSceneIdTitle, m_lastApiType);
+  return true;
+}
+
 void MyUserWork::resend() {
   switch (m_lastApiType) {
     case ApiInformation::API_AUTH_USER:
@@ -223,6 +229,12 @@ void MyUserWork::resend() {
     case ApiInformation::API_ACCOUNTSHIFT_RESULT_PUT:
       ApiRequestAccountShift(m_accountShiftType);
       return;
+    case kApiBadgeGet:
+      ApiRequestBadgeGet();
+      return;
+    case kApiBadgePut:
+      ApiRequestBadgePut(m_badgePutId);
+      return;
     default:
       return;
   }
@@ -233,7 +245,7 @@ void MyUserWork::resend() {
 void MyUserWork::ApiCallbackError(int code, CCDictionary* /*message*/) {
   // The indicator shown for the failed send goes, so that each send shows it once.
   platform().hideLoadingIndicator();
-  if (m_lastApiType == ApiInformation::API_PROFILE_MESSAGE_PUT) {
+  if (m_lastApiType == ApiInformation::API_PROFILE_MESSAGE_PUT || m_lastApiType == kApiUserData) {
     CCLog("MyUserWork: request %d failed (status %d)", m_lastApiType, code);
     if (m_responseDelegate) m_responseDelegate->ApiConnectFailed();
     return;

@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/Work/MyUserWorkCallBack.h"
+#include "Classes/Work/ProfileRecords.h"
 #include "Classes/Work/RecoveryPointData.h"
 #include "Classes/network/ApiConnectCallback.h"
 #include "data/user/IUserBadge.h"
@@ -39,6 +41,22 @@ class MyUserWork : public Network::ApiConnectCallback {
     int cardRarity { 0 };
   };
 
+  using MyUserDataTop = Work::MyUserDataTop;
+  using MyUserDataCenter = Work::MyUserDataCenter;
+  using MyUserDataFooter = Work::MyUserDataFooter;
+
+  // One deck card's figures as the strength counts them.
+  struct CardPower {
+    int offence { 0 };
+    int defence { 0 };
+    int cost { 0 };
+  };
+
+  static constexpr double kDefaultSubCardCoefficient = 0.8;
+  static constexpr int kApiUserData = 158;
+  static constexpr int kApiBadgeGet = 250;
+  static constexpr int kApiBadgePut = 251;
+
   MyUserWork();
   ~MyUserWork() override;
   MyUserWork(const MyUserWork&) = delete;
@@ -59,6 +77,40 @@ class MyUserWork : public Network::ApiConnectCallback {
   // Sends the new profile comment; the outcome goes to `delegate` (not retained; it must outlive
   // the request). A failed send is not retried: the delegate hears ApiConnectFailed.
   void ApiRequestUserStatusMessage(const char* message, WorkResponseDelegate* delegate);
+
+  // ---- profiles and badges ----
+  // Fetches another player's profile and keeps it; the outcome goes to `delegate` (not
+  // retained): ApiConnectResponse, ApiConnectResponseWithError(answer) for a non-zero result
+  // code, ApiConnectFailed for a failed or broken send. Not retried.
+  void ApiRequestUserData(int userId, WorkResponseDelegate* delegate);
+  // The player's badges into the cached rows, then the badge-get callback.
+  void ApiRequestBadgeGet();
+  // Sets the badge the profile shows (0 removes it), then the badge-put callback.
+  void ApiRequestBadgePut(int badgeId);
+  void SetBadgeGetCallback(MyUserWorkCallBack* target, SEL_MyUserWork member) { m_badgeGet = { target, member }; }
+  void SetBadgePutCallback(MyUserWorkCallBack* target, SEL_MyUserWork member) { m_badgePut = { target, member }; }
+  const OtherUserData& getOtherUserData() const { return m_otherUserData; }
+
+  // The profile records from the cache, or with `other` from the last fetched profile.
+  void getUserDataTop(MyUserDataTop* out, bool other) const;
+  // The strength of the active deck of `deckUseType` (1 offence, 2 defence).
+  void getUserDataCenter(MyUserDataCenter* out, int deckUseType, bool other) const;
+  void getUserDataFooter(MyUserDataFooter* out, bool other) const;
+  // The badge id of the cached status (0 none).
+  static int getBadgeId();
+  // The badge's image path; empty for a badge the master table does not know.
+  static std::string getBadgeImagePath(int badgeId);
+  // Every cached badge with its image and the attribute and rarity of the card carrying it.
+  static std::vector<MyUserDataBadge> getUserDataBadge();
+
+  // The strength rules: main-line cards count whole, sub-line cards each weighted by the
+  // coefficient and floored, the mini room's total split into an offence half rounded up and a
+  // defence half rounded down; the cost is that of every card.
+  static MyUserDataCenter computeStrength(const std::vector<CardPower>& mainCards,
+                                          const std::vector<CardPower>& subCards, int roomTotal,
+                                          double subCoefficient, int costLimit);
+  // The configured sub-line coefficient ("SUB_USER_CARD_COEFFICIENT"), 0.8 when not set.
+  static double subCardCoefficient();
 
   // The player's id: the stored user-id text as an integer, 0 when there is none.
   static int getUserId();
@@ -87,6 +139,9 @@ class MyUserWork : public Network::ApiConnectCallback {
   void ApiCallbackUserBehave(std::string* text);
   void ApiCallbackAccountShift(std::string* text);
   void ApiCallbackUserStatusMessage(std::string* text);
+  void ApiCallbackUserData(std::string* text);
+  void ApiCallbackBadgeGet(std::string* text);
+  void ApiCallbackBadgePut(std::string* text);
   void ApiCallbackError(int code, CCDictionary* message);
 
   int getRetryCount() const { return m_retryCount; }
@@ -149,6 +204,8 @@ class MyUserWork : public Network::ApiConnectCallback {
 
   // The caller pattern: record the kind, give up after too many retries, then send `body`.
   void request(int apiType, const char* body, Network::SEL_ApiConnectData member);
+  // True (and the title follows) once the retries of the last request are used up.
+  bool giveUpAfterRetries();
   // Sends the last request again.
   void resend();
   // Counts a failed try and sends the request again (the title follows too many of them).
@@ -183,6 +240,10 @@ class MyUserWork : public Network::ApiConnectCallback {
   Slot m_version;
   EntrySlot m_userCheck;
   Slot m_userBehave;
+  Slot m_badgeGet;
+  Slot m_badgePut;
+  int m_badgePutId { 0 };
+  OtherUserData m_otherUserData;
 };
 
 }  // namespace Work

@@ -11,6 +11,9 @@ class MyUserWorkCallBack {
   virtual ~MyUserWorkCallBack() = default;
   // Re-authorisation succeeded (the pre-call gate registers this as the success member).
   virtual void authCheckEnd() {}
+  // The badges arrived / the badge was set (the badge setting registers these).
+  virtual void myUserWorkCallBackBadgeGet() {}
+  virtual void myUserWorkCallBackBadgePut() {}
 };
 
 using SEL_MyUserWork = void (MyUserWorkCallBack::*)();

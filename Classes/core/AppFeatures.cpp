@@ -26,6 +26,7 @@
 #include "Classes/ccb/scene/loginStamp/LoginStampFeature.h"
 #include "Classes/ccb/scene/longLoginStamp/LongLoginStampFeature.h"
 #include "Classes/ccb/scene/mypage/MypageFeature.h"
+#include "Classes/ccb/scene/serialCode/SerialCodeFeature.h"
 #include "Classes/ccb/scene/storySelect/StorySelectFeature.h"
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
@@ -83,6 +84,7 @@ constexpr Registration kRegistrations[] = {
   &FriendInviteFeature::registerFeature,
   &MypageFeature::registerFeature,
   &CardPartsFeature::registerFeature,
+  &SerialCodeFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

@@ -93,9 +93,16 @@ class GameDataManager {
   void setTutorialStep(int step) { tutorialStep_ = step; }
   int getMyDataUserId() const { return myDataUserId_; }
   void setMyDataUserId(int userId) { myDataUserId_ = userId; }
-  // The player the one-to-one message part talks to (the profile scene writes it).
+  // Whom the message part writes to, whose mini room a visit opens, the scene the guild top
+  // returns to (-1 none) and the player whose guild the guild top shows, as the profile sets them.
   int getMessageTargetUserId() const { return messageTargetUserId_; }
   void setMessageTargetUserId(int userId) { messageTargetUserId_ = userId; }
+  int getMinivothVisitUserId() const { return minivothVisitUserId_; }
+  void setMinivothVisitUserId(int userId) { minivothVisitUserId_ = userId; }
+  int getGuildTopReturnSceneId() const { return guildTopReturnSceneId_; }
+  void setGuildTopReturnSceneId(int sceneId) { guildTopReturnSceneId_ = sceneId; }
+  int getGuildTopViewUserId() const { return guildTopViewUserId_; }
+  void setGuildTopViewUserId(int userId) { guildTopViewUserId_ = userId; }
   int getShopGameData() const { return shopType_; }
   void setShopGameDataWithId(int shopType) { shopType_ = shopType; }
   bool isFromGachaResult() const { return isFromGachaResult_; }
@@ -400,6 +407,9 @@ class GameDataManager {
   int tutorialStep_ { 0 };
   int myDataUserId_ { 0 };
   int messageTargetUserId_ { 0 };
+  int minivothVisitUserId_ { 0 };
+  int guildTopReturnSceneId_ { -1 };
+  int guildTopViewUserId_ { 0 };
   int shopType_ { 0 };
   bool isFromGachaResult_ { false };
   bool isGoldSale_ { false };

@@ -15,7 +15,9 @@
 # box, and open a gift; the story road's taps open the story top (8501) from the menu, the story
 # select (8500) and the chronology (17002); the gold road's taps open the gold shop from the
 # menu and buy a product through the desktop billing stand-in; the gacha road's tap opens the
-# gacha top (4000) and the shop road's taps a shop's articles (10110), one of which is bought.
+# gacha top (4000) and the shop road's taps a shop's articles (10110), one of which is bought;
+# the profile road's taps open the own profile (1003) from the menu, the badge setting (1006) and
+# the serial-code screen (10400).
 # Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) to the tutorial gacha: its step
 # (71) is reported and the card opening (4002) shows the partner's card, whose gacha story the
@@ -287,6 +289,26 @@ bought="$(first_line "${shop}" '^dev-server: /shop/purchase/ -> ')"
 [ -n "${articles}" ] && [ "${articles}" -gt "${shops}" ] || fail "the shop list did not open scene 10110" "${shop}"
 [ -n "${bought}" ] && [ "${bought}" -gt "${articles}" ] || fail "the confirmed buy was not sent" "${shop}"
 [ -f "${pictures}/launch12-BasicScene-10110.png" ] || fail "no picture of the article list was kept" "${shop}"
+
+# The profile on the same data folder, with the profile road's taps: the Etc menu's profile entry
+# opens the own profile (1003), its badge button the badge setting (1006), which fetches the
+# badges from the stand-in, and the footer's menu there the serial-code screen (10400), whose
+# campaign opens its code input. The profile's picture is kept.
+set_frames 1000
+profile="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/profile-road.touches" 2>&1)" || fail "the profile launch failed" "${profile}"
+keep_pictures profile "${profile}"
+mydata="$(first_line "${profile}" '^CCBSceneMyData: the profile opens$')"
+badges="$(first_line "${profile}" '^CCBSceneBadgeSetting: the badge setting opens$')"
+badgeGet="$(first_line "${profile}" '^dev-server: /user/badge/get/ -> ')"
+serial="$(first_line "${profile}" '^CCBSceneSerialCode: the serial codes open$')"
+[ -n "$(first_line "${profile}" 'frame [0-9]+: scene BasicScene 1003$')" ] && [ -n "${mydata}" ] ||
+  fail "the menu's profile entry did not open scene 1003 as the profile" "${profile}"
+[ -n "${badges}" ] && [ "${badges}" -gt "${mydata}" ] || fail "the profile's badge button did not open scene 1006" "${profile}"
+[ -n "${badgeGet}" ] && [ "${badgeGet}" -gt "${badges}" ] || fail "the badge setting did not ask for the badges" "${profile}"
+[ -n "${serial}" ] && [ "${serial}" -gt "${badgeGet}" ] || fail "the menu's serial-code entry did not open scene 10400" "${profile}"
+[ -f "${pictures}/launchprofile-BasicScene-1003.png" ] || fail "no picture of the profile was kept" "${profile}"
+set_frames 900
 
 # The tutorial in a fresh data folder.
 rm -rf "${data}"

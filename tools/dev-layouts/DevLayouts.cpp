@@ -370,8 +370,8 @@ bool writeAll(const std::string& folder, std::string& failed) {
       return false;
     }
   }
-  for (const auto* list :
-       { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages(), &tutorialImages() }) {
+  for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages(),
+                            &tutorialImages(), &couponImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;

@@ -58,6 +58,19 @@
 #include "data/user/IUserShopPurchaseCount.h"
 #include "data/user/IUserStatus.h"
 #include "data/user/IUserTalk.h"
+#include "data/master/coupon/MCampaignReward.h"
+#include "data/master/coupon/MCampaignRewardDetail.h"
+#include "data/master/coupon/MCouponCampaign.h"
+#include "data/master/coupon/MCouponCode.h"
+#include "data/master/coupon/MInviteCampaign.h"
+#include "data/master/coupon/MInviteCampaignReward.h"
+#include "data/master/user/MBadge.h"
+#include "data/user/IGuild.h"
+#include "data/user/IGuildMember.h"
+#include "data/user/IUserBadge.h"
+#include "data/user/IUserCoupon.h"
+#include "data/user/IUserInvite.h"
+#include "data/user/IUserInvited.h"
 
 namespace devlayouts {
 
@@ -97,8 +110,10 @@ bool writeMasterDB(const std::string& folder) {
                        // the home: its main and daily missions with their conditions and rewards.
                        && createTables<MMainMissionCondition, MDailyMission, MDailyMissionCondition, MMissionConditionType,
                                        MMissionReward, IUserMainMissionDetail>()
-                       // the friend invitation: its campaigns and their reward steps.
-                       && createTables<MInviteCampaign, MInviteCampaignReward, MCampaignReward, MCampaignRewardDetail>();
+                       // the profile, the badge setting and the serial-code screen.
+                       && createTables<MBadge, IUserBadge, IGuild, IGuildMember, MCouponCampaign, MCouponCode, IUserCoupon,
+                                       MInviteCampaign, MInviteCampaignReward, MCampaignReward, MCampaignRewardDetail,
+                                       IUserInvite, IUserInvited>();
   Data::MasterDB::destroyInstance();
   return written;
 }

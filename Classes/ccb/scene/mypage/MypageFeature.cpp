@@ -4,7 +4,9 @@
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageCardSlide.h"
+#include "Classes/ccb/scene/mypage/CCBSceneBadgeSetting.h"
 #include "Classes/ccb/scene/mypage/CCBSceneChangeSetting.h"
+#include "Classes/ccb/scene/mypage/CCBSceneMyData.h"
 #include "Classes/ccb/scene/mypage/CCBSceneMypage.h"
 
 namespace {
@@ -15,6 +17,8 @@ CCNode* makeCardSlide() { return CCBPartsMypageCardSlide::createFromCCB(); }
 void registerScenes() {
   SceneLoaderRegistry::add<CCBSceneMypageBuilderLoader>("CCBSceneMypage");
   SceneLoaderRegistry::add<CCBSceneChangeSettingBuilderLoader>("CCBSceneChangeSetting");
+  SceneLoaderRegistry::add<CCBSceneMyDataBuilderLoader>("CCBSceneMyData");
+  SceneLoaderRegistry::add<CCBSceneBadgeSettingBuilderLoader>("CCBSceneBadgeSetting");
 }
 
 }  // namespace
