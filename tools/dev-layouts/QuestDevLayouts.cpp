@@ -235,6 +235,53 @@ LayoutBuilder enemy() {
   return LayoutBuilder().root(root);
 }
 
+// The quest popup contents: the ranking points and rewards of an item, the chance zone and the
+// chapter rewards.
+LayoutBuilder mamonoGet() {
+  LayoutNode root("CCBPartsContainerMamonoGet");
+  root.contentSize(240, 100)
+      .child(sprite("ccbSpriteIcon_", 30, 60))
+      .child(label("ccbLabelGetType_", 80, 70))
+      .child(label("ccbLabelGetValue_", 140, 70))
+      .child(label("ccbLabelNext_", 80, 40))
+      .child(label("ccbLabelNextValue_", 140, 40))
+      .child(label("ccbLabelAllClear_", 120, 40));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder mamonoRewardGet() {
+  LayoutNode root("CCBPartsContainerMamonoRewardGet");
+  root.contentSize(240, 100)
+      .child(sprite("ccbSpriteIcon_", 30, 50))
+      .child(label("ccbLabelGetType_", 80, 80))
+      .child(label("ccbLabelGetValue_", 140, 80))
+      .child(label("ccbLabelItem1_", 120, 50))
+      .child(label("ccbLabelItem2_", 120, 30));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder chanceConfirm() {
+  LayoutNode root("CCBPartsContainerQuestChanceConfirm");
+  root.contentSize(240, 140)
+      .child(label("ccbTitleLabel_", 120, 125))
+      .child(label("ccbRestTimeLabel_", 120, 100))
+      .child(label("ccbCostLabel_", 60, 70))
+      .child(label("ccbExpLabel_", 180, 70))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbQuepBar_").position(20, 40).anchorPoint(0, 0.5f))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbExpBar_").position(20, 20).anchorPoint(0, 0.5f));
+  LayoutBuilder builder;
+  builder.sequence("in", kTimeline);
+  return builder.root(root);
+}
+
+LayoutBuilder questReward() {
+  LayoutNode root("CCBPartsContainerQuestReward");
+  root.contentSize(240, 100).child(label("ccbRewardLabel_", 120, 50));
+  LayoutBuilder builder;
+  builder.sequence("in", kTimeline);
+  return builder.root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -260,6 +307,11 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsQuestBossPopupContents.ccbi", bossPopupContents() },
     { "CCBPartsQuestBossDamage.ccbi", bossDamage() },
     { "CCBPartsQuestEnemyZv.ccbi", enemy() },
+    { "CCBPartsContainerMamonoGet.ccbi", mamonoGet() },
+    { "CCBPartsContainerMamonoRewardGet.ccbi", mamonoRewardGet() },
+    { "CCBPartsContainerMamonoRewardGetComplete.ccbi", mamonoRewardGet() },
+    { "CCBPartsContainerQuestChanceConfirm.ccbi", chanceConfirm() },
+    { "CCBPartsContainerQuestReward.ccbi", questReward() },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",
