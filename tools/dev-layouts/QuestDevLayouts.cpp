@@ -282,6 +282,36 @@ LayoutBuilder questReward() {
   return builder.root(root);
 }
 
+// The leader thumbnail: the mask holder, the picture holder, the bond frame holder and the frame.
+LayoutBuilder charaThumbnail() {
+  LayoutNode root("CCBPartsQuestCharaThumbnail");
+  root.contentSize(78, 78)
+      .child(documentMember("CCNode", "ccbNodeImage").position(39, 39))
+      .child(documentMember("CCNode", "ccbNodeMask").position(39, 39))
+      .child(sprite("ccbFrameImage", 39, 39))
+      .child(documentMember("CCNode", "ccbNodeKizuna").position(39, 39));
+  return LayoutBuilder().root(root);
+}
+
+// The bond-burst frame: a picture whose loop is the auto-play timeline.
+LayoutBuilder kizunaFrame() {
+  LayoutNode root("CCBPartsKizunaFrameanime");
+  root.contentSize(80, 80).child(LayoutNode("CCSprite").position(40, 40));
+  LayoutBuilder builder;
+  builder.sequence("loop", kTimeline).autoPlay(0);
+  return builder.root(root);
+}
+
+// The boss aura: three pictures and the idle timeline.
+LayoutBuilder bossAura() {
+  LayoutNode root("CCBPartsQuestBossAura");
+  root.contentSize(200, 200);
+  for (int k = 1; k <= 3; ++k) root.child(sprite("ccbBossImg" + std::to_string(k), 100, 100));
+  LayoutBuilder builder;
+  builder.sequence("SceneIdle", kTimeline);
+  return builder.root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -312,6 +342,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsContainerMamonoRewardGetComplete.ccbi", mamonoRewardGet() },
     { "CCBPartsContainerQuestChanceConfirm.ccbi", chanceConfirm() },
     { "CCBPartsContainerQuestReward.ccbi", questReward() },
+    { "CCBPartsQuestCharaThumbnail.ccbi", charaThumbnail() },
+    { "CCBPartsKizunaFrameanime.ccbi", kizunaFrame() },
+    { "CCBPartsQuestBossAura.ccbi", bossAura() },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",
