@@ -312,6 +312,60 @@ LayoutBuilder bossAura() {
   return builder.root(root);
 }
 
+// What the burst, outbreak and normal area panels share: cost, experience, gauge and start button.
+LayoutNode areaInfoRoot(const char* className) {
+  LayoutNode root(className);
+  root.contentSize(300, 160)
+      .child(label("ccbLabelQuep_", 60, 60))
+      .child(label("ccbLabelExp_", 140, 60))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbGaugeBarAdvance_").position(20, 40).anchorPoint(0, 0.5f))
+      .child(control("CCBPartsButtonSoundTap", "ccbButtonAdvance_", nullptr, 250, 30, 80, 40));
+  return root;
+}
+
+LayoutBuilder areaInfoBurst(const char* className, bool withAreaNo) {
+  LayoutNode root = areaInfoRoot(className);
+  root.child(sprite("ccbTopBannerImage_", 150, 130));
+  LayoutNode boost = documentSubFile("ccbPartsBoostTime_", "CCBPartsQuestItemBoostTime.ccb");
+  root.child(boost.position(220, 90));
+  if (withAreaNo) root.child(label("ccbLabelAreaNo_", 250, 100));
+  return LayoutBuilder().root(root);
+}
+
+// The story badge: a picture whose "loop" timeline runs while it is shown.
+LayoutBuilder storyBadge() {
+  LayoutBuilder builder;
+  builder.sequence("loop", kTimeline);
+  return builder.root(LayoutNode("CCNode").contentSize(20, 20).child(LayoutNode("CCSprite").position(10, 10)));
+}
+
+LayoutBuilder areaInfoNormal() {
+  LayoutNode root = areaInfoRoot("CCBPartsQuestRizerAreaInfoNormal");
+  LayoutNode beginner = documentMember("CCNode", "ccbNodeBeginner_");
+  beginner.position(150, 100).child(documentSubFile("ccbPartsBeginnerTime_", "CCBPartsQuestItemBoostTime.ccb"));
+  LayoutNode nonBeginner = documentMember("CCNode", "ccbNodeNonBeginner_");
+  nonBeginner.position(150, 100).child(label("ccbLabelNonBeginner_", 0, 0));
+  root.child(label("ccbLabelAreaNo_", 250, 100))
+      .child(label("ccbClearCount_", 220, 60))
+      .child(sprite("ccbSpriteButtonTitle_", 250, 30))
+      .child(beginner)
+      .child(nonBeginner)
+      .child(sprite("ccbSpriteBalloon_", 250, 60))
+      .child(documentSubFile("ccbNodeStoryBadge_", "CCBPartsQuestStoryBadge.ccb").position(280, 140))
+      .child(sprite("ccbSpriteTabStory_", 280, 130))
+      .child(label("ccbLabelTabStory_", 280, 130))
+      .child(control("CCBPartsButtonSoundTap", "", "storyBtnClicked:", 280, 130, 40, 24));
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string n = std::to_string(slot);
+    const float x = 30.0f + 50.0f * static_cast<float>(slot - 1);
+    root.child(documentMember("CCNode", "ccbCardTop" + n).position(x, 20))
+        .child(documentMember("CCBPartsCardThumbnail", "ccbCard" + n).position(x, 20))
+        .child(sprite("ccbQuestion" + n, x, 20))
+        .child(sprite("ccbLock" + n, x, 20));
+  }
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -345,6 +399,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsQuestCharaThumbnail.ccbi", charaThumbnail() },
     { "CCBPartsKizunaFrameanime.ccbi", kizunaFrame() },
     { "CCBPartsQuestBossAura.ccbi", bossAura() },
+    { "CCBPartsQuestRizerAreaInfoBurst.ccbi", areaInfoBurst("CCBPartsQuestRizerAreaInfoBurst", false) },
+    { "CCBPartsQuestRizerAreaInfoOutbreake.ccbi", areaInfoBurst("CCBPartsQuestRizerAreaInfoOutbreake", true) },
+    { "CCBPartsQuestStoryBadge.ccbi", storyBadge() },
+    { "CCBPartsQuestRizerAreaInfoNormal.ccbi", areaInfoNormal() },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",

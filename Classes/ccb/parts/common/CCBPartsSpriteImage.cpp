@@ -1,6 +1,8 @@
 // @file Sprites shown with the whole of a texture, and pictures of image files.
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 
+#include <string>
+
 #include "Classes/network/ResourceManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/render/CCTexture2D.h"
@@ -22,6 +24,17 @@ bool showLookedUpImage(CCSprite* sprite, const char* name) {
   if (!sprite || !name || !*name) return false;
   CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
   if (!texture) return false;
+  setWholeTexture(sprite, texture);
+  return true;
+}
+
+bool showFoundImage(CCSprite* sprite, const char* name) {
+  if (!sprite || !name || !*name) return false;
+  Data::ResourceManager* resources = Data::ResourceManager::sharedResourceManager();
+  CCTexture2D* texture = resources->getDBTexture(name, true);
+  if (!texture) return false;
+  const std::string placeholder = Data::ResourceManager::kPlaceholderImage;
+  if (placeholder != name && texture == resources->getDBTexture(placeholder, true)) return false;
   setWholeTexture(sprite, texture);
   return true;
 }

@@ -17,6 +17,10 @@ void setWholeTexture(CCSprite* sprite, CCTexture2D* texture);
 // unchanged, for an empty name or no image.
 bool showLookedUpImage(CCSprite* sprite, const char* name);
 
+// As showLookedUpImage, but only with the image itself: when the lookup finds nothing but the
+// placeholder, false and the sprite unchanged.
+bool showFoundImage(CCSprite* sprite, const char* name);
+
 // A sprite of the image file at that path (autoreleased); null, with no placeholder, when the
 // file cannot be read.
 CCSprite* spriteFromFile(const char* path);

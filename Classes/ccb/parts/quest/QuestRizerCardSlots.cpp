@@ -28,6 +28,9 @@ void show(CCNode* node, bool visible) {
 
 }  // namespace
 
+QuestRizerCardSlots::QuestRizerCardSlots() = default;
+QuestRizerCardSlots::~QuestRizerCardSlots() = default;
+
 bool QuestRizerCardSlots::bindMember(const char* name, CCNode* node, const char* source) {
   using Zorvik::CCB::Parts::bindMember;
   int slot = slotOf(name, "ccbQuestion");

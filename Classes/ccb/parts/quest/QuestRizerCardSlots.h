@@ -13,6 +13,8 @@ class CCSprite;
 class QuestRizerCardSlots {
  public:
   static constexpr int kSlotCount = 4;
+  QuestRizerCardSlots();
+  ~QuestRizerCardSlots();
 
   // One slot as shown; fresh slots are empty, not obtained and not yet droppable.
   struct Slot {

@@ -1,7 +1,7 @@
 // @file The ranking points an item brought.
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerMamonoGet.h"
 
-#include "Classes/ccb/parts/popup/quest/QuestPopupText.h"
+#include "Classes/ccb/parts/quest/QuestText.h"
 #include "Classes/core/Util.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
@@ -43,12 +43,12 @@ bool CCBPartsContainerMamonoGet::onAssignCCBMemberVariable(CCObject* target, con
 }
 
 void CCBPartsContainerMamonoGet::setData(int gained, int remaining) {
-  QuestPopupText::setText(m_labelGetValue.get(), QuestPopupText::format("%d個獲得!", gained));
-  QuestPopupText::placeAfter(m_labelGetValue.get(), m_labelGetType.get(), kValueGap);
+  QuestText::setText(m_labelGetValue.get(), QuestText::format("%d個獲得!", gained));
+  QuestText::placeAfter(m_labelGetValue.get(), m_labelGetType.get(), kValueGap);
   const bool more = remaining >= 1;
   if (more) {
-    QuestPopupText::setText(m_labelNextValue.get(), QuestPopupText::format("あと%d個", remaining));
-    QuestPopupText::placeAfter(m_labelNextValue.get(), m_labelNext.get(), kNextGap);
+    QuestText::setText(m_labelNextValue.get(), QuestText::format("あと%d個", remaining));
+    QuestText::placeAfter(m_labelNextValue.get(), m_labelNext.get(), kNextGap);
   }
   show(m_labelNextValue.get(), more);
   show(m_labelNext.get(), more);

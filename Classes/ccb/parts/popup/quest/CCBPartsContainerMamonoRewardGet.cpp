@@ -2,7 +2,7 @@
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerMamonoRewardGet.h"
 
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
-#include "Classes/ccb/parts/popup/quest/QuestPopupText.h"
+#include "Classes/ccb/parts/quest/QuestText.h"
 #include "Classes/core/RewardUtil.h"
 #include "Classes/core/Util.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -39,19 +39,19 @@ bool CCBPartsContainerMamonoRewardGet::onAssignCCBMemberVariable(CCObject* targe
 }
 
 void CCBPartsContainerMamonoRewardGet::setRankingPoint(int points) {
-  QuestPopupText::setText(m_labelGetValue.get(), QuestPopupText::format("%d個達成しました!", points));
-  QuestPopupText::placeAfter(m_labelGetValue.get(), m_labelGetType.get(), kValueGap);
+  QuestText::setText(m_labelGetValue.get(), QuestText::format("%d個達成しました!", points));
+  QuestText::placeAfter(m_labelGetValue.get(), m_labelGetType.get(), kValueGap);
 }
 
 void CCBPartsContainerMamonoRewardGet::setRewardList(const std::vector<Work::Reward>& rewards) {
-  QuestPopupText::setText(m_labelItem1.get(), "");
-  QuestPopupText::setText(m_labelItem2.get(), "");
+  QuestText::setText(m_labelItem1.get(), "");
+  QuestText::setText(m_labelItem2.get(), "");
   if (rewards.empty()) return;
   const Work::Reward& first = rewards.front();
   const RewardUtil::Reward shown = RewardUtil::getRewardItem(first.rewardType, first.rewardId, 0);
-  QuestPopupText::setText(m_labelItem1.get(), QuestPopupText::format("・%sx%d", shown.name.c_str(), first.count));
+  QuestText::setText(m_labelItem1.get(), QuestText::format("・%sx%d", shown.name.c_str(), first.count));
   showLookedUpImage(m_spriteIcon.get(), shown.thumbnailPath.c_str());
   if (rewards.size() > 1) {
-    QuestPopupText::setText(m_labelItem2.get(), QuestPopupText::format("・他%dつ", static_cast<int>(rewards.size() - 1)));
+    QuestText::setText(m_labelItem2.get(), QuestText::format("・他%dつ", static_cast<int>(rewards.size() - 1)));
   }
 }

@@ -6,7 +6,7 @@
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestChanceConfirmDelegate.h"
-#include "Classes/ccb/parts/popup/quest/QuestPopupText.h"
+#include "Classes/ccb/parts/quest/QuestText.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestItemBoostTime.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
@@ -68,9 +68,9 @@ void CCBPartsContainerQuestChanceConfirm::onEnter() {
 
 void CCBPartsContainerQuestChanceConfirm::setStatus(bool high, int cost, int exp, long limitTime) {
   const char* title = Data::CommonDataWork::getMMessageValue(high ? kHighTitleKey : kTitleKey);
-  QuestPopupText::setText(m_titleLabel.get(), title ? title : "");
-  QuestPopupText::setText(m_costLabel.get(), QuestPopupText::format("%d", cost));
-  QuestPopupText::setText(m_expLabel.get(), QuestPopupText::format("%d", exp));
+  QuestText::setText(m_titleLabel.get(), title ? title : "");
+  QuestText::setText(m_costLabel.get(), QuestText::format("%d", cost));
+  QuestText::setText(m_expLabel.get(), QuestText::format("%d", exp));
   setLimitTime(limitTime);
 }
 
@@ -81,7 +81,7 @@ void CCBPartsContainerQuestChanceConfirm::setLimitTime(long limitTime) {
 
 void CCBPartsContainerQuestChanceConfirm::updateTimeLabel(long seconds) {
   if (seconds < 0) return;
-  QuestPopupText::setText(m_restTimeLabel.get(),
+  QuestText::setText(m_restTimeLabel.get(),
                           CCBPartsQuestItemBoostTime::textFor(seconds, CCBPartsQuestItemBoostTime::eTEXT_MODE_CLOCK));
 }
 

@@ -1,7 +1,7 @@
 // @file The chapter rewards of an area clear.
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestReward.h"
 
-#include "Classes/ccb/parts/popup/quest/QuestPopupText.h"
+#include "Classes/ccb/parts/quest/QuestText.h"
 #include "Classes/core/RewardUtil.h"
 #include "Classes/core/Util.h"
 #include "engine/layout/CCBAnimationManager.h"
@@ -45,12 +45,12 @@ std::string CCBPartsContainerQuestReward::rewardText(const std::vector<Work::Rew
   for (size_t i = 0; i < listed; ++i) {
     const Work::Reward& reward = rewards[i];
     const std::string name = RewardUtil::getRewardItem(reward.rewardType, reward.rewardId, 0).name;
-    text += QuestPopupText::format("・%s x %d\n", name.c_str(), reward.count);
+    text += QuestText::format("・%s x %d\n", name.c_str(), reward.count);
   }
-  if (listed < rewards.size()) text += QuestPopupText::format("・その他 %d個", static_cast<int>(rewards.size() - listed));
+  if (listed < rewards.size()) text += QuestText::format("・その他 %d個", static_cast<int>(rewards.size() - listed));
   return text;
 }
 
 void CCBPartsContainerQuestReward::setRewardLabel(const std::vector<Work::Reward>& rewards) {
-  QuestPopupText::setText(m_rewardLabel.get(), rewardText(rewards));
+  QuestText::setText(m_rewardLabel.get(), rewardText(rewards));
 }

@@ -1,12 +1,12 @@
-// @file Small text helpers of the quest popup contents.
-#include "Classes/ccb/parts/popup/quest/QuestPopupText.h"
+// @file Small text helpers of the quest parts.
+#include "Classes/ccb/parts/quest/QuestText.h"
 
 #include <cstdarg>
 #include <cstdio>
 
 #include "engine/scene/CCLabelTTF.h"
 
-namespace QuestPopupText {
+namespace QuestText {
 
 std::string format(const char* pattern, ...) {
   char text[256];
@@ -26,4 +26,4 @@ void placeAfter(CCNode* label, CCNode* before, float gap) {
   label->setPositionX(before->boundingBox().getMaxX() + gap);
 }
 
-}  // namespace QuestPopupText
+}  // namespace QuestText

@@ -1,4 +1,4 @@
-// @file Small text helpers of the quest popup contents: printf-style texts and placing a label after another.
+// @file Small text helpers of the quest parts: printf-style texts and placing a label after another.
 #pragma once
 
 #include <string>
@@ -6,7 +6,7 @@
 class CCLabelTTF;
 class CCNode;
 
-namespace QuestPopupText {
+namespace QuestText {
 
 // printf into a string (at most 255 bytes).
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
@@ -15,4 +15,4 @@ void setText(CCLabelTTF* label, const std::string& text);
 // Moves `label` so that it starts `gap` points right of where `before` ends.
 void placeAfter(CCNode* label, CCNode* before, float gap);
 
-}  // namespace QuestPopupText
+}  // namespace QuestText
