@@ -366,6 +366,44 @@ LayoutBuilder areaInfoNormal() {
   return LayoutBuilder().root(root);
 }
 
+// The main-mission panel of the story view.
+LayoutBuilder areaInfoNormalStory() {
+  LayoutNode root("CCBPartsQuestRizerAreaInfoNormalStory");
+  root.contentSize(300, 160)
+      .child(label("ccbLabelCurrentMissionTitle_", 150, 130))
+      .child(label("ccbLabelCurrentMissionTitle2_", 150, 115))
+      .child(sprite("ccbSpriteNovelType_", 40, 130))
+      .child(label("ccbLabelMissionType_", 40, 110))
+      .child(sprite("ccbSpriteMissionTitle_", 150, 140))
+      .child(documentSubFile("ccbNodeStoryBadge_", "CCBPartsQuestStoryBadge.ccb").position(280, 140))
+      .child(control("CCBPartsButtonSoundTap", "", "questBtnClicked:", 280, 130, 40, 24));
+  return LayoutBuilder().root(root);
+}
+
+// A story part: its labels and its buttons, each calling its handler on release.
+LayoutBuilder storyPart(const char* className, const std::vector<const char*>& labels,
+                        const std::vector<const char*>& buttons) {
+  LayoutNode root(className);
+  root.contentSize(280, 60);
+  float y = 45;
+  for (const char* name : labels) {
+    root.child(label(name, 100, y));
+    y -= 20;
+  }
+  float x = 200;
+  for (const char* selector : buttons) {
+    root.child(control("CCControlButton", "", selector, x, 20, 36, 24));
+    x += 40;
+  }
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder storyProgress() {
+  LayoutNode root("CCBPartsQuestRizerStoryProgress");
+  root.contentSize(280, 60).child(control("CCControlButton", "ccbBtnProgressIcon_", "iconBtnClicked:", 140, 30, 48, 48));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -403,6 +441,20 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsQuestRizerAreaInfoOutbreake.ccbi", areaInfoBurst("CCBPartsQuestRizerAreaInfoOutbreake", true) },
     { "CCBPartsQuestStoryBadge.ccbi", storyBadge() },
     { "CCBPartsQuestRizerAreaInfoNormal.ccbi", areaInfoNormal() },
+    { "CCBPartsQuestRizerAreaInfoNormalStory.ccbi", areaInfoNormalStory() },
+    { "CCBPartsQuestRizerStoryAdvance.ccbi",
+      storyPart("CCBPartsQuestRizerStoryAdvance", {}, { "showBeforeNovelBtnClicked:" }) },
+    { "CCBPartsQuestRizerStoryReleaseCondition.ccbi",
+      storyPart("CCBPartsQuestRizerStoryReleaseCondition", { "ccbLabelMissionCondition_", "ccbLabelProgress_" },
+                { "confirmRewardBtnClicked:", "changeSceneBtnClicked:" }) },
+    { "CCBPartsQuestRizerStoryReleased.ccbi",
+      storyPart("CCBPartsQuestRizerStoryReleased", { "ccbLabelMissionCondition_" },
+                { "showAfterNovelBtnClicked:", "confirmRewardBtnClicked:" }) },
+    { "CCBPartsQuestRizerStoryProgress.ccbi", storyProgress() },
+    { "CCBPartsQuestRizerStoryAllClear.ccbi",
+      storyPart("CCBPartsQuestRizerStoryAllClear", { "ccbLabelAllClearMessage_" }, { "goStoryPageBtnClicked:" }) },
+    { "CCBPartsQuestRizerRewardContainer.ccbi",
+      storyPart("CCBPartsQuestRizerRewardContainer", { "ccbLabelNotice_", "ccbLabelRewardDetail_" }, {}) },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",

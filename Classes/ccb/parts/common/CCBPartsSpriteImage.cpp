@@ -28,13 +28,19 @@ bool showLookedUpImage(CCSprite* sprite, const char* name) {
   return true;
 }
 
-bool showFoundImage(CCSprite* sprite, const char* name) {
-  if (!sprite || !name || !*name) return false;
+CCTexture2D* foundTexture(const char* name) {
+  if (!name || !*name) return nullptr;
   Data::ResourceManager* resources = Data::ResourceManager::sharedResourceManager();
   CCTexture2D* texture = resources->getDBTexture(name, true);
-  if (!texture) return false;
+  if (!texture) return nullptr;
   const std::string placeholder = Data::ResourceManager::kPlaceholderImage;
-  if (placeholder != name && texture == resources->getDBTexture(placeholder, true)) return false;
+  if (placeholder != name && texture == resources->getDBTexture(placeholder, true)) return nullptr;
+  return texture;
+}
+
+bool showFoundImage(CCSprite* sprite, const char* name) {
+  CCTexture2D* texture = sprite ? foundTexture(name) : nullptr;
+  if (!texture) return false;
   setWholeTexture(sprite, texture);
   return true;
 }
