@@ -15,21 +15,17 @@
 #include "Classes/ccb/parts/quest/CCBPartsQuestRizerAreaInfoOutbreake.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
 #include "Classes/core/ZelvothTime.h"
-#include "data/master/MDataManager.h"
 #include "data/master/common/MConfig.h"
 #include "data/user/IUser.h"
-#include "data/user/UserDataManager.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControl.h"
-#include "tests/popups/PopupsTestKit.h"
+#include "tests/quest/QuestTestKit.h"
 #include "tests/support/FrameStepper.h"
-#include "tests/support/ManualClock.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
-#include "tools/dev-layouts/DevLayouts.h"
 
 namespace {
 
@@ -44,37 +40,15 @@ struct Page : CCBPartsQuestRizerAreaInfoDelegate {
   void onPressedChangeChapter(unsigned id) override { calls.push_back("chapter " + std::to_string(id)); }
 };
 
-class QuestAreaInfoTest : public popupstest::PopupsTest {
+class QuestAreaInfoTest : public questtest::QuestPartsTest {
  protected:
-  void SetUp() override {
-    PopupsTest::SetUp();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_files.bundlePath(), failed)) << failed;
-    testsupport::createMasterTable<MConfig>();
-    testsupport::createMasterTable<IUser>();
-    ZelvothTime::destroyInstance();
-    ZelvothTime::sharedTime()->setNowTimeServer("2026-12-30T12:00:00");
-  }
   void TearDown() override {
     MyPageManager::sharedManager()->setMyPageParamForTests(Work::APIMyPageParam());
-    ZelvothTime::destroyInstance();
-    PopupsTest::TearDown();
+    QuestPartsTest::TearDown();
   }
-  static void config(const char* key, const char* value) {
-    MConfig row {};
-    std::snprintf(row.configKeyType, sizeof row.configKeyType, "%s", key);
-    std::snprintf(row.value, sizeof row.value, "%s", value);
-    testsupport::insertRow(row);
-  }
-  // A player who started an hour ago, in a beginner period of 24 hours (ending 2026-12-31T11:00).
   static void beginner(const char* divisor) {
-    IUser user {};
-    std::snprintf(user.registerDatetime, sizeof user.registerDatetime, "%s", "2026-12-30T11:00:00");
-    testsupport::insertRow(user);
-    config("BEGINNER_EFFECTIVE_TERM_HOURS", "24");
+    beginnerPlayer();
     if (divisor) config("BEGINNER_QUEST_USE_VITAL_DIVISOR", divisor);
-    Data::MDataManager::destroyInstance();
-    Data::UserDataManager::destroyInstance();
   }
   static Work::tagChaperInfo chapter() {
     Work::tagChaperInfo info;
@@ -100,9 +74,7 @@ class QuestAreaInfoTest : public popupstest::PopupsTest {
     return made;
   }
   static std::string text(CCLabelTTF* label) { return label->getString(); }
-  static long now() { return ZelvothTime::sharedTime()->getNowTimeJST(); }
 
-  testsupport::ManualClock m_clock;
   Page m_page;
 };
 
@@ -130,7 +102,6 @@ TEST_F(QuestAreaInfoTest, TheBeginnerCostIsDividedAndHighlightedOnlyWithADivisor
     EXPECT_FALSE(kHighlight == normal->getLabelExp()->getColor());
   }
   config("BEGINNER_QUEST_EXP_MAGNIFICATIONS", "1");
-  Data::MDataManager::destroyInstance();
   auto* normal = panel<CCBPartsQuestRizerAreaInfoNormal>(chapter());
   EXPECT_EQ("30", text(normal->getLabelExp()));
   EXPECT_TRUE(kHighlight == normal->getLabelExp()->getColor()) << "a magnification of 1 still highlights";

@@ -10,15 +10,12 @@
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestChanceConfirm.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestChanceConfirmDelegate.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestReward.h"
-#include "Classes/core/ZelvothTime.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
-#include "tests/popups/PopupsTestKit.h"
+#include "tests/quest/QuestTestKit.h"
 #include "tests/support/FrameStepper.h"
-#include "tests/support/ManualClock.h"
-#include "tools/dev-layouts/DevLayouts.h"
 
 namespace {
 
@@ -33,23 +30,10 @@ Work::Reward reward(int type, int count) {
   return made;
 }
 
-class QuestPopupContentsTest : public popupstest::PopupsTest, public CCBPartsContainerQuestChanceConfirmDelegate {
+class QuestPopupContentsTest : public questtest::QuestPartsTest, public CCBPartsContainerQuestChanceConfirmDelegate {
  protected:
-  void SetUp() override {
-    PopupsTest::SetUp();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_files.bundlePath(), failed)) << failed;
-    ZelvothTime::destroyInstance();
-    ZelvothTime::sharedTime()->setNowTimeServer("2026-12-30T12:00:00");
-  }
-  void TearDown() override {
-    ZelvothTime::destroyInstance();
-    PopupsTest::TearDown();
-  }
   void endChanceTimeLimit() override { ++m_ends; }
-  static long now() { return ZelvothTime::sharedTime()->getNowTimeJST(); }
 
-  testsupport::ManualClock m_clock;
   int m_ends { 0 };
 };
 

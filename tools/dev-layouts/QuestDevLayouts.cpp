@@ -61,6 +61,18 @@ LayoutBuilder bannerScroll() {
   return LayoutBuilder().root(root);
 }
 
+// The four reward-card slots of a chapter: each slot's top node, card, question mark and lock.
+void cardSlots(LayoutNode& root, float topY) {
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string n = std::to_string(slot);
+    const float x = 30.0f + 50.0f * static_cast<float>(slot - 1);
+    root.child(documentMember("CCNode", "ccbCardTop" + n).position(x, topY))
+        .child(documentMember("CCBPartsCardThumbnail", "ccbCard" + n).position(x, 20))
+        .child(sprite("ccbQuestion" + n, x, 20))
+        .child(sprite("ccbLock" + n, x, 20));
+  }
+}
+
 LayoutBuilder areaListCell() {
   LayoutNode root("CCBPartsQuestRizerAreaListCell");
   root.contentSize(300, 120)
@@ -81,14 +93,7 @@ LayoutBuilder areaListCell() {
       .child(control("CCBPartsButtonSoundTap", "ccbAdvanceButtonHighTension", "onPressedButton", 270, 30, 50, 30))
       .child(sprite("ccbBalloon", 150, 30))
       .child(control("CCControlButton", "ccbDummyButton", "onPressedButton", 150, 60, 300, 120).tag(kLockedRowTag));
-  for (int slot = 1; slot <= 4; ++slot) {
-    const std::string n = std::to_string(slot);
-    const float x = 30.0f + 50.0f * static_cast<float>(slot - 1);
-    root.child(documentMember("CCNode", "ccbCardTop" + n).position(x, 40))
-        .child(documentMember("CCBPartsCardThumbnail", "ccbCard" + n).position(x, 20))
-        .child(sprite("ccbQuestion" + n, x, 20))
-        .child(sprite("ccbLock" + n, x, 20));
-  }
+  cardSlots(root, 40);
   return LayoutBuilder().root(root);
 }
 
@@ -355,14 +360,7 @@ LayoutBuilder areaInfoNormal() {
       .child(sprite("ccbSpriteTabStory_", 280, 130))
       .child(label("ccbLabelTabStory_", 280, 130))
       .child(control("CCBPartsButtonSoundTap", "", "storyBtnClicked:", 280, 130, 40, 24));
-  for (int slot = 1; slot <= 4; ++slot) {
-    const std::string n = std::to_string(slot);
-    const float x = 30.0f + 50.0f * static_cast<float>(slot - 1);
-    root.child(documentMember("CCNode", "ccbCardTop" + n).position(x, 20))
-        .child(documentMember("CCBPartsCardThumbnail", "ccbCard" + n).position(x, 20))
-        .child(sprite("ccbQuestion" + n, x, 20))
-        .child(sprite("ccbLock" + n, x, 20));
-  }
+  cardSlots(root, 20);
   return LayoutBuilder().root(root);
 }
 
