@@ -13,7 +13,6 @@
 #include "Classes/ccb/parts/container/CCBPartsContainerMissionDetailDelegate.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsLossTime.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
-#include "Classes/core/GameDataManager.h"
 #include "Classes/core/RewardUtil.h"
 #include "Classes/core/Util.h"
 #include "data/master/RowFiller.h"
