@@ -1,7 +1,10 @@
 // @file The mission rules that decide without a screen.
 #include "Classes/Work/MissionRules.h"
 
+#include <cstdlib>
 #include <cstring>
+
+#include "Classes/core/GameDataManager.h"
 
 #include "data/master/RowFiller.h"
 #include "data/work/SchoolDataWork.h"
@@ -75,6 +78,31 @@ Mission MissionRules::advanceDailyMission(const Mission& current) {
     return fresh;
   }
   return result;
+}
+
+int MissionRules::prepareConditionScene(int sceneId, const std::string& param) {
+  constexpr int kSceneHome = 1000;
+  constexpr int kSceneGachaTop = 4000;
+  constexpr int kSceneShop = 10100;
+  constexpr int kParamTicket = 2;
+  constexpr int kEpisodeGuideAlbum = 3000;
+  constexpr int kEpisodeGuideAlbumDetail = 3001;
+  if (sceneId < 1) return 0;
+  const int value = std::atoi(param.c_str());
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  if (sceneId == kSceneGachaTop) {
+    Data::GachaGameDataStruct gacha;
+    data->getGachaGameData(&gacha);
+    gacha.requestKind =
+        value == kParamTicket ? Data::GachaGameDataStruct::kRequestTicket : Data::GachaGameDataStruct::kRequestTop;
+    data->setGachaGameData(&gacha);
+  } else if (sceneId == kSceneShop) {
+    data->setShopGameDataWithId(value == kParamTicket ? 3 : 1);
+  } else if (sceneId == kSceneHome && (value == kEpisodeGuideAlbum || value == kEpisodeGuideAlbumDetail)) {
+    // The home shows the episode arrow on arrival.
+    data->setEpisodeGuideState(kEpisodeGuideAlbum);
+  }
+  return sceneId;
 }
 
 }  // namespace Work

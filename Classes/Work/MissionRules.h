@@ -38,6 +38,13 @@ class MissionRules {
   // The y of the index-th of `count` reward lines: the block stays centred around y 23.
   static float rewardLineY(size_t index, size_t count);
 
+  // Readies the hand-over data for going where a mission condition can be met: the gacha top
+  // (4000) opens its ticket page (103) for the parameter 2, else its top (102); the shop (10100)
+  // opens shop type 3 for the parameter 2, else 1; the home (1000) with the parameter 3000 or
+  // 3001 shows the episode guide (state 3000). Answers the scene to change to: the scene id,
+  // or 0 (no change) for an id below 1.
+  static int prepareConditionScene(int sceneId, const std::string& param);
+
   // Advances a daily mission whose reward was collected (status 2): the next mission of the
   // same weekday with conditions becomes a fresh one (status 0, one empty progress entry of the
   // first condition); without one the status becomes 3. Other statuses stay as they are.

@@ -1,11 +1,18 @@
 // @file The boss figure on its development layout: timeline fall-backs, its background, its raid pieces and effects; the win/lose panel, the damage number and the enemy figure.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Classes/ccb/parts/quest/CCBPartsQuestAvatarAction.h"
+#include "Classes/ccb/parts/common/CCBPartsKizunaFrameanime.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossActionCtrl.h"
+#include "Classes/ccb/parts/quest/CCBPartsQuestBossAura.h"
+#include "Classes/ccb/parts/quest/CCBPartsQuestCharaThumbnail.h"
+#include "Classes/customView/CCMaskSprite.h"
+#include "data/work/DetailCardData.h"
+#include "engine/event/CCNotificationCenter.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossDamage.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossPopupContents.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossZv.h"
@@ -19,6 +26,8 @@
 #include "engine/render/CCTexture2D.h"
 #include "engine/base/CCArray.h"
 #include "engine/layout/CCBAnimationManager.h"
+#include "engine/layout/CCBReader.h"
+#include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "tests/popups/PopupsTestKit.h"
@@ -261,6 +270,102 @@ TEST_F(QuestBossTest, TheEnemyFollowsTheColourAndOpacityOfTheNodeItStandsIn) {
   // Its effect replays through the action.
   enemy->playAnimation(0);
   EXPECT_STREQ("effect", enemy->getEnemyNode()->getAnimationManager()->getRunningSequenceName());
+}
+
+
+Data::DetailCardData leaderCard(int attribute) {
+  Data::DetailCardData detail;
+  detail.mCard.attribute = attribute;
+  std::snprintf(detail.mCardEvolution.iconImagePath, sizeof detail.mCardEvolution.iconImagePath, "%s", "card_icon_001.png");
+  return detail;
+}
+
+TEST_F(QuestBossTest, TheLeaderThumbnailTakesItsFrameByAttributeAndRebuildsItsMaskInTheForeground) {
+  writeImage("card_icon_001.png", 60, 60);
+  writeImage(CCBPartsQuestCharaThumbnail::kMaskImage, 56, 56);
+  writeImage("ui_common_chara_flame_rose.png", 78, 78);
+  writeImage("ui_common_chara_flame_lily.png", 77, 77);
+  writeImage("ui_common_chara_flame_sun.png", 76, 76);
+  CCBPartsQuestCharaThumbnail* thumb = CCBPartsQuestCharaThumbnail::createFromCCB();
+  ASSERT_NE(nullptr, thumb);
+  EXPECT_EQ(0u, bindingErrors());
+  const std::pair<int, unsigned> frames[] = { { 1, 78u }, { 2, 77u }, { 3, 76u } };
+  for (const auto& [attribute, width] : frames) {
+    const Data::DetailCardData detail = leaderCard(attribute);
+    thumb->createCardWithDetailCardData(&detail);
+    ASSERT_NE(nullptr, thumb->getFrameImage()->getTexture()) << attribute;
+    EXPECT_EQ(width, thumb->getFrameImage()->getTexture()->getPixelsWide()) << attribute;
+  }
+  const Data::DetailCardData outside = leaderCard(4);
+  thumb->createCardWithDetailCardData(&outside);
+  EXPECT_EQ(76u, thumb->getFrameImage()->getTexture()->getPixelsWide()) << "another attribute keeps the frame";
+  thumb->createCardWithDetailCardData(nullptr);
+  EXPECT_EQ("card_icon_001.png", thumb->getImagePath());
+  ASSERT_NE(nullptr, thumb->getMaskSprite());
+  EXPECT_EQ(1u, thumb->getNodeMask()->getChildrenCount());
+  EXPECT_FLOAT_EQ(thumb->getFrameImage()->getContentSize().width / CCBPartsQuestCharaThumbnail::kMaskWidth,
+                  thumb->getNodeMask()->getScale());
+
+  CCMaskSprite* before = thumb->getMaskSprite();
+  before->retain();
+  CCNotificationCenter::sharedNotificationCenter()->postNotification(CCBPartsQuestCharaThumbnail::kForegroundNotification);
+  EXPECT_EQ(before, thumb->getMaskSprite()) << "off the scene it does not listen";
+  scene()->addChild(thumb);
+  CCNotificationCenter::sharedNotificationCenter()->postNotification(CCBPartsQuestCharaThumbnail::kForegroundNotification);
+  EXPECT_NE(before, thumb->getMaskSprite());
+  EXPECT_EQ(nullptr, before->getParent()) << "the old mask is taken off";
+  EXPECT_EQ(1u, thumb->getNodeMask()->getChildrenCount());
+  before->release();
+  thumb->removeFromParent();
+  CCMaskSprite* kept = thumb->getMaskSprite();
+  CCNotificationCenter::sharedNotificationCenter()->postNotification(CCBPartsQuestCharaThumbnail::kForegroundNotification);
+  EXPECT_EQ(kept, thumb->getMaskSprite()) << "leaving removes the observer";
+}
+
+TEST_F(QuestBossTest, TheLeaderThumbnailGraysItsFrameAndShowsTheBondFrameSizedToIt) {
+  CCBPartsQuestCharaThumbnail* thumb = CCBPartsQuestCharaThumbnail::createFromCCB();
+  ASSERT_NE(nullptr, thumb);
+  thumb->getFrameImage()->setContentSize(CCSize(70, 72));
+  thumb->setGrayOut(true);
+  EXPECT_TRUE(ccColor3B({ 125, 125, 125 }) == thumb->getFrameImage()->getColor());
+  thumb->setGrayOut(false);
+  EXPECT_TRUE(ccColor3B({ 255, 255, 255 }) == thumb->getFrameImage()->getColor());
+
+  thumb->setKizunaBurst(false);
+  EXPECT_EQ(nullptr, thumb->getKizunaFrame());
+  thumb->setKizunaBurst(true);
+  CCBPartsKizunaFrameanime* frame = thumb->getKizunaFrame();
+  ASSERT_NE(nullptr, frame);
+  EXPECT_TRUE(thumb->isKizunaBurst());
+  EXPECT_FLOAT_EQ(70, frame->getContentSize().width);
+  EXPECT_FLOAT_EQ(72, frame->getContentSize().height);
+  thumb->setKizunaBurst(false);
+  EXPECT_FALSE(frame->isVisible());
+  thumb->setKizunaBurst(true);
+  EXPECT_EQ(frame, thumb->getKizunaFrame()) << "the same frame comes back";
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(0u, bindingErrors());
+}
+
+namespace Aura = Zorvik::CCB::Parts::Quest;
+
+// The aura registers no loader: its owner's layout names a loader of its own.
+class AuraLoader : public Zorvik::CCB::Parts::PartBuilderLoader<AuraLoader, Aura::CCBPartsQuestBossAura, CCNodeLoader> {};
+
+TEST_F(QuestBossTest, TheAuraPutsOnePictureOnAllThreeAndIdles) {
+  writeImage("dev_boss_aura.png", 44, 40);
+  auto* aura = dynamic_cast<Aura::CCBPartsQuestBossAura*>(Util::loadCustomParts("CCBPartsQuestBossAura", AuraLoader::loader()));
+  ASSERT_NE(nullptr, aura);
+  EXPECT_EQ(0u, bindingErrors());
+  CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture("dev_boss_aura.png", true);
+  ASSERT_NE(nullptr, texture);
+  aura->setBossImg(texture);
+  for (int i = 0; i < Aura::CCBPartsQuestBossAura::kImageCount; ++i) {
+    ASSERT_NE(nullptr, aura->getBossImg(i)) << i;
+    EXPECT_EQ(texture, aura->getBossImg(i)->getTexture()) << i;
+  }
+  aura->playAnimation();
+  EXPECT_STREQ("SceneIdle", aura->getAnimationManager()->getRunningSequenceName());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
-#include "tests/popups/PopupsTestKit.h"
+#include "tests/quest/QuestTestKit.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/DevLayouts.h"
@@ -45,39 +45,17 @@ struct Presses : CCBPartsQuestRizerAreaListCellDelegate, CCBPartsCellQuestStoryL
   void storyLogPressedPlay(CCNode*) override { calls.push_back("play"); }
 };
 
-class QuestCellsTest : public popupstest::PopupsTest {
+class QuestCellsTest : public questtest::QuestPartsTest {
  protected:
-  void SetUp() override {
-    PopupsTest::SetUp();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_files.bundlePath(), failed)) << failed;
-    testsupport::createMasterTable<MConfig>();
-    testsupport::createMasterTable<IUser>();
-    ZelvothTime::destroyInstance();
-    ZelvothTime::sharedTime()->setNowTimeServer("2026-12-30T12:00:00");
-  }
   void TearDown() override {
     PopupPanels::add(PopupPanels::kQuestStoryLogCell, nullptr);
     CCBPartsListPopupTableView::resetRowContents();
-    ZelvothTime::destroyInstance();
-    PopupsTest::TearDown();
+    QuestPartsTest::TearDown();
   }
-  static void config(const char* key, const char* value) {
-    MConfig row {};
-    std::snprintf(row.configKeyType, sizeof row.configKeyType, "%s", key);
-    std::snprintf(row.value, sizeof row.value, "%s", value);
-    testsupport::insertRow(row);
-  }
-  // A player who started an hour ago, in a beginner period of 24 hours.
   static void beginner() {
-    IUser user {};
-    std::snprintf(user.registerDatetime, sizeof user.registerDatetime, "%s", "2026-12-30T11:00:00");
-    testsupport::insertRow(user);
-    config("BEGINNER_EFFECTIVE_TERM_HOURS", "24");
+    beginnerPlayer();
     config("BEGINNER_QUEST_USE_VITAL_DIVISOR", "2");
     config("BEGINNER_QUEST_EXP_MAGNIFICATIONS", "3");
-    Data::MDataManager::destroyInstance();
-    Data::UserDataManager::destroyInstance();
   }
   CCBPartsQuestRizerAreaListCell* row(const Work::tagChaperInfo& info) {
     CCBPartsQuestRizerAreaListCell* cell = CCBPartsQuestRizerAreaListCell::createFromCCB();

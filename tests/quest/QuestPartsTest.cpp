@@ -16,7 +16,7 @@
 #include "data/master/common/MBanner.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
-#include "tests/popups/PopupsTestKit.h"
+#include "tests/quest/QuestTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MasterRows.h"
@@ -31,20 +31,8 @@ struct Reports : CCBPartsQuestItemBoostTimeDelegate, CCBPartsQuestRizerAreaChang
   void questRizerAreaChangeOutbreakTimeOut() override { calls.push_back("timeOut"); }
 };
 
-class QuestPartsTest : public popupstest::PopupsTest {
+class QuestPartsTest : public questtest::QuestPartsTest {
  protected:
-  void SetUp() override {
-    PopupsTest::SetUp();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_files.bundlePath(), failed)) << failed;
-    ZelvothTime::destroyInstance();
-    ZelvothTime::sharedTime()->setNowTimeServer("2026-12-30T12:00:00");
-  }
-  void TearDown() override {
-    ZelvothTime::destroyInstance();
-    PopupsTest::TearDown();
-  }
-  static long now() { return ZelvothTime::sharedTime()->getNowTimeJST(); }
   CCBPartsQuestItemBoostTime* label() {
     CCBPartsQuestItemBoostTime* part = CCBPartsQuestItemBoostTime::createFromCCB("CCBPartsQuestItemBoostTime");
     EXPECT_NE(nullptr, part);
@@ -53,7 +41,6 @@ class QuestPartsTest : public popupstest::PopupsTest {
   }
   static std::string text(CCBPartsQuestItemBoostTime* part) { return part->getLabel()->getString(); }
 
-  testsupport::ManualClock m_clock;
   Reports m_reports;
 };
 

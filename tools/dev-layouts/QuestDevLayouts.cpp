@@ -61,6 +61,18 @@ LayoutBuilder bannerScroll() {
   return LayoutBuilder().root(root);
 }
 
+// The four reward-card slots of a chapter: each slot's top node, card, question mark and lock.
+void cardSlots(LayoutNode& root, float topY) {
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string n = std::to_string(slot);
+    const float x = 30.0f + 50.0f * static_cast<float>(slot - 1);
+    root.child(documentMember("CCNode", "ccbCardTop" + n).position(x, topY))
+        .child(documentMember("CCBPartsCardThumbnail", "ccbCard" + n).position(x, 20))
+        .child(sprite("ccbQuestion" + n, x, 20))
+        .child(sprite("ccbLock" + n, x, 20));
+  }
+}
+
 LayoutBuilder areaListCell() {
   LayoutNode root("CCBPartsQuestRizerAreaListCell");
   root.contentSize(300, 120)
@@ -81,14 +93,7 @@ LayoutBuilder areaListCell() {
       .child(control("CCBPartsButtonSoundTap", "ccbAdvanceButtonHighTension", "onPressedButton", 270, 30, 50, 30))
       .child(sprite("ccbBalloon", 150, 30))
       .child(control("CCControlButton", "ccbDummyButton", "onPressedButton", 150, 60, 300, 120).tag(kLockedRowTag));
-  for (int slot = 1; slot <= 4; ++slot) {
-    const std::string n = std::to_string(slot);
-    const float x = 30.0f + 50.0f * static_cast<float>(slot - 1);
-    root.child(documentMember("CCNode", "ccbCardTop" + n).position(x, 40))
-        .child(documentMember("CCBPartsCardThumbnail", "ccbCard" + n).position(x, 20))
-        .child(sprite("ccbQuestion" + n, x, 20))
-        .child(sprite("ccbLock" + n, x, 20));
-  }
+  cardSlots(root, 40);
   return LayoutBuilder().root(root);
 }
 
@@ -235,6 +240,168 @@ LayoutBuilder enemy() {
   return LayoutBuilder().root(root);
 }
 
+// The quest popup contents: the ranking points and rewards of an item, the chance zone and the
+// chapter rewards.
+LayoutBuilder mamonoGet() {
+  LayoutNode root("CCBPartsContainerMamonoGet");
+  root.contentSize(240, 100)
+      .child(sprite("ccbSpriteIcon_", 30, 60))
+      .child(label("ccbLabelGetType_", 80, 70))
+      .child(label("ccbLabelGetValue_", 140, 70))
+      .child(label("ccbLabelNext_", 80, 40))
+      .child(label("ccbLabelNextValue_", 140, 40))
+      .child(label("ccbLabelAllClear_", 120, 40));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder mamonoRewardGet() {
+  LayoutNode root("CCBPartsContainerMamonoRewardGet");
+  root.contentSize(240, 100)
+      .child(sprite("ccbSpriteIcon_", 30, 50))
+      .child(label("ccbLabelGetType_", 80, 80))
+      .child(label("ccbLabelGetValue_", 140, 80))
+      .child(label("ccbLabelItem1_", 120, 50))
+      .child(label("ccbLabelItem2_", 120, 30));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder chanceConfirm() {
+  LayoutNode root("CCBPartsContainerQuestChanceConfirm");
+  root.contentSize(240, 140)
+      .child(label("ccbTitleLabel_", 120, 125))
+      .child(label("ccbRestTimeLabel_", 120, 100))
+      .child(label("ccbCostLabel_", 60, 70))
+      .child(label("ccbExpLabel_", 180, 70))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbQuepBar_").position(20, 40).anchorPoint(0, 0.5f))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbExpBar_").position(20, 20).anchorPoint(0, 0.5f));
+  LayoutBuilder builder;
+  builder.sequence("in", kTimeline);
+  return builder.root(root);
+}
+
+LayoutBuilder questReward() {
+  LayoutNode root("CCBPartsContainerQuestReward");
+  root.contentSize(240, 100).child(label("ccbRewardLabel_", 120, 50));
+  LayoutBuilder builder;
+  builder.sequence("in", kTimeline);
+  return builder.root(root);
+}
+
+// The leader thumbnail: the mask holder, the picture holder, the bond frame holder and the frame.
+LayoutBuilder charaThumbnail() {
+  LayoutNode root("CCBPartsQuestCharaThumbnail");
+  root.contentSize(78, 78)
+      .child(documentMember("CCNode", "ccbNodeImage").position(39, 39))
+      .child(documentMember("CCNode", "ccbNodeMask").position(39, 39))
+      .child(sprite("ccbFrameImage", 39, 39))
+      .child(documentMember("CCNode", "ccbNodeKizuna").position(39, 39));
+  return LayoutBuilder().root(root);
+}
+
+// The bond-burst frame: a picture whose loop is the auto-play timeline.
+LayoutBuilder kizunaFrame() {
+  LayoutNode root("CCBPartsKizunaFrameanime");
+  root.contentSize(80, 80).child(LayoutNode("CCSprite").position(40, 40));
+  LayoutBuilder builder;
+  builder.sequence("loop", kTimeline).autoPlay(0);
+  return builder.root(root);
+}
+
+// The boss aura: three pictures and the idle timeline.
+LayoutBuilder bossAura() {
+  LayoutNode root("CCBPartsQuestBossAura");
+  root.contentSize(200, 200);
+  for (int k = 1; k <= 3; ++k) root.child(sprite("ccbBossImg" + std::to_string(k), 100, 100));
+  LayoutBuilder builder;
+  builder.sequence("SceneIdle", kTimeline);
+  return builder.root(root);
+}
+
+// What the burst, outbreak and normal area panels share: cost, experience, gauge and start button.
+LayoutNode areaInfoRoot(const char* className) {
+  LayoutNode root(className);
+  root.contentSize(300, 160)
+      .child(label("ccbLabelQuep_", 60, 60))
+      .child(label("ccbLabelExp_", 140, 60))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbGaugeBarAdvance_").position(20, 40).anchorPoint(0, 0.5f))
+      .child(control("CCBPartsButtonSoundTap", "ccbButtonAdvance_", nullptr, 250, 30, 80, 40));
+  return root;
+}
+
+LayoutBuilder areaInfoBurst(const char* className, bool withAreaNo) {
+  LayoutNode root = areaInfoRoot(className);
+  root.child(sprite("ccbTopBannerImage_", 150, 130));
+  LayoutNode boost = documentSubFile("ccbPartsBoostTime_", "CCBPartsQuestItemBoostTime.ccb");
+  root.child(boost.position(220, 90));
+  if (withAreaNo) root.child(label("ccbLabelAreaNo_", 250, 100));
+  return LayoutBuilder().root(root);
+}
+
+// The story badge: a picture whose "loop" timeline runs while it is shown.
+LayoutBuilder storyBadge() {
+  LayoutBuilder builder;
+  builder.sequence("loop", kTimeline);
+  return builder.root(LayoutNode("CCNode").contentSize(20, 20).child(LayoutNode("CCSprite").position(10, 10)));
+}
+
+LayoutBuilder areaInfoNormal() {
+  LayoutNode root = areaInfoRoot("CCBPartsQuestRizerAreaInfoNormal");
+  LayoutNode beginner = documentMember("CCNode", "ccbNodeBeginner_");
+  beginner.position(150, 100).child(documentSubFile("ccbPartsBeginnerTime_", "CCBPartsQuestItemBoostTime.ccb"));
+  LayoutNode nonBeginner = documentMember("CCNode", "ccbNodeNonBeginner_");
+  nonBeginner.position(150, 100).child(label("ccbLabelNonBeginner_", 0, 0));
+  root.child(label("ccbLabelAreaNo_", 250, 100))
+      .child(label("ccbClearCount_", 220, 60))
+      .child(sprite("ccbSpriteButtonTitle_", 250, 30))
+      .child(beginner)
+      .child(nonBeginner)
+      .child(sprite("ccbSpriteBalloon_", 250, 60))
+      .child(documentSubFile("ccbNodeStoryBadge_", "CCBPartsQuestStoryBadge.ccb").position(280, 140))
+      .child(sprite("ccbSpriteTabStory_", 280, 130))
+      .child(label("ccbLabelTabStory_", 280, 130))
+      .child(control("CCBPartsButtonSoundTap", "", "storyBtnClicked:", 280, 130, 40, 24));
+  cardSlots(root, 20);
+  return LayoutBuilder().root(root);
+}
+
+// The main-mission panel of the story view.
+LayoutBuilder areaInfoNormalStory() {
+  LayoutNode root("CCBPartsQuestRizerAreaInfoNormalStory");
+  root.contentSize(300, 160)
+      .child(label("ccbLabelCurrentMissionTitle_", 150, 130))
+      .child(label("ccbLabelCurrentMissionTitle2_", 150, 115))
+      .child(sprite("ccbSpriteNovelType_", 40, 130))
+      .child(label("ccbLabelMissionType_", 40, 110))
+      .child(sprite("ccbSpriteMissionTitle_", 150, 140))
+      .child(documentSubFile("ccbNodeStoryBadge_", "CCBPartsQuestStoryBadge.ccb").position(280, 140))
+      .child(control("CCBPartsButtonSoundTap", "", "questBtnClicked:", 280, 130, 40, 24));
+  return LayoutBuilder().root(root);
+}
+
+// A story part: its labels and its buttons, each calling its handler on release.
+LayoutBuilder storyPart(const char* className, const std::vector<const char*>& labels,
+                        const std::vector<const char*>& buttons) {
+  LayoutNode root(className);
+  root.contentSize(280, 60);
+  float y = 45;
+  for (const char* name : labels) {
+    root.child(label(name, 100, y));
+    y -= 20;
+  }
+  float x = 200;
+  for (const char* selector : buttons) {
+    root.child(control("CCControlButton", "", selector, x, 20, 36, 24));
+    x += 40;
+  }
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder storyProgress() {
+  LayoutNode root("CCBPartsQuestRizerStoryProgress");
+  root.contentSize(280, 60).child(control("CCControlButton", "ccbBtnProgressIcon_", "iconBtnClicked:", 140, 30, 48, 48));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -260,6 +427,32 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsQuestBossPopupContents.ccbi", bossPopupContents() },
     { "CCBPartsQuestBossDamage.ccbi", bossDamage() },
     { "CCBPartsQuestEnemyZv.ccbi", enemy() },
+    { "CCBPartsContainerMamonoGet.ccbi", mamonoGet() },
+    { "CCBPartsContainerMamonoRewardGet.ccbi", mamonoRewardGet() },
+    { "CCBPartsContainerMamonoRewardGetComplete.ccbi", mamonoRewardGet() },
+    { "CCBPartsContainerQuestChanceConfirm.ccbi", chanceConfirm() },
+    { "CCBPartsContainerQuestReward.ccbi", questReward() },
+    { "CCBPartsQuestCharaThumbnail.ccbi", charaThumbnail() },
+    { "CCBPartsKizunaFrameanime.ccbi", kizunaFrame() },
+    { "CCBPartsQuestBossAura.ccbi", bossAura() },
+    { "CCBPartsQuestRizerAreaInfoBurst.ccbi", areaInfoBurst("CCBPartsQuestRizerAreaInfoBurst", false) },
+    { "CCBPartsQuestRizerAreaInfoOutbreake.ccbi", areaInfoBurst("CCBPartsQuestRizerAreaInfoOutbreake", true) },
+    { "CCBPartsQuestStoryBadge.ccbi", storyBadge() },
+    { "CCBPartsQuestRizerAreaInfoNormal.ccbi", areaInfoNormal() },
+    { "CCBPartsQuestRizerAreaInfoNormalStory.ccbi", areaInfoNormalStory() },
+    { "CCBPartsQuestRizerStoryAdvance.ccbi",
+      storyPart("CCBPartsQuestRizerStoryAdvance", {}, { "showBeforeNovelBtnClicked:" }) },
+    { "CCBPartsQuestRizerStoryReleaseCondition.ccbi",
+      storyPart("CCBPartsQuestRizerStoryReleaseCondition", { "ccbLabelMissionCondition_", "ccbLabelProgress_" },
+                { "confirmRewardBtnClicked:", "changeSceneBtnClicked:" }) },
+    { "CCBPartsQuestRizerStoryReleased.ccbi",
+      storyPart("CCBPartsQuestRizerStoryReleased", { "ccbLabelMissionCondition_" },
+                { "showAfterNovelBtnClicked:", "confirmRewardBtnClicked:" }) },
+    { "CCBPartsQuestRizerStoryProgress.ccbi", storyProgress() },
+    { "CCBPartsQuestRizerStoryAllClear.ccbi",
+      storyPart("CCBPartsQuestRizerStoryAllClear", { "ccbLabelAllClearMessage_" }, { "goStoryPageBtnClicked:" }) },
+    { "CCBPartsQuestRizerRewardContainer.ccbi",
+      storyPart("CCBPartsQuestRizerRewardContainer", { "ccbLabelNotice_", "ccbLabelRewardDetail_" }, {}) },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",

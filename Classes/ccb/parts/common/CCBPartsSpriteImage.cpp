@@ -1,6 +1,8 @@
 // @file Sprites shown with the whole of a texture, and pictures of image files.
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 
+#include <string>
+
 #include "Classes/network/ResourceManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/render/CCTexture2D.h"
@@ -21,6 +23,23 @@ void setWholeTexture(CCSprite* sprite, CCTexture2D* texture) {
 bool showLookedUpImage(CCSprite* sprite, const char* name) {
   if (!sprite || !name || !*name) return false;
   CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
+  if (!texture) return false;
+  setWholeTexture(sprite, texture);
+  return true;
+}
+
+CCTexture2D* foundTexture(const char* name) {
+  if (!name || !*name) return nullptr;
+  Data::ResourceManager* resources = Data::ResourceManager::sharedResourceManager();
+  CCTexture2D* texture = resources->getDBTexture(name, true);
+  if (!texture) return nullptr;
+  const std::string placeholder = Data::ResourceManager::kPlaceholderImage;
+  if (placeholder != name && texture == resources->getDBTexture(placeholder, true)) return nullptr;
+  return texture;
+}
+
+bool showFoundImage(CCSprite* sprite, const char* name) {
+  CCTexture2D* texture = sprite ? foundTexture(name) : nullptr;
   if (!texture) return false;
   setWholeTexture(sprite, texture);
   return true;

@@ -17,6 +17,14 @@ void setWholeTexture(CCSprite* sprite, CCTexture2D* texture);
 // unchanged, for an empty name or no image.
 bool showLookedUpImage(CCSprite* sprite, const char* name);
 
+// The texture of the image itself through the resource manager's lookup; null for an empty
+// name or when the lookup finds nothing but the placeholder.
+CCTexture2D* foundTexture(const char* name);
+
+// As showLookedUpImage, but only with the image itself: when the lookup finds nothing but the
+// placeholder, false and the sprite unchanged.
+bool showFoundImage(CCSprite* sprite, const char* name);
+
 // A sprite of the image file at that path (autoreleased); null, with no placeholder, when the
 // file cannot be read.
 CCSprite* spriteFromFile(const char* path);

@@ -13,7 +13,6 @@
 #include "Classes/ccb/parts/container/CCBPartsContainerMissionDetailDelegate.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsLossTime.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
-#include "Classes/core/GameDataManager.h"
 #include "Classes/core/RewardUtil.h"
 #include "Classes/core/Util.h"
 #include "data/master/RowFiller.h"
@@ -40,13 +39,6 @@ const ccColor3B kRewardColor = { 41, 38, 31 };
 constexpr int kGuideStep = 2;
 constexpr int kGuideZOrder = 9999;
 constexpr int kGuidePriorityLift = 10;
-constexpr int kPageParamTicket = 2;
-constexpr int kGachaPageTicket = 103;
-constexpr int kGachaPageTop = 102;
-constexpr int kShopPaid = 3;
-constexpr int kShopDefault = 1;
-constexpr int kEpisodeGuideAlbum = 3000;
-constexpr int kEpisodeGuideAlbumDetail = 3001;
 
 void setText(CCLabelTTF* label, const std::string& text) {
   if (label) label->setString(text.c_str());
@@ -325,21 +317,10 @@ void CCBPartsContainerMissionDetail::tutorialButtonTapped(int /*step*/) { change
 void CCBPartsContainerMissionDetail::changeSceneFromCondition() {
   if (m_conditionPressed) return;
   m_conditionPressed = true;
-  const int sceneId = getPlayPageId();
-  if (sceneId < 1) return;
-  const int param = getPageMoveParam();
-  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
-  if (sceneId == kSceneGachaTop) {
-    Data::GachaGameDataStruct gacha;
-    data->getGachaGameData(&gacha);
-    gacha.requestKind = param == kPageParamTicket ? kGachaPageTicket : kGachaPageTop;
-    data->setGachaGameData(&gacha);
-  } else if (sceneId == kSceneShopMenu) {
-    data->setShopGameDataWithId(param == kPageParamTicket ? kShopPaid : kShopDefault);
-  } else if (sceneId == kSceneHome && (param == kEpisodeGuideAlbum || param == kEpisodeGuideAlbumDetail)) {
-    // The home shows the episode arrow on arrival.
-    data->setEpisodeGuideState(kEpisodeGuideAlbum);
-  }
+  const char* param =
+      m_mission.missionType == MissionRules::kTypeMain ? m_mainCondition.pageMoveParam : m_dailyCondition.pageMoveParam;
+  const int sceneId = MissionRules::prepareConditionScene(getPlayPageId(), param);
+  if (sceneId == 0) return;
   SceneManager::getInstance()->changeScene(sceneId, false);
 }
 

@@ -3,14 +3,12 @@
 
 #include <cstdio>
 
-#include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/QuestBeginnerRules.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/cell/questRizer/CCBPartsQuestRizerAreaListCellDelegate.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
 #include "Classes/core/Util.h"
-#include "data/work/CommonDataWork.h"
-#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -24,8 +22,6 @@ namespace {
 
 const char* const kSource = "Classes/ccb/parts/cell/questRizer/CCBPartsQuestRizerAreaListCell";
 const ccColor3B kBoostedColor { 240, 47, 84 };
-constexpr const char* kVitalDivisor = "BEGINNER_QUEST_USE_VITAL_DIVISOR";
-constexpr const char* kExpMultiplier = "BEGINNER_QUEST_EXP_MAGNIFICATIONS";
 
 void show(CCNode* node, bool visible) {
   if (node) node->setVisible(visible);
@@ -36,20 +32,6 @@ void setNumber(CCLabelTTF* label, int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
   label->setString(text);
-}
-
-// A configuration value that exists and is not 0; 0 otherwise.
-int configFactor(const char* key) {
-  return Data::CommonDataWork::getMConfigValue(key) ? Data::CommonDataWork::getMConfigValueInt(key) : 0;
-}
-
-// The slot's member of "<prefix>1" to "<prefix>4"; -1 for another name.
-int slotOf(const char* name, const char* prefix) {
-  const std::string text(name);
-  const std::string start(prefix);
-  if (text.size() != start.size() + 1 || text.compare(0, start.size(), start) != 0) return -1;
-  const char digit = text.back();
-  return digit >= '1' && digit <= '4' ? digit - '1' : -1;
 }
 
 }  // namespace
@@ -100,10 +82,7 @@ bool CCBPartsQuestRizerAreaListCell::onAssignCCBMemberVariable(CCObject* target,
   }
   if (isMemberName(name, "ccbBalloon")) return bindMember(m_balloon, node, kSource);
   if (isMemberName(name, "ccbDummyButton")) return bindMember(m_dummyButton, node, kSource);
-  if (const int slot = slotOf(name, "ccbQuestion"); slot >= 0) return bindMember(m_questions[slot], node, kSource);
-  if (const int slot = slotOf(name, "ccbLock"); slot >= 0) return bindMember(m_locks[slot], node, kSource);
-  if (const int slot = slotOf(name, "ccbCardTop"); slot >= 0) return bindMember(m_cardTops[slot], node, kSource);
-  if (const int slot = slotOf(name, "ccbCard"); slot >= 0) return bindMember(m_cards[slot], node, kSource);
+  if (m_slots.bindMember(name, node, kSource)) return true;
   return false;
 }
 
@@ -119,19 +98,10 @@ CCLabelTTF* CCBPartsQuestRizerAreaListCell::label(const char* member) const {
   return nullptr;
 }
 
-void CCBPartsQuestRizerAreaListCell::bindSlots() {
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    m_slots[slot].card = m_cards[slot].get();
-    m_slots[slot].question = m_questions[slot].get();
-    m_slots[slot].lock = m_locks[slot].get();
-  }
-}
-
 void CCBPartsQuestRizerAreaListCell::setDataInfo(const Work::tagChaperInfo& info) {
   m_chapterId = -1;
   setMode(kModeNormal);
   setLock(true);
-  bindSlots();
   for (int slot = 0; slot < kSlotCount; ++slot) setCardStatus(slot, -1, false, true);
   for (RoundedNumber<int>* counter : { &m_areaPosition, &m_areaCount, &m_quepCost, &m_exp, &m_clearCount }) {
     counter->setMinMaxValue(0, kCounterMax, 0);
@@ -143,12 +113,8 @@ void CCBPartsQuestRizerAreaListCell::setDataInfo(const Work::tagChaperInfo& info
   setChapterTitle(info.chapterTitle.c_str());
   setAreaInfo(info.currentAreaPosition, info.areaCount);
 
-  int cost = info.vitalCost;
-  int exp = info.experience;
-  if (Work::MyUserWork().isBeginnerQuest()) {
-    if (const int divisor = configFactor(kVitalDivisor); divisor != 0) cost /= divisor;
-    if (const int multiplier = configFactor(kExpMultiplier); multiplier != 0) exp *= multiplier;
-  }
+  const int cost = Work::QuestBeginnerRules::vitalCost(info.vitalCost).value;
+  const int exp = Work::QuestBeginnerRules::experience(info.experience).value;
   setObtainableExp(exp, exp != info.experience);
   setQuepCost(cost, cost != info.vitalCost);
   setClearCount(info.clearCount);
@@ -158,14 +124,7 @@ void CCBPartsQuestRizerAreaListCell::setDataInfo(const Work::tagChaperInfo& info
   } else {
     setAdvance(info.areaTapTotal, info.tapsDone);
   }
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    const Work::tagChaperInfo::CardInfo& card = info.cards[static_cast<size_t>(slot)];
-    if (card.present) {
-      setCardStatus(slot, card.cardId, card.obtained, card.notYetDroppable);
-    } else {
-      setCardStatus(slot, -1, false, true);
-    }
-  }
+  m_slots.fill(info);
 }
 
 void CCBPartsQuestRizerAreaListCell::setMode(int mode) {
@@ -183,7 +142,7 @@ void CCBPartsQuestRizerAreaListCell::setMode(int mode) {
     show(node, highTension);
   }
   for (int button = 0; button < 3; ++button) show(m_advanceButtons[button].get(), button == mode);
-  for (const auto& top : m_cardTops) show(top.get(), !highTension);
+  for (int slot = 0; slot < kSlotCount; ++slot) show(m_slots.cardTop(slot), !highTension);
 }
 
 void CCBPartsQuestRizerAreaListCell::setLock(bool locked) {
@@ -236,20 +195,11 @@ void CCBPartsQuestRizerAreaListCell::setAdvance(int max, int value) {
 }
 
 void CCBPartsQuestRizerAreaListCell::setCardStatus(int slot, int cardId, bool obtained, bool notYetDroppable) {
-  if (slot < 0 || slot >= kSlotCount) return engine::assertFailed("不正なカードインデックス");
-  CardSlot& entry = m_slots[static_cast<size_t>(slot)];
-  entry.obtained = obtained;
-  entry.notYetDroppable = notYetDroppable;
-  entry.cardId = cardId;
-  if (entry.card && cardId >= 0) entry.card->createCardWithCardIdToDetailCardData(cardId, 0, 0, 0);
-  show(entry.card, obtained);
-  show(entry.question, !obtained && !notYetDroppable);
-  show(entry.lock, notYetDroppable);
+  m_slots.set(slot, cardId, obtained, notYetDroppable);
 }
 
 CCBPartsQuestRizerAreaListCell::CardSlot CCBPartsQuestRizerAreaListCell::getCardStatus(int slot) const {
-  if (slot < 0 || slot >= kSlotCount) return engine::assertFailedReturn(CardSlot(), "不正なカードインデックス");
-  return m_slots[static_cast<size_t>(slot)];
+  return m_slots.get(slot);
 }
 
 void CCBPartsQuestRizerAreaListCell::onPressedButton(CCObject* sender, CCControlEvent /*event*/) {

@@ -5,6 +5,7 @@
 
 #include "Classes/Work/tagChaperInfo.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/quest/QuestRizerCardSlots.h"
 #include "Classes/core/RoundedNumber.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
@@ -24,17 +25,9 @@ class CCBPartsQuestRizerAreaListCell : public CCNode, public CCBSelectorResolver
   enum Mode { kModeNormal = 0, kModeCurrent = 1, kModeHighTension = 2 };
   static constexpr int kLockedRowTag = 777;
   static constexpr int kCounterMax = 999;
-  static constexpr int kSlotCount = 4;
+  static constexpr int kSlotCount = QuestRizerCardSlots::kSlotCount;
 
-  // One reward card slot.
-  struct CardSlot {
-    bool obtained { false };
-    bool notYetDroppable { false };
-    int cardId { 0 };
-    CCBPartsCardThumbnail* card { nullptr };
-    CCSprite* question { nullptr };
-    CCSprite* lock { nullptr };
-  };
+  using CardSlot = QuestRizerCardSlots::Slot;
 
   static CCBPartsQuestRizerAreaListCell* create(CCNode* parent, CCBReader* reader);
   // Registers the loaders of the row and the parts inside it and reads "CCBPartsQuestRizerAreaListCell".
@@ -72,12 +65,11 @@ class CCBPartsQuestRizerAreaListCell : public CCNode, public CCBSelectorResolver
   CCControlButton* getDummyButton() const { return m_dummyButton.get(); }
 
  private:
-  void bindSlots();
   static void setBoostedLook(CCLabelTTF* label, bool boosted);
 
   CCBPartsQuestRizerAreaListCellDelegate* m_delegate { nullptr };
   int m_chapterId { -1 };
-  std::array<CardSlot, kSlotCount> m_slots {};
+  QuestRizerCardSlots m_slots;
   RoundedNumber<int> m_areaPosition;
   RoundedNumber<int> m_areaCount;
   RoundedNumber<int> m_quepCost;
@@ -95,10 +87,6 @@ class CCBPartsQuestRizerAreaListCell : public CCNode, public CCBSelectorResolver
   engine::RetainPtr<CCLabelTTF> m_expHt;
   engine::RetainPtr<CCLabelTTF> m_clearCountLabel;
   engine::RetainPtr<CCLabelTTF> m_highTensionTime;
-  std::array<engine::RetainPtr<CCSprite>, kSlotCount> m_questions;
-  std::array<engine::RetainPtr<CCSprite>, kSlotCount> m_locks;
-  std::array<engine::RetainPtr<CCBPartsCardThumbnail>, kSlotCount> m_cards;
-  std::array<engine::RetainPtr<CCNode>, kSlotCount> m_cardTops;
   engine::RetainPtr<CCBPartsGaugeBarSprite> m_advance;
   std::array<engine::RetainPtr<CCControl>, 3> m_advanceButtons;
   engine::RetainPtr<CCSprite> m_balloon;
