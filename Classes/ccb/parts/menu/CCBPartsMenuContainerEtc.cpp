@@ -7,6 +7,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/BannerWork.h"
 #include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup2/CCBPartsPopup.h"
 #include "Classes/core/GameDataManager.h"
@@ -95,8 +96,7 @@ void CCBPartsMenuContainerEtc::onEnter() {
     if (ccbButtonMinivoth_) ccbButtonMinivoth_->setVisible(false);
   }
   updateGoldSale();
-  // The mini-room tutorial's progress comes with the mini room; until then its entry stays off.
-  if (ccbButtonMinivoth_) ccbButtonMinivoth_->setEnabled(false);
+  if (ccbButtonMinivoth_) ccbButtonMinivoth_->setEnabled(Work::VothTutorialWork::isMiniVothButtonEnable());
 }
 
 void CCBPartsMenuContainerEtc::showBanner() {
@@ -169,8 +169,7 @@ void CCBPartsMenuContainerEtc::pressedTag(int tag) {
     case 201: changeScene(5000); return;
     case 202: changeScene(6000); return;
     case 203: changeScene(24000); return;
-    // The mini room's tutorial check comes with the mini room; until then the school map.
-    case 204: changeScene(5000); return;
+    case 204: changeScene(Work::VothTutorialWork::isAccessibleMinivoth() ? 30000 : 5000); return;
     case 300: {
       const int current = SceneManager::getInstance() ? SceneManager::getInstance()->getCurrentSceneId() : 0;
       // The PvP hand-over data survives the next clearing of its group.
