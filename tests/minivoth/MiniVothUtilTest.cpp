@@ -71,6 +71,48 @@ TEST_F(MiniVothUtilTest, EmptyDeckNumbersOfTheRoomAndOfTheGrowthDecks) {
   }
 }
 
+TEST_F(MiniVothUtilTest, DeckSlotsJoinTheirRowsAndThePvpBonusSumsTheBonusFrames) {
+  config("MINIVOTH_MAIN_DECK_ITEM_COEFFICIENT", "1.5");
+  character(1, 2, 10, 20, 30);
+  character(2, 2, 1, 1, 1);
+  item(600, 3, 0, 5);
+  item(601, 1, 1, 1);
+  ownedItem("u1", 600);
+  ownedItem("u2", 601);
+  deck(1, 1, 1, 1);
+  deck(2, 2, 2);  // not a bonus frame
+  deck(3, 99, 1);  // no such character
+  deckItem(1, 1, 1, "u1");
+  deckItem(1, 2, 1, "u2");
+
+  Data::TVothDeckInfo slot;
+  ASSERT_TRUE(MiniVothUtil::getTVothDeckInfo(1, kMyUserId, &slot));
+  EXPECT_TRUE(slot.leaderFlg);
+  EXPECT_EQ(2, slot.charaInfo.attribute);
+  ASSERT_EQ(1u, slot.mainItemList.size());
+  ASSERT_EQ(1u, slot.subItemList.size());
+  EXPECT_FALSE(MiniVothUtil::getTVothDeckInfo(3, kMyUserId, &slot));
+  EXPECT_EQ(2u, MiniVothUtil::getTVothDeckInfoList().size());
+  EXPECT_EQ(1, MiniVothUtil::getVothLeaderCharacterId(kMyUserId));
+  EXPECT_EQ(2, MiniVothUtil::getDeckNoByVothCharaId(2));
+  EXPECT_EQ(-1, MiniVothUtil::getDeckNoByVothCharaId(7));
+
+  // Deck 1: own 10 + 20 + 30, main 5 + 0 + 8, sub 1 + 1 + 1; deck 3 fails and adds nothing.
+  EXPECT_EQ(76, MiniVothUtil::getVothDeckTotalParameter(kMyUserId));
+  EXPECT_EQ(1u, assertionsContaining("getTVothDeckInfo faile iUserMinivothDeck->deckNo = 3"));
+  Data::TVothParameter total { 1, 1, 1 };
+  ASSERT_TRUE(MiniVothUtil::getTVothParameterActiveDeck(&total));
+  EXPECT_EQ(1 + 16 + 1, total.trust);
+  EXPECT_EQ(1 + 21 + 1, total.love);
+  EXPECT_EQ(1 + 39 + 1, total.friendship);
+  EXPECT_FALSE(MiniVothUtil::getTVothParameterActiveDeck(nullptr));
+
+  const std::vector<Data::TVothItemInfo> items = MiniVothUtil::getTVothItemInfoList();
+  ASSERT_EQ(2u, items.size());
+  EXPECT_EQ(2, items[0].deckStatus);
+  EXPECT_TRUE(MiniVothUtil::getTVothItemInfoListDistinct().empty());
+}
+
 TEST_F(MiniVothUtilTest, TheLastDeckItemRowOfAnItemDecidesItsDeckStatus) {
   deckItem(1, 1, 1, "u1");
   deckItem(3, 2, 1, "u1");
