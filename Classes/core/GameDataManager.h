@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/core/GameDataRecords.h"
@@ -349,6 +350,10 @@ class GameDataManager {
 
   void setMinivothGameData(const MinivothGameData* data) { m_minivothGameData.set(data); }
   bool getMinivothGameData(MinivothGameData* out) const { return m_minivothGameData.copyTo(out); }
+  // Makes the record when none is held and replaces its interior-shop purchase log.
+  void setMinivothInteriorShopArticleLogList(std::vector<OShopArticleLog> list) {
+    m_minivothGameData.ensure().interiorShopArticleLogList = std::move(list);
+  }
   void clearMinivothGameData() { m_minivothGameData.clear(); }
 
   void setWishGameData(const WishGameData* data) { m_wishGameData.set(data); }

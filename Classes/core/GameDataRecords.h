@@ -3,14 +3,19 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Classes/Work/CardGrowthRecords.h"
+#include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/PvpRecords.h"
 #include "Classes/Work/PvpSeasonRecords.h"
 #include "Classes/Work/SchoolMapRecords.h"
+#include "data/local/OShopArticleLog.h"
 #include "data/user/IUserMinivothCharacter.h"
+#include "data/work/MiniVothRecords.h"
 #include "engine/base/CCGeometry.h"
 
 // Every record is a value type with its defaults at the declaration; the manager copies whole
@@ -303,8 +308,33 @@ struct DiceGameData {
   std::array<int, 2> values {};
 };
 
-// The mini room's state.
-struct MinivothGameData {};
+// The mini room's state between its scenes: the own and the visited room as the server sent
+// them, the deck slot in hand, and what the deck, item, interior and shop screens hand over.
+struct MinivothGameData {
+  Work::ApiResponseVothRoomGet roomGet;
+  Work::ApiResponseVothRoomVisit roomVisit;
+  bool roomDownloadError { false };
+  bool visitDownloadError { false };
+  TVothDeckInfo deckInfo;
+  int editDeckNo { 0 };  // the deck being edited
+  int deckFrameType { 1 };  // the deck tab shown last
+  std::map<int, int> selectedItemIdByDeckNo;
+  std::set<int> dressChangeWalkers;  // walker slots with a dress change pending
+  std::vector<OShopArticleLog> interiorShopArticleLogList;
+  // Trying an interior of the shop in the room.
+  int trialShopArticleId { 0 };
+  int trialInteriorId { 0 };
+  int trialCategory { 0 };
+  bool trialFlg { false };
+  bool trialSettingFlg { false };  // buy it after the trial
+  bool trialPlacedFlg { false };
+  bool trialNeedsSettingFlg { false };
+  // Placing a stored copy, or a bought one.
+  int placeInteriorId { 0 };
+  std::string placeUserInteriorId;
+  int placeCategory { 0 };
+  bool placeFlg { false };
+};
 
 // The wish event's state; its response records join here.
 struct WishGameData {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/Work/GiftWork.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/cell/CCBPartsCellGiftReceiveList.h"
 #include "Classes/ccb/parts/cell/CCBPartsCellGiftTop.h"
 #include "Classes/ccb/parts/common/CCBPartsThreeTabs.h"
@@ -324,7 +325,7 @@ TEST_F(GiftListTest, TheReceivedCellNamesEveryCountAndHidesTheButtonWithoutATarg
     { 10, 0, 300, "ゴールド 300G", "購買部へ" },
     { 20, 0, 5, "レイド討伐貢献pt 5Pt", nullptr },
     { 11, 0, 2, "コイン 2C", nullptr },
-    // The go-to button of mini-room gifts appears once the mini-room tutorial check is built.
+    // The go-to button of mini-room gifts waits for the end of the mini-room tutorial.
     { 91, 9, 1, "ミニ × 1", nullptr },
   };
   for (const Case& c : cases) {
@@ -338,6 +339,11 @@ TEST_F(GiftListTest, TheReceivedCellNamesEveryCountAndHidesTheButtonWithoutATarg
       EXPECT_STREQ(c.button, cell->getTransitionButton()->getTitleForState(CCControlStateNormal)->getCString());
     }
   }
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey,
+                                                       Work::VothTutorialWork::kProgressComplete);
+  cell->setGiftData(giftDictionary(91, 9, 1));
+  EXPECT_TRUE(cell->getTransitionButton()->isVisible());
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 0);
 }
 
 }  // namespace

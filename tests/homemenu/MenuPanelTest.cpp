@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/Work/MyPageWork/MyPageManager.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageDailyMissionButton.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageDailyMissionButtonDelegate.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageElectionBadge.h"
@@ -26,6 +27,7 @@
 #include "data/master/MDataManager.h"
 #include "data/master/common/MConfig.h"
 #include "engine/layout/CCBAnimationManager.h"
+#include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
@@ -256,6 +258,20 @@ TEST_F(MenuPanelTest, TheMiniRoomButtonStaysLockedAndExplainsWhy) {
   auto* review =
       load<CCBPartsMypageMinivothButton, CCBPartsMypageMinivothButtonBuilderLoader>("CCBPartsMypageMinivothButton");
   EXPECT_FALSE(review->isVisible()) << "review mode hides it";
+}
+
+TEST_F(MenuPanelTest, TheMiniRoomButtonUnlocksWithTheTutorialAndOpensTheRoomOnceItMay) {
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 11);
+  auto* button =
+      load<CCBPartsMypageMinivothButton, CCBPartsMypageMinivothButtonBuilderLoader>("CCBPartsMypageMinivothButton");
+  ASSERT_NE(nullptr, button);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_FALSE(button->getLockIcon()->isVisible());
+  button->pressed(nullptr, CCControlEventTouchUpInside);
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 31);
+  button->pressed(nullptr, CCControlEventTouchUpInside);
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 0);
+  EXPECT_EQ((std::vector<int> { 5000, 30000 }), askedScenes());
 }
 
 TEST_F(MenuPanelTest, ADailyMissionWithoutAnIdIsKindThreeAndReportsIt) {

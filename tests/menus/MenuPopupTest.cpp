@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/menu/CCBPartsMenuContainerEtc.h"
 #include "Classes/ccb/parts/menu/CCBPartsMenuContainerFriend.h"
 #include "Classes/ccb/parts/menu/CCBPartsMenuContainerStory.h"
@@ -22,6 +23,7 @@
 #include "data/master/MDataManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
+#include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
@@ -180,6 +182,30 @@ TEST_F(MenuPopupTest, TheProfileKeepsThePvpHandOverOnlyFromThePvpScenes) {
     EXPECT_EQ(kept, data->getPvpGameDataKeepCount()) << current;
     menu->removeFromParentAndCleanup(true);
   }
+}
+
+TEST_F(MenuPopupTest, TheMiniRoomEntryFollowsTheMiniRoomTutorial) {
+  struct Case {
+    int progress;
+    bool enabled;
+    int scene;
+  };
+  const Case cases[] = { { 10, false, 0 }, { 11, true, 5000 }, { 31, true, 30000 } };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "progress " << c.progress);
+    CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, c.progress);
+    CCBPartsMenuScroll* menu = openMenu(CCBPartsMenuScroll::kEtc);
+    ASSERT_NE(nullptr, menu);
+    auto* etc = dynamic_cast<CCBPartsMenuContainerEtc*>(menu->getContainer());
+    ASSERT_NE(nullptr, etc);
+    EXPECT_EQ(c.enabled, etc->getButtonMinivoth()->isEnabled());
+    if (c.enabled) {
+      SceneManager::getInstance()->setNextSceneId(SceneConst::kSceneIdNone);
+      EXPECT_EQ(c.scene, pressEntry(menu, 204));
+    }
+    menu->removeFromParentAndCleanup(true);
+  }
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 0);
 }
 
 TEST_F(MenuPopupTest, APressThatEndsADragOfTheMenuDoesNothing) {

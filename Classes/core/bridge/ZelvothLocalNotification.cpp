@@ -13,8 +13,9 @@ namespace {
 
 bool switchOn(const char* key) { return CCUserDefault::sharedUserDefault()->getBoolForKey(key, true); }
 
-void scheduleIfOn(const char* key, const char* text, const char* time, int type) {
-  if (switchOn(key)) OSPluginManager::addLocalNotificationSchedule(text, time, type);
+int scheduleIfOn(const char* key, const char* text, const char* time, int type) {
+  if (!switchOn(key)) return 0;
+  return OSPluginManager::addLocalNotificationSchedule(text, time, type);
 }
 
 // A full-recovery reminder at `time` plus the configured margin (a negative margin adds
@@ -33,8 +34,8 @@ void ZelvothLocalNotification::setLocalNotificationTalk(const char* text, const 
   scheduleIfOn("TalkMypageNoticeEnable", text, time, kTypeTalk);
 }
 
-void ZelvothLocalNotification::setLocalNotificationCommunity(const char* text, const char* time) {
-  scheduleIfOn("CommunityNoticeEnable", text, time, kTypeCommunity);
+int ZelvothLocalNotification::setLocalNotificationCommunity(const char* text, const char* time) {
+  return scheduleIfOn("CommunityNoticeEnable", text, time, kTypeCommunity);
 }
 
 void ZelvothLocalNotification::setLocalNotificationAppointment(const char* text, const char* time) {

@@ -16,7 +16,8 @@ class ZelvothLocalNotification {
 
   // Each when its switch (a user default, on by default) is on; `time` in the local push format.
   static void setLocalNotificationTalk(const char* text, const char* time);
-  static void setLocalNotificationCommunity(const char* text, const char* time);
+  // The id of the scheduled notification; 0 when the switch is off.
+  static int setLocalNotificationCommunity(const char* text, const char* time);
   static void setLocalNotificationAppointment(const char* text, const char* time);
 
   // The full-recovery reminders, each only when its switch is on and the time lies ahead.

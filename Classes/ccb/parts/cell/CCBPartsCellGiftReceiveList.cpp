@@ -1,6 +1,7 @@
 // @file One received gift in the result list of an opening.
 #include "Classes/ccb/parts/cell/CCBPartsCellGiftReceiveList.h"
 
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/cell/GiftDisplay.h"
 #include "Classes/core/Util.h"
@@ -22,10 +23,8 @@ namespace {
 const char* const kSource = "Classes/ccb/parts/cell/CCBPartsCellGiftReceiveList";
 constexpr float kCardHeight = 46;
 
-// Whether the mini room is open to the player. The mini-room tutorial's check
-// (Work::VothTutorialWork::isVothTutorialComplete) goes here once the mini-room works exist;
-// until then its go-to button stays hidden.
-bool minivothReady() { return false; }
+// Whether the mini room is open to the player: its tutorial is complete.
+bool minivothReady() { return Work::VothTutorialWork::isVothTutorialComplete(); }
 
 }  // namespace
 

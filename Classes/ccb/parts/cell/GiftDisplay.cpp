@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Classes/Work/GiftWork.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/base/CCDictionary.h"
@@ -83,10 +84,10 @@ GiftDisplay::Shown minivothOf(int kind, int giftId, int count, GiftDisplay::Cell
   if (kind == GIFT_TYPE_MINIVOTH_CHARACTER) {
     MMinivothCharacter row;
     if (!rooms.getMMinivothCharacter(giftId, &row)) return {};
-    // The received cell's thumbnail comes from the mini-room's own lookup
-    // (MiniVothUtil::getMinivothCharacterThumb), which is not built yet: no image there.
+    // The received cell names the mini room's own thumbnail.
     const std::string image = cell == GiftDisplay::Cell::kUnopened
-        ? numbered("minivoth_thumb_chara_%d.png", row.minivothCharacterId) : "";
+        ? numbered("minivoth_thumb_chara_%d.png", row.minivothCharacterId)
+        : MiniVothUtil::getMinivothCharacterThumb(row.minivothCharacterId, false);
     return named(image.c_str(), row.name, count, cell);
   }
   if (kind == GIFT_TYPE_MINIVOTH_ITEM) {

@@ -8,6 +8,7 @@
 #include "Classes/Work/BannerWork.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup2/CCBPartsPopup.h"
 #include "Classes/core/GameDataManager.h"
@@ -97,8 +98,7 @@ void CCBPartsMenuContainerEtc::onEnter() {
     if (ccbButtonMinivoth_) ccbButtonMinivoth_->setVisible(false);
   }
   updateGoldSale();
-  // The mini-room tutorial's progress comes with the mini room; until then its entry stays off.
-  if (ccbButtonMinivoth_) ccbButtonMinivoth_->setEnabled(false);
+  if (ccbButtonMinivoth_) ccbButtonMinivoth_->setEnabled(Work::VothTutorialWork::isMiniVothButtonEnable());
 }
 
 void CCBPartsMenuContainerEtc::showBanner() {
@@ -182,8 +182,7 @@ void CCBPartsMenuContainerEtc::pressedTag(int tag) {
     case 201: changeScene(5000); return;
     case 202: changeScene(6000); return;
     case 203: changeScene(24000); return;
-    // The mini room's tutorial check comes with the mini room; until then the school map.
-    case 204: changeScene(5000); return;
+    case 204: changeScene(Work::VothTutorialWork::isAccessibleMinivoth() ? 30000 : 5000); return;
     case 300: {
       const int current = SceneManager::getInstance() ? SceneManager::getInstance()->getCurrentSceneId() : 0;
       // The PvP hand-over data survives the next clearing of its group.

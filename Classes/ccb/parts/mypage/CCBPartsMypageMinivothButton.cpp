@@ -2,8 +2,11 @@
 #include "Classes/ccb/parts/mypage/CCBPartsMypageMinivothButton.h"
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonImages.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/mypage/MinivothLockMessage.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/popup/PopupUtil.h"
@@ -25,9 +28,6 @@ using Zorvik::CCB::Parts::isMemberName;
 namespace {
 
 const char* const kSource = "Classes/ccb/parts/mypage/CCBPartsMypageMinivothButton";
-
-// The round icon's character while locked: the no-data icon.
-constexpr int kNoCharacter = 0;
 
 }  // namespace
 
@@ -78,14 +78,14 @@ void CCBPartsMypageMinivothButton::onExit() {
 }
 
 void CCBPartsMypageMinivothButton::setMinivothStatus() {
-  // Unlocked once the stored mini-room tutorial progress is above 10:
-  // Work::VothTutorialWork::isMiniVothButtonEnable(), with the leader's icon from
-  // getVothLeaderCharacterId(), once the mini-room rules exist. Until then the button is locked.
-  m_enabled = false;
+  // Unlocked once the mini-room tutorial progress is above 10; the icon shows the room's leader
+  // (0, the no-data icon, without one).
+  m_enabled = Work::VothTutorialWork::isMiniVothButtonEnable();
   if (m_charaIcon) {
     m_charaIcon->removeChildByTag(kIconTag, true);
+    const int leader = MiniVothUtil::getVothLeaderCharacterId(Work::MyUserWork::getUserId());
     const auto& maker = FeatureServices::get().miniVothCircleIcon;
-    if (CCNode* icon = maker ? maker(kNoCharacter) : nullptr) {
+    if (CCNode* icon = maker ? maker(leader) : nullptr) {
       icon->setTag(kIconTag);
       m_charaIcon->addChild(icon);
     }
@@ -114,8 +114,7 @@ std::string CCBPartsMypageMinivothButton::lockMessage() {
 
 void CCBPartsMypageMinivothButton::pressed(CCObject* /*sender*/, CCControlEvent /*event*/) {
   if (m_enabled) {
-    // Work::VothTutorialWork::isAccessibleMinivoth() (progress above 30) decides once it exists.
-    SceneManager::getInstance()->changeScene(unlockedScene(false), false);
+    SceneManager::getInstance()->changeScene(unlockedScene(Work::VothTutorialWork::isAccessibleMinivoth()), false);
     return;
   }
   CCBPartsPopupMaster* popup = PopupUtil::naviCharaPopup(lockMessage().c_str(), nullptr, false, "", nullptr);
