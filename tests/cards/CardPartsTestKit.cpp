@@ -1,0 +1,100 @@
+// @file The card-list parts' test fixture.
+#include "tests/cards/CardPartsTestKit.h"
+
+#include <cstring>
+
+#include "data/master/card/MCard.h"
+#include "data/master/card/MCardBelovedBonus.h"
+#include "data/master/card/MCardEvolution.h"
+#include "data/master/card/MCardRarity.h"
+#include "data/master/common/MConfig.h"
+#include "data/user/IUser.h"
+#include "data/user/IUserCard.h"
+#include "data/user/IUserDeck.h"
+#include "data/user/IUserDeckCard.h"
+#include "data/user/UserDataManager.h"
+#include "engine/ui/CCControl.h"
+
+namespace cardstest {
+
+using testsupport::LayoutNode;
+
+namespace {
+
+LayoutNode member(const std::string& className, const std::string& name) {
+  LayoutNode node(className);
+  node.member(name, kCCBTargetTypeDocumentRoot);
+  return node;
+}
+
+}  // namespace
+
+LayoutNode tileLayout() {
+  LayoutNode bg = member("CCSprite", "ccbSpriteBG_");
+  bg.anchorPoint(0, 0).contentSize(60, 60);
+  LayoutNode root("CCBPartsThumb");
+  root.contentSize(60, 60)
+      .child(bg)
+      .child(member("CCBPartsCardThumbnail", "ccbPartsCardThumbnail_").contentSize(60, 60))
+      .child(member("CCSprite", "ccbSpriteReader_").visible(false))
+      .child(member("CCSprite", "ccbSpriteFrontBack_").visible(false))
+      .child(member("CCSprite", "ccbSpriteSP_").visible(false))
+      .child(member("CCSprite", "ccbProtectFlag_").visible(false))
+      .child(member("CCNode", "ccbNodeBottom_").visible(false).child(member("CCLabelTTF", "ccbLabelThumbStatus_")))
+      .child(member("CCSprite", "ccbSpriteNumberBG_").visible(false))
+      .child(member("CCLabelTTF", "ccbLabelSelectedNumber_"))
+      .child(member("CCSprite", "ccbSpriteAddBG_").visible(false))
+      .child(member("CCLayerColor", "ccbLayerColorGrayOut_").visible(false));
+  return root;
+}
+
+LayoutNode button(const std::string& name, const std::string& selector, int tag, float x, float y, float width,
+                  float height) {
+  LayoutNode made("CCControlButton");
+  made.member(name, kCCBTargetTypeDocumentRoot)
+      .tag(tag)
+      .position(x, y)
+      .propSize("preferedSize", width, height, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+void CardPartsTest::SetUp() {
+  PopupsTest::SetUp();
+  createTable(Data::MasterRowLayout<MCard>::get());
+  createTable(Data::MasterRowLayout<MCardEvolution>::get());
+  createTable(Data::MasterRowLayout<MCardRarity>::get());
+  createTable(Data::MasterRowLayout<MCardBelovedBonus>::get());
+  createTable(Data::MasterRowLayout<MConfig>::get());
+  createTable(Data::MasterRowLayout<IUserCard>::get());
+  createTable(Data::MasterRowLayout<IUserDeck>::get());
+  createTable(Data::MasterRowLayout<IUserDeckCard>::get());
+  createTable(Data::MasterRowLayout<IUser>::get());
+  writeLayout("CCBPartsThumb", tileLayout());
+}
+
+void CardPartsTest::insertCard(const std::string& userCardId, int cardId, const Data::STRMAP& fields) {
+  Data::STRMAP row { { "userId", std::to_string(kMyUserId) }, { "userCardId", userCardId },
+                     { "cardId", std::to_string(cardId) }, { "limitBreakCount", "0" } };
+  for (const auto& [key, value] : fields) row[key] = value;
+  insertRow("IUserCard", row);
+}
+
+void CardPartsTest::insertKind(int cardId, int rarityType, const Data::STRMAP& cardFields,
+                               const Data::STRMAP& evolutionFields) {
+  Data::STRMAP card { { "cardId", std::to_string(cardId) } };
+  for (const auto& [key, value] : cardFields) card[key] = value;
+  insertRow("MCard", card);
+  Data::STRMAP evolution { { "cardId", std::to_string(cardId) }, { "limitBreakCount", "0" },
+                           { "rarityType", std::to_string(rarityType) } };
+  for (const auto& [key, value] : evolutionFields) evolution[key] = value;
+  insertRow("MCardEvolution", evolution);
+}
+
+void CardPartsTest::setPartner(const std::string& userCardId) {
+  IUser me;
+  std::strncpy(me.partnerUserCardId, userCardId.c_str(), sizeof me.partnerUserCardId - 1);
+  Data::UserDataManager::sharedManager()->getMyUserData()->setUser(me);
+}
+
+}  // namespace cardstest
