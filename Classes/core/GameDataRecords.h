@@ -29,6 +29,7 @@ struct MultiCharacterViewerGameData {
 // again by their user-card ids) join when the user card table exists.
 struct CardGameData {
   std::vector<std::string> selectedUserCardIds;
+  int cardSelectType { 0 };  // what the base-card selection picks for (ZelvothCommon::eCARD_SELECT_TYPE)
   int warehouseCount { 0 };
   std::vector<std::string> warehouseUserCardIds;
   float warehouseViewPosY { 1.0f };

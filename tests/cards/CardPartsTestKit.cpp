@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneManager.h"
 #include "data/master/card/MCard.h"
 #include "data/master/card/MCardBelovedBonus.h"
 #include "data/master/card/MCardEvolution.h"
@@ -14,6 +16,7 @@
 #include "data/user/IUserDeckCard.h"
 #include "data/user/UserDataManager.h"
 #include "engine/ui/CCControl.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace cardstest {
 
@@ -61,6 +64,9 @@ LayoutNode button(const std::string& name, const std::string& selector, int tag,
 
 void CardPartsTest::SetUp() {
   PopupsTest::SetUp();
+  // The popup frames and buttons of the development layouts.
+  devlayouts::popupMaster().writeTo(m_files.bundle(), "CCBPartsSmallPopup.ccbi");
+  devlayouts::popupButton().writeTo(m_files.bundle(), "CCBPartsPopupButton.ccbi");
   createTable(Data::MasterRowLayout<MCard>::get());
   createTable(Data::MasterRowLayout<MCardEvolution>::get());
   createTable(Data::MasterRowLayout<MCardRarity>::get());
@@ -71,6 +77,20 @@ void CardPartsTest::SetUp() {
   createTable(Data::MasterRowLayout<IUserDeckCard>::get());
   createTable(Data::MasterRowLayout<IUser>::get());
   writeLayout("CCBPartsThumb", tileLayout());
+  SceneManager::destroyInstance();
+  SceneConst::createInstance()->create();
+  SceneManager::createInstance()->create();
+}
+
+void CardPartsTest::TearDown() {
+  SceneManager::destroyInstance();
+  SceneConst::destroyInstance();
+  PopupsTest::TearDown();
+}
+
+std::vector<int> CardPartsTest::askedScenes() {
+  const auto& ids = SceneManager::getInstance()->getHistory().ids();
+  return std::vector<int>(ids.begin(), ids.end());
 }
 
 void CardPartsTest::insertCard(const std::string& userCardId, int cardId, const Data::STRMAP& fields) {

@@ -3,10 +3,24 @@
 
 #include "Classes/ccb/parts/cell/kizuna/CCBPartsCellCard.h"
 #include "Classes/ccb/parts/cell/kizuna/CCBPartsCellMaterialItem.h"
+#include "Classes/ccb/parts/enhance/CCBPartsEnhanceAskUseCardContainer.h"
+#include "Classes/ccb/parts/enhance/CCBPartsEnhanceAskUseItemContainer.h"
+#include "Classes/ccb/parts/enhance/CCBPartsEnhanceCardInfo.h"
+#include "Classes/ccb/parts/enhance/CCBPartsEnhanceContent.h"
+#include "Classes/ccb/parts/enhance/CCBPartsEnhanceItem.h"
+#include "Classes/ccb/parts/enhance/CCBPartsEnhanceMoneyInfo.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 
 void registerCardListParts(CCNodeLoaderLibrary* library) {
   if (!library) return;
   library->registerCCNodeLoader("CCBPartsCellMaterialItem", CCBPartsCellMaterialItemBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsCellCard", Zorvik::CCB::Parts::Cell::CCBPartsCellCardBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsEnhanceAskUseCardContainer",
+                                CCBPartsEnhanceAskUseCardContainerBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsEnhanceAskUseItemContainer",
+                                CCBPartsEnhanceAskUseItemContainerBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsEnhanceCardInfo", CCBPartsEnhanceCardInfoBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsEnhanceContent", CCBPartsEnhanceContentBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsEnhanceItem", CCBPartsEnhanceItemBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsEnhanceMoneyInfo", CCBPartsEnhanceMoneyInfoBuilderLoader::loader());
 }
