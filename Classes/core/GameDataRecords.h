@@ -38,6 +38,7 @@ struct CardGameData {
 struct CardSelectTypeData {
   struct SelectedInfo {
     std::string userCardId;
+    int number { 0 };  // the selection number shown on the card (1 = chosen first)
   };
   std::vector<SelectedInfo> selectedInfoList;
   int skillDisplayType { 0 };

@@ -77,6 +77,11 @@ void CardPartsTest::SetUp() {
   createTable(Data::MasterRowLayout<IUserDeckCard>::get());
   createTable(Data::MasterRowLayout<IUser>::get());
   writeLayout("CCBPartsThumb", tileLayout());
+  LayoutNode navi("CCBPartsContainerNavi");
+  navi.child(popupstest::layouts::label("ccbLabelText"))
+      .child(popupstest::layouts::sprite("ccbSpriteImage"))
+      .child(popupstest::layouts::label("ccbLabelSubText"));
+  writeLayout("CCBPartsContainerNavi", navi);
   SceneManager::destroyInstance();
   SceneConst::createInstance()->create();
   SceneManager::createInstance()->create();

@@ -31,6 +31,7 @@
 #include "engine/ui/CCControlButton.h"
 #include "tests/cards/CardPartsTestKit.h"
 #include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/CardListDevLayouts.h"
 
 namespace cardstest {
 namespace {
@@ -284,9 +285,6 @@ class EnhanceCardInfoTest : public EnhancePartsTest {
   }
   void SetUp() override {
     EnhancePartsTest::SetUp();
-    LayoutNode navi("CCBPartsContainerNavi");
-    navi.child(label("ccbLabelText")).child(sprite("ccbSpriteImage")).child(label("ccbLabelSubText"));
-    writeLayout("CCBPartsContainerNavi", navi);
     // Kind 5: SR, level cap 50, cost 12; its battle skill 900 "炎の矢".
     insertKind(5, 21, { { "cost", "12" }, { "finalMaxCardBelovedPoint", "500" } },
                { { "maxLevel", "50" }, { "name", "アリス" }, { "cardBattleSkillId", "900" } });
@@ -413,12 +411,22 @@ TEST_F(EnhanceCardInfoTest, BaseTypesStoreTheSelectionAndOpenTheBasePicker) {
   EXPECT_EQ(1u, askedScenes().size());  // type 2 does nothing
 }
 
-TEST_F(EnhancePartsTest, TheRegistrationNamesEveryPartsLoader) {
+TEST_F(EnhancePartsTest, EveryDevelopmentLayoutReadsWithItsRegisteredLoader) {
   CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newEmptyCCNodeLoaderLibrary();
   registerCardListParts(library);
   registerCardListParts(nullptr);
-  for (const char* name : { "CCBPartsCellMaterialItem", "CCBPartsEnhanceContent", "CCBPartsEnhanceCardInfo" }) {
-    EXPECT_NE(nullptr, library->getCCNodeLoader(name)) << name;
+  for (auto& [file, layout] : devlayouts::cardListLayouts()) {
+    layout.writeTo(m_files.bundle(), file);
+    const std::string name = file.substr(0, file.size() - 5);
+    CCNodeLoader* loader = library->getCCNodeLoader(name.c_str());
+    if (name == "CCBPartsCardBelovedPopUpNumber") {
+      EXPECT_EQ(nullptr, loader);  // a plain node tree
+      continue;
+    }
+    ASSERT_NE(nullptr, loader) << name;
+    CCNode* part = Util::loadCustomParts(name.c_str(), loader);
+    EXPECT_NE(nullptr, part) << name;
+    EXPECT_EQ(0u, bindingErrors()) << name;
   }
 }
 

@@ -18,4 +18,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   MypageDevLayouts.cpp
   CommunityDevLayouts.cpp
   CouponDevLayouts.cpp
+  CardListDevLayouts.cpp
 )

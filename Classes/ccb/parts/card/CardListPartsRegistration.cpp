@@ -1,8 +1,12 @@
 // @file The loaders of the card-list parts by their class names.
 #include "Classes/ccb/parts/card/CardListPartsRegistration.h"
 
+#include "Classes/ccb/parts/cardBeLoved/CCBPartsContainerCardBelovedUp.h"
 #include "Classes/ccb/parts/cell/kizuna/CCBPartsCellCard.h"
 #include "Classes/ccb/parts/cell/kizuna/CCBPartsCellMaterialItem.h"
+#include "Classes/ccb/parts/container/CCBPartsContainerCard.h"
+#include "Classes/ccb/parts/container/CCBPartsContainerCardListSelect.h"
+#include "Classes/ccb/parts/container/CCBPartsContainerCardSellSelect.h"
 #include "Classes/ccb/parts/enhance/CCBPartsEnhanceAskUseCardContainer.h"
 #include "Classes/ccb/parts/enhance/CCBPartsEnhanceAskUseItemContainer.h"
 #include "Classes/ccb/parts/enhance/CCBPartsEnhanceCardInfo.h"
@@ -15,6 +19,10 @@ void registerCardListParts(CCNodeLoaderLibrary* library) {
   if (!library) return;
   library->registerCCNodeLoader("CCBPartsCellMaterialItem", CCBPartsCellMaterialItemBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsCellCard", Zorvik::CCB::Parts::Cell::CCBPartsCellCardBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsContainerCard", CCBPartsContainerCardBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsContainerCardBelovedUp", CCBPartsContainerCardBelovedUpBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsContainerCardListSelect", CCBPartsContainerCardListSelectBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsContainerCardSellSelect", CCBPartsContainerCardSellSelectBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsEnhanceAskUseCardContainer",
                                 CCBPartsEnhanceAskUseCardContainerBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsEnhanceAskUseItemContainer",
