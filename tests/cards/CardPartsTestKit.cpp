@@ -22,35 +22,6 @@ namespace cardstest {
 
 using testsupport::LayoutNode;
 
-namespace {
-
-LayoutNode member(const std::string& className, const std::string& name) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot);
-  return node;
-}
-
-}  // namespace
-
-LayoutNode tileLayout() {
-  LayoutNode bg = member("CCSprite", "ccbSpriteBG_");
-  bg.anchorPoint(0, 0).contentSize(60, 60);
-  LayoutNode root("CCBPartsThumb");
-  root.contentSize(60, 60)
-      .child(bg)
-      .child(member("CCBPartsCardThumbnail", "ccbPartsCardThumbnail_").contentSize(60, 60))
-      .child(member("CCSprite", "ccbSpriteReader_").visible(false))
-      .child(member("CCSprite", "ccbSpriteFrontBack_").visible(false))
-      .child(member("CCSprite", "ccbSpriteSP_").visible(false))
-      .child(member("CCSprite", "ccbProtectFlag_").visible(false))
-      .child(member("CCNode", "ccbNodeBottom_").visible(false).child(member("CCLabelTTF", "ccbLabelThumbStatus_")))
-      .child(member("CCSprite", "ccbSpriteNumberBG_").visible(false))
-      .child(member("CCLabelTTF", "ccbLabelSelectedNumber_"))
-      .child(member("CCSprite", "ccbSpriteAddBG_").visible(false))
-      .child(member("CCLayerColor", "ccbLayerColorGrayOut_").visible(false));
-  return root;
-}
-
 LayoutNode button(const std::string& name, const std::string& selector, int tag, float x, float y, float width,
                   float height) {
   LayoutNode made("CCControlButton");
@@ -76,7 +47,7 @@ void CardPartsTest::SetUp() {
   createTable(Data::MasterRowLayout<IUserDeck>::get());
   createTable(Data::MasterRowLayout<IUserDeckCard>::get());
   createTable(Data::MasterRowLayout<IUser>::get());
-  writeLayout("CCBPartsThumb", tileLayout());
+  writeLayout("CCBPartsThumb", popupstest::layouts::markedTile());
   LayoutNode navi("CCBPartsContainerNavi");
   navi.child(popupstest::layouts::label("ccbLabelText"))
       .child(popupstest::layouts::sprite("ccbSpriteImage"))

@@ -10,8 +10,6 @@
 
 namespace cardstest {
 
-// The tile "CCBPartsThumb" with every mark, 60 × 60.
-testsupport::LayoutNode tileLayout();
 // A control button of the size calling `selector` on touch-up.
 testsupport::LayoutNode button(const std::string& member, const std::string& selector, int tag, float x, float y,
                                float width = 40, float height = 40);
