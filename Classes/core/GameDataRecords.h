@@ -35,6 +35,7 @@ struct MultiCharacterViewerGameData {
 // again by their user-card ids) join when the user card table exists.
 struct CardGameData {
   std::vector<std::string> selectedUserCardIds;
+  int cardSelectType { 0 };  // what the base-card selection picks for (ZelvothCommon::eCARD_SELECT_TYPE)
   int warehouseCount { 0 };
   std::vector<std::string> warehouseUserCardIds;
   float warehouseViewPosY { 1.0f };
@@ -43,6 +44,7 @@ struct CardGameData {
 struct CardSelectTypeData {
   struct SelectedInfo {
     std::string userCardId;
+    int number { 0 };  // the selection number shown on the card (1 = chosen first)
   };
   std::vector<SelectedInfo> selectedInfoList;
   int skillDisplayType { 0 };

@@ -138,6 +138,31 @@ LayoutNode partsThumb() {
   return root;
 }
 
+LayoutNode markedTile(const std::string& className) {
+  const auto member = [](const std::string& nodeClass, const std::string& name) {
+    LayoutNode node(nodeClass);
+    node.member(name, kCCBTargetTypeDocumentRoot);
+    return node;
+  };
+  LayoutNode bg = member("CCSprite", "ccbSpriteBG_");
+  bg.anchorPoint(0, 0).contentSize(60, 60);
+  LayoutNode root(className);
+  root.contentSize(60, 60)
+      .child(bg)
+      .child(member("CCBPartsCardThumbnail", "ccbPartsCardThumbnail_").contentSize(60, 60))
+      .child(member("CCSprite", "ccbSpriteReader_").visible(false))
+      .child(member("CCSprite", "ccbSpriteFrontBack_").visible(false))
+      .child(member("CCSprite", "ccbSpriteSP_").visible(false))
+      .child(member("CCSprite", "ccbProtectFlag_").visible(false))
+      .child(member("CCNode", "ccbNodeBottom_").visible(false).child(member("CCLabelTTF", "ccbLabelThumbStatus_")))
+      .child(member("CCSprite", "ccbSpriteNumberBG_").visible(false))
+      .child(member("CCLabelTTF", "ccbLabelSelectedNumber_"))
+      .child(member("CCSprite", "ccbSpriteAddBG_").visible(false))
+      .child(member("CCLayerColor", "ccbLayerColorGrayOut_").visible(false));
+  if (className == "CCBPartsDeckThumb") root.child(member("CCSprite", "ccbPartyNum_").visible(false));
+  return root;
+}
+
 LayoutNode rewardGet() {
   // The tile is a layout of its own, placed as a sub-file.
   LayoutNode thumb("CCBFile");

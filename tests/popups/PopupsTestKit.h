@@ -36,6 +36,10 @@ testsupport::LayoutNode confirm(const std::string& checkBoxClass = "CCControlBut
 testsupport::LayoutNode commonGet();
 // The card tile "CCBPartsThumb" with its card art.
 testsupport::LayoutNode partsThumb();
+// A card tile of the class (60 × 60) with every mark: plate, art, leader, position, special,
+// protect, status line, selection number, add plate and grey-out (and the party number of
+// "CCBPartsDeckThumb").
+testsupport::LayoutNode markedTile(const std::string& className = "CCBPartsThumb");
 testsupport::LayoutNode rewardGet();
 }  // namespace layouts
 

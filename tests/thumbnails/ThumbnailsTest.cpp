@@ -49,26 +49,8 @@ LayoutNode member(const std::string& className, const std::string& name) {
   return node;
 }
 
-// The tile's layout: a 60 x 60 plate at the tile's origin and every mark.
-LayoutNode tileLayout(const std::string& className) {
-  LayoutNode bg = member("CCSprite", "ccbSpriteBG_");
-  bg.anchorPoint(0, 0).contentSize(60, 60);
-  LayoutNode root(className);
-  root.contentSize(60, 60)
-      .child(bg)
-      .child(member("CCBPartsCardThumbnail", "ccbPartsCardThumbnail_").contentSize(60, 60))
-      .child(member("CCSprite", "ccbSpriteReader_").visible(false))
-      .child(member("CCSprite", "ccbSpriteFrontBack_").visible(false))
-      .child(member("CCSprite", "ccbSpriteSP_").visible(false))
-      .child(member("CCSprite", "ccbProtectFlag_").visible(false))
-      .child(member("CCNode", "ccbNodeBottom_").visible(false).child(member("CCLabelTTF", "ccbLabelThumbStatus_")))
-      .child(member("CCSprite", "ccbSpriteNumberBG_").visible(false))
-      .child(member("CCLabelTTF", "ccbLabelSelectedNumber_"))
-      .child(member("CCSprite", "ccbSpriteAddBG_").visible(false))
-      .child(member("CCLayerColor", "ccbLayerColorGrayOut_").visible(false));
-  if (className == "CCBPartsDeckThumb") root.child(member("CCSprite", "ccbPartyNum_").visible(false));
-  return root;
-}
+// The tile's layout with every mark, of the class.
+LayoutNode tileLayout(const std::string& className) { return popupstest::layouts::markedTile(className); }
 
 class TapLog : public CCBPartsThumbDelegate, public CCBPartsDeckThumbDelegate,
                public CCBPartsThumbnailEnhanceDelegate, public CCBPartsThumbnailDelegate {

@@ -5,6 +5,7 @@
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/GiftDevLayouts.h"
+#include "tools/dev-layouts/CardListDevLayouts.h"
 #include "tools/dev-layouts/CouponDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
 #include "tools/dev-layouts/CommunityDevLayouts.h"
@@ -351,6 +352,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : communityLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : couponLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : cardLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : cardListLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

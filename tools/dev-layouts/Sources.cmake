@@ -19,4 +19,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   CommunityDevLayouts.cpp
   CouponDevLayouts.cpp
   CardDevLayouts.cpp
+  CardListDevLayouts.cpp
 )

@@ -35,12 +35,18 @@ bool CCBPartsCardSellContainer::onAssignCCBMemberVariable(CCObject* target, cons
   return false;
 }
 
+std::vector<std::string> CCBPartsCardSellContainer::warningLines(const Work::SellWarning& warning) {
+  std::vector<std::string> lines;
+  if (warning.rareFlag) lines.push_back("R以上の生徒が選択されています。");
+  if (warning.superRareFlag) lines.push_back("SR以上の生徒が選択されています。");
+  if (warning.kizunaBurstFlag) lines.push_back("キズナ爆発中の生徒が選択されています。");
+  if (warning.backFlag) lines.push_back("後衛の生徒が選択されています。");
+  return lines;
+}
+
 std::string CCBPartsCardSellContainer::warningText(const Work::SellWarning& warning) {
   std::string text;
-  if (warning.rareFlag) text += "R以上の生徒が選択されています。\n";
-  if (warning.superRareFlag) text += "SR以上の生徒が選択されています。\n";
-  if (warning.kizunaBurstFlag) text += "キズナ爆発中の生徒が選択されています。\n";
-  if (warning.backFlag) text += "後衛の生徒が選択されています。\n";
+  for (const std::string& line : warningLines(warning)) text += line + "\n";
   return text;
 }
 
@@ -52,16 +58,16 @@ void CCBPartsCardSellContainer::setParameter(int coin, int count, const Work::Se
     m_warningMark->removeFromParent();
     m_warningMark.reset();
   }
-  if (warning.superRareFlag) placeWarningMark(warning.rareFlag != 0);
+  if (warning.superRareFlag) m_warningMark.reset(addWarningMark(this, m_selectWarning.get(), warning.rareFlag != 0));
 }
 
-void CCBPartsCardSellContainer::placeWarningMark(bool rare) {
-  if (!m_selectWarning) return;
-  if (!CCFileUtils::sharedFileUtils()->isFileExist(kWarningMarkImage)) return;
+CCSprite* CCBPartsCardSellContainer::addWarningMark(CCNode* parent, CCLabelTTF* warning, bool rare) {
+  if (!parent || !warning) return nullptr;
+  if (!CCFileUtils::sharedFileUtils()->isFileExist(kWarningMarkImage)) return nullptr;
   CCSprite* mark = CCSprite::create(kWarningMarkImage);
-  if (!mark) return;
-  m_warningMark.reset(mark);
-  const float x = m_selectWarning->getPositionX() - m_selectWarning->getContentSize().width * 0.5f - kMarkGap;
+  if (!mark) return nullptr;
+  const float x = warning->getPositionX() - warning->getContentSize().width * 0.5f - kMarkGap;
   mark->setPosition(CCPoint(x, rare ? kMarkYWithRare : kMarkYAlone));
-  addChild(mark);
+  parent->addChild(mark);
+  return mark;
 }

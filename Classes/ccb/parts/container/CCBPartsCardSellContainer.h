@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes/Work/SellWarning.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
@@ -29,6 +30,11 @@ class CCBPartsCardSellContainer : public CCNode, public CCBMemberVariableAssigne
   void setParameter(int coin, int count, const Work::SellWarning& warning);
   // The warning lines of the set flags, in a fixed order, each ending in a line break.
   static std::string warningText(const Work::SellWarning& warning);
+  // The same lines without their breaks; the material confirmation shows them too.
+  static std::vector<std::string> warningLines(const Work::SellWarning& warning);
+  // The SR mark added to `parent` left of the warning label, lower when the R line stands above;
+  // null when the picture is missing.
+  static CCSprite* addWarningMark(CCNode* parent, CCLabelTTF* warning, bool rare);
 
   CCLabelTTF* getSelectMessage() const { return m_selectMessage.get(); }
   CCLabelTTF* getLabelCoin() const { return m_labelCoin.get(); }
@@ -37,8 +43,6 @@ class CCBPartsCardSellContainer : public CCNode, public CCBMemberVariableAssigne
   CCSprite* getWarningMark() const { return m_warningMark.get(); }
 
  private:
-  void placeWarningMark(bool rare);
-
   engine::RetainPtr<CCLabelTTF> m_selectMessage;
   engine::RetainPtr<CCLabelTTF> m_labelCoin;
   engine::RetainPtr<CCLabelTTF> m_selectWarning;

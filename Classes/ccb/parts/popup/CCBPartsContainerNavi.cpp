@@ -6,6 +6,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/scene/CCSprite.h"
+#include "engine/ui/CCControlButton.h"
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
@@ -29,10 +30,26 @@ bool CCBPartsContainerNavi::onAssignCCBMemberVariable(CCObject* target, const ch
   if (isMemberName(name, "ccbLabelText")) return bindMember(m_textLabel, node, kSource);
   if (isMemberName(name, "ccbSpriteImage")) return bindMember(m_image, node, kSource);
   if (isMemberName(name, "ccbLabelSubText")) return bindMember(m_subTextLabel, node, kSource);
+  if (isMemberName(name, "ccbButtonCheck")) return bindMember(m_checkButton, node, kSource);
+  if (isMemberName(name, "ccbSpriteCheck")) return bindMember(m_checkMark, node, kSource);
   return false;
 }
 
+SEL_CCControlHandler CCBPartsContainerNavi::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+  if (target != this) return nullptr;
+  if (isMemberName(name, "pressedCheck:")) return cccontrol_selector(&CCBPartsContainerNavi::pressedCheck);
+  return nullptr;
+}
+
+void CCBPartsContainerNavi::pressedCheck(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  m_checked = !m_checked;
+  if (m_checkMark) m_checkMark->setVisible(m_checked);
+  if (m_delegate) m_delegate->pressedCheck(m_checked);
+}
+
 void CCBPartsContainerNavi::setSubText(bool show, const char* subText) {
+  if (m_checkButton) m_checkButton->setVisible(show);
+  if (m_checkMark) m_checkMark->setVisible(show && m_checked);
   if (!m_subTextLabel) return;
   m_subTextLabel->setVisible(show);
   m_subTextLabel->setString(subText ? subText : "");
