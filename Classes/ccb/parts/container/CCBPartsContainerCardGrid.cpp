@@ -18,25 +18,12 @@
 #include "engine/platform/CCUserDefault.h"
 #include "engine/ui/CCTableViewCell.h"
 
-namespace {
-
-bool everyCard(const IUserCard& /*card*/, int /*displayType*/) { return true; }
-
-CCBPartsContainerCardGrid::SkillFilter& skillFilter() {
-  static CCBPartsContainerCardGrid::SkillFilter filter = &everyCard;
-  return filter;
-}
-
-}  // namespace
-
 int CCBPartsContainerCardGrid::ThumbRecord::displayKind() const {
   if (front) return kDisplayFront;
   if (support) return kDisplaySupport;
   if (back) return kDisplayBack;
   return kDisplayNone;
 }
-
-void CCBPartsContainerCardGrid::setSkillFilter(SkillFilter filter) { skillFilter() = filter ? filter : &everyCard; }
 
 CCBPartsContainerCardGrid::~CCBPartsContainerCardGrid() {
   if (!m_tableView) return;
@@ -123,7 +110,7 @@ void CCBPartsContainerCardGrid::sortUserCardList(int displayType, int sortType) 
   manager->setCardSelectTypeData(&select);
   m_cards.clear();
   for (const IUserCard& card : Data::DeckDataWork().getAllUserCard()) {
-    if (skillFilter()(card, displayType)) m_cards.push_back(card);
+    if (Work::CardWork::checkSkillEffectType(card, displayType)) m_cards.push_back(card);
   }
   Work::ScopedDeckCardSort::doSort(m_cards, sortType);
 }

@@ -54,10 +54,6 @@ class CCBPartsContainerCardGrid : public CCNode,
     int displayKind() const;
   };
 
-  // The skill test a card passes for a display type; the card work's skill filters answer it.
-  using SkillFilter = bool (*)(const IUserCard& card, int displayType);
-  static void setSkillFilter(SkillFilter filter);
-
   ~CCBPartsContainerCardGrid() override;
   bool init() override;
   void onLoadCCB(CCNode* parent, CCBReader* reader);
