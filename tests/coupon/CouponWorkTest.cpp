@@ -187,7 +187,9 @@ TEST_F(CouponWorkTest, ResultCodesReachTheirListeners) {
     redeem(codeReply(one.code));
     EXPECT_EQ(one.callbacks, m_callbacks.events) << one.code;
     EXPECT_EQ(one.delegate, m_answers.events) << one.code;
-    if (!one.callbacks.empty()) EXPECT_EQ(std::vector<int>{ one.code }, m_callbacks.codes);
+    if (!one.callbacks.empty()) {
+      EXPECT_EQ(std::vector<int>{ one.code }, m_callbacks.codes);
+    }
   }
   EXPECT_EQ(7u, m_server.sendCount(pathOf(kCouponInput))) << "no retries";
 }

@@ -217,7 +217,9 @@ TEST_F(GoldStoreTest, TheAgeRecordAddsItsLimitRows) {
     ASSERT_GE(types.size(), 4u);
     EXPECT_EQ(c.limitTypes, std::vector<int>(types.begin() + 4, types.end()));
     for (const GoldStoreWork::StoreRow& row : GoldStoreWork::storeRows()) {
-      if (row.productType == GoldStoreWork::kLimitAmount) EXPECT_EQ(c.amount, row.goldLimitAmount);
+      if (row.productType == GoldStoreWork::kLimitAmount) {
+        EXPECT_EQ(c.amount, row.goldLimitAmount);
+      }
     }
   }
   GoldStoreWork::StoreRow row;

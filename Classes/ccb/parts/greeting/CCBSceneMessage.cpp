@@ -59,11 +59,6 @@ void CCBSceneMessage::setModalMode(bool modal) {
 void CCBSceneMessage::onEnter() {
   if (m_modal) raiseTouchPriority();
   CCBSceneLayoutOnly::onEnter();
-  if (m_modal) {
-    // The part's own buttons stand in front of the layer that claims the touches.
-    if (m_closeButton) m_closeButton->setTouchPriority(Util::getPopupButtonToucnPriority());
-    if (m_backButton) m_backButton->setTouchPriority(Util::getPopupButtonToucnPriority());
-  }
 }
 
 void CCBSceneMessage::onExit() {
@@ -79,6 +74,9 @@ void CCBSceneMessage::raiseTouchPriority() {
   Util::addPopupTouchPriority();
   setTouchPriority(Util::getPopupToucnPriority());
   setTouchEnabled(true);
+  // The part's own buttons stand in front of the layer that claims the touches.
+  if (m_closeButton) m_closeButton->setTouchPriority(Util::getPopupButtonToucnPriority());
+  if (m_backButton) m_backButton->setTouchPriority(Util::getPopupButtonToucnPriority());
 }
 
 void CCBSceneMessage::lowerTouchPriority() {

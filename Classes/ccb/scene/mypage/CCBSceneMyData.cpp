@@ -215,7 +215,8 @@ void CCBSceneMyData::showMessage() {
   m_messageShown = true;
   gameData()->setMessageTargetUserId(m_viewedUserId);
   auto* message = dynamic_cast<CCBSceneMessage*>(getChildByTag(kMessageTag));
-  if (!message) {
+  const bool loaded = message == nullptr;
+  if (loaded) {
     message = dynamic_cast<CCBSceneMessage*>(
         Util::loadCustomParts(CCBSceneMessage::kLayoutName, CCBSceneMessageBuilderLoader::loader()));
     if (!message || !getParent()) {
@@ -224,11 +225,11 @@ void CCBSceneMyData::showMessage() {
       return;
     }
     message->setTag(kMessageTag);
-    getParent()->addChild(message);
   }
   message->setModalMode(true);
   message->setDelegate(this);
   message->setPosition(ccp(0, -message->getContentSize().height));
+  if (loaded) getParent()->addChild(message);
   message->runAction(CCMoveTo::create(kMessageSlideSeconds, ccp(0, 0)));
 }
 
