@@ -23,8 +23,8 @@ class CCMaskSprite : public CCNode {
   void onEnter() override;
   void draw() override;
 
-  void setOpacity(GLubyte opacity);
-  void setColor(const ccColor3B& color);
+  void setOpacity(GLubyte opacity) override;
+  void setColor(const ccColor3B& color) override;
   // Stops the mask node's actions and fades it to the opacity.
   void setFade(unsigned char opacity, float duration);
   // Moves the picture under the mask and draws the mask again.

@@ -88,6 +88,7 @@ class CCCallFunc : public CCActionInstant {
 class CCCallFuncN : public CCCallFunc {
  public:
   static CCCallFuncN* create(CCObject* selectorTarget, SEL_CallFuncN selector);
+  using CCCallFunc::initWithTarget;
   bool initWithTarget(CCObject* selectorTarget, SEL_CallFuncN selector);
   CCObject* copyWithZone(CCZone* zone) override;
   void execute() override;
@@ -115,6 +116,7 @@ class CCCallFuncO : public CCCallFunc {
   ~CCCallFuncO() override;
 
   static CCCallFuncO* create(CCObject* selectorTarget, SEL_CallFuncO selector, CCObject* object);
+  using CCCallFunc::initWithTarget;
   bool initWithTarget(CCObject* selectorTarget, SEL_CallFuncO selector, CCObject* object);
   CCObject* copyWithZone(CCZone* zone) override;
   void execute() override;

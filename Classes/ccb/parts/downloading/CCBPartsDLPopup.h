@@ -68,7 +68,7 @@ class CCBPartsDLPopup : public CCNode, public CCBMemberVariableAssigner {
   CCLabelTTF* getInfoLabel() const { return m_infoLabel.get(); }
 
  private:
-  void update(float dt);
+  void update(float dt) override;
   void updateLegacy(float dt);
   void hideComplete();
   // Moves the gauge to the fraction: down at once, up animated.

@@ -40,12 +40,12 @@ void CCBPartsGaugeBarSprite9::setValue(int value, bool animate, float delay) {
 void CCBPartsGaugeBarSprite9::setMaxSize(const CCSize& size) {
   m_maxSize = size;
   m_maxSizeKnown = true;
-  draw(m_drawnFraction);
+  drawFraction(m_drawnFraction);
 }
 
 void CCBPartsGaugeBarSprite9::setMinSize(const CCSize& size) {
   m_minSize = size;
-  draw(m_drawnFraction);
+  drawFraction(m_drawnFraction);
 }
 
 const CCSize& CCBPartsGaugeBarSprite9::getMaxSize() {
@@ -54,7 +54,7 @@ const CCSize& CCBPartsGaugeBarSprite9::getMaxSize() {
 }
 
 void CCBPartsGaugeBarSprite9::updateTweenAction(float value, const char* key) {
-  if (key && std::strcmp(key, kTweenKey) == 0) draw(value);
+  if (key && std::strcmp(key, kTweenKey) == 0) drawFraction(value);
 }
 
 float CCBPartsGaugeBarSprite9::targetFraction() const {
@@ -67,7 +67,7 @@ void CCBPartsGaugeBarSprite9::redraw(bool animate, float delay) {
   m_drawnTarget = target;
   stopActionByTag(kAnimationTag);
   if (!animate) {
-    draw(target);
+    drawFraction(target);
     return;
   }
   CCFiniteTimeAction* tween = CCActionTween::create(kAnimationSeconds, kTweenKey, m_drawnFraction, target);
@@ -77,7 +77,7 @@ void CCBPartsGaugeBarSprite9::redraw(bool animate, float delay) {
   runAction(action);
 }
 
-void CCBPartsGaugeBarSprite9::draw(float fraction) {
+void CCBPartsGaugeBarSprite9::drawFraction(float fraction) {
   captureMaxSize();
   m_drawnFraction = fraction;
   const CCSize size(std::max(m_minSize.width, m_maxSize.width * fraction), std::max(m_minSize.height, m_maxSize.height));

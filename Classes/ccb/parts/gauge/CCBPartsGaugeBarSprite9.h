@@ -39,7 +39,7 @@ class CCBPartsGaugeBarSprite9 : public CCScale9Sprite, public CCActionTweenDeleg
  private:
   float targetFraction() const;
   void redraw(bool animate, float delay);
-  void draw(float fraction);
+  void drawFraction(float fraction);
   void captureMaxSize();
 
   int m_value { 0 };

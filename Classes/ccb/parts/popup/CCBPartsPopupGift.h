@@ -50,6 +50,7 @@ class CCBPartsPopupGift : public CCBPartsPopupMaster,
   // Opens the gifts of the box that fit, in the box's order.
   void openReceivable();
 
+  using CCBPartsPopupMasterDelegate::pressedPopupCellButtonUserGiftId;
   void pressedPopupCellButtonUserGiftId(const std::string& userGiftId) override;
   void changeContainerTab(int tab, bool openable) override;
 

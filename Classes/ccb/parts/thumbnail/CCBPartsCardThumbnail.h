@@ -47,7 +47,7 @@ class CCBPartsCardThumbnail : public CCNode {
   // The art's content size; zero without art.
   CCSize getImageSize() const;
   // Colours the art and the frame.
-  void setColor(const ccColor3B& color);
+  void setColor(const ccColor3B& color) override;
 
   CCSprite* getArt() const { return m_art; }
   CCSprite* getFrame() const { return m_frame; }
