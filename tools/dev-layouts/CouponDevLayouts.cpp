@@ -52,12 +52,6 @@ LayoutNode withHeaderAndFooter(LayoutNode root, const char* header, const char* 
   return root;
 }
 
-LayoutNode backdrop(unsigned char r, unsigned char g, unsigned char b) {
-  LayoutNode node("CCLayerColor");
-  node.contentSize(kDesignWidth, kDesignHeight).propColor3("color", r, g, b).propByte("opacity", 255);
-  return node;
-}
-
 LayoutBuilder friendInvitePanel() {
   LayoutNode list("CCNode");
   list.member("ccbRewardListNode", kCCBTargetTypeDocumentRoot).position(P::kListX, P::kListY);

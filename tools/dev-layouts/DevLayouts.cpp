@@ -116,6 +116,12 @@ LayoutBuilder withTimelines(const LayoutNode& root, std::initializer_list<const 
   return builder.root(root);
 }
 
+LayoutNode backdrop(unsigned char r, unsigned char g, unsigned char b) {
+  LayoutNode node("CCLayerColor");
+  node.contentSize(kDesignWidth, kDesignHeight).propColor3("color", r, g, b).propByte("opacity", 255);
+  return node;
+}
+
 LayoutNode footerMenuHolder() {
   LayoutNode holder("CCNode");
   holder.tag(777).contentSize(kDesignWidth, kDesignHeight);

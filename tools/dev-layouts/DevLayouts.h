@@ -21,6 +21,8 @@ testsupport::LayoutNode subFile(const std::string& member, const std::string& fi
 // The layout of the root with one timeline per name, each `length` seconds long.
 testsupport::LayoutBuilder withTimelines(const testsupport::LayoutNode& root, std::initializer_list<const char*> names,
                                          float length = 0.2f);
+// An opaque colour layer of the whole design size, behind a screen's parts.
+testsupport::LayoutNode backdrop(unsigned char r, unsigned char g, unsigned char b);
 // The empty node (tag 777) beside a screen's footer that holds the menu popup its buttons open.
 testsupport::LayoutNode footerMenuHolder();
 

@@ -44,15 +44,9 @@ LayoutNode area(const char* member, float height) {
   return node;
 }
 
-LayoutNode background(unsigned char r, unsigned char g, unsigned char b) {
-  LayoutNode block("CCLayerColor");
-  block.contentSize(kDesignWidth, kDesignHeight).propColor3("color", r, g, b).propByte("opacity", 255);
-  return block;
-}
-
 LayoutBuilder sceneWith(const char* className, LayoutNode area, unsigned char r, unsigned char g, unsigned char b) {
   LayoutNode root(className);
-  root.contentSize(kDesignWidth, kDesignHeight).child(background(r, g, b)).child(area).child(innerHeaderFile());
+  root.contentSize(kDesignWidth, kDesignHeight).child(backdrop(r, g, b)).child(area).child(innerHeaderFile());
   return layoutOf(root);
 }
 
@@ -125,7 +119,7 @@ LayoutBuilder cardOpenScene() {
   card.member("ccbCardSprite", kCCBTargetTypeDocumentRoot).position(C::kCardX, C::kCardY).anchorPoint(0.5f, 0.5f);
   LayoutNode root("CCBSceneGachaAnimeCardOpen");
   root.contentSize(kDesignWidth, kDesignHeight)
-      .child(background(60, 30, 80))
+      .child(backdrop(60, 30, 80))
       .child(card)
       .child(label("ccbLabelName", C::kCardX, C::kNameY, 16))
       .child(label("ccbLabelComment", C::kCardX, C::kCommentY, 12));
