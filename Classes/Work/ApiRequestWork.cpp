@@ -33,6 +33,14 @@ bool ApiRequestWork::isHandledElsewhere(CCDictionary* answer) {
 }
 
 bool ApiRequestWork::send(int apiType, const char* body, bool touchableIndicator) {
+  return sendRequest(apiType, body, touchableIndicator ? Indicator::kTouchable : Indicator::kBlocking);
+}
+
+bool ApiRequestWork::sendWithoutIndicator(int apiType, const char* body) {
+  return sendRequest(apiType, body, Indicator::kNone);
+}
+
+bool ApiRequestWork::sendRequest(int apiType, const char* body, Indicator indicator) {
   m_lastApiType = apiType;
   if (m_retryCount > kMaxRetries) {
     giveUp();
@@ -42,9 +50,17 @@ bool ApiRequestWork::send(int apiType, const char* body, bool touchableIndicator
   m_connect->SetRequestDictionary(body);
   m_connect->SetCallbackData(this, Network::apiconnectdata_selector(&ApiRequestWork::answerReceived),
                              Network::apiconnecterror_selector(&ApiRequestWork::connectionError));
-  platform().showLoadingIndicator(true, touchableIndicator);
+  m_indicatorShown = indicator != Indicator::kNone;
+  if (m_indicatorShown) platform().showLoadingIndicator(true, indicator == Indicator::kTouchable);
   m_connect->RequestNetwork(apiType, Network::CCHttpNetwork::kHttpContentGzipText, true);
   return true;
+}
+
+// Only the indicator this work showed is hidden: a quiet request leaves another's in place.
+void ApiRequestWork::hideIndicator() {
+  if (!m_indicatorShown) return;
+  m_indicatorShown = false;
+  platform().hideLoadingIndicator();
 }
 
 void ApiRequestWork::giveUp() {
@@ -66,7 +82,7 @@ void ApiRequestWork::failed(int code) {
 void ApiRequestWork::countFailedAnswer(int status) { failed(status); }
 
 void ApiRequestWork::connectionError(int code, CCDictionary* /*message*/) {
-  platform().hideLoadingIndicator();
+  hideIndicator();
   failed(code);
 }
 
@@ -83,7 +99,7 @@ void ApiRequestWork::onRetryError() {
 }
 
 void ApiRequestWork::answerReceived(std::string* text) {
-  platform().hideLoadingIndicator();
+  hideIndicator();
   CCDictionary* answer = text ? CCJSONConverter::sharedConverter()->dictionaryFrom(text->c_str()) : nullptr;
   if (!answer) {
     CCLog("ApiRequestWork: answer of request %d is not a JSON object", m_lastApiType);

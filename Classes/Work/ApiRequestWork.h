@@ -58,6 +58,8 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   // is on its way and `onRetryError` was called).
   // A touchable indicator lets touches through to the screen while the request runs.
   bool send(int apiType, const char* body, bool touchableIndicator = false);
+  // The same without the loading indicator: the screen stays as it is while the request runs.
+  bool sendWithoutIndicator(int apiType, const char* body);
 
   // An error answer that the work sends again counts as a failure: at the limit the title,
   // otherwise `onConnectionFailed(status)`, where the work resends.
@@ -84,6 +86,9 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   virtual void onRetryError();
 
  private:
+  enum class Indicator { kBlocking, kTouchable, kNone };
+  bool sendRequest(int apiType, const char* body, Indicator indicator);
+  void hideIndicator();
   void answerReceived(std::string* text);
   void connectionError(int code, CCDictionary* message);
   void failed(int code);
@@ -93,6 +98,7 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   int m_retryCount { 0 };
   int m_lastApiType { 0 };
   bool m_lastAnswerTakenOver { false };
+  bool m_indicatorShown { false };
   WorkResponseDelegate* m_responseDelegate { nullptr };
   std::unique_ptr<Network::ApiConnect> m_connect;
 };
