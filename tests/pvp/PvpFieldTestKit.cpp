@@ -3,7 +3,10 @@
 
 #include <fstream>
 
+#include "Classes/core/sound/Adx2.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
+#include "engine/platform/jni/JniHelper.h"
+#include "engine/platform/jni/JavaBridge.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "tests/support/FrameStepper.h"
@@ -20,10 +23,13 @@ testsupport::LayoutNode member(const std::string& className, const std::string& 
 void PvpFieldTest::SetUp() {
   PopupsTest::SetUp();
   SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
+  JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
+  adx2_initialize();
 }
 
 void PvpFieldTest::TearDown() {
   SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
+  adx2_finalize();
   CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
   PopupsTest::TearDown();
 }

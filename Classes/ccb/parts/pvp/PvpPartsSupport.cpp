@@ -47,6 +47,17 @@ CCNode* loadNamedPart(const std::string& name) {
   return Util::loadParts(name.c_str());
 }
 
+CCBAnimationManager* animationManagerOf(CCNode* root) {
+  return root ? dynamic_cast<CCBAnimationManager*>(root->getUserObject()) : nullptr;
+}
+
+bool replaceChild(CCNode* holder, CCNode* part) {
+  if (!holder || !part) return false;
+  holder->removeAllChildren();
+  holder->addChild(part);
+  return true;
+}
+
 bool hasLayoutResource(const std::string& name) {
   if (!Data::ResourceManager::isSafeFileName(name)) {
     return engine::errorLineReturn(false, "refused layout name \"" + name + "\"");

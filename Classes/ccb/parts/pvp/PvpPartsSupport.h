@@ -27,6 +27,11 @@ void showDigit(CCSprite* sprite, const std::string& sheet, int digit);
 // The layout of that name, a resource named by data: refused (one logged error, null) unless it
 // is a safe relative file name; null when it cannot be read.
 CCNode* loadNamedPart(const std::string& name);
+// The animation manager a loaded layout's root keeps as its user object; null for none.
+CCBAnimationManager* animationManagerOf(CCNode* root);
+// Empties the holder, then adds the part at its origin; false (holder unchanged) without a part.
+bool replaceChild(CCNode* holder, CCNode* part);
+
 // Whether "<name>.ccbi" is among the downloaded resources (false for an unsafe name).
 bool hasLayoutResource(const std::string& name);
 
