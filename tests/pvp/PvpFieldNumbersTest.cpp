@@ -62,14 +62,6 @@ class PvpFieldNumbersTest : public PvpFieldTest {
                           { "seiretu", 0.3f } });
   }
 
-  template <class Part, class Loader>
-  Part* load(const char* name) {
-    auto* part = dynamic_cast<Part*>(Util::loadCustomParts(name, Loader::loader()));
-    EXPECT_NE(nullptr, part) << name;
-    if (part) scene()->addChild(part);
-    return part;
-  }
-
   // The digits shown, the highest first, read back from the frames of the sheet.
   static std::string shown(const std::string& sheet, const std::function<CCSprite*(int)>& digitAt, int places) {
     std::string text;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/core/Util.h"
+#include "engine/scene/CCScene.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/ManualClock.h"
@@ -32,6 +34,15 @@ class PvpFieldTest : public popupstest::PopupsTest {
   void writeDigitSheet(const std::string& sheet) const;
   // A file among the downloaded resources.
   void writeDownloaded(const std::string& name, const std::string& contents = "x") const;
+  // Reads the layout with the part's loader and adds the part to the scene.
+  template <class Part, class Loader>
+  Part* load(const char* name) {
+    auto* part = dynamic_cast<Part*>(Util::loadCustomParts(name, Loader::loader()));
+    EXPECT_NE(nullptr, part) << name;
+    if (part) scene()->addChild(part);
+    return part;
+  }
+  CCScene* runningScene() const { return scene(); }
   // Steps the director for that long on the manual clock.
   static void advance(float seconds);
 

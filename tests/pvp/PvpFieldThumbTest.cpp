@@ -151,7 +151,9 @@ TEST_F(PvpFieldThumbTest, HpChangesSpeakAtTheirThresholds) {
     thumb->changeHpPoint(c.delta, false);
     EXPECT_EQ(c.voices, voices()) << c.hp << " " << c.delta;
     EXPECT_EQ(c.hpAfter, thumb->getHp());
-    if (c.hpAfter > 0) EXPECT_FLOAT_EQ(c.hpAfter / 100.0f, thumb->getHpGauge()->getScaleX());
+    if (c.hpAfter > 0) {
+      EXPECT_FLOAT_EQ(c.hpAfter / 100.0f, thumb->getHpGauge()->getScaleX());
+    }
     EXPECT_EQ(c.hpAfter > 0, thumb->getHpGauge()->isVisible());
     thumb->removeFromParent();
   }

@@ -353,17 +353,7 @@ void CCBPartsPvpThumb::showPoisonEffect() { loadEffect("CCBPartsEffect_Poison_S1
 void CCBPartsPvpThumb::showCureEffect() { loadEffect("CCBPartsEffectCure", "se_2007.mp3"); }
 
 void CCBPartsPvpThumb::showSkillEffect(int skillEffectId) {
-  Data::CardDataWork cards;
-  MCardBattleSkillEffect effect;
-  MCardBattleSkillEffectAnimation animation;
-  if (!cards.getMCardBattleSkillEffect(&effect, skillEffectId)) return;
-  if (!cards.getMCardBattleSkillEffectAnimation(&animation, effect.cardBattleSkillEffectType,
-                                                effect.cardBattleSkillEffectStrengthType,
-                                                effect.cardBattleSkillEffectCategoryType)) {
-    return;
-  }
-  if (!PvpParts::hasLayoutResource(animation.animationPath)) return;
-  PvpParts::replaceChild(m_effectParent.get(), PvpParts::loadNamedPart(animation.animationPath));
+  PvpParts::replaceChild(m_effectParent.get(), PvpParts::loadSkillEffectAnimation(skillEffectId));
 }
 
 // ---- statuses ----

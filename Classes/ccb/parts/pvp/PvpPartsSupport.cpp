@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/network/ResourceManager.h"
+#include "data/work/CardDataWork.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCSprite.h"
@@ -55,6 +57,27 @@ bool replaceChild(CCNode* holder, CCNode* part) {
   if (!holder || !part) return false;
   holder->removeAllChildren();
   holder->addChild(part);
+  return true;
+}
+
+CCNode* loadSkillEffectAnimation(int skillEffectId) {
+  Data::CardDataWork cards;
+  MCardBattleSkillEffect effect;
+  MCardBattleSkillEffectAnimation animation;
+  if (!cards.getMCardBattleSkillEffect(&effect, skillEffectId)) return nullptr;
+  if (!cards.getMCardBattleSkillEffectAnimation(&animation, effect.cardBattleSkillEffectType,
+                                                effect.cardBattleSkillEffectStrengthType,
+                                                effect.cardBattleSkillEffectCategoryType)) {
+    return nullptr;
+  }
+  if (!hasLayoutResource(animation.animationPath)) return nullptr;
+  return loadNamedPart(animation.animationPath);
+}
+
+bool showCardImage(CCSprite* sprite, int cardId, int limitBreakCount) {
+  MCardEvolution evolution;
+  if (!sprite || !Data::CardDataWork().getMCardEvolution(&evolution, cardId, limitBreakCount)) return false;
+  Zorvik::CCB::Parts::setWholeTexture(sprite, Data::ResourceManager::sharedResourceManager()->getDBTexture(evolution.cardImagePath, true));
   return true;
 }
 

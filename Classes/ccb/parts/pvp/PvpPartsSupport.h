@@ -32,6 +32,14 @@ CCBAnimationManager* animationManagerOf(CCNode* root);
 // Empties the holder, then adds the part at its origin; false (holder unchanged) without a part.
 bool replaceChild(CCNode* holder, CCNode* part);
 
+// The effect part of a skill effect: its effect row, the animation row of the same effect,
+// strength and category types, and its layout `animationPath` when "<animationPath>.ccbi" is
+// among the downloaded resources; null otherwise.
+CCNode* loadSkillEffectAnimation(int skillEffectId);
+// The card image (`cardImagePath` of the card's evolution row) on the sprite, whole; false
+// (sprite untouched) without a row.
+bool showCardImage(CCSprite* sprite, int cardId, int limitBreakCount);
+
 // Whether "<name>.ccbi" is among the downloaded resources (false for an unsafe name).
 bool hasLayoutResource(const std::string& name);
 
