@@ -36,10 +36,12 @@ void PvpFieldTest::TearDown() {
 
 void PvpFieldTest::writeTimelineLayout(const std::string& name, const testsupport::LayoutNode& root,
                                        const std::vector<Timeline>& timelines,
-                                       const std::vector<std::pair<int, std::pair<float, std::string>>>& callbacks) const {
+                                       const std::vector<std::pair<int, std::pair<float, std::string>>>& callbacks,
+                                       bool autoPlayFirst) const {
   testsupport::LayoutBuilder builder;
   for (const auto& timeline : timelines) builder.sequence(timeline.first, timeline.second);
   for (const auto& callback : callbacks) builder.callback(callback.first, callback.second.first, callback.second.second);
+  if (autoPlayFirst) builder.autoPlay(0);
   builder.root(root);
   builder.writeTo(m_files.bundle(), name + ".ccbi");
 }

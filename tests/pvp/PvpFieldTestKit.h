@@ -26,10 +26,11 @@ class PvpFieldTest : public popupstest::PopupsTest {
   void TearDown() override;
 
   // Writes "<name>.ccbi" with the timelines (ids in order) and callback keyframes
-  // (timeline index, time, selector).
+  // (timeline index, time, selector); the first timeline plays on load when asked.
   void writeTimelineLayout(const std::string& name, const testsupport::LayoutNode& root,
                            const std::vector<Timeline>& timelines,
-                           const std::vector<std::pair<int, std::pair<float, std::string>>>& callbacks = {}) const;
+                           const std::vector<std::pair<int, std::pair<float, std::string>>>& callbacks = {},
+                           bool autoPlayFirst = false) const;
   // The sheet "<sheet>.plist" with the frames "<sheet>_0.png" .. "<sheet>_9.png".
   void writeDigitSheet(const std::string& sheet) const;
   // A file among the downloaded resources.
