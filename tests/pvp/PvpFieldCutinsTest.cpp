@@ -54,9 +54,10 @@ TEST_F(PvpFieldCutinsTest, BonusCutinsRunTheTimelineOfTheirKind) {
   writeTimelineLayout("CCBPartsPvpCutinThumbEffect", LayoutNode("CCBPartsPvpCutinThumbEffect"),
                       { { "Idle", 0.2f }, { "PlayerEffect", 0.2f }, { "EnemyEffect", 0.2f } });
   auto* cutin = load<CCBPartsPvpCutinBase, CCBPartsPvpCutinBaseBuilderLoader>("CCBPartsPvpCutinBase");
-  auto* flash = load<CCBPartsPvpCutinThumbEffect, CCBPartsPvpCutinThumbEffectBuilderLoader>("CCBPartsPvpCutinThumbEffect");
+  auto* flash =
+      load<CCBPartsPvpCutinThumbEffect, CCBPartsPvpCutinThumbEffectBuilderLoader>("CCBPartsPvpCutinThumbEffect");
   ASSERT_TRUE(cutin && flash);
-  const char* const expected[] = { "cutin_KizunaBakuhatu", "cutin_Tokusei",   "cutin_Birthday", "cutin_Oshimen",
+  const char* const expected[] = { "cutin_KizunaBakuhatu", "cutin_Tokusei",  "cutin_Birthday",   "cutin_Oshimen",
                                    "cutin_ComboBonus",     "cutin_Shisetsu", "cutin_FeverBonus", "cutin_Yakusyoku" };
   for (int type = 0; type < 8; ++type) {
     cutin->playAnimation(type);
@@ -86,10 +87,12 @@ TEST_F(PvpFieldCutinsTest, TheLinkageCutinPlaysByParticipantsAndReportsItsSide) 
     root.child(testsupport::documentSubFile(part, "CCBPartsEffectLinkage.ccb"));
   }
   writeTimelineLayout("CCBPartsPvpCutinLinkageSkill", root,
-                      { { "Player_2Linkage", 0.3f }, { "Enemy_2Linkage", 0.3f }, { "Player_3Linkage", 0.3f },
+                      { { "Player_2Linkage", 0.3f },
+                        { "Enemy_2Linkage", 0.3f },
+                        { "Player_3Linkage", 0.3f },
                         { "Enemy_3Linkage", 0.3f } });
-  auto* cutin = load<CCBPartsPvpCutinLinkageSkill, CCBPartsPvpCutinLinkageSkillBuilderLoader>(
-      "CCBPartsPvpCutinLinkageSkill");
+  auto* cutin =
+      load<CCBPartsPvpCutinLinkageSkill, CCBPartsPvpCutinLinkageSkillBuilderLoader>("CCBPartsPvpCutinLinkageSkill");
   ASSERT_NE(nullptr, cutin);
   EXPECT_EQ(0u, bindingErrors());
   LinkageOwner owner;
@@ -150,8 +153,10 @@ TEST_F(PvpFieldCutinsTest, AnAreaEffectIsMirroredForThePlayerSide) {
   insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", "5" }, { "cardBattleSkillEffectType", "1" } });
   insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", "6" }, { "cardBattleSkillEffectType", "2" } });
   insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", "7" }, { "cardBattleSkillEffectType", "3" } });
-  insertRow("MCardBattleSkillEffectAnimation", { { "cardBattleSkillEffectType", "1" }, { "animationPath", "EffectAll" } });
-  insertRow("MCardBattleSkillEffectAnimation", { { "cardBattleSkillEffectType", "2" }, { "animationPath", "Missing" } });
+  insertRow("MCardBattleSkillEffectAnimation",
+            { { "cardBattleSkillEffectType", "1" }, { "animationPath", "EffectAll" } });
+  insertRow("MCardBattleSkillEffectAnimation",
+            { { "cardBattleSkillEffectType", "2" }, { "animationPath", "Missing" } });
   insertRow("MCardBattleSkillEffectAnimation", { { "cardBattleSkillEffectType", "3" }, { "animationPath", "../x" } });
   writeTimelineLayout("EffectAll", LayoutNode("CCNode"), { { "Default Timeline", 0.2f } });
   writeDownloaded("EffectAll.ccbi");
@@ -178,7 +183,8 @@ TEST_F(PvpFieldCutinsTest, AnAreaEffectIsMirroredForThePlayerSide) {
 TEST_F(PvpFieldCutinsTest, TheBackMemberAndTheRankUpLogo) {
   LayoutNode back("CCBPartsPvpCutinBackMember");
   back.child(member("CCSprite", "ccSpriteCard_"));
-  writeTimelineLayout("CCBPartsPvpCutinBackMember", back, { { "Player_BackBonus", 0.2f }, { "Enemy_BackBonus", 0.2f } });
+  writeTimelineLayout("CCBPartsPvpCutinBackMember", back,
+                      { { "Player_BackBonus", 0.2f }, { "Enemy_BackBonus", 0.2f } });
   auto* cutin = load<CCBPartsPvpCutinBackMember, CCBPartsPvpCutinBackMemberBuilderLoader>("CCBPartsPvpCutinBackMember");
   ASSERT_NE(nullptr, cutin);
   cutin->playAnimation(77, 1, true);

@@ -57,9 +57,9 @@ class PvpFieldNumbersTest : public PvpFieldTest {
     LayoutNode user("CCBPartsPvpStatusUser");
     user.child(popupstest::layouts::label("ccbUserName_"))
         .child(testsupport::documentSubFile("ccbPartsUserAttackPoint_", "CCBPartsPvpStatusNum.ccb"));
-    writeTimelineLayout("CCBPartsPvpStatusUser", user,
-                        { { "Default", 0.1f }, { "bonus", 0.3f }, { "penalty", 0.3f }, { "opening", 0.3f },
-                          { "seiretu", 0.3f } });
+    writeTimelineLayout(
+        "CCBPartsPvpStatusUser", user,
+        { { "Default", 0.1f }, { "bonus", 0.3f }, { "penalty", 0.3f }, { "opening", 0.3f }, { "seiretu", 0.3f } });
   }
 
   // The digits shown, the highest first, read back from the frames of the sheet.
@@ -77,7 +77,8 @@ class PvpFieldNumbersTest : public PvpFieldTest {
     return text;
   }
   static std::string counterText(CCBPartsPvpNumberCount* counter, const std::string& sheet) {
-    return shown(sheet, [counter](int place) { return counter->getDigitSprite(place + 1); }, 8);
+    return shown(
+        sheet, [counter](int place) { return counter->getDigitSprite(place + 1); }, 8);
   }
 };
 
@@ -108,8 +109,8 @@ TEST_F(PvpFieldNumbersTest, EveryHealNumberPlaysItsSound) {
 }
 
 TEST_F(PvpFieldNumbersTest, ASheetNameThatClimbsOutGivesNoFrame) {
-  EXPECT_EQ(nullptr, Data::ResourceManager::sharedResourceManager()->getTextureFromTexturePacker(
-                         "../x", "x_0.png", "png"));
+  EXPECT_EQ(nullptr,
+            Data::ResourceManager::sharedResourceManager()->getTextureFromTexturePacker("../x", "x_0.png", "png"));
   EXPECT_NE(nullptr, Data::ResourceManager::sharedResourceManager()->getTextureFromTexturePacker(
                          "pvp_damageNum", "pvp_damageNum_0.png", "png"));
 }
@@ -124,14 +125,15 @@ TEST_F(PvpFieldNumbersTest, TheStatusPanelCountsBonusesAndPenalties) {
   panel->setName("相手");
   panel->setAttackPoint(1000000000);
   EXPECT_EQ(1000000000, panel->getAttackPoint());
-  EXPECT_EQ("000000000",
-            shown("pvp_StatusEnemyNum", [number](int place) { return number->getAttackDigit(place); }, 9));
+  EXPECT_EQ("000000000", shown(
+                             "pvp_StatusEnemyNum", [number](int place) { return number->getAttackDigit(place); }, 9));
 
   panel->playPlayerStatusAnimation(CCBPartsPvpStatusUser::kBonusChange, -1234);
   EXPECT_EQ(std::vector<std::string>({ "se_2001.mp3", "se_2000.mp3" }), effects());
   EXPECT_STREQ("CountDown_0000", number->getAnimationManager()->getRunningSequenceName());
   EXPECT_STREQ("penalty", panel->getAnimationManager()->getRunningSequenceName());
-  EXPECT_EQ("1234", shown("pvp_lowerNum", [number](int place) { return number->getMinusDigit(place); }, 8));
+  EXPECT_EQ("1234", shown(
+                        "pvp_lowerNum", [number](int place) { return number->getMinusDigit(place); }, 8));
   advance(0.4f);
   EXPECT_STREQ("Default", panel->getAnimationManager()->getRunningSequenceName());
 
@@ -143,7 +145,8 @@ TEST_F(PvpFieldNumbersTest, TheStatusPanelCountsBonusesAndPenalties) {
     number->playAnimationAndPoint(c.delta);
     EXPECT_STREQ(c.timeline, number->getAnimationManager()->getRunningSequenceName()) << c.delta;
   }
-  EXPECT_EQ("23456789", shown("pvp_bonusNum", [number](int place) { return number->getBonusDigit(place); }, 8));
+  EXPECT_EQ("23456789", shown(
+                            "pvp_bonusNum", [number](int place) { return number->getBonusDigit(place); }, 8));
   panel->playSatusUpdateAnimation(CCBPartsPvpStatusUser::kStatusLineUp);
   EXPECT_STREQ("seiretu", panel->getAnimationManager()->getRunningSequenceName());
 }

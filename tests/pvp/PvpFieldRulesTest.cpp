@@ -20,9 +20,8 @@ TEST(PvpThumbRules, HpChangesChooseTheirVoiceAndGauge) {
     float scale;
   } cases[] = {
     { 80, -60, State::kVoiceBelow30, 20, true, 0.2f },  // crosses 70 % and 30 %: the lower wins
-    { 80, -15, State::kVoiceBelow70, 65, true, 0.65f },
-    { 10, -10, State::kVoiceFainted, 0, false, 0.0f },
-    { 50, 60, State::kVoiceNone, 100, true, 1.0f },     // heals clamp and never speak
+    { 80, -15, State::kVoiceBelow70, 65, true, 0.65f }, { 10, -10, State::kVoiceFainted, 0, false, 0.0f },
+    { 50, 60, State::kVoiceNone, 100, true, 1.0f },  // heals clamp and never speak
     { 20, -5, State::kVoiceNone, 15, true, 0.15f },
   };
   for (const Case& c : cases) {

@@ -26,15 +26,16 @@ class PvpFieldSkillPlateTest : public PvpFieldTest {
     createTable(Data::MasterRowLayout<MCardBattleSkill>::get());
     createTable(Data::MasterRowLayout<MCardBattleSkillEffect>::get());
     createTable(Data::MasterRowLayout<MCardSupportSkill>::get());
-    insertRow("MCardEvolution", { { "cardId", "21" }, { "rarityType", "21" }, { "cardImagePath", "card.png" },
-                                  { "cardSupportSkillId", "8" } });
+    insertRow(
+        "MCardEvolution",
+        { { "cardId", "21" }, { "rarityType", "21" }, { "cardImagePath", "card.png" }, { "cardSupportSkillId", "8" } });
     insertRow("MCardEvolution", { { "cardId", "20" }, { "rarityType", "20" }, { "cardImagePath", "card.png" } });
     insertRow("MCardBattleSkill", { { "cardBattleSkillId", "5" }, { "name", "烈火" } });
     insertRow("MCardSupportSkill", { { "cardSupportSkillId", "8" }, { "name", "援護" } });
-    insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", "101" }, { "name", "攻撃UP" },
-                                          { "cardBattleSkillEffectType", "3" } });
-    insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", "102" }, { "name", "防御UP" },
-                                          { "cardBattleSkillEffectType", "4" } });
+    insertRow("MCardBattleSkillEffect",
+              { { "cardBattleSkillEffectId", "101" }, { "name", "攻撃UP" }, { "cardBattleSkillEffectType", "3" } });
+    insertRow("MCardBattleSkillEffect",
+              { { "cardBattleSkillEffectId", "102" }, { "name", "防御UP" }, { "cardBattleSkillEffectType", "4" } });
     writeImage("card.png", 30, 30);
     std::vector<Timeline> marks;
     for (const char* side : { "e", "p" }) {
@@ -53,7 +54,8 @@ class PvpFieldSkillPlateTest : public PvpFieldTest {
         .child(member("CCSprite", "ccbSpriteSupportSkillName_"));
     std::vector<Timeline> plates;
     for (const char* side : { "E", "P" }) {
-      for (const char* kind : { "_Skill_SRare", "_Skill_NoRare", "_Skill_Support" }) plates.push_back({ side + std::string(kind), 0.3f });
+      for (const char* kind : { "_Skill_SRare", "_Skill_NoRare", "_Skill_Support" })
+        plates.push_back({ side + std::string(kind), 0.3f });
     }
     writeTimelineLayout(Plate::kLayout, root, plates);
     m_plate = Plate::createFromCCB();
@@ -68,7 +70,7 @@ class PvpFieldSkillPlateTest : public PvpFieldTest {
     return static_cast<CCBAnimationManager*>(marker->getUserObject())->getRunningSequenceName();
   }
 
-  Plate* m_plate { nullptr };
+  Plate* m_plate{ nullptr };
 };
 
 TEST_F(PvpFieldSkillPlateTest, TheBattleSkillPlateShowsItsRarityLinesAndMarker) {

@@ -129,7 +129,7 @@ TEST_F(PvpFieldSuperCooperationTest, ATimedLineLoopsThenMovesOnAtItsPlayTime) {
   EXPECT_STREQ("InvocatePlayer", frame->getAnimationManager()->getRunningSequenceName());
   advance(0.15f);
   EXPECT_EQ(1u, frame->getNameNode()->getChildrenCount());  // the opening
-  advance(0.35f);  // the opening's timeline ends: the cut-ins start
+  advance(0.35f);                                           // the opening's timeline ends: the cut-ins start
   CCBPartsSCSkillCutin* cutin = cutinOf(frame);
   ASSERT_NE(nullptr, cutin);
   EXPECT_EQ(0u, frame->getNameNode()->getChildrenCount());

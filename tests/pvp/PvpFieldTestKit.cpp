@@ -40,7 +40,8 @@ void PvpFieldTest::writeTimelineLayout(const std::string& name, const testsuppor
                                        bool autoPlayFirst) const {
   testsupport::LayoutBuilder builder;
   for (const auto& timeline : timelines) builder.sequence(timeline.first, timeline.second);
-  for (const auto& callback : callbacks) builder.callback(callback.first, callback.second.first, callback.second.second);
+  for (const auto& callback : callbacks)
+    builder.callback(callback.first, callback.second.first, callback.second.second);
   if (autoPlayFirst) builder.autoPlay(0);
   builder.root(root);
   builder.writeTo(m_files.bundle(), name + ".ccbi");

@@ -61,7 +61,9 @@ class PvpFieldThumbTest : public PvpFieldTest {
     createTable(Data::MasterRowLayout<MCardBattleSkillEffectAnimation>::get());
     insertRow("MCard", { { "cardId", "77" }, { "characterId", "7" } });
     for (const char* category : { "2006", "2007", "2008" }) {
-      insertRow("MVoice", { { "voiceId", category }, { "characterId", "7" }, { "voiceCategoryType", category },
+      insertRow("MVoice", { { "voiceId", category },
+                            { "characterId", "7" },
+                            { "voiceCategoryType", category },
                             { "voicePath", std::string("v_") + category + ".acb" } });
     }
     LayoutNode counter("CCBPartsPvpDamageCount");
@@ -77,8 +79,8 @@ class PvpFieldThumbTest : public PvpFieldTest {
         .child(member("CCSprite", "ccbSpriteNumber_"));
     writeTimelineLayout("CCBPartsPvpThumbStatusBadge", badge,
                         { { "Default Timeline", 0.1f }, { "CureSuccess", 0.4f }, { "CureFailed", 0.4f } });
-    for (const char* effect : { "CCBPartsEffectNormalAttack", "CCBPartsEffectHeal", "CCBPartsEffect_Poison_S1",
-                                "CCBPartsEffectCure" }) {
+    for (const char* effect :
+         { "CCBPartsEffectNormalAttack", "CCBPartsEffectHeal", "CCBPartsEffect_Poison_S1", "CCBPartsEffectCure" }) {
       writeTimelineLayout(effect, LayoutNode("CCNode"), { { "Default Timeline", 0.2f } });
     }
     LayoutNode gauge = member("CCSprite", "ccbHpGauge_", 10, 4);
@@ -158,6 +160,19 @@ TEST_F(PvpFieldThumbTest, HpChangesSpeakAtTheirThresholds) {
     thumb->removeFromParent();
   }
   EXPECT_EQ(0u, bindingErrors());
+}
+
+TEST_F(PvpFieldThumbTest, AVoiceNameThatClimbsOutIsNotPlayed) {
+  insertRow("MCard", { { "cardId", "78" }, { "characterId", "8" } });
+  insertRow("MVoice", { { "voiceId", "1" }, { "characterId", "8" }, { "voiceCategoryType", "2008" },
+                        { "voicePath", "../v.acb" } });
+  Thumb* thumb = addThumb(false);
+  ASSERT_NE(nullptr, thumb);
+  thumb->setCardIdAndLimitBreakCount(78, 0);
+  m_sound->clear();
+  thumb->changeHpPoint(-100, false);
+  EXPECT_TRUE(voices().empty());
+  EXPECT_EQ(1u, logLinesContaining("refused voice file name \"../v.acb\""));
 }
 
 TEST_F(PvpFieldThumbTest, AnEnemyGaugeShrinksTowardsItsRightEnd) {
@@ -361,21 +376,23 @@ TEST_F(PvpFieldThumbTest, EveryReactionRunsItsTimelineEffectAndSound) {
   Thumb* thumb = addThumb(true);
   ASSERT_NE(nullptr, thumb);
   thumb->playReactionAnimation(111, 0, {}, {});
-  EXPECT_EQ(1u, logLinesContaining("Assert failed: defaultは想定していません。CCBPartsPvpThumb::playReactionAnimation"));
+  EXPECT_EQ(1u,
+            logLinesContaining("Assert failed: defaultは想定していません。CCBPartsPvpThumb::playReactionAnimation"));
   EXPECT_TRUE(Thumb::isThumbEffectAnimation("Enemy_AtkDefDown"));
   EXPECT_FALSE(Thumb::isThumbEffectAnimation("Enemy_Counter"));
 }
 
 TEST_F(PvpFieldThumbTest, ASkillEffectComesFromItsAnimationFileWhenThatExists) {
-  insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", "5" }, { "cardBattleSkillEffectType", "1" },
+  insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", "5" },
+                                        { "cardBattleSkillEffectType", "1" },
                                         { "cardBattleSkillEffectStrengthType", "2" },
                                         { "cardBattleSkillEffectCategoryType", "3" } });
   insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", "6" }, { "cardBattleSkillEffectType", "9" } });
-  insertRow("MCardBattleSkillEffectAnimation",
-            { { "cardBattleSkillEffectType", "1" }, { "cardBattleSkillEffectStrengthType", "2" },
-              { "cardBattleSkillEffectCategoryType", "3" }, { "animationPath", "CCBPartsEffectSkillFire" } });
-  insertRow("MCardBattleSkillEffectAnimation",
-            { { "cardBattleSkillEffectType", "9" }, { "animationPath", "../x" } });
+  insertRow("MCardBattleSkillEffectAnimation", { { "cardBattleSkillEffectType", "1" },
+                                                 { "cardBattleSkillEffectStrengthType", "2" },
+                                                 { "cardBattleSkillEffectCategoryType", "3" },
+                                                 { "animationPath", "CCBPartsEffectSkillFire" } });
+  insertRow("MCardBattleSkillEffectAnimation", { { "cardBattleSkillEffectType", "9" }, { "animationPath", "../x" } });
   writeTimelineLayout("CCBPartsEffectSkillFire", LayoutNode("CCNode"), { { "Default Timeline", 0.2f } });
   Thumb* thumb = addThumb(false);
   ASSERT_NE(nullptr, thumb);

@@ -32,7 +32,8 @@ CCBPartsPvpCardSkill* CCBPartsPvpCardSkill::create(CCNode* parent, CCBReader* re
 }
 
 CCBPartsPvpCardSkill* CCBPartsPvpCardSkill::createFromCCB() {
-  return dynamic_cast<CCBPartsPvpCardSkill*>(Util::loadCustomParts(kLayout, CCBPartsPvpCardSkillBuilderLoader::loader()));
+  return dynamic_cast<CCBPartsPvpCardSkill*>(
+      Util::loadCustomParts(kLayout, CCBPartsPvpCardSkillBuilderLoader::loader()));
 }
 
 std::string CCBPartsPvpCardSkill::skillTitle(const char* name, int level) {
@@ -80,8 +81,8 @@ void CCBPartsPvpCardSkill::skillInvocate(const UserCardInfo& info, int lineNo) {
   Data::CardDataWork cards;
   MCardEvolution evolution;
   if (!cards.getMCardEvolution(&evolution, info.cardId, info.limitBreakCount)) {
-    engine::assertFailed(engine::formatLine("MCardEvolution cardID:%d limitbreakcount:%d", info.cardId,
-                                            info.limitBreakCount));
+    engine::assertFailed(
+        engine::formatLine("MCardEvolution cardID:%d limitbreakcount:%d", info.cardId, info.limitBreakCount));
   }
   MCardBattleSkill skill;
   if (!cards.getMCardBattleSkill(&skill, info.cardBattleSkillId)) {
@@ -108,8 +109,8 @@ void CCBPartsPvpCardSkill::supportSkillInvocate(const UserCardInfo& info, int li
   Data::CardDataWork cards;
   MCardEvolution evolution;
   if (!cards.getMCardEvolution(&evolution, info.cardId, info.limitBreakCount)) {
-    engine::assertFailed(engine::formatLine("MCardEvolution cardID:%d limitbreakcount:%d", info.cardId,
-                                            info.limitBreakCount));
+    engine::assertFailed(
+        engine::formatLine("MCardEvolution cardID:%d limitbreakcount:%d", info.cardId, info.limitBreakCount));
   }
   PvpParts::showCardImage(m_card.get(), info.cardId, info.limitBreakCount);
   MCardSupportSkill skill;

@@ -47,7 +47,7 @@ class CCBPartsPvpCardSkill : public CCBPartsPvpTimelinePart {
   const std::string& getSupportCaptionImage() const { return m_captionImage; }
 
   // Written by the raid scenes; not retained.
-  CCBPartsPvpCardSkillDelegate* delegate { nullptr };
+  CCBPartsPvpCardSkillDelegate* delegate{ nullptr };
 
  private:
   void setTexts(const std::string& title, const std::string& detail);
@@ -65,4 +65,5 @@ class CCBPartsPvpCardSkill : public CCBPartsPvpTimelinePart {
 };
 
 class CCBPartsPvpCardSkillBuilderLoader
-    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpCardSkillBuilderLoader, CCBPartsPvpCardSkill, CCNodeLoader> {};
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpCardSkillBuilderLoader, CCBPartsPvpCardSkill,
+                                                   CCNodeLoader> {};

@@ -23,4 +23,6 @@ class CCBPartsPvpCutinBase : public CCBPartsPvpTimelinePart {
   void playAnimation(int type);
 };
 
-class CCBPartsPvpCutinBaseBuilderLoader : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpCutinBaseBuilderLoader, CCBPartsPvpCutinBase, CCNodeLoader> {};
+class CCBPartsPvpCutinBaseBuilderLoader
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpCutinBaseBuilderLoader, CCBPartsPvpCutinBase,
+                                                   CCNodeLoader> {};

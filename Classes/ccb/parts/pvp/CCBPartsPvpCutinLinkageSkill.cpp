@@ -76,5 +76,6 @@ void CCBPartsPvpCutinLinkageSkill::playAnimation(int count, bool enemy) {
   }
   m_enemy = enemy;
   CCNode* const effects[] = { enemy ? m_red.get() : m_blue.get(), enemy ? m_red2.get() : m_blue2.get() };
-  for (CCNode* effect : effects) PvpParts::runTimeline(PvpParts::animationManagerOf(effect), enemy ? "Enemy" : "Player");
+  for (CCNode* effect : effects)
+    PvpParts::runTimeline(PvpParts::animationManagerOf(effect), enemy ? "Enemy" : "Player");
 }

@@ -34,10 +34,10 @@ class CCBPartsPvpCutinLinkageSkill : public CCBPartsPvpTimelinePart {
   CCLabelTTF* getDetailLabel() const { return m_detailBlack.get(); }
 
   // Written by the scene; not retained.
-  CCBPartsPvpCutinLinkageSkillDelegate* delegate { nullptr };
+  CCBPartsPvpCutinLinkageSkillDelegate* delegate{ nullptr };
 
  private:
-  bool m_enemy { false };
+  bool m_enemy{ false };
   engine::RetainPtr<CCSprite> m_center;
   engine::RetainPtr<CCSprite> m_right;
   engine::RetainPtr<CCSprite> m_left;

@@ -3,5 +3,6 @@
 
 #include "Classes/ccb/parts/pvp/PvpPartsSupport.h"
 
-CCBPartsPvpCutinSkill* CCBPartsPvpCutinSkill::create(CCNode* parent, CCBReader* reader) { return Zorvik::CCB::Parts::createPart<CCBPartsPvpCutinSkill>(parent, reader); }
-
+CCBPartsPvpCutinSkill* CCBPartsPvpCutinSkill::create(CCNode* parent, CCBReader* reader) {
+  return Zorvik::CCB::Parts::createPart<CCBPartsPvpCutinSkill>(parent, reader);
+}

@@ -7,7 +7,8 @@
 class CCBPartsPvpCutinSkill : public CCBPartsPvpTimelinePart {
  public:
   static CCBPartsPvpCutinSkill* create(CCNode* parent, CCBReader* reader);
-
 };
 
-class CCBPartsPvpCutinSkillBuilderLoader : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpCutinSkillBuilderLoader, CCBPartsPvpCutinSkill, CCNodeLoader> {};
+class CCBPartsPvpCutinSkillBuilderLoader
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpCutinSkillBuilderLoader, CCBPartsPvpCutinSkill,
+                                                   CCNodeLoader> {};

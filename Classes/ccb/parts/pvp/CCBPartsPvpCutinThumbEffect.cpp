@@ -3,7 +3,9 @@
 
 #include "Classes/ccb/parts/pvp/PvpPartsSupport.h"
 
-CCBPartsPvpCutinThumbEffect* CCBPartsPvpCutinThumbEffect::create(CCNode* parent, CCBReader* reader) { return Zorvik::CCB::Parts::createPart<CCBPartsPvpCutinThumbEffect>(parent, reader); }
+CCBPartsPvpCutinThumbEffect* CCBPartsPvpCutinThumbEffect::create(CCNode* parent, CCBReader* reader) {
+  return Zorvik::CCB::Parts::createPart<CCBPartsPvpCutinThumbEffect>(parent, reader);
+}
 
 void CCBPartsPvpCutinThumbEffect::playAnimation(int type) {
   if (type == 0) runTimeline("PlayerEffect");

@@ -11,4 +11,6 @@ class CCBPartsPvpCutinThumbEffect : public CCBPartsPvpTimelinePart {
   void playAnimation(int type);
 };
 
-class CCBPartsPvpCutinThumbEffectBuilderLoader : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpCutinThumbEffectBuilderLoader, CCBPartsPvpCutinThumbEffect, CCNodeLoader> {};
+class CCBPartsPvpCutinThumbEffectBuilderLoader
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpCutinThumbEffectBuilderLoader,
+                                                   CCBPartsPvpCutinThumbEffect, CCNodeLoader> {};

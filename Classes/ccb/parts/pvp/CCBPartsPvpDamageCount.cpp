@@ -7,6 +7,4 @@ CCBPartsPvpDamageCount* CCBPartsPvpDamageCount::create(CCNode* parent, CCBReader
   return Zorvik::CCB::Parts::createPart<CCBPartsPvpDamageCount>(parent, reader);
 }
 
-void CCBPartsPvpDamageCount::setDamegeCount(int delta) {
-  showNumber(-static_cast<long long>(delta));
-}
+void CCBPartsPvpDamageCount::setDamegeCount(int delta) { showNumber(-static_cast<long long>(delta)); }

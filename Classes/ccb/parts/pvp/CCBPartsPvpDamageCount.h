@@ -18,4 +18,5 @@ class CCBPartsPvpDamageCount : public CCBPartsPvpNumberCount {
 };
 
 class CCBPartsPvpDamageCountBuilderLoader
-    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpDamageCountBuilderLoader, CCBPartsPvpDamageCount, CCNodeLoader> {};
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpDamageCountBuilderLoader, CCBPartsPvpDamageCount,
+                                                   CCNodeLoader> {};

@@ -3,7 +3,9 @@
 
 #include "Classes/ccb/parts/pvp/PvpPartsSupport.h"
 
-CCBPartsPvpEventNoticeBar* CCBPartsPvpEventNoticeBar::create(CCNode* parent, CCBReader* reader) { return Zorvik::CCB::Parts::createPart<CCBPartsPvpEventNoticeBar>(parent, reader); }
+CCBPartsPvpEventNoticeBar* CCBPartsPvpEventNoticeBar::create(CCNode* parent, CCBReader* reader) {
+  return Zorvik::CCB::Parts::createPart<CCBPartsPvpEventNoticeBar>(parent, reader);
+}
 
 bool CCBPartsPvpEventNoticeBar::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
   if (target != this || !Zorvik::CCB::Parts::isMemberName(name, "ccbEventTitleLabel_")) return false;

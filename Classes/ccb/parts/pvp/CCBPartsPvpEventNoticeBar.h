@@ -17,4 +17,6 @@ class CCBPartsPvpEventNoticeBar : public CCBPartsPvpTimelinePart {
   engine::RetainPtr<CCLabelTTF> m_label;
 };
 
-class CCBPartsPvpEventNoticeBarBuilderLoader : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpEventNoticeBarBuilderLoader, CCBPartsPvpEventNoticeBar, CCNodeLoader> {};
+class CCBPartsPvpEventNoticeBarBuilderLoader
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpEventNoticeBarBuilderLoader, CCBPartsPvpEventNoticeBar,
+                                                   CCNodeLoader> {};

@@ -18,4 +18,5 @@ class CCBPartsPvpHealCount : public CCBPartsPvpNumberCount {
 };
 
 class CCBPartsPvpHealCountBuilderLoader
-    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpHealCountBuilderLoader, CCBPartsPvpHealCount, CCNodeLoader> {};
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpHealCountBuilderLoader, CCBPartsPvpHealCount,
+                                                   CCNodeLoader> {};

@@ -3,7 +3,9 @@
 
 #include "Classes/ccb/parts/pvp/PvpPartsSupport.h"
 
-CCBPartsPvpLogoRankUp* CCBPartsPvpLogoRankUp::create(CCNode* parent, CCBReader* reader) { return Zorvik::CCB::Parts::createPart<CCBPartsPvpLogoRankUp>(parent, reader); }
+CCBPartsPvpLogoRankUp* CCBPartsPvpLogoRankUp::create(CCNode* parent, CCBReader* reader) {
+  return Zorvik::CCB::Parts::createPart<CCBPartsPvpLogoRankUp>(parent, reader);
+}
 
 SEL_CallFuncN CCBPartsPvpLogoRankUp::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
   if (target != this || !Zorvik::CCB::Parts::isMemberName(name, "rankUpSe:")) return nullptr;

@@ -12,4 +12,6 @@ class CCBPartsPvpLogoRankUp : public CCBPartsPvpTimelinePart {
   void rankUpSe(CCNode* sender = nullptr);
 };
 
-class CCBPartsPvpLogoRankUpBuilderLoader : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpLogoRankUpBuilderLoader, CCBPartsPvpLogoRankUp, CCNodeLoader> {};
+class CCBPartsPvpLogoRankUpBuilderLoader
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpLogoRankUpBuilderLoader, CCBPartsPvpLogoRankUp,
+                                                   CCNodeLoader> {};

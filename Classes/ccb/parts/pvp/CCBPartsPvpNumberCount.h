@@ -36,7 +36,7 @@ class CCBPartsPvpNumberCount : public CCNode, public CCBMemberVariableAssigner, 
 
  private:
   std::string m_sheet;
-  CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
+  CCBAnimationManager* m_animationManager{ nullptr };  // the reader's, not retained
   engine::RetainPtr<CCSprite> m_digits[kPlaces];
   engine::RetainPtr<CCNode> m_damageList;
 };

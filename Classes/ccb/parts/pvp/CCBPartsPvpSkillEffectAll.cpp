@@ -3,7 +3,9 @@
 
 #include "Classes/ccb/parts/pvp/PvpPartsSupport.h"
 
-CCBPartsPvpSkillEffectAll* CCBPartsPvpSkillEffectAll::create(CCNode* parent, CCBReader* reader) { return Zorvik::CCB::Parts::createPart<CCBPartsPvpSkillEffectAll>(parent, reader); }
+CCBPartsPvpSkillEffectAll* CCBPartsPvpSkillEffectAll::create(CCNode* parent, CCBReader* reader) {
+  return Zorvik::CCB::Parts::createPart<CCBPartsPvpSkillEffectAll>(parent, reader);
+}
 
 void CCBPartsPvpSkillEffectAll::playSkillAllAniamtion(int skillEffectId, bool enemySide) {
   CCNode* part = PvpParts::loadSkillEffectAnimation(skillEffectId);

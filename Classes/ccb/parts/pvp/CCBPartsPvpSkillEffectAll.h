@@ -13,4 +13,6 @@ class CCBPartsPvpSkillEffectAll : public CCBPartsPvpTimelinePart {
   void playSkillAllAniamtion(int skillEffectId, bool enemySide);
 };
 
-class CCBPartsPvpSkillEffectAllBuilderLoader : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpSkillEffectAllBuilderLoader, CCBPartsPvpSkillEffectAll, CCNodeLoader> {};
+class CCBPartsPvpSkillEffectAllBuilderLoader
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpSkillEffectAllBuilderLoader, CCBPartsPvpSkillEffectAll,
+                                                   CCNodeLoader> {};

@@ -45,8 +45,8 @@ class CCBPartsPvpStatusNum : public CCNode, public CCBMemberVariableAssigner, pu
   }
   static void showDigits(engine::RetainPtr<CCSprite>* digits, int places, const char* sheet, long long value);
 
-  bool m_enemy { false };
-  CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
+  bool m_enemy{ false };
+  CCBAnimationManager* m_animationManager{ nullptr };  // the reader's, not retained
   engine::RetainPtr<CCSprite> m_attack[kAttackPlaces];
   engine::RetainPtr<CCSprite> m_plus[kBonusPlaces];
   engine::RetainPtr<CCSprite> m_minus[kBonusPlaces];
@@ -55,4 +55,5 @@ class CCBPartsPvpStatusNum : public CCNode, public CCBMemberVariableAssigner, pu
 };
 
 class CCBPartsPvpStatusNumBuilderLoader
-    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpStatusNumBuilderLoader, CCBPartsPvpStatusNum, CCNodeLoader> {};
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpStatusNumBuilderLoader, CCBPartsPvpStatusNum,
+                                                   CCNodeLoader> {};

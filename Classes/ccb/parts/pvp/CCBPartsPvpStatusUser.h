@@ -44,12 +44,13 @@ class CCBPartsPvpStatusUser : public CCNode, public CCBMemberVariableAssigner, p
   CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
 
  private:
-  bool m_enemy { false };
-  long long m_attackPoint { 0 };
-  CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
+  bool m_enemy{ false };
+  long long m_attackPoint{ 0 };
+  CCBAnimationManager* m_animationManager{ nullptr };  // the reader's, not retained
   engine::RetainPtr<CCLabelTTF> m_name;
   engine::RetainPtr<CCBPartsPvpStatusNum> m_number;
 };
 
 class CCBPartsPvpStatusUserBuilderLoader
-    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpStatusUserBuilderLoader, CCBPartsPvpStatusUser, CCNodeLoader> {};
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpStatusUserBuilderLoader, CCBPartsPvpStatusUser,
+                                                   CCNodeLoader> {};

@@ -36,9 +36,9 @@ constexpr float kShakeBack = 0.05f;
 constexpr float kFadeBack = 0.2f;
 
 const char* const kThumbEffectNames[] = {
-  "Player_Damage", "Enemy_Damage", "Player_Heal",     "Enemy_Heal",     "Player_AtkUp",      "Enemy_AtkUp",
-  "Player_AtkDown", "Enemy_AtkDown", "Player_DefUp",  "Enemy_DefUp",    "Player_AtkDefUp",   "Enemy_AtkDefUp",
-  "Player_AtkDefDown", "Enemy_AtkDefDown",
+  "Player_Damage",   "Enemy_Damage",   "Player_Heal",       "Enemy_Heal",       "Player_AtkUp",
+  "Enemy_AtkUp",     "Player_AtkDown", "Enemy_AtkDown",     "Player_DefUp",     "Enemy_DefUp",
+  "Player_AtkDefUp", "Enemy_AtkDefUp", "Player_AtkDefDown", "Enemy_AtkDefDown",
 };
 
 bool isDamageName(const char* name) {
@@ -163,11 +163,8 @@ void CCBPartsPvpThumb::showBonusEffect(int type) {
     case kBonusEtc:
       if (m_etcBonus) runOwn("BonusCutin_Thumb");
       return;
-    case kBonusLinkage:
-      runOwn(m_enemy ? "Enemy_linkageEffect" : "Player_linkageEffect");
-      return;
-    default:
-      return;
+    case kBonusLinkage: runOwn(m_enemy ? "Enemy_linkageEffect" : "Player_linkageEffect"); return;
+    default: return;
   }
 }
 
@@ -196,8 +193,7 @@ void CCBPartsPvpThumb::playActionAnimation(int type, bool ignoreParalysis) {
       if (!paralysisSound) PvpParts::playEffect("se_2005.mp3");
       runSided("Normal_Attack");
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -249,7 +245,8 @@ void CCBPartsPvpThumb::playReactionAnimation(int type, int skillEffectId, const 
       return;
     default:
       engine::assertFailed(
-          "defaultは想定していません。CCBPartsPvpThumb::playReactionAnimation(EReactionType reactionType,int skillEffectId)");
+          "defaultは想定していません。CCBPartsPvpThumb::playReactionAnimation(EReactionType reactionType,int "
+          "skillEffectId)");
       return;
   }
 }
@@ -393,7 +390,8 @@ void CCBPartsPvpThumb::showParalysisResult(const char* image) {
     return;
   }
   holder->removeChildByTag(kResultImageTag);
-  CCSprite* sprite = CCSprite::createWithTexture(Data::ResourceManager::sharedResourceManager()->getDBTexture(image, true));
+  CCSprite* sprite =
+      CCSprite::createWithTexture(Data::ResourceManager::sharedResourceManager()->getDBTexture(image, true));
   if (!sprite) return;
   sprite->setTag(kResultImageTag);
   holder->addChild(sprite);
@@ -446,9 +444,10 @@ void CCBPartsPvpThumb::recoveryStatus() {
       cureParalysisMark(entry.successFlg);
       continue;
     }
-    auto* badge = m_statusBadgeNode ? dynamic_cast<CCBPartsPvpThumbStatusBadge*>(
-                                          m_statusBadgeNode->getChildByTag(entry.pvpStatusType))
-                                    : nullptr;
+    auto* badge =
+        m_statusBadgeNode
+            ? dynamic_cast<CCBPartsPvpThumbStatusBadge*>(m_statusBadgeNode->getChildByTag(entry.pvpStatusType))
+            : nullptr;
     if (badge && badge->getStatus() == entry.pvpStatusType) {
       badge->setDelegate(this);
       badge->playCure(entry.successFlg);
@@ -466,11 +465,11 @@ void CCBPartsPvpThumb::cureParalysisMark(bool cured) {
     return;
   }
   const CCPoint origin = mark->getPosition();
-  CCFiniteTimeAction* shake = CCSequence::create(
-      CCMoveTo::create(kShakeStep, ccp(origin.x + kShakeX, origin.y)),
-      CCMoveTo::create(kShakeStep, ccp(origin.x - kShakeX, origin.y)),
-      CCMoveTo::create(kShakeStep, ccp(origin.x + kShakeX, origin.y)),
-      CCMoveTo::create(kShakeStep, ccp(origin.x - kShakeX, origin.y)), CCMoveTo::create(kShakeBack, origin), nullptr);
+  CCFiniteTimeAction* shake = CCSequence::create(CCMoveTo::create(kShakeStep, ccp(origin.x + kShakeX, origin.y)),
+                                                 CCMoveTo::create(kShakeStep, ccp(origin.x - kShakeX, origin.y)),
+                                                 CCMoveTo::create(kShakeStep, ccp(origin.x + kShakeX, origin.y)),
+                                                 CCMoveTo::create(kShakeStep, ccp(origin.x - kShakeX, origin.y)),
+                                                 CCMoveTo::create(kShakeBack, origin), nullptr);
   mark->runAction(CCSequence::create(CCFadeTo::create(kFailedFade, kFailedOpacity),
                                      CCSpawn::createWithTwoActions(shake, CCFadeTo::create(kFadeBack, 255)), report,
                                      nullptr));

@@ -160,25 +160,25 @@ class CCBPartsPvpThumb : public CCNode,
   void faint();
 
   PvpThumbState m_state;
-  bool m_suppressNotify { false };
-  bool m_enemy { false };
-  int m_pendingHpChange { 0 };
-  bool m_isReaction { false };
-  bool m_kizunaBonus { false };
-  bool m_etcBonus { false };
-  bool m_backBonus { false };
-  bool m_belovedMaxEffectAdded { false };
+  bool m_suppressNotify{ false };
+  bool m_enemy{ false };
+  int m_pendingHpChange{ 0 };
+  bool m_isReaction{ false };
+  bool m_kizunaBonus{ false };
+  bool m_etcBonus{ false };
+  bool m_backBonus{ false };
+  bool m_belovedMaxEffectAdded{ false };
   std::string m_userCardId;
-  int m_skillLevel { 0 };
-  int m_cardBattleSkillId { 0 };
-  int m_skillEffectId[2] { 0, 0 };
-  int m_characterId { 0 };
-  int m_cardId { 0 };
-  int m_limitBreakCount { 0 };
-  ZelvothCommon::ePvpStatusType m_pendingTurnEndStatus { ZelvothCommon::kPvpStatusNone };
-  int m_pendingStatusAnim { 0 };
-  CCBPartsPvpThumbDelegate* m_delegate { nullptr };
-  CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
+  int m_skillLevel{ 0 };
+  int m_cardBattleSkillId{ 0 };
+  int m_skillEffectId[2]{ 0, 0 };
+  int m_characterId{ 0 };
+  int m_cardId{ 0 };
+  int m_limitBreakCount{ 0 };
+  ZelvothCommon::ePvpStatusType m_pendingTurnEndStatus{ ZelvothCommon::kPvpStatusNone };
+  int m_pendingStatusAnim{ 0 };
+  CCBPartsPvpThumbDelegate* m_delegate{ nullptr };
+  CCBAnimationManager* m_animationManager{ nullptr };  // the reader's, not retained
 
   engine::RetainPtr<CCNode> m_thumbShadow;
   engine::RetainPtr<CCSprite> m_hpGauge;

@@ -13,7 +13,9 @@ class CCBAnimationManager;
 class CCBPartsPvpThumbStatusBadgeDelegate;
 class CCBReader;
 
-class CCBPartsPvpThumbStatusBadge : public CCNode, public CCBMemberVariableAssigner, public CCBAnimationManagerDelegate {
+class CCBPartsPvpThumbStatusBadge : public CCNode,
+                                    public CCBMemberVariableAssigner,
+                                    public CCBAnimationManagerDelegate {
  public:
   static constexpr const char* kLayout = "CCBPartsPvpThumbStatusBadge";
 
@@ -40,15 +42,15 @@ class CCBPartsPvpThumbStatusBadge : public CCNode, public CCBMemberVariableAssig
   CCSprite* getSpriteNumber() const { return m_numberSprite.get(); }
 
  private:
-  int m_status { 0 };
-  int m_number { 0 };
-  CCBPartsPvpThumbStatusBadgeDelegate* m_delegate { nullptr };
-  CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
+  int m_status{ 0 };
+  int m_number{ 0 };
+  CCBPartsPvpThumbStatusBadgeDelegate* m_delegate{ nullptr };
+  CCBAnimationManager* m_animationManager{ nullptr };  // the reader's, not retained
   engine::RetainPtr<CCSprite> m_badge;
   engine::RetainPtr<CCSprite> m_cross;
   engine::RetainPtr<CCSprite> m_numberSprite;
 };
 
 class CCBPartsPvpThumbStatusBadgeBuilderLoader
-    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpThumbStatusBadgeBuilderLoader, CCBPartsPvpThumbStatusBadge,
-                                                   CCNodeLoader> {};
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsPvpThumbStatusBadgeBuilderLoader,
+                                                   CCBPartsPvpThumbStatusBadge, CCNodeLoader> {};

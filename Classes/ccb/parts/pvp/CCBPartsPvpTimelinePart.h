@@ -28,5 +28,5 @@ class CCBPartsPvpTimelinePart : public CCNode,
   void runTimeline(const char* name);
 
  private:
-  CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
+  CCBAnimationManager* m_animationManager{ nullptr };  // the reader's, not retained
 };

@@ -38,12 +38,12 @@ class CCBPartsSCSkill : public CCBPartsPvpTimelinePart, public CCBPartsSCSkillSt
   CCNode* getCutinNode() const { return m_cutinNode.get(); }
 
   // Written by the scene; not retained.
-  CCBPartsSCSkillDelegate* delegate { nullptr };
+  CCBPartsSCSkillDelegate* delegate{ nullptr };
 
  private:
-  int m_group { 0 };
-  int m_skillId { 0 };
-  bool m_enemy { false };
+  int m_group{ 0 };
+  int m_skillId{ 0 };
+  bool m_enemy{ false };
   std::vector<MSuperCooperationSkillSerif> m_rows;
   engine::RetainPtr<CCNode> m_nameNode;
   engine::RetainPtr<CCNode> m_cutinNode;

@@ -26,5 +26,6 @@ bool CCBPartsSCSkillColoredPart::keepMember(const char* name, CCNode* node) {
 
 void CCBPartsSCSkillColoredPart::applyColors(CCDictionary* colors) {
   if (!colors) return;
-  for (const PvpCommon::TCCBArchive& archive : m_archives) PvpUtil::loadColor(archive.name.c_str(), archive.node, colors);
+  for (const PvpCommon::TCCBArchive& archive : m_archives)
+    PvpUtil::loadColor(archive.name.c_str(), archive.node, colors);
 }

@@ -21,7 +21,8 @@ CCBPartsSCSkillCutin* CCBPartsSCSkillCutin::create(CCNode* parent, CCBReader* re
 }
 
 CCBPartsSCSkillCutin* CCBPartsSCSkillCutin::createFromCCB() {
-  return dynamic_cast<CCBPartsSCSkillCutin*>(Util::loadCustomParts(kLayout, CCBPartsSCSkillCutinBuilderLoader::loader()));
+  return dynamic_cast<CCBPartsSCSkillCutin*>(
+      Util::loadCustomParts(kLayout, CCBPartsSCSkillCutinBuilderLoader::loader()));
 }
 
 CCBPartsSCSkillCutin::~CCBPartsSCSkillCutin() { SoundManagerForAdx2::sharedSoundManagerForAdx2()->clearDelegate(this); }
@@ -60,7 +61,8 @@ void CCBPartsSCSkillCutin::playRow() {
   MVoice voice;
   const bool found = Data::VoiceDataWork().getMVoice(&voice, row.voiceId);
   const std::string file = found ? voice.voicePath : "";
-  if (found && !Data::ResourceManager::isSafeFileName(file)) engine::errorLine("refused voice file name \"" + file + "\"");
+  if (found && !Data::ResourceManager::isSafeFileName(file))
+    engine::errorLine("refused voice file name \"" + file + "\"");
   if (!found || !Data::ResourceManager::isSafeFileName(file) ||
       !Data::ResourceManager::sharedResourceManager()->isExist(file)) {
     m_voiceId = kNoVoice;

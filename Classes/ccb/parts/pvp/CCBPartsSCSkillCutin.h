@@ -47,14 +47,15 @@ class CCBPartsSCSkillCutin : public CCBPartsPvpTimelinePart,
   void playTimeEnded(float dt);
   bool isLastRow() const { return m_number >= static_cast<int>(m_rows.size()); }
 
-  CCBPartsSCSkillStepDelegate* m_delegate { nullptr };
+  CCBPartsSCSkillStepDelegate* m_delegate{ nullptr };
   std::vector<MSuperCooperationSkillSerif> m_rows;
-  int m_number { 0 };
-  bool m_enemy { false };
-  int m_voiceId { kNoVoice };
-  bool m_voiceEnded { false };
+  int m_number{ 0 };
+  bool m_enemy{ false };
+  int m_voiceId{ kNoVoice };
+  bool m_voiceEnded{ false };
   engine::RetainPtr<CCNode> m_effectNode;
 };
 
 class CCBPartsSCSkillCutinBuilderLoader
-    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsSCSkillCutinBuilderLoader, CCBPartsSCSkillCutin, CCNodeLoader> {};
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsSCSkillCutinBuilderLoader, CCBPartsSCSkillCutin,
+                                                   CCNodeLoader> {};

@@ -67,19 +67,19 @@ class CCBPartsSCSkillEffect : public CCBPartsSCSkillColoredPart {
  private:
   void endLoopAfterMove() { endLoop(0); }
 
-  CCBPartsSCSkillEffectDelegate* m_delegate { nullptr };
-  int m_number { 0 };
-  int m_lightningType { 0 };
-  int m_colorType { 0 };
-  float m_loopDuration { kDefaultLoopDuration };
-  float m_charaMoveX { 0 };
-  float m_charaMoveY { 0 };
-  float m_labelMoveX { 0 };
-  float m_labelMoveY { 0 };
-  bool m_leaving { false };
+  CCBPartsSCSkillEffectDelegate* m_delegate{ nullptr };
+  int m_number{ 0 };
+  int m_lightningType{ 0 };
+  int m_colorType{ 0 };
+  float m_loopDuration{ kDefaultLoopDuration };
+  float m_charaMoveX{ 0 };
+  float m_charaMoveY{ 0 };
+  float m_labelMoveX{ 0 };
+  float m_labelMoveY{ 0 };
+  bool m_leaving{ false };
   engine::RetainPtr<CCDictionary> m_colors;
   std::vector<std::string> m_keyframeNames;
-  int m_keyframeCounter { 0 };
+  int m_keyframeCounter{ 0 };
   engine::RetainPtr<CCNode> m_characterNode;
   engine::RetainPtr<CCLabelBMFont> m_serif;
   engine::RetainPtr<CCSprite> m_mask;

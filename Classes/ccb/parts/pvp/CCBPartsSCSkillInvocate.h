@@ -25,7 +25,7 @@ class CCBPartsSCSkillInvocate : public CCBPartsSCSkillColoredPart {
   CCSprite* getDispNo() const { return m_dispNo.get(); }
 
  private:
-  CCBPartsSCSkillStepDelegate* m_delegate { nullptr };
+  CCBPartsSCSkillStepDelegate* m_delegate{ nullptr };
   engine::RetainPtr<CCSprite> m_dispNo;
   engine::RetainPtr<CCSprite> m_dispNoEffect;
 };

@@ -25,9 +25,10 @@ class CCBPartsSCSkillName : public CCBPartsSCSkillColoredPart {
   CCLabelBMFont* getNameLabel() const { return m_name.get(); }
 
  private:
-  CCBPartsSCSkillStepDelegate* m_delegate { nullptr };
+  CCBPartsSCSkillStepDelegate* m_delegate{ nullptr };
   engine::RetainPtr<CCLabelBMFont> m_name;
 };
 
 class CCBPartsSCSkillNameBuilderLoader
-    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsSCSkillNameBuilderLoader, CCBPartsSCSkillName, CCNodeLoader> {};
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsSCSkillNameBuilderLoader, CCBPartsSCSkillName,
+                                                   CCNodeLoader> {};

@@ -77,7 +77,8 @@ CCNode* loadSkillEffectAnimation(int skillEffectId) {
 bool showCardImage(CCSprite* sprite, int cardId, int limitBreakCount) {
   MCardEvolution evolution;
   if (!sprite || !Data::CardDataWork().getMCardEvolution(&evolution, cardId, limitBreakCount)) return false;
-  Zorvik::CCB::Parts::setWholeTexture(sprite, Data::ResourceManager::sharedResourceManager()->getDBTexture(evolution.cardImagePath, true));
+  Zorvik::CCB::Parts::setWholeTexture(
+      sprite, Data::ResourceManager::sharedResourceManager()->getDBTexture(evolution.cardImagePath, true));
   return true;
 }
 

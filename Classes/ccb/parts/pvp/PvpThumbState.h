@@ -25,18 +25,18 @@ class PvpThumbState {
   static constexpr float kParalysisMarkY = -5;
 
   struct HpChange {
-    int voiceCategory { kVoiceNone };
-    bool gaugeVisible { true };
-    float gaugeScale { 1.0f };
+    int voiceCategory{ kVoiceNone };
+    bool gaugeVisible{ true };
+    float gaugeScale{ 1.0f };
   };
 
   enum class AddResult { kStacked, kParalysisSucceeded, kParalysisFailed, kRefused };
 
   struct BadgePlace {
-    ZelvothCommon::ePvpStatusType status { ZelvothCommon::kPvpStatusNone };
-    int number { 0 };  // the stacks of the status
-    float x { 0 };
-    float y { 0 };
+    ZelvothCommon::ePvpStatusType status{ ZelvothCommon::kPvpStatusNone };
+    int number{ 0 };  // the stacks of the status
+    float x{ 0 };
+    float y{ 0 };
   };
 
   // hp / maxHp; 0 for a maxHp of 0 or less.
@@ -82,9 +82,9 @@ class PvpThumbState {
  private:
   static bool isKnownStatus(int status) { return status >= 0 && status < kStatusCount; }
 
-  int m_hp { kDefaultHp };
-  int m_maxHp { kDefaultHp };
-  bool m_dead { false };
+  int m_hp{ kDefaultHp };
+  int m_maxHp{ kDefaultHp };
+  bool m_dead{ false };
   std::map<int, std::vector<int>> m_turns;
   std::vector<Work::PvpRecoveredStatus> m_recovered;
 };
