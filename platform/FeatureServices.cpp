@@ -58,6 +58,7 @@ void FeatureServices::setNeutralDefaults() {
   questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   raidNoticeButton = nullptr;
   miniVothCircleIcon = nullptr;
+  miniVothBattleCharacter = nullptr;
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };
 }
