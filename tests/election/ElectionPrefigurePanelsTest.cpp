@@ -15,7 +15,10 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
-#include "tests/popups/PopupsTestKit.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
+#include "Classes/popup/PopupUtil.h"
+#include "engine/scene/CCMenuItemSprite.h"
+#include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/ManualClock.h"
@@ -55,10 +58,10 @@ LayoutNode slottedPanel(const std::string& className, const std::vector<std::str
   return panel;
 }
 
-class ElectionPrefigurePanelsTest : public popupstest::PopupsTest {
+class ElectionPrefigurePanelsTest : public popupstest::PopupMasterTest {
  protected:
   void SetUp() override {
-    PopupsTest::SetUp();
+    PopupMasterTest::SetUp();
     createTable(Data::MasterRowLayout<MCharacter>::get());
     createTable(Data::MasterRowLayout<MCharacterThumbnail>::get());
     createTable(Data::MasterRowLayout<MBanner>::get());
@@ -95,6 +98,17 @@ TEST_F(ElectionPrefigurePanelsTest, EveryRowNeedsAStudentAndTwoRowsMayShareOne) 
   const float emptyHeight = panel->getContentSize().height;
   EXPECT_GT(emptyHeight, 2 * CCBPartsElectionDailyPrefigureContainer::kRowHeight) << "the height follows the rows";
 
+  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonTitlePopup("予想する", "キャンセル", "", PopupUtil::kLargePopup,
+                                                                  "デイリーランキング予想", nullptr);
+  ASSERT_NE(nullptr, popup);
+  popup->setContainer(panel);
+  panel->setPopup(popup);
+  open(popup);
+  const auto firstButtonEnabled = [popup] {
+    return popup->getButton(PopupMasterTypes::kPositive)->getButtonImage()->isEnabled();
+  };
+  EXPECT_FALSE(firstButtonEnabled());
+
   const int layouts = panel->getLayoutCount();
   panel->choose(0, 1);
   EXPECT_EQ(layouts + 1, panel->getLayoutCount());
@@ -102,7 +116,9 @@ TEST_F(ElectionPrefigurePanelsTest, EveryRowNeedsAStudentAndTwoRowsMayShareOne) 
   panel->choose(0, 1);
   EXPECT_EQ(layouts + 1, panel->getLayoutCount()) << "the same student again lays nothing out";
   EXPECT_FALSE(ElectionPrefigureRules::allChosen(panel->getPrefigureList()));
+  EXPECT_FALSE(firstButtonEnabled()) << "one row still waits";
   panel->choose(1, 1);
+  EXPECT_TRUE(firstButtonEnabled()) << "both rows have the same student";
   const std::vector<Work::DailyRankingPrefigure> chosen = panel->getPrefigureList();
   ASSERT_EQ(2u, chosen.size());
   EXPECT_EQ(11, chosen[0].characterId);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaIcon.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionCharaMessage.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionCharaMessageDelegate.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionHeart.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionPlate.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionVoteContainer.h"
@@ -18,12 +20,14 @@
 #include "data/master/election/MElectionVotingSerif.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/item/MConsumeItem.h"
+#include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/LayoutBuilder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TouchSimulator.h"
 
@@ -329,6 +333,53 @@ TEST_F(ElectionVotingPartsTest, ThePresentPanelNamesTheFirstReward) {
   part->setData(Work::VoteReward {});
   EXPECT_FALSE(part->getNameLabel()->isVisible());
   EXPECT_FALSE(part->getItemSprite()->isVisible());
+}
+
+struct BubbleOwner : CCBPartsElectionCharaMessageDelegate {
+  int ended { 0 };
+  void endElectionMessage() override { ++ended; }
+};
+
+TEST_F(ElectionVotingPartsTest, TheBubbleOpensShowsTheLineForItsTimeAndCloses) {
+  LayoutNode bubble("CCBPartsElectionCharaMessage");
+  bubble.child(label("ccbLabelMessage_"));
+  testsupport::LayoutBuilder layout;
+  layout.sequence("IN", 0.3f).sequence("OUT", 0.3f).sequence("none", 0.1f).sequence("defalut", 0.1f).root(bubble);
+  layout.writeTo(m_files.bundle(), "CCBPartsElectionCharaMessage.ccbi");
+  CCBPartsElectionCharaMessage* part = CCBPartsElectionCharaMessage::createFromCCB();
+  ASSERT_NE(nullptr, part);
+  scene()->addChild(part);
+  auto* timelines = dynamic_cast<CCBAnimationManager*>(part->getUserObject());
+  ASSERT_NE(nullptr, timelines);
+  EXPECT_EQ(12.0f, part->getLabel()->getFontSize());
+  BubbleOwner owner;
+  part->setDelegate(&owner);
+  part->setDisplaySeconds(1.0f);
+  part->setVoice("voice_12_001");
+  part->setMessage("ありがとう", false, 0.5f);
+  testsupport::advanceSeconds(0.45f);
+  EXPECT_STREQ("", part->getLabel()->getString()) << "waits for its delay";
+  EXPECT_EQ("voice_12_001", part->getVoice());
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_STREQ("IN", timelines->getRunningSequenceName());
+  testsupport::advanceSeconds(0.35f);
+  EXPECT_STREQ("ありがとう", part->getLabel()->getString()) << "shown once IN has ended";
+  EXPECT_TRUE(part->getVoice().empty()) << "the voice plays once";
+  EXPECT_EQ(0, owner.ended);
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(1, owner.ended);
+  EXPECT_STREQ("", part->getLabel()->getString());
+  EXPECT_STREQ("OUT", timelines->getRunningSequenceName());
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_TRUE(part->getText().empty());
+
+  // A bubble kept open ends its line without closing.
+  part->setMessage("またね", true, 0);
+  testsupport::advanceSeconds(0.35f);
+  EXPECT_STREQ("またね", part->getLabel()->getString());
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(2, owner.ended);
+  EXPECT_STRNE("OUT", timelines->getRunningSequenceName() ? timelines->getRunningSequenceName() : "");
 }
 
 }  // namespace

@@ -173,6 +173,11 @@ void CCBPartsElectionDailyPrefigureContainer::choose(int row, int candidate) {
   updateFirstButton();
 }
 
+void CCBPartsElectionDailyPrefigureContainer::setPopup(CCBPartsPopupMaster* popup) {
+  m_popup = popup;
+  updateFirstButton();
+}
+
 void CCBPartsElectionDailyPrefigureContainer::updateFirstButton() {
   if (m_popup) m_popup->setButtonEnable(PopupMasterTypes::kPositive, ElectionPrefigureRules::allChosen(m_predictions));
 }

@@ -44,9 +44,9 @@ class CCBPartsElectionDailyPrefigureContainer : public CCNode, public Zorvik::CC
   void setData(const std::vector<Work::DailyRankingPrefigure>* predictions);
   // The candidates, sorted by phonetic name.
   void setCharacterList(const std::vector<int>* characterIds);
-  // Not retained: the popup whose first button waits for a full prediction, and the node the
-  // picker opens on (above the popup).
-  void setPopup(CCBPartsPopupMaster* popup) { m_popup = popup; }
+  // Not retained: the popup whose first button waits for a full prediction (disabled here until
+  // every row has a student), and the node the picker opens on (above the popup).
+  void setPopup(CCBPartsPopupMaster* popup);
   void setFrameNode(CCNode* frame) { m_frameNode = frame; }
 
   void pressedButton(CCObject* sender, CCControlEvent event);
