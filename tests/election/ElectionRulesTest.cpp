@@ -8,6 +8,7 @@
 #include "Classes/Work/ElectionWork/ElectionWork.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/event/MEvent.h"
+#include "data/master/sns/MSnsCampaign.h"
 #include "engine/platform/CCUserDefault.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/support/MasterRows.h"
@@ -26,6 +27,7 @@ class ElectionRulesTest : public apitest::ApiTest {
     apitest::ApiTest::SetUp();
     m_clock->setTimeZone("America/Los_Angeles");
     testsupport::createMasterTable<MEvent>();
+    testsupport::createMasterTable<MSnsCampaign>();
   }
   void at(int64_t deviceSeconds) {
     m_clock->set(deviceSeconds);
@@ -86,6 +88,24 @@ TEST_F(ElectionRulesTest, APostTimeStoredAsAFloatStillCounts) {
   EXPECT_FALSE(ElectionCommon::isSnsPostEnable(kSnsTypeTwitter));
   at(kLateEvening + 30);
   EXPECT_TRUE(ElectionCommon::isSnsPostEnable(kSnsTypeTwitter));
+}
+
+TEST_F(ElectionRulesTest, TheCampaignTermIsThatOfACampaignOfTheType) {
+  EXPECT_FALSE(Work::ElectionWork::isSnsCampaignTerm(kSnsTypeTwitter)) << "no campaign";
+  const auto campaign = [](int id, int type, long from, long to) {
+    MSnsCampaign row;
+    row.snsCampaignId = id;
+    row.snsCampaignType = type;
+    std::snprintf(row.startDatetime, sizeof row.startDatetime, "%s", ZelvothTime::getAPIFormat(now() + from).c_str());
+    std::snprintf(row.endDatetime, sizeof row.endDatetime, "%s", ZelvothTime::getAPIFormat(now() + to).c_str());
+    testsupport::insertRow(row);
+  };
+  // The master table is read once it has rows: every row goes in before the next look.
+  campaign(1, 2, -3600, 86400);
+  campaign(2, 1, -3600, 3600);
+  EXPECT_TRUE(Work::ElectionWork::isSnsCampaignTerm(kSnsTypeTwitter));
+  m_clock->advance(3601);
+  EXPECT_FALSE(Work::ElectionWork::isSnsCampaignTerm(kSnsTypeTwitter)) << "past its end; another type's term is not asked";
 }
 
 }  // namespace
