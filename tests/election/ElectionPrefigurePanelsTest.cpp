@@ -15,13 +15,19 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
+#include "Classes/ccb/parts/common/CCBPartsTwoTabs.h"
+#include "Classes/ccb/parts/election/ElectionRankingTab.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/scene/CCMenuItemSprite.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/ManualClock.h"
+#include "tools/dev-layouts/StoryCatalogDevLayouts.h"
+#include "engine/base/CCString.h"
+#include "engine/ui/CCControlButton.h"
 
 namespace electiontest {
 namespace {
@@ -166,6 +172,7 @@ TEST_F(ElectionPrefigurePanelsTest, StampsComeRowByRowAndAMissIsCoveredAfterItsW
   const std::vector<Work::PrefigureResult> four = { result(1, 11, 11), result(2, 12, 13), result(3, 13, 13),
                                                     result(4, 11, 12) };
   panel->setData(2, &four);
+  EXPECT_EQ("見事的中した順位のプレゼントを\nお送りいたしました。", std::string(panel->getTitleLabel()->getString()));
   EXPECT_TRUE(panel->getSlot(2)->isVisible());
   EXPECT_EQ("3位", std::string(panel->getRankLabel(2)->getString()));
 
@@ -196,6 +203,56 @@ TEST_F(ElectionPrefigurePanelsTest, StampsComeRowByRowAndAMissIsCoveredAfterItsW
   testsupport::advanceSeconds(1.0f);
   EXPECT_NE(nullptr, panel->getStamp(2));
   EXPECT_NE(nullptr, panel->getStamp(1)) << "a stamp stays";
+}
+
+TEST_F(ElectionPrefigurePanelsTest, ARowsButtonOpensThePickerOnItsChoiceAndTheSameChoiceLaysNothingOut) {
+  for (auto& [name, layout] : devlayouts::scrollPickerParts()) layout.writeTo(m_files.bundle(), name);
+  CCBPartsElectionDailyPrefigureContainer* panel = CCBPartsElectionDailyPrefigureContainer::createFromCCB();
+  ASSERT_NE(nullptr, panel);
+  scene()->addChild(panel);
+  panel->setFrameNode(scene());
+  const std::vector<Work::DailyRankingPrefigure> places = { place(1) };
+  const std::vector<int> ids = { 13, 11, 12 };
+  panel->setCharacterList(&ids);
+  panel->setData(&places);
+  const auto openedPicker = [this]() -> Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker* {
+    CCArray* children = scene()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      auto* picker = dynamic_cast<Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker*>(children->objectAtIndex(i));
+      if (picker) return picker;
+    }
+    return nullptr;
+  };
+
+  panel->pressedButton(panel->getRowButton(0), CCControlEventTouchUpInside);
+  auto* picker = openedPicker();
+  ASSERT_NE(nullptr, picker);
+  EXPECT_EQ(0, panel->getPickingRow());
+  testsupport::advanceSeconds(0.3f);
+  picker->setContentIndexOffset(2);
+  picker->closePicker();
+  testsupport::advanceFrames(1);
+  ASSERT_EQ(13, panel->getPrefigureList()[0].characterId) << "みお, third by phonetic name";
+  const int layouts = panel->getLayoutCount();
+
+  panel->pressedButton(panel->getRowButton(0), CCControlEventTouchUpInside);
+  picker = openedPicker();
+  ASSERT_NE(nullptr, picker);
+  testsupport::advanceSeconds(0.3f);
+  picker->closePicker();
+  testsupport::advanceFrames(1);
+  EXPECT_EQ(13, panel->getPrefigureList()[0].characterId) << "the picker opened on the row's choice";
+  EXPECT_EQ(layouts, panel->getLayoutCount());
+}
+
+TEST_F(ElectionPrefigurePanelsTest, TheRankingTabsOpenOnTheDailyTab) {
+  devlayouts::twoTabsPart("CCBPartsTwoTabs").writeTo(m_files.bundle(), "CCBPartsElectionRankingTwoTabs.ccbi");
+  CCBPartsTwoTabs* tabs = ElectionRankingTab::createRankingTab();
+  ASSERT_NE(nullptr, tabs);
+  EXPECT_EQ(ElectionRankingTab::kTabDaily, tabs->getCurrentTab());
+  ASSERT_NE(nullptr, tabs->getTabButton(2100));
+  EXPECT_STREQ("デイリー", tabs->getTabButton(2100)->getTitleForState(CCControlStateNormal)->getCString());
+  EXPECT_STREQ("総合", tabs->getTabButton(2101)->getTitleForState(CCControlStateNormal)->getCString());
 }
 
 }  // namespace
