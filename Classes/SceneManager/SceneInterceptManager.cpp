@@ -11,6 +11,7 @@
 #include "Classes/Work/CharacterWork.h"
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"
+#include "Classes/Work/ElectionWork/ElectionWork.h"
 #include "Classes/Work/GachaWork.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/Work/TalkWork.h"
@@ -115,6 +116,7 @@ SceneId SceneInterceptManager::errorExitSceneFor(int code, int lastApiKind) {
   if (code == kErrorCodeHome) return SceneConst::kSceneIdMypage;
   if (lastApiKind == kApiKindMixerCardList) return SceneConst::kSceneIdGachaTop;
   if (lastApiKind == kApiKindRoomGet || lastApiKind == kApiKindRoomVisit) return SceneConst::kSceneIdMypage;
+  if (lastApiKind == kApiKindElectionTop || lastApiKind == kApiKindElectionVotingTop) return SceneConst::kSceneIdMypage;
   return SceneConst::kSceneIdTitle;
 }
 

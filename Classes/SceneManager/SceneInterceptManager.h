@@ -13,6 +13,7 @@
 #include "Classes/Work/CharacterWorkDelegate.h"
 #include "Classes/Work/DownLoadCallBack.h"
 #include "Classes/Work/DownloadCardWorkCallBack.h"
+#include "Classes/Work/ElectionWork/ElectionWorkDelegate.h"
 #include "Classes/Work/GachaWorkDelegate.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
 #include "Classes/Work/TalkWorkDelegate.h"
@@ -32,6 +33,7 @@ class AlbumWork;
 class CharacterWork;
 class DownLoadWork;
 class DownloadCardWork;
+class ElectionWork;
 class GachaWork;
 class PvpWork;
 }  // namespace Work
@@ -62,6 +64,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public Work::PvpWorkDelegate,
                               public Work::CharacterWorkDelegate,
                               public Work::albumWorkDelegate,
+                              public Work::ElectionWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -85,6 +88,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static constexpr int kApiKindPvpTop = 115;
   static constexpr int kApiKindRoomGet = 277;
   static constexpr int kApiKindRoomVisit = 278;
+  static constexpr int kApiKindElectionTop = 264;
+  static constexpr int kApiKindElectionVotingTop = 265;
   static constexpr int kSchoolResourceGroup = 8;
 
   // The image names of a four-panel tutorial: "<set>_01_<n>.jpg" for n = 1 to `panels`.
@@ -162,6 +167,10 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void callbackTalkResourceVoiceGet(const Work::ApiTalkResourceVoiceGetParam& param) override;
   // CCBPartsDLPopupDelegate
   void hideComplete() override;
+  // Work::ElectionWorkDelegate: the election top before 25000, a student's voting top before 25001.
+  void callbackApiElectionTop() override;
+  void callbackApiElectionVotingTop(Work::ApiElectionVotingTop votingTop) override;
+  void callbackApiElectionError(int code, std::string message) override;
 
   int getLastApiKind() const { return m_lastApiKind; }
   void setLastApiKind(int kind) { m_lastApiKind = kind; }
@@ -200,6 +209,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::AlbumWork> m_finishedAlbumWork;
   std::unique_ptr<Work::GachaWork> m_gachaWork;
   std::unique_ptr<Work::PvpWork> m_pvpWork;
+  std::unique_ptr<Work::ElectionWork> m_electionWork;
   // Shared so that the manager's own source needs no more than the name.
   std::shared_ptr<TalkVoiceDownloader> m_talkVoiceDownloader;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;

@@ -14,8 +14,6 @@ bool SceneInterceptManager::callRaidPreparationRequest() { return notBuiltYet("c
 bool SceneInterceptManager::callRaidQuestList() { return notBuiltYet("callRaidQuestList", m_askedSceneId); }
 bool SceneInterceptManager::callRaidQuestGet() { return notBuiltYet("callRaidQuestGet", m_askedSceneId); }
 bool SceneInterceptManager::callProduceEvent() { return notBuiltYet("callProduceEvent", m_askedSceneId); }
-bool SceneInterceptManager::callElectionTop() { return notBuiltYet("callElectionTop", m_askedSceneId); }
-bool SceneInterceptManager::callElectionDetail() { return notBuiltYet("callElectionDetail", m_askedSceneId); }
 bool SceneInterceptManager::callDicegameMapGet() { return notBuiltYet("callDicegameMapGet", m_askedSceneId); }
 bool SceneInterceptManager::callWishChallengeGet() { return notBuiltYet("callWishChallengeGet", m_askedSceneId); }
 bool SceneInterceptManager::callWishRoundResultHistory() { return notBuiltYet("callWishRoundResultHistory", m_askedSceneId); }

@@ -10,6 +10,7 @@
 #include "Classes/Work/UserCardDictionary.h"
 #include "Classes/Work/UserCharacter.h"
 #include "Classes/Work/UserGift.h"
+#include "data/master/character/MCharacter.h"
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserConsumeItemExpire.h"
 
@@ -99,6 +100,32 @@ struct ApiElectionVotingExecute {
 struct ApiElectionDailyRankingPrefigure {
   std::vector<DailyRankingPrefigure> dailyRankingPrefigureList;
 };
+
+}  // namespace Work
+
+namespace ElectionCommon {
+
+// The orders of the election's student list.
+enum eCharaSort {
+  kSortPhoneticAscending = 0,
+  kSortPhoneticDescending = 1,
+  kSortUpPoint = 2,
+  kSortBelovedPoint = 3,
+  kSortLily = 4,
+  kSortRose = 5,
+  kSortSunflower = 6,
+};
+
+// One student of the election lists: the ranking row, the student's master row and the
+// player's bond points with the student.
+struct ElectionCellCharacter : Work::CharacterRanking {
+  MCharacter character {};
+  int belovedPointSum { 0 };
+};
+
+}  // namespace ElectionCommon
+
+namespace Work {
 
 // A produce-event reward is the common reward (kind, id, count) and is read by its description.
 using ProduceEventReward = Reward;

@@ -35,6 +35,7 @@
 #include "Classes/ccb/scene/selectLogin/SelectLoginFeature.h"
 #include "Classes/ccb/scene/item/ItemFeature.h"
 #include "Classes/ccb/parts/card/CardPartsFeature.h"
+#include "Classes/ccb/scene/election/ElectionFeature.h"
 #include "Classes/ccb/scene/friendInvite/FriendInviteFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
@@ -85,6 +86,7 @@ constexpr Registration kRegistrations[] = {
   &MypageFeature::registerFeature,
   &CardPartsFeature::registerFeature,
   &SerialCodeFeature::registerFeature,
+  &ElectionFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/Work/CardGrowthRecords.h"
+#include "Classes/Work/ElectionRecords.h"
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/PvpRecords.h"
 #include "Classes/Work/PvpSeasonRecords.h"
@@ -298,10 +299,20 @@ struct CasinoGameData {
   std::array<int32_t, 3> values {};
 };
 
-// The election values; the election top and voting-top responses join here.
+// The election's state between its scenes: the last top and voting-top answers, the student
+// whose detail opens, the ranking joined with the master rows, and what the top screen shows.
 struct ElectionGameData {
-  std::array<int32_t, 5> values {};
-  bool isDailyTab { false };
+  Work::ApiElectionTop top;
+  Work::ApiElectionVotingTop votingTop;
+  Work::CharacterRanking selectedCharacter;
+  std::vector<ElectionCommon::ElectionCellCharacter> cellCharacters;
+  Work::VoteReward voteReward;
+  int podiumViewType { 0 };
+  ElectionCommon::eCharaSort sortType { ElectionCommon::kSortPhoneticAscending };
+  int page { 1 };
+  int tab { 2000 };  // 2000 ranking, 2001 student list, 2002 vote history
+  float scrollOffsetY { 9999.0f };  // 9999.0: no saved offset
+  bool isDailyTab { true };
 };
 
 // The dice event values; the raise-card and map responses join here.

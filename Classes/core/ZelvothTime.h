@@ -34,6 +34,8 @@ class ZelvothTime {
   bool beyondTime(long t) { return getNowTimeJST() >= t; }
   // True when `b` lies in the game day of `a` (04:00:00 to 03:59:59 of the next day).
   static bool matchDayTime(long a, long b);
+  // True when `a` and `b` fall on the same calendar date in Japan (00:00:00 to 23:59:59).
+  static bool matchCalendarDay(long a, long b) { return timeConvertDay(a) == timeConvertDay(b); }
   // The next moment at `secondOfDay` from `t`.
   static long getChangeStartTime(long t, int secondOfDay);
   // The start (00:00:00) of the day of `t`.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/ElectionWork/ElectionCommon.h"
 #include "Classes/Work/MyPageWork/MyPageReview.h"
 #include "Classes/Work/MyPageWork/MyPageTopWork.h"
 #include "Classes/Work/MyUserWork.h"
@@ -379,6 +380,10 @@ int MyPageManager::getMypageApiChatStatusType() const {
   if (m_param.chatStatusType == "NO_READ") return 1;
   if (m_param.chatStatusType == "CLEAR_APPOINTMENT") return 2;
   return 0;
+}
+
+int MyPageManager::getMypageApiElectionStatus() const {
+  return ElectionCommon::getElectionStatus(m_param.electionStatus.c_str());
 }
 
 // ---- story log ----

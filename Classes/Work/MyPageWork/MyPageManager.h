@@ -84,8 +84,8 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   Work::QuestEventInfo getQuestEventInfo() const { return m_param.questEventInfo; }
   void resetQuestEventInfo();
   int getMypageApiChatStatusType() const;
-  // The election phase; -1 until the election feature reads the text.
-  int getMypageApiElectionStatus() const { return -1; }
+  // The election phase of the kept answer: 0 voting, 1 counting, 2 result, -1 none.
+  int getMypageApiElectionStatus() const;
   bool getRookieFlg() const { return m_param.rookieFlg; }
   int getTimeRangeType() const { return m_param.timeRangeType; }
   const Work::APIMyPageParam& getMyPageParam() const { return m_param; }
