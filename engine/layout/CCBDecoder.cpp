@@ -125,14 +125,19 @@ bool CCBDecoder::readFloat(float& out) {
 }
 
 bool CCBDecoder::readUtf8(std::string& out) {
+  const unsigned char* bytes = nullptr;
+  size_t length = 0;
+  if (!readUtf8(bytes, length)) return false;
+  out.assign(reinterpret_cast<const char*>(bytes), length);
+  return true;
+}
+
+bool CCBDecoder::readUtf8(const unsigned char*& bytes, size_t& length) {
   unsigned char high = 0;
   unsigned char low = 0;
   if (!readByte(high) || !readByte(low)) return false;
-  size_t length = (static_cast<size_t>(high) << 8) | low;
-  const unsigned char* bytes = nullptr;
-  if (!readRaw(length, bytes)) return false;
-  out.assign(reinterpret_cast<const char*>(bytes), length);
-  return true;
+  length = (static_cast<size_t>(high) << 8) | low;
+  return readRaw(length, bytes);
 }
 
 bool CCBDecoder::readRaw(size_t count, const unsigned char*& out) {

@@ -25,6 +25,8 @@ class CCBDecoder {
   bool readFloat(float& out);
   // A 16-bit big-endian length and that many bytes (only in the string cache).
   bool readUtf8(std::string& out);
+  // The same, pointing at the string's bytes in place.
+  bool readUtf8(const unsigned char*& bytes, size_t& length);
   // Points at the next `count` bytes and skips them.
   bool readRaw(size_t count, const unsigned char*& out);
 
