@@ -37,13 +37,6 @@ bool CCBDecoder::fail(const char* what) {
   return false;
 }
 
-bool CCBDecoder::readByte(unsigned char& out) {
-  if (failed()) return false;
-  if (m_pos >= m_size) return fail("truncated data");
-  out = m_data[m_pos++];
-  return true;
-}
-
 bool CCBDecoder::readBool(bool& out) {
   unsigned char byte = 0;
   if (!readByte(byte)) return false;
@@ -78,7 +71,7 @@ bool CCBDecoder::readGamma(uint64_t& out) {
   return true;
 }
 
-bool CCBDecoder::readUInt(uint32_t& out) {
+bool CCBDecoder::readLongUInt(uint32_t& out) {
   uint64_t v = 0;
   if (!readGamma(v)) return false;
   out = static_cast<uint32_t>(v - 1);
