@@ -26,8 +26,9 @@ class CCTexture2D;
 // Reads format version 5. Each read first checks the whole file in a pass that only decodes,
 // then builds the nodes while decoding it a second time; a malformed file (or a class with no
 // loader, or a malformed sub-file) ends the read with one logged error and a null root, never
-// a crash, and a malformed file ends it before any node, loader, assigner or sub-file is used. A successful read returns the autoreleased document root, with
-// the document's animation manager as the root's user object (auto-play already started).
+// a crash, and a malformed file ends it before any node, loader, assigner or sub-file is used.
+// A successful read returns the autoreleased document root, with the document's animation
+// manager as the root's user object (auto-play already started).
 //
 // Nodes are built in file order: create (the loader's createCCNode), animations, properties
 // (sub-files load and menu and control selectors resolve here), placeholder replacement,

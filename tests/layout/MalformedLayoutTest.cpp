@@ -110,7 +110,8 @@ class CountingLoader : public Loader {
 // the member before reaching it.
 TEST_F(MalformedLayoutTest, AMalformedFileFailsBeforeAnyLoaderAssignerOrSubFileIsCalled) {
   testsupport::ScopedFileSandbox files;
-  LayoutBuilder().root(LayoutNode("TestSubLayer").child(LayoutNode("CCSprite"))).writeTo(files.bundle(), "ccb/Sub.ccbi");
+  LayoutBuilder().root(LayoutNode("TestSubLayer").child(LayoutNode("CCSprite")))
+      .writeTo(files.bundle(), "ccb/Sub.ccbi");
   LayoutNode root("TestRootLayer");
   root.child(LayoutNode("CCBFile").propCCBFile("ccbFile", "ccb/Sub.ccb"))
       .child(LayoutNode("CCSprite").member("mOwned", kCCBTargetTypeOwner)
@@ -141,7 +142,8 @@ TEST_F(MalformedLayoutTest, AMalformedFileFailsBeforeAnyLoaderAssignerOrSubFileI
       "cannot be animated" },
   };
   for (size_t cut = 0; cut < good.size(); ++cut) {
-    cases.push_back({ "truncated at " + std::to_string(cut), std::vector<unsigned char>(good.begin(), good.begin() + cut), "" });
+    cases.push_back(
+        { "truncated at " + std::to_string(cut), std::vector<unsigned char>(good.begin(), good.begin() + cut), "" });
   }
 
   int loaded = 0;
