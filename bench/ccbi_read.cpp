@@ -1,4 +1,5 @@
-// @file Reading a 2,000-node layout from bytes, against decoding the same bytes with the primitives alone.
+// @file Reading a 2,000-node layout from bytes (and its parts: the checking pass, the whole document),
+// against decoding the same bytes with the primitives alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -195,6 +196,20 @@ void BM_ParseDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseDocument);
 
+// The reader's checking pass alone: every check, nothing kept.
+void BM_ValidateDocument(benchmark::State& state) {
+  const auto& bytes = layout();
+  bool valid = true;
+  for (auto _ : state) {
+    std::string error;
+    valid = engine::CCBDocumentParser::validate(bytes.data(), bytes.size(), error) && valid;
+    benchmark::DoNotOptimize(valid);
+  }
+  if (!valid) state.SkipWithError("the layout did not pass the checks");
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * nodeCount()));
+}
+BENCHMARK(BM_ValidateDocument);
+
 void BM_ReadNodeGraph(benchmark::State& state) {
   engine::LogRecorder::getInstance()->setEcho(false);
   CCDirector::sharedDirector()->setOpenGLView(CCEGLView::sharedOpenGLView());
@@ -221,6 +236,7 @@ int main(int argc, char** argv) {
   // The reader's node rate as a share of the floor's.
   return bench::runWithRatios(argc, argv,
                               { { "read_node_rate_vs_decoding_floor", "BM_ReadNodeGraph", "BM_PrimitiveDecodingOnly", true },
-                                { "parse_node_rate_vs_decoding_floor", "BM_ParseDocument", "BM_PrimitiveDecodingOnly", true } },
+                                { "parse_node_rate_vs_decoding_floor", "BM_ParseDocument", "BM_PrimitiveDecodingOnly", true },
+                                { "validate_node_rate_vs_decoding_floor", "BM_ValidateDocument", "BM_PrimitiveDecodingOnly", true } },
                               { { "read_nodes", "BM_ReadNodeGraph", nodes }, { "floor_nodes", "BM_PrimitiveDecodingOnly", nodes } });
 }

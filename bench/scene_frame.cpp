@@ -1,5 +1,6 @@
-// @file One frame of a 10,000-node scene graph with an action on every node, against the floor
-// of a node-and-action object model and a plain loop of 10,000 virtual updates.
+// @file One frame of a 10,000-node scene graph with an action on every node (the engine's own, and
+// a game's subclass of it), against the floor of a node-and-action object model and a plain loop
+// of 10,000 virtual updates.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,14 +16,29 @@ namespace {
 constexpr int kNodes = 10000;
 constexpr float kFrame = 1.0f / 60;
 
-void BM_SceneFrame(benchmark::State& state) {
+// A game's own turn: a subclass of the engine's action, so every frame reaches it through the
+// virtual operations.
+class GameRotateBy : public CCRotateBy {
+ public:
+  static GameRotateBy* create(float duration, float deltaAngle) {
+    auto* action = new GameRotateBy();
+    action->initWithDuration(duration, deltaAngle);
+    action->autorelease();
+    return action;
+  }
+  void update(float time) override { CCRotateBy::update(time); }
+};
+
+// One frame of kNodes nodes, each turned forever by the action `makeTurn` gives.
+template <class MakeTurn>
+void runSceneFrames(benchmark::State& state, MakeTurn makeTurn) {
   CCDirector* director = CCDirector::sharedDirector();
   director->resetForTests();
   CCScene* scene = CCScene::create();
   for (int i = 0; i < kNodes; ++i) {
     CCNode* node = CCNode::create();
     node->setPosition(ccp(static_cast<float>(i % 320), static_cast<float>(i / 320)));
-    node->runAction(CCRepeatForever::create(CCRotateBy::create(1.0f, 360)));
+    node->runAction(CCRepeatForever::create(makeTurn()));
     scene->addChild(node);
   }
   director->runWithScene(scene);
@@ -31,7 +47,17 @@ void BM_SceneFrame(benchmark::State& state) {
   state.counters["nodes"] = kNodes;
   director->resetForTests();
 }
+
+void BM_SceneFrame(benchmark::State& state) {
+  runSceneFrames(state, [] { return CCRotateBy::create(1.0f, 360); });
+}
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the game's subclass on every node.
+void BM_SceneFrameGameSubclass(benchmark::State& state) {
+  runSceneFrames(state, [] { return GameRotateBy::create(1.0f, 360); });
+}
+BENCHMARK(BM_SceneFrameGameSubclass)->Unit(benchmark::kMicrosecond);
 
 class Updatable {
  public:
@@ -128,5 +154,7 @@ int main(int argc, char** argv) {
   // How many times the control's (and the plain loop's) time a frame takes.
   return bench::runWithRatios(argc, argv,
                               { { "frame_vs_node_and_action_control", "BM_SceneFrame", "BM_NodeAndActionControl", false },
-                                { "frame_vs_plain_loop", "BM_SceneFrame", "BM_PlainVirtualUpdates", false } });
+                                { "frame_vs_plain_loop", "BM_SceneFrame", "BM_PlainVirtualUpdates", false },
+                                { "subclass_frame_vs_node_and_action_control", "BM_SceneFrameGameSubclass",
+                                  "BM_NodeAndActionControl", false } });
 }

@@ -11,6 +11,54 @@ constexpr int kCCActionTagInvalid = -1;
 
 namespace engine {
 
+class ActionCalls;
+
+// The engine action classes a frame steps most. Each one's constructor claims its kind, so the
+// most-derived engine class's claim stands; the first dispatch keeps it only when the object is
+// exactly of that class, and a game subclass's action is Derived, reached through its virtual
+// operations.
+enum class ActionKind : unsigned char {
+  Derived,
+  RepeatForever,
+  Sequence,
+  Spawn,
+  Repeat,
+  DelayTime,
+  RotateTo,
+  RotateBy,
+  MoveBy,
+  MoveTo,
+  ScaleTo,
+  ScaleBy,
+  FadeIn,
+  FadeOut,
+  FadeTo,
+  TintTo,
+  TintBy,
+  EaseIn,
+  EaseOut,
+  EaseInOut,
+  EaseSineIn,
+  EaseSineOut,
+  EaseSineInOut,
+  EaseExponentialIn,
+  EaseExponentialOut,
+  EaseExponentialInOut,
+  EaseBackIn,
+  EaseBackOut,
+  EaseBackInOut,
+  EaseBounceIn,
+  EaseBounceOut,
+  EaseBounceInOut,
+  EaseElasticIn,
+  EaseElasticOut,
+  EaseElasticInOut,
+  CallFunc,
+  CallFuncN,
+  CallFuncND,
+  CallFuncO,
+};
+
 // Ends within this many seconds of a duration count as reaching it, so that sums of float frame
 // deltas (30 × 1/60 s) end a 0.5 s step on its exact frame rather than one frame late.
 constexpr float kActionTimeTolerance = 1e-5f;
@@ -56,10 +104,20 @@ class CCAction : public CCObject {
   CCAction* getDrivenAction() const { return m_pDriven; }
 
  protected:
+  // Called by each engine action class's constructor.
+  void claimKind(engine::ActionKind kind) { m_kind = kind; }
+
   CCNode* m_pOriginalTarget { nullptr };
   CCNode* m_pTarget { nullptr };
   int m_nTag { kCCActionTagInvalid };
   CCAction* m_pDriven { nullptr };
+
+ private:
+  friend class engine::ActionCalls;
+
+  engine::ActionKind m_kind { engine::ActionKind::Derived };
+  // The claim was checked against the object's class.
+  bool m_kindChecked { false };
 };
 
 // An action with a duration in seconds.

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/actions/ActionCalls.h"
+
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
@@ -126,7 +128,7 @@ void CCActionEase::stop() {
 }
 
 void CCActionEase::update(float time) {
-  m_pInner->update(time);
+  engine::ActionCalls::update(m_pInner, time);
 }
 
 CCActionInterval* CCActionEase::reverse() {
@@ -162,7 +164,7 @@ CCObject* CCEaseIn::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseIn::update(float time) {
-  m_pInner->update(pinEnds(time, std::pow(time, m_fRate)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, std::pow(time, m_fRate)));
 }
 
 CCActionInterval* CCEaseIn::reverse() {
@@ -178,7 +180,7 @@ CCObject* CCEaseOut::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseOut::update(float time) {
-  m_pInner->update(pinEnds(time, std::pow(time, 1 / m_fRate)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, std::pow(time, 1 / m_fRate)));
 }
 
 CCActionInterval* CCEaseOut::reverse() {
@@ -196,7 +198,7 @@ CCObject* CCEaseInOut::copyWithZone(CCZone* zone) {
 void CCEaseInOut::update(float time) {
   float t = time * 2;
   float eased = t < 1 ? 0.5f * std::pow(t, m_fRate) : 1.0f - 0.5f * std::pow(2 - t, m_fRate);
-  m_pInner->update(pinEnds(time, eased));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, eased));
 }
 
 CCActionInterval* CCEaseInOut::reverse() {
@@ -214,7 +216,7 @@ CCObject* CCEaseSineIn::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseSineIn::update(float time) {
-  m_pInner->update(pinEnds(time, 1 - std::cos(time * kPi / 2)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, 1 - std::cos(time * kPi / 2)));
 }
 
 CCActionInterval* CCEaseSineIn::reverse() {
@@ -230,7 +232,7 @@ CCObject* CCEaseSineOut::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseSineOut::update(float time) {
-  m_pInner->update(pinEnds(time, std::sin(time * kPi / 2)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, std::sin(time * kPi / 2)));
 }
 
 CCActionInterval* CCEaseSineOut::reverse() {
@@ -246,7 +248,7 @@ CCObject* CCEaseSineInOut::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseSineInOut::update(float time) {
-  m_pInner->update(pinEnds(time, -0.5f * (std::cos(kPi * time) - 1)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, -0.5f * (std::cos(kPi * time) - 1)));
 }
 
 CCActionInterval* CCEaseSineInOut::reverse() {
@@ -264,7 +266,7 @@ CCObject* CCEaseExponentialIn::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseExponentialIn::update(float time) {
-  m_pInner->update(pinEnds(time, exponentialIn(time)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, exponentialIn(time)));
 }
 
 CCActionInterval* CCEaseExponentialIn::reverse() {
@@ -280,7 +282,7 @@ CCObject* CCEaseExponentialOut::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseExponentialOut::update(float time) {
-  m_pInner->update(pinEnds(time, exponentialOut(time)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, exponentialOut(time)));
 }
 
 CCActionInterval* CCEaseExponentialOut::reverse() {
@@ -298,7 +300,7 @@ CCObject* CCEaseExponentialInOut::copyWithZone(CCZone* zone) {
 void CCEaseExponentialInOut::update(float time) {
   float t = time * 2;
   float eased = t < 1 ? 0.5f * std::pow(2.0f, 10 * (t - 1)) : 0.5f * (2 - std::pow(2.0f, -10 * (t - 1)));
-  m_pInner->update(pinEnds(time, eased));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, eased));
 }
 
 CCActionInterval* CCEaseExponentialInOut::reverse() {
@@ -317,7 +319,7 @@ CCObject* CCEaseBackIn::copyWithZone(CCZone* zone) {
 
 void CCEaseBackIn::update(float time) {
   const float s = kBackOvershoot;
-  m_pInner->update(pinEnds(time, time * time * ((s + 1) * time - s)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, time * time * ((s + 1) * time - s)));
 }
 
 CCActionInterval* CCEaseBackIn::reverse() {
@@ -335,7 +337,7 @@ CCObject* CCEaseBackOut::copyWithZone(CCZone* zone) {
 void CCEaseBackOut::update(float time) {
   const float s = kBackOvershoot;
   float t = time - 1;
-  m_pInner->update(pinEnds(time, t * t * ((s + 1) * t + s) + 1));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, t * t * ((s + 1) * t + s) + 1));
 }
 
 CCActionInterval* CCEaseBackOut::reverse() {
@@ -360,7 +362,7 @@ void CCEaseBackInOut::update(float time) {
     t -= 2;
     eased = (t * t * ((s + 1) * t + s)) / 2 + 1;
   }
-  m_pInner->update(pinEnds(time, eased));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, eased));
 }
 
 CCActionInterval* CCEaseBackInOut::reverse() {
@@ -400,7 +402,7 @@ CCObject* CCEaseBounceIn::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseBounceIn::update(float time) {
-  m_pInner->update(pinEnds(time, 1 - bounceTime(1 - time)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, 1 - bounceTime(1 - time)));
 }
 
 CCActionInterval* CCEaseBounceIn::reverse() {
@@ -416,7 +418,7 @@ CCObject* CCEaseBounceOut::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseBounceOut::update(float time) {
-  m_pInner->update(pinEnds(time, bounceTime(time)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, bounceTime(time)));
 }
 
 CCActionInterval* CCEaseBounceOut::reverse() {
@@ -433,7 +435,7 @@ CCObject* CCEaseBounceInOut::copyWithZone(CCZone* zone) {
 
 void CCEaseBounceInOut::update(float time) {
   float eased = time < 0.5f ? (1 - bounceTime(1 - time * 2)) * 0.5f : bounceTime(time * 2 - 1) * 0.5f + 0.5f;
-  m_pInner->update(pinEnds(time, eased));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, eased));
 }
 
 CCActionInterval* CCEaseBounceInOut::reverse() {
@@ -465,7 +467,7 @@ CCObject* CCEaseElasticIn::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseElasticIn::update(float time) {
-  m_pInner->update(pinEnds(time, elasticIn(time, m_fPeriod)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, elasticIn(time, m_fPeriod)));
 }
 
 CCActionInterval* CCEaseElasticIn::reverse() {
@@ -481,7 +483,7 @@ CCObject* CCEaseElasticOut::copyWithZone(CCZone* zone) {
 }
 
 void CCEaseElasticOut::update(float time) {
-  m_pInner->update(pinEnds(time, elasticOut(time, m_fPeriod)));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, elasticOut(time, m_fPeriod)));
 }
 
 CCActionInterval* CCEaseElasticOut::reverse() {
@@ -502,7 +504,7 @@ void CCEaseElasticInOut::update(float time) {
   float t = time * 2 - 1;
   float eased = t < 0 ? -0.5f * std::pow(2.0f, 10 * t) * std::sin((t - s) * kPi * 2 / period)
                       : std::pow(2.0f, -10 * t) * std::sin((t - s) * kPi * 2 / period) * 0.5f + 1;
-  m_pInner->update(pinEnds(time, eased));
+  engine::ActionCalls::update(m_pInner, pinEnds(time, eased));
 }
 
 CCActionInterval* CCEaseElasticInOut::reverse() {

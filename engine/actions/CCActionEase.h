@@ -40,8 +40,9 @@ class CCEaseRateAction : public CCActionEase {
 };
 
 // t^rate.
-class CCEaseIn : public CCEaseRateAction {
+class CCEaseIn final : public CCEaseRateAction {
  public:
+  CCEaseIn() { claimKind(engine::ActionKind::EaseIn); }
   static CCEaseIn* create(CCActionInterval* action, float rate);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
@@ -49,8 +50,9 @@ class CCEaseIn : public CCEaseRateAction {
 };
 
 // t^(1/rate).
-class CCEaseOut : public CCEaseRateAction {
+class CCEaseOut final : public CCEaseRateAction {
  public:
+  CCEaseOut() { claimKind(engine::ActionKind::EaseOut); }
   static CCEaseOut* create(CCActionInterval* action, float rate);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
@@ -58,56 +60,63 @@ class CCEaseOut : public CCEaseRateAction {
 };
 
 // Ease in for the first half, ease out for the second.
-class CCEaseInOut : public CCEaseRateAction {
+class CCEaseInOut final : public CCEaseRateAction {
  public:
+  CCEaseInOut() { claimKind(engine::ActionKind::EaseInOut); }
   static CCEaseInOut* create(CCActionInterval* action, float rate);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseSineIn : public CCActionEase {
+class CCEaseSineIn final : public CCActionEase {
  public:
+  CCEaseSineIn() { claimKind(engine::ActionKind::EaseSineIn); }
   static CCEaseSineIn* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseSineOut : public CCActionEase {
+class CCEaseSineOut final : public CCActionEase {
  public:
+  CCEaseSineOut() { claimKind(engine::ActionKind::EaseSineOut); }
   static CCEaseSineOut* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseSineInOut : public CCActionEase {
+class CCEaseSineInOut final : public CCActionEase {
  public:
+  CCEaseSineInOut() { claimKind(engine::ActionKind::EaseSineInOut); }
   static CCEaseSineInOut* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseExponentialIn : public CCActionEase {
+class CCEaseExponentialIn final : public CCActionEase {
  public:
+  CCEaseExponentialIn() { claimKind(engine::ActionKind::EaseExponentialIn); }
   static CCEaseExponentialIn* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseExponentialOut : public CCActionEase {
+class CCEaseExponentialOut final : public CCActionEase {
  public:
+  CCEaseExponentialOut() { claimKind(engine::ActionKind::EaseExponentialOut); }
   static CCEaseExponentialOut* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseExponentialInOut : public CCActionEase {
+class CCEaseExponentialInOut final : public CCActionEase {
  public:
+  CCEaseExponentialInOut() { claimKind(engine::ActionKind::EaseExponentialInOut); }
   static CCEaseExponentialInOut* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
@@ -115,24 +124,27 @@ class CCEaseExponentialInOut : public CCActionEase {
 };
 
 // Overshoots backwards before moving (in) or past the end before settling (out).
-class CCEaseBackIn : public CCActionEase {
+class CCEaseBackIn final : public CCActionEase {
  public:
+  CCEaseBackIn() { claimKind(engine::ActionKind::EaseBackIn); }
   static CCEaseBackIn* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseBackOut : public CCActionEase {
+class CCEaseBackOut final : public CCActionEase {
  public:
+  CCEaseBackOut() { claimKind(engine::ActionKind::EaseBackOut); }
   static CCEaseBackOut* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseBackInOut : public CCActionEase {
+class CCEaseBackInOut final : public CCActionEase {
  public:
+  CCEaseBackInOut() { claimKind(engine::ActionKind::EaseBackInOut); }
   static CCEaseBackInOut* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
@@ -147,24 +159,27 @@ class CCEaseBounce : public CCActionEase {
   float bounceTime(float time);
 };
 
-class CCEaseBounceIn : public CCEaseBounce {
+class CCEaseBounceIn final : public CCEaseBounce {
  public:
+  CCEaseBounceIn() { claimKind(engine::ActionKind::EaseBounceIn); }
   static CCEaseBounceIn* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseBounceOut : public CCEaseBounce {
+class CCEaseBounceOut final : public CCEaseBounce {
  public:
+  CCEaseBounceOut() { claimKind(engine::ActionKind::EaseBounceOut); }
   static CCEaseBounceOut* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseBounceInOut : public CCEaseBounce {
+class CCEaseBounceInOut final : public CCEaseBounce {
  public:
+  CCEaseBounceInOut() { claimKind(engine::ActionKind::EaseBounceInOut); }
   static CCEaseBounceInOut* create(CCActionInterval* action);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
@@ -185,24 +200,27 @@ class CCEaseElastic : public CCActionEase {
   float m_fPeriod { 0.3f };
 };
 
-class CCEaseElasticIn : public CCEaseElastic {
+class CCEaseElasticIn final : public CCEaseElastic {
  public:
+  CCEaseElasticIn() { claimKind(engine::ActionKind::EaseElasticIn); }
   static CCEaseElasticIn* create(CCActionInterval* action, float period = 0.3f);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseElasticOut : public CCEaseElastic {
+class CCEaseElasticOut final : public CCEaseElastic {
  public:
+  CCEaseElasticOut() { claimKind(engine::ActionKind::EaseElasticOut); }
   static CCEaseElasticOut* create(CCActionInterval* action, float period = 0.3f);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;
   CCActionInterval* reverse() override;
 };
 
-class CCEaseElasticInOut : public CCEaseElastic {
+class CCEaseElasticInOut final : public CCEaseElastic {
  public:
+  CCEaseElasticInOut() { claimKind(engine::ActionKind::EaseElasticInOut); }
   static CCEaseElasticInOut* create(CCActionInterval* action, float period = 0.3f);
   CCObject* copyWithZone(CCZone* zone) override;
   void update(float time) override;

@@ -67,6 +67,7 @@ class CCPlace : public CCActionInstant {
 // Calls a selector on a target object; the target is retained while the action lives.
 class CCCallFunc : public CCActionInstant {
  public:
+  CCCallFunc() { claimKind(engine::ActionKind::CallFunc); }
   ~CCCallFunc() override;
 
   static CCCallFunc* create(CCObject* selectorTarget, SEL_CallFunc selector);
@@ -87,6 +88,7 @@ class CCCallFunc : public CCActionInstant {
 // Calls selector(node) with the node that runs the action.
 class CCCallFuncN : public CCCallFunc {
  public:
+  CCCallFuncN() { claimKind(engine::ActionKind::CallFuncN); }
   static CCCallFuncN* create(CCObject* selectorTarget, SEL_CallFuncN selector);
   using CCCallFunc::initWithTarget;
   bool initWithTarget(CCObject* selectorTarget, SEL_CallFuncN selector);
@@ -98,8 +100,9 @@ class CCCallFuncN : public CCCallFunc {
 };
 
 // Calls selector(node, data); the data pointer is passed as given.
-class CCCallFuncND : public CCCallFuncN {
+class CCCallFuncND final : public CCCallFuncN {
  public:
+  CCCallFuncND() { claimKind(engine::ActionKind::CallFuncND); }
   static CCCallFuncND* create(CCObject* selectorTarget, SEL_CallFuncND selector, void* data);
   bool initWithTarget(CCObject* selectorTarget, SEL_CallFuncND selector, void* data);
   CCObject* copyWithZone(CCZone* zone) override;
@@ -111,8 +114,9 @@ class CCCallFuncND : public CCCallFuncN {
 };
 
 // Calls selector(object); the object is retained while the action lives.
-class CCCallFuncO : public CCCallFunc {
+class CCCallFuncO final : public CCCallFunc {
  public:
+  CCCallFuncO() { claimKind(engine::ActionKind::CallFuncO); }
   ~CCCallFuncO() override;
 
   static CCCallFuncO* create(CCObject* selectorTarget, SEL_CallFuncO selector, CCObject* object);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/ActionCalls.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
@@ -100,14 +101,7 @@ bool CCActionInterval::isDone() {
 }
 
 void CCActionInterval::step(float dt) {
-  if (m_bFirstTick) {
-    m_bFirstTick = false;
-    m_elapsed = 0;
-  } else {
-    m_bPastFirstStep = true;
-    m_elapsed += dt;
-  }
-  update(progress());
+  update(advance(dt));
 }
 
 void CCActionInterval::startWithTarget(CCNode* target) {
@@ -204,21 +198,21 @@ void CCSequence::update(float time) {
     if (m_last == -1) {
       // The first part was skipped over within one step: run it to its end now.
       m_pActions[0]->startWithTarget(m_pTarget);
-      m_pActions[0]->update(1.0f);
+      engine::ActionCalls::update(m_pActions[0], 1.0f);
       m_pActions[0]->stop();
     } else if (m_last == 0) {
-      m_pActions[0]->update(1.0f);
+      engine::ActionCalls::update(m_pActions[0], 1.0f);
       m_pActions[0]->stop();
     }
   } else if (m_last == 1) {
     // Running backwards (a reversed timeline): undo the second part.
-    m_pActions[1]->update(0);
+    engine::ActionCalls::update(m_pActions[1], 0);
     m_pActions[1]->stop();
   }
 
-  if (found == m_last && m_pActions[found]->isDone()) return;
+  if (found == m_last && engine::ActionCalls::isDone(m_pActions[found])) return;
   if (found != m_last) m_pActions[found]->startWithTarget(m_pTarget);
-  m_pActions[found]->update(partTime);
+  engine::ActionCalls::update(m_pActions[found], partTime);
   m_last = found;
 }
 
@@ -286,13 +280,13 @@ void CCRepeat::update(float time) {
     reached = std::min(reached, m_uTimes);
   }
   while (m_uTotal < reached) {
-    m_pInnerAction->update(1.0f);
+    engine::ActionCalls::update(m_pInnerAction, 1.0f);
     m_pInnerAction->stop();
     ++m_uTotal;
     if (m_uTotal < m_uTimes) m_pInnerAction->startWithTarget(m_pTarget);
   }
   if (m_uTotal >= m_uTimes || innerLength <= 0) return;
-  m_pInnerAction->update(clamp01(static_cast<float>(cycles - m_uTotal)));
+  engine::ActionCalls::update(m_pInnerAction, clamp01(static_cast<float>(cycles - m_uTotal)));
 }
 
 CCActionInterval* CCRepeat::reverse() {
@@ -338,13 +332,13 @@ void CCRepeatForever::startWithTarget(CCNode* target) {
 }
 
 void CCRepeatForever::step(float dt) {
-  m_pInnerAction->step(dt);
-  if (!m_pInnerAction->isDone()) return;
+  engine::ActionCalls::step(m_pInnerAction, dt);
+  if (!engine::ActionCalls::isDone(m_pInnerAction)) return;
   // Start the next round with the time that ran past the end of this one.
   float overrun = std::max(0.0f, m_pInnerAction->getElapsed() - m_pInnerAction->getDuration());
   m_pInnerAction->startWithTarget(m_pTarget);
-  m_pInnerAction->step(0.0f);
-  m_pInnerAction->step(overrun);
+  engine::ActionCalls::step(m_pInnerAction, 0.0f);
+  engine::ActionCalls::step(m_pInnerAction, overrun);
 }
 
 CCActionInterval* CCRepeatForever::reverse() {
@@ -420,8 +414,8 @@ void CCSpawn::stop() {
 }
 
 void CCSpawn::update(float time) {
-  m_pOne->update(time);
-  m_pTwo->update(time);
+  engine::ActionCalls::update(m_pOne, time);
+  engine::ActionCalls::update(m_pTwo, time);
 }
 
 CCActionInterval* CCSpawn::reverse() {
@@ -496,5 +490,5 @@ void CCTargetedAction::stop() {
 }
 
 void CCTargetedAction::update(float time) {
-  m_pAction->update(time);
+  engine::ActionCalls::update(m_pAction, time);
 }

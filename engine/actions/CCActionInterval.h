@@ -39,10 +39,24 @@ class CCActionInterval : public CCFiniteTimeAction {
     const float share = static_cast<float>(m_elapsed / m_fDuration);
     return std::min(1.0f, std::max(0.0f, share));
   }
+  // The time bookkeeping of one step; returns what update() gets for it.
+  float advance(float dt) {
+    if (m_bFirstTick) {
+      m_bFirstTick = false;
+      m_elapsed = 0;
+    } else {
+      m_bPastFirstStep = true;
+      m_elapsed += dt;
+    }
+    return progress();
+  }
 
   double m_elapsed { 0.0 };
   bool m_bFirstTick { true };
   bool m_bPastFirstStep { false };
+
+ private:
+  friend class engine::ActionCalls;
 };
 
 // Runs its actions one after the other. Built as a chain of pairs; each part ends exactly when
@@ -50,6 +64,7 @@ class CCActionInterval : public CCFiniteTimeAction {
 // the frame its turn comes.
 class CCSequence : public CCActionInterval {
  public:
+  CCSequence() { claimKind(engine::ActionKind::Sequence); }
   ~CCSequence() override;
 
   // Null-terminated list of actions.
@@ -72,8 +87,9 @@ class CCSequence : public CCActionInterval {
 };
 
 // Runs an action `times` times in a row.
-class CCRepeat : public CCActionInterval {
+class CCRepeat final : public CCActionInterval {
  public:
+  CCRepeat() { claimKind(engine::ActionKind::Repeat); }
   ~CCRepeat() override;
 
   static CCRepeat* create(CCFiniteTimeAction* action, unsigned int times);
@@ -96,8 +112,9 @@ class CCRepeat : public CCActionInterval {
 
 // Repeats an interval action until it is stopped; time left over at the end of a round goes
 // into the next one.
-class CCRepeatForever : public CCActionInterval {
+class CCRepeatForever final : public CCActionInterval {
  public:
+  CCRepeatForever() { claimKind(engine::ActionKind::RepeatForever); }
   ~CCRepeatForever() override;
 
   static CCRepeatForever* create(CCActionInterval* action);
@@ -117,8 +134,9 @@ class CCRepeatForever : public CCActionInterval {
 };
 
 // Runs its actions together; it lasts as long as the longest.
-class CCSpawn : public CCActionInterval {
+class CCSpawn final : public CCActionInterval {
  public:
+  CCSpawn() { claimKind(engine::ActionKind::Spawn); }
   ~CCSpawn() override;
 
   static CCSpawn* create(CCFiniteTimeAction* action1, ...) __attribute__((sentinel));
@@ -139,8 +157,9 @@ class CCSpawn : public CCActionInterval {
 };
 
 // Waits.
-class CCDelayTime : public CCActionInterval {
+class CCDelayTime final : public CCActionInterval {
  public:
+  CCDelayTime() { claimKind(engine::ActionKind::DelayTime); }
   static CCDelayTime* create(float duration);
 
   CCObject* copyWithZone(CCZone* zone) override;
@@ -172,6 +191,7 @@ class CCTargetedAction : public CCActionInterval {
 // Moves the node by a delta from where it stands when the action starts.
 class CCMoveBy : public CCActionInterval {
  public:
+  CCMoveBy() { claimKind(engine::ActionKind::MoveBy); }
   static CCMoveBy* create(float duration, const CCPoint& delta);
   bool initWithDuration(float duration, const CCPoint& delta);
 
@@ -186,8 +206,9 @@ class CCMoveBy : public CCActionInterval {
 };
 
 // Moves the node to a position.
-class CCMoveTo : public CCMoveBy {
+class CCMoveTo final : public CCMoveBy {
  public:
+  CCMoveTo() { claimKind(engine::ActionKind::MoveTo); }
   static CCMoveTo* create(float duration, const CCPoint& position);
   bool initWithDuration(float duration, const CCPoint& position);
 
@@ -201,8 +222,9 @@ class CCMoveTo : public CCMoveBy {
 };
 
 // Turns the node to an angle (degrees, clockwise) by the shorter way round.
-class CCRotateTo : public CCActionInterval {
+class CCRotateTo final : public CCActionInterval {
  public:
+  CCRotateTo() { claimKind(engine::ActionKind::RotateTo); }
   static CCRotateTo* create(float duration, float angle);
   static CCRotateTo* create(float duration, float angleX, float angleY);
   bool initWithDuration(float duration, float angle);
@@ -224,6 +246,7 @@ class CCRotateTo : public CCActionInterval {
 // Turns the node by an angle (degrees, clockwise).
 class CCRotateBy : public CCActionInterval {
  public:
+  CCRotateBy() { claimKind(engine::ActionKind::RotateBy); }
   static CCRotateBy* create(float duration, float deltaAngle);
   static CCRotateBy* create(float duration, float deltaAngleX, float deltaAngleY);
   bool initWithDuration(float duration, float deltaAngle);
@@ -345,6 +368,7 @@ class CCBezierTo : public CCBezierBy {
 // Scales the node to a factor.
 class CCScaleTo : public CCActionInterval {
  public:
+  CCScaleTo() { claimKind(engine::ActionKind::ScaleTo); }
   static CCScaleTo* create(float duration, float scale);
   static CCScaleTo* create(float duration, float scaleX, float scaleY);
   bool initWithDuration(float duration, float scale);
@@ -364,8 +388,9 @@ class CCScaleTo : public CCActionInterval {
 };
 
 // Multiplies the node's scale by a factor.
-class CCScaleBy : public CCScaleTo {
+class CCScaleBy final : public CCScaleTo {
  public:
+  CCScaleBy() { claimKind(engine::ActionKind::ScaleBy); }
   static CCScaleBy* create(float duration, float scale);
   static CCScaleBy* create(float duration, float scaleX, float scaleY);
 
@@ -392,8 +417,9 @@ class CCBlink : public CCActionInterval {
 };
 
 // Opacity from 0 to 255.
-class CCFadeIn : public CCActionInterval {
+class CCFadeIn final : public CCActionInterval {
  public:
+  CCFadeIn() { claimKind(engine::ActionKind::FadeIn); }
   static CCFadeIn* create(float duration);
 
   CCObject* copyWithZone(CCZone* zone) override;
@@ -402,8 +428,9 @@ class CCFadeIn : public CCActionInterval {
 };
 
 // Opacity from 255 to 0.
-class CCFadeOut : public CCActionInterval {
+class CCFadeOut final : public CCActionInterval {
  public:
+  CCFadeOut() { claimKind(engine::ActionKind::FadeOut); }
   static CCFadeOut* create(float duration);
 
   CCObject* copyWithZone(CCZone* zone) override;
@@ -412,8 +439,9 @@ class CCFadeOut : public CCActionInterval {
 };
 
 // Opacity from its value at the start to a value.
-class CCFadeTo : public CCActionInterval {
+class CCFadeTo final : public CCActionInterval {
  public:
+  CCFadeTo() { claimKind(engine::ActionKind::FadeTo); }
   static CCFadeTo* create(float duration, GLubyte opacity);
   bool initWithDuration(float duration, GLubyte opacity);
 
@@ -427,8 +455,9 @@ class CCFadeTo : public CCActionInterval {
 };
 
 // Colour from its value at the start to a colour.
-class CCTintTo : public CCActionInterval {
+class CCTintTo final : public CCActionInterval {
  public:
+  CCTintTo() { claimKind(engine::ActionKind::TintTo); }
   static CCTintTo* create(float duration, GLubyte red, GLubyte green, GLubyte blue);
   bool initWithDuration(float duration, GLubyte red, GLubyte green, GLubyte blue);
 
@@ -442,8 +471,9 @@ class CCTintTo : public CCActionInterval {
 };
 
 // Colour changed by a delta per channel.
-class CCTintBy : public CCActionInterval {
+class CCTintBy final : public CCActionInterval {
  public:
+  CCTintBy() { claimKind(engine::ActionKind::TintBy); }
   static CCTintBy* create(float duration, short deltaRed, short deltaGreen, short deltaBlue);
   bool initWithDuration(float duration, short deltaRed, short deltaGreen, short deltaBlue);
 

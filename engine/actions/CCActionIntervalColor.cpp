@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/ActionCalls.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/scene/CCNode.h"
 
@@ -72,7 +73,7 @@ CCObject* CCFadeIn::copyWithZone(CCZone* zone) {
 }
 
 void CCFadeIn::update(float time) {
-  if (m_pTarget) m_pTarget->setOpacity(toByte(255 * time));
+  if (m_pTarget) engine::ActionCalls::setOpacity(m_pTarget, toByte(255 * time));
 }
 
 CCActionInterval* CCFadeIn::reverse() {
@@ -91,7 +92,7 @@ CCObject* CCFadeOut::copyWithZone(CCZone* zone) {
 }
 
 void CCFadeOut::update(float time) {
-  if (m_pTarget) m_pTarget->setOpacity(toByte(255 * (1 - time)));
+  if (m_pTarget) engine::ActionCalls::setOpacity(m_pTarget, toByte(255 * (1 - time)));
 }
 
 CCActionInterval* CCFadeOut::reverse() {
@@ -122,7 +123,7 @@ void CCFadeTo::startWithTarget(CCNode* target) {
 }
 
 void CCFadeTo::update(float time) {
-  if (m_pTarget) m_pTarget->setOpacity(blend(m_fromOpacity, m_toOpacity, time));
+  if (m_pTarget) engine::ActionCalls::setOpacity(m_pTarget, blend(m_fromOpacity, m_toOpacity, time));
 }
 
 // CCTintTo / CCTintBy

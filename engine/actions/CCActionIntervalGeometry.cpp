@@ -1,6 +1,7 @@
 // @file Interval actions on a node's geometry: move, rotate, skew, jump, Bézier, scale.
 #include <cmath>
 
+#include "engine/actions/ActionCalls.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/scene/CCNode.h"
 
@@ -52,7 +53,7 @@ void CCMoveBy::startWithTarget(CCNode* target) {
 }
 
 void CCMoveBy::update(float time) {
-  if (m_pTarget) m_pTarget->setPosition(m_startPosition + m_positionDelta * time);
+  if (m_pTarget) engine::ActionCalls::setPosition(m_pTarget, m_startPosition + m_positionDelta * time);
 }
 
 CCActionInterval* CCMoveBy::reverse() {
@@ -126,8 +127,8 @@ void CCRotateTo::startWithTarget(CCNode* target) {
 
 void CCRotateTo::update(float time) {
   if (!m_pTarget) return;
-  m_pTarget->setRotationX(m_fStartAngleX + m_fDiffAngleX * time);
-  m_pTarget->setRotationY(m_fStartAngleY + m_fDiffAngleY * time);
+  engine::ActionCalls::setRotationX(m_pTarget, m_fStartAngleX + m_fDiffAngleX * time);
+  engine::ActionCalls::setRotationY(m_pTarget, m_fStartAngleY + m_fDiffAngleY * time);
 }
 
 CCRotateBy* CCRotateBy::create(float duration, float deltaAngle) {
@@ -166,8 +167,8 @@ void CCRotateBy::startWithTarget(CCNode* target) {
 
 void CCRotateBy::update(float time) {
   if (!m_pTarget) return;
-  m_pTarget->setRotationX(m_fStartAngleX + m_fAngleX * time);
-  m_pTarget->setRotationY(m_fStartAngleY + m_fAngleY * time);
+  engine::ActionCalls::setRotationX(m_pTarget, m_fStartAngleX + m_fAngleX * time);
+  engine::ActionCalls::setRotationY(m_pTarget, m_fStartAngleY + m_fAngleY * time);
 }
 
 CCActionInterval* CCRotateBy::reverse() {
@@ -414,8 +415,8 @@ void CCScaleTo::startWithTarget(CCNode* target) {
 
 void CCScaleTo::update(float time) {
   if (!m_pTarget) return;
-  m_pTarget->setScaleX(m_fStartScaleX + m_fDeltaX * time);
-  m_pTarget->setScaleY(m_fStartScaleY + m_fDeltaY * time);
+  engine::ActionCalls::setScaleX(m_pTarget, m_fStartScaleX + m_fDeltaX * time);
+  engine::ActionCalls::setScaleY(m_pTarget, m_fStartScaleY + m_fDeltaY * time);
 }
 
 CCScaleBy* CCScaleBy::create(float duration, float scale) {

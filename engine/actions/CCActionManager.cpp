@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/ActionCalls.h"
 #include "engine/actions/CCAction.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCSet.h"
@@ -158,9 +159,9 @@ void CCActionManager::collectRemovedElements() {
 
 // Inline into update(): the loop saves its registers once per frame, not once per element.
 [[gnu::always_inline]] inline void CCActionManager::updateElement(Element* element, float dt) {
-  element->actions.walk([dt](CCAction* action) { action->step(dt); },
+  element->actions.walk([dt](CCAction* action) { engine::ActionCalls::step(action, dt); },
                         [](CCAction* action) {
-                          if (!action->isDone()) return false;
+                          if (!engine::ActionCalls::isDone(action)) return false;
                           action->stop();
                           return true;
                         });

@@ -37,13 +37,6 @@ bool CCBDecoder::fail(const char* what) {
   return false;
 }
 
-bool CCBDecoder::readByte(unsigned char& out) {
-  if (failed()) return false;
-  if (m_pos >= m_size) return fail("truncated data");
-  out = m_data[m_pos++];
-  return true;
-}
-
 bool CCBDecoder::readBool(bool& out) {
   unsigned char byte = 0;
   if (!readByte(byte)) return false;
@@ -78,7 +71,7 @@ bool CCBDecoder::readGamma(uint64_t& out) {
   return true;
 }
 
-bool CCBDecoder::readUInt(uint32_t& out) {
+bool CCBDecoder::readLongUInt(uint32_t& out) {
   uint64_t v = 0;
   if (!readGamma(v)) return false;
   out = static_cast<uint32_t>(v - 1);
@@ -125,14 +118,19 @@ bool CCBDecoder::readFloat(float& out) {
 }
 
 bool CCBDecoder::readUtf8(std::string& out) {
+  const unsigned char* bytes = nullptr;
+  size_t length = 0;
+  if (!readUtf8(bytes, length)) return false;
+  out.assign(reinterpret_cast<const char*>(bytes), length);
+  return true;
+}
+
+bool CCBDecoder::readUtf8(const unsigned char*& bytes, size_t& length) {
   unsigned char high = 0;
   unsigned char low = 0;
   if (!readByte(high) || !readByte(low)) return false;
-  size_t length = (static_cast<size_t>(high) << 8) | low;
-  const unsigned char* bytes = nullptr;
-  if (!readRaw(length, bytes)) return false;
-  out.assign(reinterpret_cast<const char*>(bytes), length);
-  return true;
+  length = (static_cast<size_t>(high) << 8) | low;
+  return readRaw(length, bytes);
 }
 
 bool CCBDecoder::readRaw(size_t count, const unsigned char*& out) {

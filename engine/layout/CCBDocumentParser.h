@@ -10,8 +10,8 @@
 namespace engine {
 
 // Parses compiled layout bytes (format version 5). The bytes of a property depend only on its
-// type code, so the whole file decodes before any node exists; a failure leaves an error text
-// and nothing else.
+// type code, so the whole file decodes (or is checked) before any node exists; a failure
+// leaves an error text and nothing else. The decoding itself is CCBLayoutWalker's.
 class CCBDocumentParser {
  public:
   // Children nested deeper than this are refused, so that hostile files cannot exhaust the stack.
@@ -19,6 +19,8 @@ class CCBDocumentParser {
 
   // True when the bytes hold a complete document; on failure `error` says what and where.
   static bool parse(const unsigned char* data, size_t size, CCBDocument& out, std::string& error);
+  // The same checks as parse(), keeping nothing: a well-formed file allocates nothing.
+  static bool validate(const unsigned char* data, size_t size, std::string& error);
 
   // Decodes one property value of the given type; keyframe values of positions, scales and
   // skews have no coordinate type.
@@ -26,26 +28,6 @@ class CCBDocumentParser {
                         bool keyframe = false);
   // True for the property types that keyframes may carry.
   static bool isAnimatableType(uint32_t type);
-
- private:
-  CCBDocumentParser(const unsigned char* data, size_t size, CCBDocument& out)
-      : m_decoder(data, size), m_document(out) {}
-
-  bool readHeader();
-  bool readStringCache();
-  bool readSequences();
-  bool readNode(CCBNodeRecord& node, unsigned depth);
-  bool readAnimatedProperties(CCBNodeRecord& node);
-  bool readKeyframe(uint32_t type, CCBKeyframeRecord& keyframe);
-  bool readProperty(CCBPropertyRecord& property);
-
-  // A string-cache index, checked against the cache.
-  bool readString(uint32_t& out);
-  // An element count; each element takes at least one byte, so larger counts are truncation.
-  bool readCount(uint32_t& out);
-
-  CCBDecoder m_decoder;
-  CCBDocument& m_document;
 };
 
 }  // namespace engine

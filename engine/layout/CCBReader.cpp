@@ -12,6 +12,7 @@
 #include "engine/layout/CCBFormat.h"
 #include "engine/layout/CCBKeyframe.h"
 #include "engine/layout/CCBKeyframeValue.h"
+#include "engine/layout/CCBLayoutWalker.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSequence.h"
 #include "engine/layout/CCBSequenceProperty.h"
@@ -170,17 +171,12 @@ CCNode* CCBReader::readDocument(const unsigned char* bytes, size_t size, CCObjec
   m_pAnimationManager->setRootContainerSize(parentSize);
   m_pAnimationManager->setOwner(owner);
 
+  // The checking pass decodes everything and keeps nothing, so a malformed file fails here,
+  // before any node, loader, assigner or sub-file is touched.
   std::string error;
-  if (!engine::CCBDocumentParser::parse(bytes, size, m_document, error)) {
-    fail("cannot read layout " + fileName + ": " + error);
-  } else {
-    m_pAnimationManager->setJSControlled(m_document.jsControlled);
-    m_loaderByClassName.clear();
-    m_loaderByClassName.resize(m_document.strings.size());
-    setUpSequences();
-  }
+  if (!engine::CCBDocumentParser::validate(bytes, size, error)) fail("cannot read layout " + fileName + ": " + error);
 
-  CCNode* root = failed() ? nullptr : readNode(m_document.root, nullptr);
+  CCNode* root = failed() ? nullptr : buildNodes(bytes, size);
   if (root && !failed()) {
     engine::RetainPtr<CCNode> keep(root);
     m_pChain->managers.emplace_back(root, engine::RetainPtr<CCBAnimationManager>(m_pAnimationManager));
@@ -203,7 +199,7 @@ CCNode* CCBReader::readDocument(const unsigned char* bytes, size_t size, CCObjec
 
 void CCBReader::finishTopLevelRead(CCNode* root) {
   clearUserObjects(root);
-  if (!m_document.jsControlled) {
+  if (!m_jsControlled) {
     int autoPlay = m_pAnimationManager->getAutoPlaySequenceId();
     if (autoPlay != -1) m_pAnimationManager->runAnimationsForSequenceIdTweenDuration(autoPlay, 0);
   }
@@ -218,117 +214,213 @@ void CCBReader::fail(const std::string& message) {
   CCLogError("CCBReader: %s", message.c_str());
 }
 
-void CCBReader::setUpSequences() {
-  CCArray* sequences = CCArray::create();
-  for (const auto& record : m_document.sequences) {
-    CCBSequence* sequence = CCBSequence::create();
-    sequence->setDuration(record.duration);
-    sequence->setName(stringAt(record.name).c_str());
-    sequence->setSequenceId(static_cast<int>(record.sequenceId));
-    sequence->setChainedSequenceId(record.chainedSequenceId);
-
-    CCBSequenceProperty* callbacks = CCBSequenceProperty::create();
-    for (const auto& callback : record.callbacks) {
-      CCArray* fields = CCArray::create();
-      fields->addObject(CCBValue::create(stringAt(callback.selector)));
-      fields->addObject(CCBValue::create(static_cast<int>(callback.target)));
-      CCBKeyframe* keyframe = CCBKeyframe::create();
-      keyframe->setTime(callback.time);
-      keyframe->setValue(CCBValue::create(fields));
-      callbacks->addKeyframe(keyframe);
-      if (m_document.jsControlled) {
-        m_pAnimationManager->addKeyframeCallback(std::to_string(callback.target) + ":" + stringAt(callback.selector));
-      }
-    }
-    sequence->setCallbackChannel(callbacks);
-
-    CCBSequenceProperty* sounds = CCBSequenceProperty::create();
-    for (const auto& sound : record.sounds) {
-      CCArray* fields = CCArray::create();
-      fields->addObject(CCBValue::create(stringAt(sound.file)));
-      fields->addObject(CCBValue::create(sound.pitch));
-      fields->addObject(CCBValue::create(sound.pan));
-      fields->addObject(CCBValue::create(sound.gain));
-      CCBKeyframe* keyframe = CCBKeyframe::create();
-      keyframe->setTime(sound.time);
-      keyframe->setValue(CCBValue::create(fields));
-      sounds->addKeyframe(keyframe);
-    }
-    sequence->setSoundChannel(sounds);
-    sequences->addObject(sequence);
-  }
-  m_pAnimationManager->setSequences(sequences);
-  m_pAnimationManager->setAutoPlaySequenceId(m_document.autoPlaySequenceId);
-}
-
-CCNode* CCBReader::readNode(const engine::CCBNodeRecord& record, CCNode* parent) {
-  const std::string& className = stringAt(record.className);
-  engine::RetainPtr<CCNodeLoader> loader;
-  if (record.className < m_loaderByClassName.size()) {
-    engine::RetainPtr<CCNodeLoader>& known = m_loaderByClassName[record.className];
-    if (!known) known.reset(m_pCCNodeLoaderLibrary->getCCNodeLoader(className.c_str()));
-    loader = known;
-  } else {
-    loader.reset(m_pCCNodeLoaderLibrary->getCCNodeLoader(className.c_str()));
-  }
-  if (!loader) {
-    fail("no loader for class \"" + className + "\" in " + m_fileName);
-    return nullptr;
-  }
-  engine::RetainPtr<CCNode> node(loader->loadCCNode(parent, this));
-  if (!node) {
-    fail("the loader of class \"" + className + "\" made no node");
-    return nullptr;
-  }
-  if (!m_pAnimationManager->getRootNode()) {
-    m_pAnimationManager->setRootNode(node.get());
-    if (m_document.jsControlled) m_pAnimationManager->setDocumentControllerName(stringAt(record.controllerName));
-  }
-
-  readAnimations(record, node.get());
-  m_customProperties.clear();
-  loader->parseProperties(node.get(), parent, this, record);
-  bool replaced = false;
-  if (!failed()) {
-    CCNode* replacement = replacePlaceholder(node.get());
-    replaced = replacement != node.get();
-    node.reset(replacement);
-  }
-  if (!failed()) {
-    assignMember(record, node.get());
-    deliverCustomProperties(node.get());
-  }
-  if (!failed()) node->reserveChildren(node->getChildrenCount() + static_cast<unsigned int>(record.children.size()));
-  for (const auto& childRecord : record.children) {
-    if (failed()) break;
-    CCNode* child = readNode(childRecord, node.get());
-    if (child) node->addChild(child);
-  }
-  if (failed()) {
-    node->cleanup();
-    return nullptr;
-  }
-  if (!replaced) notifyLoaded(node.get(), loader.get());
-  return node.get();
-}
-
-void CCBReader::readAnimations(const engine::CCBNodeRecord& record, CCNode* node) {
-  for (const auto& sequence : record.sequences) {
-    for (const auto& animated : sequence.properties) {
-      CCBSequenceProperty* property = CCBSequenceProperty::create();
-      property->setName(stringAt(animated.name).c_str());
-      property->setType(static_cast<int>(animated.type));
-      for (const auto& key : animated.keyframes) {
-        CCBKeyframe* keyframe = CCBKeyframe::create();
-        keyframe->setTime(key.time);
-        keyframe->setEasingType(static_cast<int>(key.easing));
-        keyframe->setEasingOpt(key.easingOption);
-        keyframe->setValue(keyframeValue(animated.type, key.value));
-        property->addKeyframe(keyframe);
-      }
-      m_pAnimationManager->addNodeAnimation(node, static_cast<int>(sequence.sequenceId), property);
+// Builds the nodes in the order the class comment gives while the walk decodes their records.
+// Every record was checked by the first pass: only a loader, a sub-file or a listener can stop
+// the walk here, through the chain's failure.
+class CCBReader::Builder : public engine::CCBLayoutSink {
+ public:
+  explicit Builder(CCBReader& reader) : m_reader(reader) {}
+  ~Builder() {
+    // A stopped walk leaves its open nodes, innermost first, to be taken down.
+    while (!m_open.empty()) {
+      m_open.back().node->cleanup();
+      m_open.pop_back();
     }
   }
+  Builder(const Builder&) = delete;
+  Builder& operator=(const Builder&) = delete;
+
+  CCNode* root() const { return m_root.get(); }
+
+  bool header(bool jsControlled) {
+    m_reader.m_jsControlled = jsControlled;
+    m_reader.m_pAnimationManager->setJSControlled(jsControlled);
+    return true;
+  }
+  bool stringCount(uint32_t count) {
+    m_reader.m_strings.clear();
+    m_reader.m_strings.reserve(count);
+    m_reader.m_loaderByClassName.clear();
+    m_reader.m_loaderByClassName.resize(count);
+    return true;
+  }
+  bool string(const unsigned char* bytes, size_t length) {
+    m_reader.m_strings.emplace_back(reinterpret_cast<const char*>(bytes), length);
+    return true;
+  }
+
+  bool beginSequence(const engine::CCBSequenceRecord& record) {
+    if (!m_sequences) m_sequences.reset(CCArray::create());
+    m_sequence.reset(CCBSequence::create());
+    m_sequence->setDuration(record.duration);
+    m_sequence->setName(m_reader.stringAt(record.name).c_str());
+    m_sequence->setSequenceId(static_cast<int>(record.sequenceId));
+    m_sequence->setChainedSequenceId(record.chainedSequenceId);
+    m_callbacks.reset(CCBSequenceProperty::create());
+    m_sounds.reset(CCBSequenceProperty::create());
+    return true;
+  }
+  bool callback(const engine::CCBCallbackRecord& callback) {
+    const std::string& selector = m_reader.stringAt(callback.selector);
+    CCArray* fields = CCArray::create();
+    fields->addObject(CCBValue::create(selector));
+    fields->addObject(CCBValue::create(static_cast<int>(callback.target)));
+    m_callbacks->addKeyframe(keyframeAt(callback.time, CCBValue::create(fields)));
+    if (m_reader.m_jsControlled) {
+      m_reader.m_pAnimationManager->addKeyframeCallback(std::to_string(callback.target) + ":" + selector);
+    }
+    return true;
+  }
+  bool sound(const engine::CCBSoundRecord& sound) {
+    CCArray* fields = CCArray::create();
+    fields->addObject(CCBValue::create(m_reader.stringAt(sound.file)));
+    fields->addObject(CCBValue::create(sound.pitch));
+    fields->addObject(CCBValue::create(sound.pan));
+    fields->addObject(CCBValue::create(sound.gain));
+    m_sounds->addKeyframe(keyframeAt(sound.time, CCBValue::create(fields)));
+    return true;
+  }
+  bool endSequence() {
+    m_sequence->setCallbackChannel(m_callbacks.get());
+    m_sequence->setSoundChannel(m_sounds.get());
+    m_sequences->addObject(m_sequence.get());
+    return true;
+  }
+  bool autoPlay(int32_t sequenceId) {
+    m_reader.m_pAnimationManager->setSequences(m_sequences ? m_sequences.get() : CCArray::create());
+    m_reader.m_pAnimationManager->setAutoPlaySequenceId(sequenceId);
+    return true;
+  }
+
+  bool beginNode(const engine::CCBNodeRecord& record) {
+    CCNode* parent = m_open.empty() ? nullptr : m_open.back().node.get();
+    engine::RetainPtr<CCNodeLoader> loader(loaderOf(record.className));
+    const std::string& className = m_reader.stringAt(record.className);
+    if (!loader) {
+      m_reader.fail("no loader for class \"" + className + "\" in " + m_reader.m_fileName);
+      return false;
+    }
+    engine::RetainPtr<CCNode> node(loader->loadCCNode(parent, &m_reader));
+    if (!node) {
+      m_reader.fail("the loader of class \"" + className + "\" made no node");
+      return false;
+    }
+    CCBAnimationManager* manager = m_reader.m_pAnimationManager;
+    if (!manager->getRootNode()) {
+      manager->setRootNode(node.get());
+      if (m_reader.m_jsControlled) manager->setDocumentControllerName(m_reader.stringAt(record.controllerName));
+    }
+    m_reader.m_record.className = record.className;
+    m_reader.m_record.controllerName = record.controllerName;
+    m_reader.m_record.memberType = record.memberType;
+    m_reader.m_record.memberName = record.memberName;
+    m_reader.m_record.offset = record.offset;
+    m_reader.m_record.properties.clear();
+    m_open.push_back({ node, loader, parent, false });
+    return true;
+  }
+  bool nodeSequence(uint32_t sequenceId) {
+    m_sequenceId = static_cast<int>(sequenceId);
+    return true;
+  }
+  bool beginAnimatedProperty(const engine::CCBAnimatedPropertyRecord& record) {
+    m_animated.reset(CCBSequenceProperty::create());
+    m_animated->setName(m_reader.stringAt(record.name).c_str());
+    m_animated->setType(static_cast<int>(record.type));
+    m_animatedType = record.type;
+    return true;
+  }
+  bool keyframe(const engine::CCBKeyframeRecord& record) {
+    CCBKeyframe* keyframe = keyframeAt(record.time, m_reader.keyframeValue(m_animatedType, record.value));
+    keyframe->setEasingType(static_cast<int>(record.easing));
+    keyframe->setEasingOpt(record.easingOption);
+    m_animated->addKeyframe(keyframe);
+    return true;
+  }
+  bool endAnimatedProperty() {
+    m_reader.m_pAnimationManager->addNodeAnimation(m_open.back().node.get(), m_sequenceId, m_animated.get());
+    return true;
+  }
+  bool property(const engine::CCBPropertyRecord& property) {
+    m_reader.m_record.properties.push_back(property);
+    return true;
+  }
+  bool endProperties() {
+    OpenNode& open = m_open.back();
+    m_reader.m_customProperties.clear();
+    open.loader->parseProperties(open.node.get(), open.parent, &m_reader, m_reader.m_record);
+    if (m_reader.failed()) return false;
+    CCNode* replacement = m_reader.replacePlaceholder(open.node.get());
+    open.replaced = replacement != open.node.get();
+    open.node.reset(replacement);
+    if (m_reader.failed()) return false;
+    m_reader.assignMember(m_reader.m_record, open.node.get());
+    m_reader.deliverCustomProperties(open.node.get());
+    return !m_reader.failed();
+  }
+  bool childCount(uint32_t count) {
+    CCNode* node = m_open.back().node.get();
+    node->reserveChildren(node->getChildrenCount() + count);
+    return true;
+  }
+  bool endNode() {
+    if (m_reader.failed()) return false;
+    OpenNode done = std::move(m_open.back());
+    m_open.pop_back();
+    if (!done.replaced) m_reader.notifyLoaded(done.node.get(), done.loader.get());
+    if (m_open.empty()) {
+      m_root = done.node;
+    } else {
+      m_open.back().node->addChild(done.node.get());
+    }
+    return true;
+  }
+
+ private:
+  struct OpenNode {
+    engine::RetainPtr<CCNode> node;
+    engine::RetainPtr<CCNodeLoader> loader;
+    CCNode* parent;
+    // A placeholder gave way to its sub-file's root, which was notified in its own read.
+    bool replaced;
+  };
+
+  // The loader of a class name, looked up in the library once per document.
+  CCNodeLoader* loaderOf(uint32_t className) {
+    engine::RetainPtr<CCNodeLoader>& known = m_reader.m_loaderByClassName[className];
+    if (!known) known.reset(m_reader.m_pCCNodeLoaderLibrary->getCCNodeLoader(m_reader.stringAt(className).c_str()));
+    return known.get();
+  }
+
+  static CCBKeyframe* keyframeAt(float time, CCObject* value) {
+    CCBKeyframe* keyframe = CCBKeyframe::create();
+    keyframe->setTime(time);
+    keyframe->setValue(value);
+    return keyframe;
+  }
+
+  CCBReader& m_reader;
+  std::vector<OpenNode> m_open;
+  engine::RetainPtr<CCNode> m_root;
+  engine::RetainPtr<CCArray> m_sequences;
+  engine::RetainPtr<CCBSequence> m_sequence;
+  engine::RetainPtr<CCBSequenceProperty> m_callbacks;
+  engine::RetainPtr<CCBSequenceProperty> m_sounds;
+  engine::RetainPtr<CCBSequenceProperty> m_animated;
+  uint32_t m_animatedType { 0 };
+  int m_sequenceId { 0 };
+};
+
+CCNode* CCBReader::buildNodes(const unsigned char* bytes, size_t size) {
+  Builder builder(*this);
+  engine::CCBLayoutWalker<Builder> walker(bytes, size, builder);
+  if (!walker.walk()) {
+    // Only a failure the builder met stops a walk over checked bytes.
+    if (walker.decoder().failed()) fail("cannot read layout " + m_fileName + ": " + walker.decoder().error());
+    return nullptr;
+  }
+  // The root outlives the builder as every read's root does: in the autorelease pool.
+  return builder.root();
 }
 
 CCObject* CCBReader::keyframeValue(uint32_t type, const engine::CCBPropertyValue& v) {
@@ -368,7 +460,7 @@ CCNode* CCBReader::replacePlaceholder(CCNode* node) {
 void CCBReader::assignMember(const engine::CCBNodeRecord& record, CCNode* node) {
   if (record.memberType == kCCBTargetTypeNone) return;
   const std::string& name = stringAt(record.memberName);
-  if (m_document.jsControlled) {
+  if (m_jsControlled) {
     if (record.memberType == kCCBTargetTypeDocumentRoot) {
       m_pAnimationManager->addDocumentOutletName(name);
       m_pAnimationManager->addDocumentOutletNode(node);
@@ -393,7 +485,7 @@ void CCBReader::assignMember(const engine::CCBNodeRecord& record, CCNode* node) 
 void CCBReader::deliverCustomProperties(CCNode* node) {
   auto properties = std::move(m_customProperties);
   m_customProperties.clear();
-  if (m_document.jsControlled) return;
+  if (m_jsControlled) return;
   // Only a node that takes assignments itself is offered its custom properties.
   auto* assigner = engine::cachedCast<CCBMemberVariableAssigner>(node);
   if (!assigner) return;
@@ -471,7 +563,7 @@ CCNode* CCBReader::readSubFile(const std::string& sourcePath, CCNode* parent) {
   CCNode* root = child->readDocument(data.get(), size, m_pOwner, getContainerSize(parent), fullPath);
   m_pChain->files.pop_back();
   // A scripted sub-file without an owner hands its owner outlets and callbacks up.
-  if (root && m_document.jsControlled && !m_pOwner) {
+  if (root && m_jsControlled && !m_pOwner) {
     m_pOwnerOutletNames->addObjectsFromArray(child->m_pOwnerOutletNames);
     m_pOwnerOutletNodes->addObjectsFromArray(child->m_pOwnerOutletNodes);
     m_pOwnerCallbackNames->addObjectsFromArray(child->m_pOwnerCallbackNames);

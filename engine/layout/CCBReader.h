@@ -23,10 +23,12 @@ class CCBValue;
 class CCSpriteFrame;
 class CCTexture2D;
 
-// Reads format version 5. Each read decodes the whole file first; a malformed file (or a
-// class with no loader, or a malformed sub-file) ends the read with one logged error and a
-// null root, never a crash. A successful read returns the autoreleased document root, with
-// the document's animation manager as the root's user object (auto-play already started).
+// Reads format version 5. Each read first checks the whole file in a pass that only decodes,
+// then builds the nodes while decoding it a second time; a malformed file (or a class with no
+// loader, or a malformed sub-file) ends the read with one logged error and a null root, never
+// a crash, and a malformed file ends it before any node, loader, assigner or sub-file is used.
+// A successful read returns the autoreleased document root, with the document's animation
+// manager as the root's user object (auto-play already started).
 //
 // Nodes are built in file order: create (the loader's createCCNode), animations, properties
 // (sub-files load and menu and control selectors resolve here), placeholder replacement,
@@ -58,7 +60,7 @@ class CCBReader : public CCObject {
   CCBAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
   void setAnimationManager(CCBAnimationManager* manager);
   CCObject* getOwner() const { return m_pOwner; }
-  bool isJSControlled() const { return m_document.jsControlled; }
+  bool isJSControlled() const { return m_jsControlled; }
 
   // Prefix of images, sheets, textures, font files and sub-files (not of TTF fonts or sounds).
   const std::string& getCCBRootPath() const { return m_CCBRootPath; }
@@ -79,9 +81,8 @@ class CCBReader : public CCObject {
   std::set<std::string>& getLoadedSpriteSheet();
 
   // ---- used by node loaders while a node is read ----
-  // The decoded file being read.
-  const engine::CCBDocument& getDocument() const { return m_document; }
-  const std::string& stringAt(uint32_t index) const { return m_document.string(index); }
+  // The string cache of the file being read, at an index the checking pass has bounded.
+  const std::string& stringAt(uint32_t index) const { return m_strings[index]; }
   // What positions and sizes inside `parent` refer to (the root container size for null).
   CCSize getContainerSize(CCNode* parent) const;
   // The frame of a sprite sheet (root path + sheet) or, for an empty sheet, of a whole image
@@ -114,14 +115,16 @@ class CCBReader : public CCObject {
     bool failed { false };
   };
 
+  // Builds the nodes as the layout's records are decoded.
+  class Builder;
+
   // A child reader for a sub-file.
   explicit CCBReader(CCBReader* parent);
 
   CCNode* readDocument(const unsigned char* bytes, size_t size, CCObject* owner, const CCSize& parentSize,
                        const std::string& fileName);
-  void setUpSequences();
-  CCNode* readNode(const engine::CCBNodeRecord& record, CCNode* parent);
-  void readAnimations(const engine::CCBNodeRecord& record, CCNode* node);
+  // The document root built from checked bytes; null when building failed.
+  CCNode* buildNodes(const unsigned char* bytes, size_t size);
   CCObject* keyframeValue(uint32_t type, const engine::CCBPropertyValue& value);
   CCNode* replacePlaceholder(CCNode* node);
   void assignMember(const engine::CCBNodeRecord& record, CCNode* node);
@@ -142,7 +145,12 @@ class CCBReader : public CCObject {
   std::string m_CCBRootPath;
   std::string m_fileName;
 
-  engine::CCBDocument m_document;
+  bool m_jsControlled { false };
+  // The document's string cache, copied once per read.
+  std::vector<std::string> m_strings;
+  // The node being read: its own fields and properties (its animations are applied as they are
+  // decoded, its children read after it), reused from node to node.
+  engine::CCBNodeRecord m_record;
   std::unique_ptr<LoadChain> m_ownChain;
   LoadChain* m_pChain { nullptr };
   std::vector<std::pair<std::string, engine::RetainPtr<CCBValue>>> m_customProperties;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/actions/CCAction.h"
 #include "engine/actions/CCActionManager.h"
@@ -11,6 +12,10 @@
 #include "engine/input/CCTouch.h"
 #include "engine/render/CCGLProgram.h"
 #include "engine/scene/CCDirector.h"
+#include "engine/scene/CCLayer.h"
+#include "engine/scene/CCLayerColor.h"
+#include "engine/scene/CCScene.h"
+#include "engine/scene/CCSprite.h"
 #include "engine/scene/Renderer.h"
 
 namespace {
@@ -243,14 +248,21 @@ void CCNode::sortAllChildren() {
 
 // Geometry
 
-void CCNode::markTransformDirty() {
-  m_bTransformDirty = true;
-  m_bInverseDirty = true;
-}
-
-void CCNode::setPosition(const CCPoint& position) {
-  m_obPosition = position;
-  markTransformDirty();
+void CCNode::checkExactClass() {
+  const std::type_info& type = typeid(*this);
+  if (type == typeid(CCNode)) {
+    m_exactClass = engine::NodeClass::Node;
+  } else if (type == typeid(CCSprite)) {
+    m_exactClass = engine::NodeClass::Sprite;
+  } else if (type == typeid(CCLayer)) {
+    m_exactClass = engine::NodeClass::Layer;
+  } else if (type == typeid(CCScene)) {
+    m_exactClass = engine::NodeClass::Scene;
+  } else if (type == typeid(CCLayerColor)) {
+    m_exactClass = engine::NodeClass::LayerColor;
+  } else {
+    m_exactClass = engine::NodeClass::Other;
+  }
 }
 
 void CCNode::getPosition(float* x, float* y) const {
@@ -286,28 +298,8 @@ float CCNode::getScale() const {
   return m_fScaleX;
 }
 
-void CCNode::setScaleX(float scaleX) {
-  m_fScaleX = scaleX;
-  markTransformDirty();
-}
-
-void CCNode::setScaleY(float scaleY) {
-  m_fScaleY = scaleY;
-  markTransformDirty();
-}
-
 void CCNode::setRotation(float rotation) {
   m_fRotationX = m_fRotationY = rotation;
-  markTransformDirty();
-}
-
-void CCNode::setRotationX(float rotation) {
-  m_fRotationX = rotation;
-  markTransformDirty();
-}
-
-void CCNode::setRotationY(float rotation) {
-  m_fRotationY = rotation;
   markTransformDirty();
 }
 
@@ -524,6 +516,13 @@ inline CCNode* childAt(CCArray* children, size_t index) {
 
 }  // namespace
 
+// A plain engine node with no children: without a renderer its visit does nothing at all (its
+// draw() has nothing to draw), so the walk passes it by.
+bool CCNode::isIdleLeaf() {
+  if (m_pChildren && m_pChildren->count() != 0) return false;
+  return exactClass() == engine::NodeClass::Node;
+}
+
 void CCNode::visit() {
   if (!m_bVisible) return;
   engine::Renderer* renderer = engine::Renderer::current();
@@ -552,6 +551,7 @@ void CCNode::visitWithChildrenOrRenderer(engine::Renderer* renderer) {
   for (; m_pChildren && index < m_pChildren->count(); ++index) {
     CCNode* child = childAt(m_pChildren, index);
     if (child->m_nZOrder >= 0) break;
+    if (!renderer && child->isIdleLeaf()) continue;
     child->retain();
     child->visit();
     child->release();
@@ -559,6 +559,7 @@ void CCNode::visitWithChildrenOrRenderer(engine::Renderer* renderer) {
   draw();
   for (; m_pChildren && index < m_pChildren->count(); ++index) {
     CCNode* child = childAt(m_pChildren, index);
+    if (!renderer && child->isIdleLeaf()) continue;
     child->retain();
     child->visit();
     child->release();

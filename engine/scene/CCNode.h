@@ -15,6 +15,11 @@ class CCTouch;
 class CCGLProgram;
 namespace engine {
 class Renderer;
+
+// The engine node classes whose position, rotation, scale and opacity setters actions may call
+// directly, by exact class; Other for every class derived further (a game node keeps its
+// overrides), Unchecked until first asked.
+enum class NodeClass : unsigned char { Unchecked, Other, Node, Sprite, Layer, Scene, LayerColor };
 }
 
 constexpr int kCCNodeTagInvalid = -1;
@@ -70,8 +75,17 @@ class CCNode : public CCObject {
   unsigned int getOrderOfArrival() const { return m_uOrderOfArrival; }
   void setOrderOfArrival(unsigned int order) { m_uOrderOfArrival = order; }
 
+  // Which engine class the node is exactly (checked once, after construction).
+  engine::NodeClass exactClass() {
+    if (m_exactClass == engine::NodeClass::Unchecked) checkExactClass();
+    return m_exactClass;
+  }
+
   // Geometry, in points of the parent's space.
-  virtual void setPosition(const CCPoint& position);
+  virtual void setPosition(const CCPoint& position) {
+    m_obPosition = position;
+    markTransformDirty();
+  }
   void setPosition(float x, float y) { setPosition(CCPoint(x, y)); }
   virtual const CCPoint& getPosition() const { return m_obPosition; }
   void getPosition(float* x, float* y) const;
@@ -88,16 +102,28 @@ class CCNode : public CCObject {
   virtual void setScale(float scaleX, float scaleY);
   // The common scale; meaningful when x and y scales are equal.
   virtual float getScale() const;
-  virtual void setScaleX(float scaleX);
+  virtual void setScaleX(float scaleX) {
+    m_fScaleX = scaleX;
+    markTransformDirty();
+  }
   virtual float getScaleX() const { return m_fScaleX; }
-  virtual void setScaleY(float scaleY);
+  virtual void setScaleY(float scaleY) {
+    m_fScaleY = scaleY;
+    markTransformDirty();
+  }
   virtual float getScaleY() const { return m_fScaleY; }
   // Degrees, clockwise.
   virtual void setRotation(float rotation);
   virtual float getRotation() const { return m_fRotationX; }
-  virtual void setRotationX(float rotation);
+  virtual void setRotationX(float rotation) {
+    m_fRotationX = rotation;
+    markTransformDirty();
+  }
   virtual float getRotationX() const { return m_fRotationX; }
-  virtual void setRotationY(float rotation);
+  virtual void setRotationY(float rotation) {
+    m_fRotationY = rotation;
+    markTransformDirty();
+  }
   virtual float getRotationY() const { return m_fRotationY; }
   virtual void setSkewX(float skewX);
   virtual float getSkewX() const { return m_fSkewX; }
@@ -198,8 +224,13 @@ class CCNode : public CCObject {
   void visitWithChildrenOrRenderer(engine::Renderer* renderer);
   void detachChild(CCNode* child, bool cleanup);
   void childrenAlloc();
-  void markTransformDirty();
+  void markTransformDirty() {
+    m_bTransformDirty = true;
+    m_bInverseDirty = true;
+  }
   void cascadeOpacityToChildren();
+  void checkExactClass();
+  bool isIdleLeaf();
   void cascadeColorToChildren();
 
   // What every frame reads or writes, together at the front of the node: the walk's flags,
@@ -208,6 +239,7 @@ class CCNode : public CCObject {
   bool m_bReorderChildDirty { false };
   bool m_bTransformDirty { true };
   bool m_bInverseDirty { true };
+  engine::NodeClass m_exactClass { engine::NodeClass::Unchecked };
   int m_nZOrder { 0 };
   CCArray* m_pChildren { nullptr };
   float m_fRotationX { 0.0f };
