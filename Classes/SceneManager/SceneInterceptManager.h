@@ -14,6 +14,8 @@
 #include "Classes/Work/DownLoadCallBack.h"
 #include "Classes/Work/DownloadCardWorkCallBack.h"
 #include "Classes/Work/GachaWorkDelegate.h"
+#include "Classes/Work/MiniVothDownloadWorkDelegate.h"
+#include "Classes/Work/MiniVothWorkDelegate.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
 #include "Classes/Work/TalkWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
@@ -33,8 +35,25 @@ class CharacterWork;
 class DownLoadWork;
 class DownloadCardWork;
 class GachaWork;
+class MiniVothDownloadWork;
+class MiniVothWork;
 class PvpWork;
 }  // namespace Work
+
+class SceneInterceptManager;
+
+// The manager's answers to the mini-room works, which name their error slot alike.
+class MinivothRoomListener : public Work::MiniVothWorkDelegate, public Work::MiniVothDownloadWorkDelegate {
+ public:
+  explicit MinivothRoomListener(SceneInterceptManager* manager) : m_manager(manager) {}
+  void callbackApiRoomGet() override;
+  void callbackApiRoomVisit() override;
+  void callbackApiError(int code, std::string message) override;
+  void callbackResourceDownload(int downloadType) override;
+
+ private:
+  SceneInterceptManager* m_manager;
+};
 
 // The manager's answers to the download works, declared on the callback interfaces themselves so
 // that the member registered with a work object needs no cast between two of the manager's bases.
@@ -77,6 +96,14 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   using StandImageCollector = std::function<std::vector<StandImage>()>;
   // The characters' voices (character, voice group) of the battle the next scene plays.
   using VoiceCollector = std::function<std::vector<Work::CharacterVoiceKey>()>;
+  // The room resources missing on the device (interiors, gimmicks, characters appended): of a
+  // scene that shows mini characters, of the own room, of the visited room.
+  using IdLists = std::vector<int>;
+  struct RoomResourceChecks {
+    std::function<void(SceneId, IdLists&, IdLists&, IdLists&)> scene;
+    std::function<void(IdLists&, IdLists&, IdLists&)> room;
+    std::function<void(IdLists&, IdLists&, IdLists&)> visit;
+  };
 
   static constexpr SceneId kSceneIdTutorialImage = 500;
   static constexpr SceneId kSceneIdSchoolMap = 5000;
@@ -111,6 +138,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void registerCardCollector(SceneId id, CardCollector collector);
   void registerStandImageCollector(SceneId id, StandImageCollector collector);
   void registerVoiceCollector(SceneId id, VoiceCollector collector);
+  // The mini-room feature's checks (kept across managers; empty until it registers).
+  static void setRoomResourceChecks(RoomResourceChecks checks);
 
   // ---- checks: true when the check took the change over ----
   bool checkTutorilaImage(SceneId id);
@@ -162,6 +191,9 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void callbackTalkResourceVoiceGet(const Work::ApiTalkResourceVoiceGetParam& param) override;
   // CCBPartsDLPopupDelegate
   void hideComplete() override;
+  // The mini-room works' answers (through MinivothRoomListener).
+  void minivothRoomAnswered(bool visit);
+  void minivothResourcesDownloaded();
 
   int getLastApiKind() const { return m_lastApiKind; }
   void setLastApiKind(int kind) { m_lastApiKind = kind; }
@@ -200,6 +232,14 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::AlbumWork> m_finishedAlbumWork;
   std::unique_ptr<Work::GachaWork> m_gachaWork;
   std::unique_ptr<Work::PvpWork> m_pvpWork;
+  // The room works: a work that has reported is parked until the next replaces it.
+  MinivothRoomListener m_minivothListener { this };
+  std::unique_ptr<Work::MiniVothWork> m_miniVothWork;
+  std::unique_ptr<Work::MiniVothWork> m_finishedMiniVothWork;
+  std::unique_ptr<Work::MiniVothDownloadWork> m_miniVothDownloadWork;
+  std::unique_ptr<Work::MiniVothDownloadWork> m_finishedMiniVothDownloadWork;
+  // Whether the room download ends in the room (else the resource checks go on).
+  bool m_minivothDownloadForRoom { false };
   // Shared so that the manager's own source needs no more than the name.
   std::shared_ptr<TalkVoiceDownloader> m_talkVoiceDownloader;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;
