@@ -22,6 +22,11 @@ SceneInterceptManager::RoomResourceChecks& roomResourceChecks() {
   return checks;
 }
 
+int visitTarget(const Data::GameDataManager& data) {
+  const int target = data.getMinivothVisitUserId();
+  return target > 0 ? target : data.m_minivothVisitUserId;
+}
+
 }  // namespace
 
 void MinivothRoomListener::callbackApiRoomGet() { m_manager->minivothRoomAnswered(false); }
@@ -42,8 +47,10 @@ bool SceneInterceptManager::checkMinovothResourceDownload(SceneId id) {
     m_finishedMiniVothWork = std::move(m_miniVothWork);
     m_miniVothWork = std::make_unique<Work::MiniVothWork>();
     m_miniVothWork->setDelegate(&m_minivothListener);
-    const int target = data->getMinivothVisitUserId();
-    if (target < 1) {
+    // A random visit asks the server for any room (target 0); the screens that open a visit
+    // set the target, the profile through its setter.
+    const int target = data->m_minivothVisitFlag ? 0 : visitTarget(*data);
+    if (!data->m_minivothVisitFlag && target < 1) {
       m_lastApiKind = kApiKindRoomGet;
       m_miniVothWork->ApiRequestRoomGet();
     } else {

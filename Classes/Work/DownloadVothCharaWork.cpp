@@ -3,7 +3,6 @@
 
 #include "Classes/Work/ApiCommonResponse.h"
 #include "Classes/Work/MiniVothWork.h"
-#include "Classes/Work/WorkParameter.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/network/ApiRequestGenerator.h"
 #include "Classes/network/DownloadResouce.h"
@@ -19,7 +18,7 @@ Data::OResouceData* versions() { return Data::OtherDataManager::sharedManager()-
 
 }  // namespace
 
-DownloadVothCharaWork::DownloadVothCharaWork() : ApiRequestWork(MiniVothWork::miniRoomRoad()) {}
+DownloadVothCharaWork::DownloadVothCharaWork() : ApiRequestWork(MiniVothWork::miniRoomRoad("DownloadVothCharaWork")) {}
 
 DownloadVothCharaWork::~DownloadVothCharaWork() {
   m_delegate = nullptr;
@@ -64,16 +63,8 @@ void DownloadVothCharaWork::onAnswer(CCDictionary* answer) {
     CCLog("Assert failed: 想定してないレスポンスです。 requestType_ = %d", m_requestKind);
     return;
   }
-  ApiResponseMinivothResourceCharacterGet reply;
-  WorkParameter::getApiResponseMinivothResourceCharacterGetFromCCDictionary(answer, &reply);
-  m_pendingCharacters.clear();
   std::vector<std::string> urls;
-  for (const MinivothCharacterResourceSet& entry : reply.characterResourceList) {
-    const ODLVothCharacterVer* row = versions()->getODLVothCharacterVer(entry.characterId);
-    if ((row ? row->version : -1) >= entry.version) continue;
-    m_pendingCharacters.push_back({ entry.characterId, entry.version });
-    urls.push_back(entry.signedUrl);
-  }
+  m_pendingCharacters = MiniVothDownloadWork::takeNewerCharacters(answer, &urls);
   if (!m_downloader) m_downloader = std::make_unique<Data::DownloadResouce>();
   m_downloader->setDelegate(this);
   m_downloader->runDownloadAndSave(urls, false);

@@ -59,7 +59,7 @@ void showFailedPopup() {
 
 }  // namespace
 
-MiniVothDownloadWork::MiniVothDownloadWork() : ApiRequestWork(MiniVothWork::miniRoomRoad()) {}
+MiniVothDownloadWork::MiniVothDownloadWork() : ApiRequestWork(MiniVothWork::miniRoomRoad("MiniVothDownloadWork")) {}
 
 MiniVothDownloadWork::~MiniVothDownloadWork() {
   m_delegate = nullptr;
@@ -255,16 +255,22 @@ void MiniVothDownloadWork::addGimmickUrls(CCDictionary* answer) {
   }
 }
 
-void MiniVothDownloadWork::addCharacterUrls(CCDictionary* answer) {
+std::vector<MinivothVersionRecord> MiniVothDownloadWork::takeNewerCharacters(CCDictionary* answer,
+                                                                            std::vector<std::string>* urls) {
   ApiResponseMinivothResourceCharacterGet reply;
   WorkParameter::getApiResponseMinivothResourceCharacterGetFromCCDictionary(answer, &reply);
-  m_pendingCharacters.clear();
+  std::vector<MinivothVersionRecord> pending;
   for (const MinivothCharacterResourceSet& entry : reply.characterResourceList) {
     const ODLVothCharacterVer* row = versions()->getODLVothCharacterVer(entry.characterId);
     if ((row ? row->version : -1) >= entry.version) continue;
-    m_pendingCharacters.push_back({ entry.characterId, entry.version });
-    m_downloadList.push_back(entry.signedUrl);
+    pending.push_back({ entry.characterId, entry.version });
+    urls->push_back(entry.signedUrl);
   }
+  return pending;
+}
+
+void MiniVothDownloadWork::addCharacterUrls(CCDictionary* answer) {
+  m_pendingCharacters = takeNewerCharacters(answer, &m_downloadList);
 }
 
 // ---- transfer ----

@@ -59,6 +59,9 @@ class MiniVothDownloadWork : public ApiRequestWork, public Data::DownloadResouce
 
   // The room versions a chain asks for: every one after the stored version up to the wanted.
   static std::vector<int> roomVersionsAfterStored(int wanted);
+  // The characters of a resource answer whose stored version is older (or missing): their
+  // pending version records, their URLs appended to `urls`.
+  static std::vector<MinivothVersionRecord> takeNewerCharacters(CCDictionary* answer, std::vector<std::string>* urls);
 
   int getDownloadType() const { return m_downloadType; }
   const std::vector<std::string>& getDownloadList() const { return m_downloadList; }

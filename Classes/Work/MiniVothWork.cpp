@@ -101,14 +101,15 @@ void MiniVothWorkDelegate::callbackApiError(int /*code*/, std::string message) {
   Network::ClientPlatform::get().changeSceneForError(message, SceneConst::kSceneIdTitle, std::string());
 }
 
-ApiRequestWork::RoadOptions MiniVothWork::miniRoomRoad() {
+ApiRequestWork::RoadOptions MiniVothWork::miniRoomRoad(const char* workName) {
   RoadOptions options;
+  options.errorLogName = workName;
   options.giveUpText = kGiveUpText;
   options.resetCountOnGiveUp = true;
   return options;
 }
 
-MiniVothWork::MiniVothWork() : ApiRequestWork(miniRoomRoad()) {}
+MiniVothWork::MiniVothWork() : ApiRequestWork(miniRoomRoad("MiniVothWork")) {}
 
 MiniVothWork::~MiniVothWork() { m_delegate = nullptr; }
 

@@ -40,8 +40,9 @@ class MiniVothWork : public ApiRequestWork {
   MiniVothWork();
   ~MiniVothWork() override;
 
-  // The road of the mini-room works: the own give-up text, the count back at 0 after it.
-  static RoadOptions miniRoomRoad();
+  // The road of the mini-room works: the own give-up text, the count back at 0 after it, and
+  // the error dictionary of a transport failure logged under the work's name.
+  static RoadOptions miniRoomRoad(const char* workName);
 
   // Not owned; may be null (error codes then stop silently).
   void setDelegate(MiniVothWorkDelegate* delegate) { m_delegate = delegate; }

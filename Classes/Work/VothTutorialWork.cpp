@@ -56,7 +56,7 @@ void VothTutorialWorkDelegate::callbackVothTutorialWorkError(int /*code*/, std::
   Network::ClientPlatform::get().changeSceneForError(message, kSceneHome, std::string());
 }
 
-VothTutorialWork::VothTutorialWork() : ApiRequestWork(MiniVothWork::miniRoomRoad()) {}
+VothTutorialWork::VothTutorialWork() : ApiRequestWork(MiniVothWork::miniRoomRoad("VothTutorialWork")) {}
 
 VothTutorialWork::~VothTutorialWork() { m_delegate = nullptr; }
 

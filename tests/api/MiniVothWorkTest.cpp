@@ -162,6 +162,7 @@ TEST_F(MiniVothWorkTest, SixTransportFailuresEndAtTheTitleAndARetriedVisitKeepsI
   pump(2);
   ASSERT_EQ(6u, m_server.sendCount(pathOf(MiniVothWork::kApiRoomVisit)));
   EXPECT_EQ(77.0, numberOf(bodyOf(pathOf(MiniVothWork::kApiRoomVisit), 5), "targetUserId"));
+  EXPECT_EQ(6u, logged("MiniVothWork: request failed (")) << "each failure logs its error dictionary first";
   EXPECT_EQ(1u, logged(kGiveUp));
   EXPECT_EQ(2, SceneManager::getInstance()->getErrorNextSceneId());
   EXPECT_EQ(0, m_work.getRetryCount()) << "the count is back at 0 for a later request";

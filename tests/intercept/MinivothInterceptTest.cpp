@@ -41,7 +41,10 @@ class MinivothInterceptTest : public InterceptTest {
   }
   void TearDown() override {
     SceneInterceptManager::setRoomResourceChecks({});
-    Data::GameDataManager::sharedManager()->setMinivothVisitUserId(0);
+    Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+    data->setMinivothVisitUserId(0);
+    data->m_minivothVisitUserId = 0;
+    data->m_minivothVisitFlag = false;
     InterceptTest::TearDown();
   }
   std::string interiorReply() {
@@ -76,6 +79,36 @@ TEST_F(MinivothInterceptTest, AVisitTargetSendsTheVisitAndAFailedRoomGetLeadsHom
 
   EXPECT_EQ(30000, SceneInterceptManager::errorExitSceneFor(28130, kRoomGet));
   EXPECT_EQ(1000, SceneInterceptManager::errorExitSceneFor(28150, kRoomGet));
+}
+
+// A random visit asks for any room (target 0) even when a target is set; the target the list
+// screens leave on the manager opens a visit as the profile's does.
+TEST_F(MinivothInterceptTest, TheVisitTargetComesFromTheRandomFlagOrEitherTarget) {
+  struct Case {
+    bool random;
+    int profileTarget;
+    int listTarget;
+    double sent;
+  };
+  const Case cases[] = { { true, 42, 0, 0 }, { false, 0, 9, 9 }, { false, 42, 9, 42 } };
+  m_server.setReply(pathOf(kRoomVisit), LoopbackReply::json(apitest::okReply("\"targetUserId\":77")));
+  m_server.setReply(pathOf(kInteriorGet), LoopbackReply::json(interiorReply()));
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  size_t sent = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.sent);
+    data->m_minivothVisitFlag = test.random;
+    data->setMinivothVisitUserId(test.profileTarget);
+    data->m_minivothVisitUserId = test.listTarget;
+    scenes()->changeScene(30000, false);
+    EXPECT_EQ(kRoomVisit, intercept()->getLastApiKind());
+    ASSERT_TRUE(runUntil([&] { return m_server.sendCount(pathOf(kRoomVisit)) == sent + 1; }));
+    ++sent;
+    EXPECT_EQ(test.sent, apitest::numberOf(bodyOf(pathOf(kRoomVisit)), "targetUserId"));
+    ASSERT_TRUE(runUntil([&] { return timesAsked(30000) == sent; }));
+    settle();
+  }
+  EXPECT_EQ(0u, m_server.sendCount(pathOf(kRoomGet)));
 }
 
 TEST_F(MinivothInterceptTest, AResultSceneWithAMissingCharacterDownloadsItFirst) {
