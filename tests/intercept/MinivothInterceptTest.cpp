@@ -103,8 +103,8 @@ TEST_F(MinivothInterceptTest, TheVisitTargetComesFromTheRandomFlagOrEitherTarget
     scenes()->changeScene(30000, false);
     EXPECT_EQ(kRoomVisit, intercept()->getLastApiKind());
     ASSERT_TRUE(runUntil([&] { return m_server.sendCount(pathOf(kRoomVisit)) == sent + 1; }));
+    EXPECT_EQ(test.sent, apitest::numberOf(bodyOf(pathOf(kRoomVisit), sent), "targetUserId"));
     ++sent;
-    EXPECT_EQ(test.sent, apitest::numberOf(bodyOf(pathOf(kRoomVisit)), "targetUserId"));
     ASSERT_TRUE(runUntil([&] { return timesAsked(30000) == sent; }));
     settle();
   }
