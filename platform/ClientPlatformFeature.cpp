@@ -70,6 +70,8 @@ void ClientPlatformFeature::registerFeature() {
     scenes()->changeSceneForForceUpdate(title, message);
   };
   platform.changeSceneForMaintenance = [] { scenes()->changeSceneForMaintenance(); };
+  platform.setIndicatorName = &OSPluginManager::setIndicatorName;
+  platform.hideLoadingIndicatorForced = [] { scenes()->hideLoadingIndicatorForced(); };
   platform.credential = &credential;
   platform.setCredential = &setCredential;
   platform.deviceFact = &deviceFact;

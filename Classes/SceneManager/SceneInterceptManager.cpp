@@ -13,6 +13,8 @@
 #include "Classes/Work/DownloadCardWork.h"
 #include "Classes/Work/ElectionWork/ElectionWork.h"
 #include "Classes/Work/GachaWork.h"
+#include "Classes/Work/MiniVothDownloadWork.h"
+#include "Classes/Work/MiniVothWork.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/Work/TalkWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
@@ -297,12 +299,6 @@ void SceneInterceptManager::CardDownloadCallback(bool ok) {
   // The scene opens without the missing pictures rather than not at all.
   if (!ok) engine::assertFailed("CardDownloadCallback fail");
   continueAfter(kStepCards);
-}
-
-bool SceneInterceptManager::checkMinovothResourceDownload(SceneId id) {
-  if (id != kSceneIdRoom) return false;
-  CCLog("SceneInterceptManager: scene %d: the room resource check is not built yet; the change goes on", id);
-  return false;
 }
 
 bool SceneInterceptManager::checkStandImageResourceDownload(SceneId id) {

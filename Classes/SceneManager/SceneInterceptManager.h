@@ -15,6 +15,8 @@
 #include "Classes/Work/DownloadCardWorkCallBack.h"
 #include "Classes/Work/ElectionWork/ElectionWorkDelegate.h"
 #include "Classes/Work/GachaWorkDelegate.h"
+#include "Classes/Work/MiniVothDownloadWorkDelegate.h"
+#include "Classes/Work/MiniVothWorkDelegate.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
 #include "Classes/Work/TalkWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
@@ -35,8 +37,25 @@ class DownLoadWork;
 class DownloadCardWork;
 class ElectionWork;
 class GachaWork;
+class MiniVothDownloadWork;
+class MiniVothWork;
 class PvpWork;
 }  // namespace Work
+
+class SceneInterceptManager;
+
+// The manager's answers to the mini-room works, which name their error slot alike.
+class MinivothRoomListener : public Work::MiniVothWorkDelegate, public Work::MiniVothDownloadWorkDelegate {
+ public:
+  explicit MinivothRoomListener(SceneInterceptManager* manager) : m_manager(manager) {}
+  void callbackApiRoomGet() override;
+  void callbackApiRoomVisit() override;
+  void callbackApiError(int code, std::string message) override;
+  void callbackResourceDownload(int downloadType) override;
+
+ private:
+  SceneInterceptManager* m_manager;
+};
 
 // The manager's answers to the download works, declared on the callback interfaces themselves so
 // that the member registered with a work object needs no cast between two of the manager's bases.
@@ -80,6 +99,14 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   using StandImageCollector = std::function<std::vector<StandImage>()>;
   // The characters' voices (character, voice group) of the battle the next scene plays.
   using VoiceCollector = std::function<std::vector<Work::CharacterVoiceKey>()>;
+  // The room resources missing on the device (interiors, gimmicks, characters appended): of a
+  // scene that shows mini characters, of the own room, of the visited room.
+  using IdLists = std::vector<int>;
+  struct RoomResourceChecks {
+    std::function<void(SceneId, IdLists&, IdLists&, IdLists&)> scene;
+    std::function<void(IdLists&, IdLists&, IdLists&)> room;
+    std::function<void(IdLists&, IdLists&, IdLists&)> visit;
+  };
 
   static constexpr SceneId kSceneIdTutorialImage = 500;
   static constexpr SceneId kSceneIdSchoolMap = 5000;
@@ -116,6 +143,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void registerCardCollector(SceneId id, CardCollector collector);
   void registerStandImageCollector(SceneId id, StandImageCollector collector);
   void registerVoiceCollector(SceneId id, VoiceCollector collector);
+  // The mini-room feature's checks (kept across managers; empty until it registers).
+  static void setRoomResourceChecks(RoomResourceChecks checks);
 
   // ---- checks: true when the check took the change over ----
   bool checkTutorilaImage(SceneId id);
@@ -171,6 +200,9 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void callbackApiElectionTop() override;
   void callbackApiElectionVotingTop(Work::ApiElectionVotingTop votingTop) override;
   void callbackApiElectionError(int code, std::string message) override;
+  // The mini-room works' answers (through MinivothRoomListener).
+  void minivothRoomAnswered(bool visit);
+  void minivothResourcesDownloaded();
 
   int getLastApiKind() const { return m_lastApiKind; }
   void setLastApiKind(int kind) { m_lastApiKind = kind; }
@@ -210,6 +242,14 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::GachaWork> m_gachaWork;
   std::unique_ptr<Work::PvpWork> m_pvpWork;
   std::unique_ptr<Work::ElectionWork> m_electionWork;
+  // The room works: a work that has reported is parked until the next replaces it.
+  MinivothRoomListener m_minivothListener { this };
+  std::unique_ptr<Work::MiniVothWork> m_miniVothWork;
+  std::unique_ptr<Work::MiniVothWork> m_finishedMiniVothWork;
+  std::unique_ptr<Work::MiniVothDownloadWork> m_miniVothDownloadWork;
+  std::unique_ptr<Work::MiniVothDownloadWork> m_finishedMiniVothDownloadWork;
+  // Whether the room download ends in the room (else the resource checks go on).
+  bool m_minivothDownloadForRoom { false };
   // Shared so that the manager's own source needs no more than the name.
   std::shared_ptr<TalkVoiceDownloader> m_talkVoiceDownloader;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;

@@ -3,6 +3,7 @@
 
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/Work/ApiCommonResponse.h"
+#include "Classes/Work/ErrorDictionaryLog.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/network/ApiConnect.h"
 #include "Classes/network/ApiUtil.h"
@@ -81,7 +82,8 @@ void ApiRequestWork::failed(int code) {
 
 void ApiRequestWork::countFailedAnswer(int status) { failed(status); }
 
-void ApiRequestWork::connectionError(int code, CCDictionary* /*message*/) {
+void ApiRequestWork::connectionError(int code, CCDictionary* message) {
+  if (m_options.errorLogName) logErrorDictionary(m_options.errorLogName, code, message);
   hideIndicator();
   failed(code);
 }

@@ -48,6 +48,9 @@ class ApiRequestWork : public Network::ApiConnectCallback {
     // count back to 0; error answers leave it, so that those the work retries (countFailedAnswer)
     // add up with the transport failures.
     bool resetCountOnlyOnAcceptedAnswer { false };
+    // When set, a transport failure first writes the connection's error dictionary to the log
+    // under this name (credential members left out).
+    const char* errorLogName { nullptr };
   };
 
  protected:

@@ -113,6 +113,17 @@ void ShopWork::ApiRequestProductList(unsigned int shopType, WorkResponseDelegate
 
 // ---- answers ----
 
+// The mini shop's and the interior shop's goods join the cached rows before the screen hears.
+void ShopWork::bookMinivothSlip(const MinivothShopPurchaseResult& slip) {
+  if (!slip.present) return;
+  const int userId = Data::MyUserData::getMyUserId();
+  for (const MinivothCharacter& character : slip.minivothCharacterList) {
+    UserRowStore::writeMinivothCharacter(userId, character);
+  }
+  for (const MinivothItem& item : slip.minivothItemList) UserRowStore::writeMinivothItem(item);
+  for (const MinivothInterior& interior : slip.minivothInteriorList) UserRowStore::writeMinivothInterior(interior);
+}
+
 void ShopWork::bookPurchase(CCDictionary* answer) {
   WorkParameter::getAShopParamFromCCDictionary(answer, &m_shopParam);
   Data::ShopDataWork shops;
@@ -127,6 +138,7 @@ void ShopWork::bookPurchase(CCDictionary* answer) {
   UserRowStore::writeMoney(m_shopParam.userMoney);
   for (const ShopUserItem& item : m_shopParam.userItemList) UserRowStore::writeConsumeItem(item);
   if (m_shopParam.hasMinivothMoney) UserRowStore::writeMinivothMoney(m_shopParam.minivothMoney);
+  bookMinivothSlip(m_shopParam.minivothPurchaseSlip);
   m_presentBox = !m_shopParam.userGiftList.empty();
 }
 

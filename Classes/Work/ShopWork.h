@@ -65,6 +65,7 @@ class ShopWork : public ApiRequestWork {
 
  private:
   void bookPurchase(CCDictionary* answer);
+  static void bookMinivothSlip(const MinivothShopPurchaseResult& slip);
   void takeProductList(CCDictionary* answer);
 
   int m_shopType { 0 };

@@ -1,6 +1,8 @@
 // @file Writes the user objects of an answer into the cached user rows.
 #include "Classes/Work/UserRowStore.h"
 
+#include <cstring>
+
 #include "Classes/Work/CardGrowthRecords.h"
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/WorkParameter.h"
@@ -61,6 +63,45 @@ void writeMinivothMoney(const MinivothMoney& money) {
   }
   WorkParameter::copyUserMinivothMoneyParam(&row, &money);
   rooms.setIUserMinivothMoney(row);
+}
+
+void writeMinivothCharacter(int userId, const MinivothCharacter& character) {
+  Data::MiniVothDataWork rooms;
+  IUserMinivothCharacter row {};
+  const bool held = rooms.getIUserMinivothCharacter(userId, character.minivothCharacterId, &row);
+  const IUserMinivothCharacter before = row;
+  WorkParameter::copyUserMinivothCharacterParam(&row, &character);
+  if (!character.hasCommunication) {
+    row.communicationStatusType = before.communicationStatusType;
+    row.minivothCommunicationId = before.minivothCommunicationId;
+    std::memcpy(row.communicationEndDatetime, before.communicationEndDatetime, sizeof(row.communicationEndDatetime));
+  }
+  if (!held) {
+    row.count = 1;
+    row.userId = Data::MyUserData::getMyUserId();
+  }
+  rooms.setIUserMinivothCharacter(row);
+}
+
+void writeMinivothItem(const MinivothItem& item) {
+  Data::MiniVothDataWork rooms;
+  IUserMinivothItem row {};
+  if (!rooms.getIUserMinivothItem(item.userMinivothItemId.c_str(), &row)) {
+    row.userId = Data::MyUserData::getMyUserId();
+    row.protectionFlg = 0;
+  }
+  WorkParameter::copyUserMinivothItemParam(&row, &item);
+  rooms.setIUserMinivothItem(row);
+}
+
+void writeMinivothInterior(const MinivothInterior& interior) {
+  Data::MiniVothDataWork rooms;
+  IUserMinivothInterior row {};
+  if (!rooms.getIUserMinivothInterior(interior.userMinivothInteriorId.c_str(), &row)) {
+    row.userId = Data::MyUserData::getMyUserId();
+  }
+  WorkParameter::copyUserMinivothInteriorParam(&row, &interior);
+  rooms.setIUserMinivothInterior(row);
 }
 
 }  // namespace UserRowStore

@@ -9,6 +9,9 @@
 namespace Work {
 
 struct CardBelovedUpResult;
+struct MinivothCharacter;
+struct MinivothInterior;
+struct MinivothItem;
 struct MinivothMoney;
 
 // Each write starts from the cached row (a cleared one when there is none), copies the record's
@@ -29,6 +32,12 @@ void storeBelovedUp(const CardBelovedUpResult& result);
 
 // The mini room's currencies of the player.
 void writeMinivothMoney(const MinivothMoney& money);
+// The character's numbers, and its communication only when the record carries one, into the
+// row (userId, character); a character without a row is stored with count 1 for the player.
+void writeMinivothCharacter(int userId, const MinivothCharacter& character);
+// An owned item or interior by its server id; a new one is the player's, unprotected.
+void writeMinivothItem(const MinivothItem& item);
+void writeMinivothInterior(const MinivothInterior& interior);
 
 template <class Record>
 void writeStatus(const Record& record) {

@@ -37,6 +37,7 @@
 #include "Classes/ccb/parts/card/CardPartsFeature.h"
 #include "Classes/ccb/scene/election/ElectionFeature.h"
 #include "Classes/ccb/scene/friendInvite/FriendInviteFeature.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothCommonFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -87,6 +88,7 @@ constexpr Registration kRegistrations[] = {
   &CardPartsFeature::registerFeature,
   &SerialCodeFeature::registerFeature,
   &ElectionFeature::registerFeature,
+  &MiniVothCommonFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

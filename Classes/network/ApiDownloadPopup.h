@@ -17,6 +17,8 @@ class ApiDownloadPopup {
   virtual ~ApiDownloadPopup() = default;
   // Starts hiding the popup.
   virtual void hide() = 0;
+  // The gauge at `percent` of 100 (the neutral popup shows nothing).
+  virtual void setGauge(float percent) { (void)percent; }
 
   static std::unique_ptr<ApiDownloadPopup> open(std::function<void()> hidden);
   static void setOpener(Opener opener);

@@ -32,6 +32,10 @@ class ClientPlatform {
     [](const std::string&, const std::string&) {}
   };
   std::function<void()> changeSceneForMaintenance { [] {} };
+  // The native indicator's picture set (a null name goes back to the default), and its hide
+  // whatever its count.
+  std::function<void(const char* name, int number, bool withImages)> setIndicatorName { [](const char*, int, bool) {} };
+  std::function<void()> hideLoadingIndicatorForced { [] {} };
 
   // The phone: the secure store's credentials, the device facts and the tracker.
   std::function<std::string(Credential)> credential { [](Credential) { return std::string(); } };

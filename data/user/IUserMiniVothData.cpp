@@ -14,6 +14,32 @@ void loadOnce(UserTable<Row>& table, bool& loaded) {
 
 }  // namespace
 
+// The decks and the interiors are read once as well: a deck or a sale erases rows in memory, and
+// an emptied table read again would bring them back from the database.
+void IUserMiniVothData::loadCheckIUserMinivothDeck() { loadOnce(m_deckList, m_deckLoaded); }
+
+std::vector<IUserMinivothDeck*> IUserMiniVothData::getIUserMinivothDeckListAll() {
+  loadCheckIUserMinivothDeck();
+  return m_deckList.pointers();
+}
+
+void IUserMiniVothData::setIUserMinivothDeck(const IUserMinivothDeck& row) {
+  loadCheckIUserMinivothDeck();
+  m_deckList.put(row);
+}
+
+void IUserMiniVothData::loadCheckIUserMinivothInterior() { loadOnce(m_interiorList, m_interiorLoaded); }
+
+std::vector<IUserMinivothInterior*> IUserMiniVothData::getIUserMinivothInteriorListAll() {
+  loadCheckIUserMinivothInterior();
+  return m_interiorList.pointers();
+}
+
+void IUserMiniVothData::setIUserMinivothInterior(const IUserMinivothInterior& row) {
+  loadCheckIUserMinivothInterior();
+  m_interiorList.put(row);
+}
+
 void IUserMiniVothData::loadCheckIUserMinivothItem() { loadOnce(m_itemList, m_itemLoaded); }
 
 std::vector<IUserMinivothItem*> IUserMiniVothData::getIUserMinivothItemListAll() {

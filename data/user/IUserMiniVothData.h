@@ -17,8 +17,8 @@
 
 namespace Data {
 
-// Each table is read on its first use: the owned items, the deck items and the board stones at
-// most once in the life of the set (even when empty), the others again while their list is empty.
+// Each table is read on its first use: the decks, the owned interiors and items, the deck items
+// and the board stones at most once in the life of the set (even when empty), the others again while their list is empty.
 // Every set replaces the row of its key whole or appends; every erase removes the first row of
 // its key from the list as it stands, without reading the table. Changes stay in memory.
 class IUserMiniVothData {
@@ -35,16 +35,16 @@ class IUserMiniVothData {
 
   // Key: set by user and deck number; erase by deck number, user and mini character.
   void loadIUserMinivothDeck() { m_deckList.load(); }
-  void loadCheckIUserMinivothDeck() { m_deckList.loadCheck(); }
-  std::vector<IUserMinivothDeck*> getIUserMinivothDeckListAll() { return m_deckList.listAll(); }
-  void setIUserMinivothDeck(const IUserMinivothDeck& row) { m_deckList.set(row); }
+  void loadCheckIUserMinivothDeck();
+  std::vector<IUserMinivothDeck*> getIUserMinivothDeckListAll();
+  void setIUserMinivothDeck(const IUserMinivothDeck& row);
   bool eraseIUserMinivothDeck(const IUserMinivothDeck& row);
 
   // Key: the owned piece's id text.
   void loadIUserMinivothInterior() { m_interiorList.load(); }
-  void loadCheckIUserMinivothInterior() { m_interiorList.loadCheck(); }
-  std::vector<IUserMinivothInterior*> getIUserMinivothInteriorListAll() { return m_interiorList.listAll(); }
-  void setIUserMinivothInterior(const IUserMinivothInterior& row) { m_interiorList.set(row); }
+  void loadCheckIUserMinivothInterior();
+  std::vector<IUserMinivothInterior*> getIUserMinivothInteriorListAll();
+  void setIUserMinivothInterior(const IUserMinivothInterior& row);
   bool eraseIUserMinivothInterior(const IUserMinivothInterior& row) { return m_interiorList.erase(row); }
 
   // Key: the owned item's id text.
@@ -123,6 +123,8 @@ class IUserMiniVothData {
   UserTable<IUserMinivothCharacterVoice> m_characterVoiceList;
   UserTable<IUserMinivothGimmick> m_gimmickList;
   UserTable<IUserMinivothCharacterBoard> m_characterBoardList;
+  bool m_deckLoaded { false };
+  bool m_interiorLoaded { false };
   bool m_deckItemLoaded { false };
   bool m_itemLoaded { false };
   bool m_characterBoardStoneLoaded { false };

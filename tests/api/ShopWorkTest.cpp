@@ -14,6 +14,7 @@
 #include "data/master/shop/MShop.h"
 #include "data/master/shop/MShopDisplay.h"
 #include "data/master/shop/MShopItem.h"
+#include "data/user/IUserMiniVothData.h"
 #include "data/user/IUserMinivothMoney.h"
 #include "data/user/IUserMoney.h"
 #include "data/user/MyUserData.h"
@@ -79,6 +80,9 @@ class ShopWorkTest : public apitest::ApiTest {
     testsupport::createMasterTable<IUserMoney>();
     testsupport::createMasterTable<IUserConsumeItem>();
     testsupport::createMasterTable<IUserMinivothMoney>();
+    testsupport::createMasterTable<IUserMinivothCharacter>();
+    testsupport::createMasterTable<IUserMinivothItem>();
+    testsupport::createMasterTable<IUserMinivothInterior>();
   }
   static void setNow(const char* text) { ZelvothTime::sharedTime()->setNowTimeServer(text); }
   static void logShown(int logType, const char* text) {
@@ -200,6 +204,27 @@ TEST_F(ShopWorkTest, APurchaseIsBookedBeforeTheAnswer) {
   EXPECT_EQ(kPlayer, miniMoney[0].userId);
   EXPECT_EQ(70, miniMoney[0].miniCoin);
   EXPECT_EQ((std::vector<std::string>{ "response", "response" }), m_answers.events);
+}
+
+TEST_F(ShopWorkTest, AMiniRoomPurchaseSlipIsCachedBeforeTheAnswer) {
+  m_server.setReply(pathOf(kPurchase), LoopbackReply::json(okReply(
+      "\"userGiftList\":[],\"minivothPurchaseSlip\":{"
+      "\"minivothCharacterList\":[{\"minivothCharacterId\":4,\"level\":1}],"
+      "\"minivothItemList\":[{\"userMinivothItemId\":\"ui-1\",\"minivothItemId\":8}],"
+      "\"minivothInteriorList\":[{\"userMinivothInteriorId\":\"in-1\",\"minivothInteriorId\":9}]}")));
+  bool cached = false;
+  m_answers.onResponse = [&] {
+    Data::MiniVothDataWork rooms;
+    IUserMinivothCharacter character;
+    IUserMinivothItem item;
+    IUserMinivothInterior interior;
+    cached = rooms.getIUserMinivothCharacter(kPlayer, 4, &character) && character.count == 1 &&
+             rooms.getIUserMinivothItem("ui-1", &item) && item.minivothItemId == 8 && item.userId == kPlayer &&
+             rooms.getIUserMinivothInterior("in-1", &interior) && interior.minivothInteriorId == 9;
+  };
+  m_work.ApiRequest(10, 5, 1, &m_answers);
+  pump();
+  EXPECT_TRUE(cached);
 }
 
 TEST_F(ShopWorkTest, AProductListKeepsTheKnownArticlesOnSale) {

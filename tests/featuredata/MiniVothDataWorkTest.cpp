@@ -67,13 +67,14 @@ class MiniVothDataWorkTest : public UserDataTest {
   MiniVothDataWork room;
 };
 
-TEST_F(MiniVothDataWorkTest, OwnedItemsAreReadOnceWhileDecksAreReadAgainWhileEmpty) {
+TEST_F(MiniVothDataWorkTest, OwnedItemsAndDecksAreReadOnceEvenEmpty) {
   EXPECT_TRUE(room.getIUserMinivothItemListAll().empty());
   EXPECT_TRUE(room.getIUserMinivothDeckListAll().empty());
   insertRow(owned("u1", 5));
   insertRow(deck(1, 30));
   EXPECT_TRUE(room.getIUserMinivothItemListAll().empty());  // read once, even empty
-  EXPECT_EQ(1u, room.getIUserMinivothDeckListAll().size());  // empty, so read again
+  // Read once too: a deck erased to the last row does not come back from the database.
+  EXPECT_TRUE(room.getIUserMinivothDeckListAll().empty());
 
   room.setIUserMinivothItem(owned("u2", 6));
   room.setIUserMinivothItem(owned("u2", 7));  // the same id: replaced in place

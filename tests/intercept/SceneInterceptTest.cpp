@@ -395,6 +395,8 @@ TEST_F(SceneInterceptTest, ErrorExitsLeadByCodeThenByTheLastPrefetch) {
   };
   const Case cases[] = { { 28130, 0, 30000 }, { 28132, 0, 1000 }, { 1, 107, 4000 },
                          { 1, 277, 1000 },    { 1, 278, 1000 },   { 1, 0, 2 } };
+  // The room opens after its room get.
+  m_server.setReply(pathOf(277), LoopbackReply::json(apitest::okReply()));
   for (const Case& test : cases) {
     SCOPED_TRACE(std::to_string(test.code) + "/" + std::to_string(test.lastApiKind));
     Data::GameDataManager::sharedManager()->setFromGachaResult(true);
@@ -404,6 +406,7 @@ TEST_F(SceneInterceptTest, ErrorExitsLeadByCodeThenByTheLastPrefetch) {
     settle();
     const size_t asked = timesAsked(test.landing);
     ASSERT_TRUE(tapNeutralButton());
+    ASSERT_TRUE(runUntil([&] { return runningSceneId() == test.landing; }));
     settle();
     EXPECT_EQ(asked + 1, timesAsked(test.landing));
     EXPECT_EQ(test.landing, runningSceneId());

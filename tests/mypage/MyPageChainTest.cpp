@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/Work/MyPageWork/MyPageTopWork.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
@@ -17,6 +20,7 @@
 #include "data/work/SchoolDataWork.h"
 #include "data/work/DeckDataWork.h"
 #include "data/db/MasterDB.h"
+#include "data/local/OResouceData.h"
 #include "data/user/UserDataManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCUserDefault.h"
@@ -24,6 +28,7 @@
 #include "tests/api/ApiTestSupport.h"
 #include "tests/support/JavaCallRecorder.h"
 #include "tests/support/MasterRows.h"
+#include "data/master/common/MConfig.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
@@ -340,6 +345,79 @@ TEST_F(MyPageChainTest, AnAnswerWithoutTheEventsEndsThemInTheGameDataManager) {
   EXPECT_EQ(0, dice.specialMapFlg);
   EXPECT_FALSE(data->getWishRoundData().roundStartFlg);
   EXPECT_EQ("", data->getWishRoundData().roundDateTime);
+}
+
+
+
+// ---- the mini-room tutorial's stories (step 6) ----
+
+class MiniRoomTutorialChainTest : public MyPageChainTest {
+ protected:
+  void SetUp() override {
+    MyPageChainTest::SetUp();
+    testsupport::createMasterTable<MConfig>();
+  }
+  static void config(const char* key, const std::string& value) {
+    MConfig row;
+    std::strcpy(row.configKeyType, key);
+    std::strcpy(row.value, value.c_str());
+    testsupport::insertRow(row);
+  }
+  static constexpr const char* kUpdatePath = "/minivoth/tutorial/update/";
+};
+
+TEST_F(MiniRoomTutorialChainTest, TheFirstStoryOpensOnceTheTutorialIsOverAndItsReadingIsReported) {
+  config("MINIVOTH_TUTORIAL_BEFORE_RELESED_NOVEL_ID", "150");
+  config("MINIVOTH_TUTORIAL_PROMOTION_ID", "9");
+  answer("\"minivothTutorialProgressType\":0");
+  firstMission(3);
+  goHome();
+  EXPECT_EQ(std::vector<int> { 150 }, m_scenes);
+  EXPECT_EQ(6, MyPageManager::sharedManager()->getArrivalStep());
+  EXPECT_FALSE(defaults()->getBoolForKey("mypageArrivalFlag", true));
+  EXPECT_TRUE(MyPageManager::checkAlreadyPlayNovel(9));
+
+  m_server.setReply(kUpdatePath, LoopbackReply::json(okReply("\"progressType\":1")));
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  const size_t before = homeEntries();
+  SceneManager::getInstance()->changeScene(1000, true);
+  pump(4);
+  EXPECT_EQ(1u, m_server.sendCount(kUpdatePath));
+  EXPECT_EQ(1, Work::VothTutorialWork::getTutorialProgressType());
+  EXPECT_EQ(before + 1, homeEntries());
+}
+
+TEST_F(MiniRoomTutorialChainTest, TheReleasedStoryFollowsOnceTheMissionIsClearedAndTheReleasePassed) {
+  config("MINIVOTH_TUTORIAL_REQUIREMENT_MAIN_MISSION_ID", "1");
+  config("MINIVOTH_TUTORIAL_RELEASE_DATETIME", "2019-12-30T00:00:00");
+  config("MINIVOTH_TUTORIAL_RELEASED_NOVEL_ID", "160");
+  answer("\"minivothTutorialProgressType\":11");
+  m_server.setReply(kUpdatePath, LoopbackReply::json(okReply("\"progressType\":21")));
+  // The home answer announces data versions 0, which the device holds: the update goes straight out.
+  for (int kind : { Data::OResouceData::kMasterData, Data::OResouceData::kImageResource,
+                    Data::OResouceData::kSoundResource, Data::OResouceData::kCcbiResource }) {
+    Work::DownLoadWork::saveVersion(kind, 0);
+  }
+  firstMission(3);
+  goHome();
+  ASSERT_EQ(1u, m_server.sendCount(kUpdatePath));
+  EXPECT_EQ(21.0, apitest::numberOf(bodyOf(kUpdatePath), "progressType"));
+  EXPECT_EQ(21, Work::VothTutorialWork::getTutorialProgressType());
+  EXPECT_EQ(std::vector<int> { 150 }, m_scenes);
+}
+
+TEST_F(MiniRoomTutorialChainTest, WithoutTheReleaseTheChainGoesHome) {
+  config("MINIVOTH_TUTORIAL_REQUIREMENT_MAIN_MISSION_ID", "1");
+  config("MINIVOTH_TUTORIAL_RELEASE_DATETIME", "2030-01-01T00:00:00");
+  config("MINIVOTH_TUTORIAL_RELEASED_NOVEL_ID", "160");
+  answer("\"minivothTutorialProgressType\":11");
+  firstMission(3);
+  const size_t before = homeEntries();
+  goHome();
+  EXPECT_EQ(11, Work::VothTutorialWork::getTutorialProgressType()) << "the answer's progress is stored";
+  EXPECT_EQ(0u, m_server.sendCount(kUpdatePath));
+  EXPECT_TRUE(m_scenes.empty());
+  EXPECT_EQ(before + 1, homeEntries());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Classes/Work/ReplyReader.h"
 #include "Classes/Work/TalkWork.h"
 #include "Classes/Work/UserRowStore.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/core/bridge/FoxPlugin.h"
@@ -174,8 +175,7 @@ void MyPageManager::runStep(MyPageArrivalSteps::Action action, bool& goOn) {
       goOn = !requestReview();
       return;
     case Action::MiniRoomTutorial:
-      // The mini-room tutorial's stories join here with the mini-room feature.
-      goOn = true;
+      runMiniRoomTutorial(goOn);
       return;
     case Action::EnterHome:
       enterHome();
@@ -186,6 +186,70 @@ void MyPageManager::runStep(MyPageArrivalSteps::Action action, bool& goOn) {
     case Action::GoOn:
       goOn = true;
       return;
+  }
+}
+
+// ---- the mini-room tutorial ----
+
+Work::VothTutorialWork* MyPageManager::vothTutorialWork() {
+  if (!m_vothTutorialWork) {
+    m_vothTutorialWork = std::make_unique<Work::VothTutorialWork>();
+    m_vothTutorialWork->setDelegate(this);
+  }
+  return m_vothTutorialWork.get();
+}
+
+void MyPageManager::runMiniRoomTutorial(bool& goOn) {
+  using Work::VothTutorialWork;
+  VothTutorialWork* tutorial = vothTutorialWork();
+  const int progress = VothTutorialWork::getTutorialProgressType();
+  const bool tutorialOver = defaults()->getIntegerForKey(kLossTimeProgressKey, 0) >= kTutorialFinishedProgress;
+  if (tutorialOver && progress == VothTutorialWork::kProgressNone) {
+    if (tutorial->alreadyReadNovel(VothTutorialWork::kNovelBeforeRelease)) {
+      tutorial->ApiRequestMinivothTutorialUpdate(VothTutorialWork::kProgressFirstNovel);
+      return;
+    }
+    if (tutorial->stackReadNovel(VothTutorialWork::kNovelBeforeRelease)) {
+      m_step = MyPageArrivalSteps::kStepMiniRoom;
+      defaults()->setBoolForKey(kArrivalFlagKey, false);
+      scenes()->hideLoadingIndicator();
+      scenes()->changeScene(kSceneIdStory, true);
+      return;
+    }
+    goOn = true;
+    return;
+  }
+  if (progress == VothTutorialWork::kProgressReleased && secondStoryReady()) {
+    tutorial->ApiRequestMinivothTutorialUpdate(VothTutorialWork::kProgressSecondNovel);
+    return;
+  }
+  goOn = true;
+}
+
+bool MyPageManager::secondStoryReady() {
+  Work::VothTutorialWork* tutorial = vothTutorialWork();
+  return tutorial->checkClearedMainMissionForMinivoth() && tutorial->checkMinivothTutorialReleased() &&
+         tutorial->stackReadNovel(Work::VothTutorialWork::kNovelReleased);
+}
+
+void MyPageManager::getMinivothTutorialUpdateApiCallback(Work::ApiMinivothTutorialUpdate answer) {
+  using Work::VothTutorialWork;
+  VothTutorialWork* tutorial = vothTutorialWork();
+  VothTutorialWork::setTutorialProgressType(answer.progressType);
+  switch (answer.progressType) {
+    case VothTutorialWork::kProgressSecondNovel:
+      scenes()->hideLoadingIndicator();
+      scenes()->changeScene(kSceneIdStory, true);
+      return;
+    case VothTutorialWork::kProgressReleased:
+      if (secondStoryReady()) {
+        tutorial->ApiRequestMinivothTutorialUpdate(VothTutorialWork::kProgressSecondNovel);
+        return;
+      }
+      upDateScene();
+      return;
+    case VothTutorialWork::kProgressFirstNovel: upDateScene(); return;
+    default: return;
   }
 }
 

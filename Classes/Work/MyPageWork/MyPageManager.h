@@ -8,19 +8,22 @@
 #include "Classes/Work/MyPageRecords.h"
 #include "Classes/Work/MyPageWork/MyPageArrivalSteps.h"
 #include "Classes/Work/MyPageWork/MyPageTopWorkCallBack.h"
+#include "Classes/Work/VothTutorialWorkDelegate.h"
 #include "engine/layout/RetainPtr.h"
 
 class CCNode;
 
 namespace Work {
 class MyPageTopWork;
+class VothTutorialWork;
 }
 
 // Every request for home (scene 1000) runs upDateScene(): the chain fetches the home answer,
-// then shows what is due one step at a time (stamps, promotions, deck check, review story);
+// then shows what is due one step at a time (stamps, promotions, deck check, review story, the
+// mini-room tutorial's stories);
 // each shown scene asks for home again and the chain goes on from its step, until it enters
 // home directly. GL thread only.
-class MyPageManager : public Work::MyPageTopWorkCallBack {
+class MyPageManager : public Work::MyPageTopWorkCallBack, public Work::VothTutorialWorkDelegate {
  public:
   static constexpr int kSceneIdHome = 1000;
   static constexpr int kSceneIdLoginStamp = 1001;
@@ -46,6 +49,8 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   void upDateScene();
   void apiRequestMyPageTop();
   void myPageTopWorkCallBack(const Work::APIMyPageParam& param) override;
+  // Work::VothTutorialWorkDelegate: the mini-room tutorial's answered progress.
+  void getMinivothTutorialUpdateApiCallback(Work::ApiMinivothTutorialUpdate answer) override;
   int getArrivalStep() const { return m_step; }
   Work::MyPageTopWork* getMyPageTopWork();
 
@@ -132,6 +137,11 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   void showLoginStamp();
   void playPromotion(const Work::Promotion& promotion);
   void checkDeckValidate();
+  // The mini-room tutorial's stories (step 6); goOn when nothing was shown or sent.
+  void runMiniRoomTutorial(bool& goOn);
+  // The second story may follow: mission cleared, release passed, story handed over.
+  bool secondStoryReady();
+  Work::VothTutorialWork* vothTutorialWork();
   bool requestReview();
   void enterHome();
   void mismatch();
@@ -142,6 +152,7 @@ class MyPageManager : public Work::MyPageTopWorkCallBack {
   static MyPageManager* s_instance;
 
   std::unique_ptr<Work::MyPageTopWork> m_topWork;
+  std::unique_ptr<Work::VothTutorialWork> m_vothTutorialWork;
   int m_step { 0 };
   bool m_deckUpdatePopup { false };
   Work::APIMyPageParam m_param;

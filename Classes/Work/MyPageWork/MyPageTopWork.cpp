@@ -11,6 +11,7 @@
 #include "Classes/Work/MyPageWork/MyPageTopWorkCallBack.h"
 #include "Classes/Work/ReplyReader.h"
 #include "Classes/Work/TutorialWork.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
@@ -182,6 +183,7 @@ void MyPageTopWork::storeAnswer(APIMyPageParam& param) {
   data->setGoldSale(param.goldSaleFlg);
   updateMainMission(param.mainMissionInfo);
   TutorialWork::checkMissionDataLossTime();
+  VothTutorialWork::setTutorialProgressType(param.minivothTutorialProgressType);
   m_timeRangeType = param.timeRangeType;
 }
 

@@ -44,6 +44,8 @@ class CCBPartsDLPopup : public CCNode, public CCBMemberVariableAssigner {
   void setDelegate(CCBPartsDLPopupDelegate* delegate) { m_delegate = delegate; }
   void show(bool legacy);
   void hide();
+  // Moves the gauge to `percent` of 100 (a caller's own progress).
+  void setGauge(float percent) { moveGauge(percent / 100.0f); }
   // Animates the gauge to done / total over `seconds`.
   void updateDummy(int done, int total, float seconds);
 

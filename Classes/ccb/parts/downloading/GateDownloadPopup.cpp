@@ -38,6 +38,8 @@ GateDownloadPopup::~GateDownloadPopup() {
 
 void GateDownloadPopup::hide() { m_popup->hide(); }
 
+void GateDownloadPopup::setGauge(float percent) { m_popup->setGauge(percent); }
+
 void GateDownloadPopup::hideComplete() {
   m_popup->removeFromParentAndCleanup(true);
   // The gate may let this popup go from here: nothing of it is used afterwards.

@@ -23,6 +23,7 @@ class GateDownloadPopup : public Network::ApiDownloadPopup, public CCBPartsDLPop
   ~GateDownloadPopup() override;
 
   void hide() override;
+  void setGauge(float percent) override;
   void hideComplete() override;
 
   CCBPartsDLPopup* getPopup() const { return m_popup.get(); }
