@@ -70,6 +70,7 @@ void ClientPlatformFeature::registerFeature() {
     scenes()->changeSceneForForceUpdate(title, message);
   };
   platform.changeSceneForMaintenance = [] { scenes()->changeSceneForMaintenance(); };
+  platform.setTouchEnable = [](bool enabled) { OSPluginManager::setTouchEnable(enabled); };
   platform.credential = &credential;
   platform.setCredential = &setCredential;
   platform.deviceFact = &deviceFact;

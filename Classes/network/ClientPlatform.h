@@ -32,6 +32,8 @@ class ClientPlatform {
     [](const std::string&, const std::string&) {}
   };
   std::function<void()> changeSceneForMaintenance { [] {} };
+  // Switches the touches of the whole screen on or off.
+  std::function<void(bool enabled)> setTouchEnable { [](bool) {} };
 
   // The phone: the secure store's credentials, the device facts and the tracker.
   std::function<std::string(Credential)> credential { [](Credential) { return std::string(); } };
