@@ -14,6 +14,7 @@
 #include "data/master/card/MCardEvolution.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/raid/MRaidData.h"
+#include "data/master/user/MUserLevel.h"
 #include "data/user/IUserCardDictionary.h"
 #include "data/user/IUserCharacter.h"
 #include "data/user/IUserGift.h"
@@ -64,6 +65,7 @@ void RaidTest::SetUp() {
   testsupport::createMasterTable<MCardBattleSkill>();
   testsupport::createMasterTable<MCardBattleSkillEffect>();
   testsupport::createMasterTable<MConfig>();
+  testsupport::createMasterTable<MUserLevel>();
   testsupport::createMasterTable<IUserCard>();
   testsupport::createMasterTable<IUserCardDictionary>();
   testsupport::createMasterTable<IUserCharacter>();
