@@ -72,6 +72,7 @@ void ClientPlatformFeature::registerFeature() {
   platform.changeSceneForMaintenance = [] { scenes()->changeSceneForMaintenance(); };
   platform.setIndicatorName = &OSPluginManager::setIndicatorName;
   platform.hideLoadingIndicatorForced = [] { scenes()->hideLoadingIndicatorForced(); };
+  platform.setTouchEnable = [](bool enabled) { OSPluginManager::setTouchEnable(enabled); };
   platform.credential = &credential;
   platform.setCredential = &setCredential;
   platform.deviceFact = &deviceFact;

@@ -36,8 +36,6 @@ void FeatureServices::setNeutralDefaults() {
   resourceDefaultPath = [] { return CCFileUtils::sharedFileUtils()->getWritablePath(); };
 
 
-  raidEventId = [] { return -1; };
-  isRaidEventOpen = [] { return false; };
   gvgEventId = [] { return -1; };
   changeSceneGuildTop = [](const std::string&) {};
   setGuildAreaEntryInfo = [](int, int) {};

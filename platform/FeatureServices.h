@@ -55,8 +55,6 @@ class FeatureServices {
 
 
   // ---- Raids, guild battles, guilds ------------------------------------------------------
-  std::function<int()> raidEventId;                                  // -1
-  std::function<bool()> isRaidEventOpen;                             // false
   std::function<int()> gvgEventId;                                   // -1
   std::function<void(const std::string& text)> changeSceneGuildTop;  // nothing
   std::function<void(int area, int entry)> setGuildAreaEntryInfo;    // nothing

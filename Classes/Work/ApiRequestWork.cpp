@@ -41,8 +41,15 @@ bool ApiRequestWork::sendWithoutIndicator(int apiType, const char* body) {
   return sendRequest(apiType, body, Indicator::kNone);
 }
 
+bool ApiRequestWork::sendForTextAnswer(int apiType, const char* body) {
+  const bool sent = sendRequest(apiType, body, Indicator::kBlocking);
+  m_textAnswer = sent;
+  return sent;
+}
+
 bool ApiRequestWork::sendRequest(int apiType, const char* body, Indicator indicator) {
   m_lastApiType = apiType;
+  m_textAnswer = false;
   if (m_retryCount > kMaxRetries) {
     giveUp();
     return false;
@@ -103,6 +110,10 @@ void ApiRequestWork::onRetryError() {
 void ApiRequestWork::answerReceived(std::string* text) {
   hideIndicator();
   CCDictionary* answer = text ? CCJSONConverter::sharedConverter()->dictionaryFrom(text->c_str()) : nullptr;
+  if (m_textAnswer && text) {
+    textAnswerReceived(*text, answer);
+    return;
+  }
   if (!answer) {
     CCLog("ApiRequestWork: answer of request %d is not a JSON object", m_lastApiType);
     failed(kUnreadableAnswer);
@@ -120,6 +131,20 @@ void ApiRequestWork::answerReceived(std::string* text) {
     return;
   }
   if (isHandledElsewhere(answer)) return;
+  onErrorAnswer(answer, common);
+}
+
+void ApiRequestWork::textAnswerReceived(const std::string& text, CCDictionary* answer) {
+  m_textAnswer = false;
+  if (!answer) {
+    onTextAnswer(text);
+    return;
+  }
+  platform().setTouchEnable(true);
+  ApiCommonResponse common;
+  WorkParameter::getApiCommonResponseFromCCDictionary(answer, &common);
+  m_lastAnswerTakenOver = Network::ApiUtil::apiCommonErrorHandling(&common, true, false);
+  if (common.status == Network::ApiUtil::kResultSuccess || isHandledElsewhere(answer)) return;
   onErrorAnswer(answer, common);
 }
 

@@ -63,6 +63,11 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   bool send(int apiType, const char* body, bool touchableIndicator = false);
   // The same without the loading indicator: the screen stays as it is while the request runs.
   bool sendWithoutIndicator(int apiType, const char* body);
+  // A request whose answer is a text (a page), handed to `onTextAnswer` as it came. A reply that
+  // reads as a JSON object is its error answer instead: touches come back on (the page that
+  // would have taken them over does not come) and the common handling runs; a result other
+  // than 0 then reaches `onErrorAnswer`. Neither kind of reply resets the failure count.
+  bool sendForTextAnswer(int apiType, const char* body);
 
   // An error answer that the work sends again counts as a failure: at the limit the title,
   // otherwise `onConnectionFailed(status)`, where the work resends.
@@ -79,6 +84,8 @@ class ApiRequestWork : public Network::ApiConnectCallback {
 
   // An answer of result code 0 that the common handling accepted.
   virtual void onAnswer(CCDictionary* answer) = 0;
+  // The text answer of a `sendForTextAnswer` request.
+  virtual void onTextAnswer(const std::string& /*text*/) {}
   // An answer of another result code that is not left to the common handling alone
   // (`ApiConnectResponseWithError`).
   virtual void onErrorAnswer(CCDictionary* answer, const ApiCommonResponse& common);
@@ -93,6 +100,7 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   bool sendRequest(int apiType, const char* body, Indicator indicator);
   void hideIndicator();
   void answerReceived(std::string* text);
+  void textAnswerReceived(const std::string& text, CCDictionary* answer);
   void connectionError(int code, CCDictionary* message);
   void failed(int code);
   void giveUp();
@@ -102,6 +110,7 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   int m_lastApiType { 0 };
   bool m_lastAnswerTakenOver { false };
   bool m_indicatorShown { false };
+  bool m_textAnswer { false };
   WorkResponseDelegate* m_responseDelegate { nullptr };
   std::unique_ptr<Network::ApiConnect> m_connect;
 };

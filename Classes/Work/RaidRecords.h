@@ -12,14 +12,50 @@
 #include "Classes/Work/UserCardDictionary.h"
 #include "Classes/Work/UserCharacter.h"
 #include "Classes/Work/UserGift.h"
-#include "Classes/core/GameDataRecords.h"
 #include "data/user/IUserRaidNovel.h"
+
+namespace Data {
+
+// The raid situation as the server's answers tell it (the home answer writes it here): a boss
+// that appeared (id 0: none) and a relief request, each with whether the player has yet to
+// attack it. The game-data manager keeps it for the screens that show it.
+struct RaidEventInfoData {
+  bool specialEncountFlg { false };
+  int appearsBossId { 0 };
+  bool appearsBossNotAttackFlg { false };
+  bool reliefRequestFlg { false };
+  bool reliefRequestNotAttackFlg { false };
+  int appearsBossAttribute { -1 };
+};
+
+}  // namespace Data
 
 namespace Work {
 
-// The raid situation; a reply without it gives the defaults (no boss: id 0, attribute -1). The
-// game-data manager keeps the same record for the screens that show it.
+// The raid situation; a reply without it gives the defaults (no boss: id 0, attribute -1).
 using RaidEventInfo = Data::RaidEventInfoData;
+
+// The attack kinds of a boss execute; the request sends them as texts.
+enum eRaidAttackType { kRaidAttackNone = 0, kRaidAttackNormal = 1, kRaidAttackFirstTimes = 2, kRaidAttackSuicide = 3 };
+
+// Whom a relief request asks: the player's circle, or everyone.
+enum eRaidRelieType { kRaidRelieNone = 0, kRaidRelieGuild = 1, kRaidRelieAll = 2 };
+
+// One middle story of a raid event, as the event story list shows it.
+struct RaidEventStoryCell {
+  int novelId { 0 };
+  char novelTitle[256] {};
+  char clearConditionText[256] {};
+  bool isRead { false };
+  int storySeq { 0 };
+};
+
+// The answer of a relief request; a missing key reads false (or status 0).
+struct APIRaidReliefrequestSendParam {
+  int raidReliefStatusType { 0 };
+  bool reliefPossibleFlg { false };
+  bool reliefPossibleGuildFlg { false };
+};
 
 struct RaidQuest {
   int raidQuestId { 0 };
@@ -85,6 +121,12 @@ struct APIRaidQuestExecuteParam {
   std::vector<IUserTalk> releaseIUserTalkList;
   int raidPoint { 0 };
   int encountBossAttribute { 0 };
+  // Which parts the step carried; an absent one is not written into the cache.
+  bool hasUserCard { false };
+  bool hasUserCardDictionary { false };
+  bool hasUserCharacter { false };
+  bool hasUserGift { false };
+  bool hasPvpOffensePoint { false };
 };
 
 struct APIRaidBossAdvanceParam {
@@ -192,6 +234,8 @@ struct APIRaidBossExecuteParam {
   char feverModeEndDatetime[256] {};
   RaidEventInfo raidEventInfo;
   int bossAttribute { 0 };
+  // Set by the work when the attack sent was a full attack; no part of the reply.
+  bool fullAttackFlg { false };
 };
 
 struct UserRaidBattle {
@@ -349,6 +393,11 @@ struct ReplyRecordLayout<APIRaidQuestExecuteParam> {
         rowListField("releaseIUserTalkList", &R::releaseIUserTalkList),
         field("raidPoint", &R::raidPoint),
         field("encountBossAttribute", &R::encountBossAttribute),
+        presenceField("userCard", &R::hasUserCard),
+        presenceField("userCardDictionary", &R::hasUserCardDictionary),
+        presenceField("userCharacter", &R::hasUserCharacter),
+        presenceField("userGift", &R::hasUserGift),
+        keyPresentField("pvpOffensePoint", &R::hasPvpOffensePoint),
     });
     return layout;
   }
@@ -519,6 +568,19 @@ struct ReplyRecordLayout<APIRaidBossExecuteParam> {
         field("feverModeEndDatetime", &R::feverModeEndDatetime),
         raidEventInfoField(&R::raidEventInfo),
         field("bossAttribute", &R::bossAttribute),
+    });
+    return layout;
+  }
+};
+
+template <>
+struct ReplyRecordLayout<APIRaidReliefrequestSendParam> {
+  static const RecordLayout& get() {
+    using R = APIRaidReliefrequestSendParam;
+    static const RecordLayout layout("APIRaidReliefrequestSendParam", {
+        field("raidReliefStatusType", &R::raidReliefStatusType).absentAs(0),
+        field("reliefPossibleFlg", &R::reliefPossibleFlg),
+        field("reliefPossibleGuildFlg", &R::reliefPossibleGuildFlg),
     });
     return layout;
   }

@@ -230,6 +230,25 @@ void GameDataManager::clearProduceEventGameData() {
   m_produceEventData.keptWords = kept;
 }
 
+namespace {
+
+template <class Record>
+auto& classDeck(Record& raid, int classType) {
+  if (classType == 2) return raid.classDeckLily;
+  if (classType == 1) return raid.classDeckRose;
+  return raid.classDeckOther;
+}
+
+}  // namespace
+
+void GameDataManager::setRaidDeckWithClassType(const std::vector<IUserCard>& deck, int classType) {
+  classDeck(m_raidGameData, classType) = deck;
+}
+
+const std::vector<IUserCard>& GameDataManager::getRaidDeckWithClassType(int classType) const {
+  return classDeck(m_raidGameData, classType);
+}
+
 void GameDataManager::setRaidQuestGameData(const RaidQuestData* data) {
   if (data) m_raidQuestData = *data;
 }

@@ -186,6 +186,10 @@ class GameDataManager {
   void clearRaidQuestGameData() { m_raidQuestData = RaidQuestData(); }
 
   RaidGameData& raidGameData() { return m_raidGameData; }
+  // The rescue raid's party of an attribute as last saved: 2 and 1 have a copy each, 3 and any
+  // other value share the third.
+  void setRaidDeckWithClassType(const std::vector<IUserCard>& deck, int classType);
+  const std::vector<IUserCard>& getRaidDeckWithClassType(int classType) const;
   bool isRaidBossSpecialEncount() const { return m_raidGameData.eventInfo.specialEncountFlg; }
   bool isRaidBossAppear() const { return m_raidGameData.eventInfo.appearsBossId != 0; }
   int getRaidBossID() const { return m_raidGameData.eventInfo.appearsBossId; }

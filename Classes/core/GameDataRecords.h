@@ -13,8 +13,11 @@
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/PvpRecords.h"
 #include "Classes/Work/PvpSeasonRecords.h"
+#include "Classes/Work/RaidRecords.h"
 #include "Classes/Work/SchoolMapRecords.h"
 #include "data/local/OShopArticleLog.h"
+#include "data/master/raid/MRaidQuest.h"
+#include "data/user/IUserCard.h"
 #include "data/user/IUserMinivothCharacter.h"
 #include "data/work/MiniVothRecords.h"
 #include "engine/base/CCGeometry.h"
@@ -84,25 +87,49 @@ struct ProduceEventData {
   std::array<int32_t, 2> keptWords {};
 };
 
-// The raid feature's quest state.
-struct RaidQuestData {};
-
-// The raid situation as the server's answers tell it (the home answer writes it here): a boss
-// that appeared (id 0: none) and a relief request, each with whether the player has yet to
-// attack it.
-struct RaidEventInfoData {
-  bool specialEncountFlg { false };
-  int appearsBossId { 0 };
-  bool appearsBossNotAttackFlg { false };
-  bool reliefRequestFlg { false };
-  bool reliefRequestNotAttackFlg { false };
-  int appearsBossAttribute { -1 };
+// The raid quest being walked, as the quest list, the quest get and each step leave it.
+struct RaidQuestData {
+  int eventId { 0 };
+  int raidQuestId { 0 };
+  int characterId { 0 };
+  int costumeType { 0 };
+  int poseType { 0 };
+  int feverEndTime { 0 };  // game-clock seconds (JST)
+  int vital { 0 };
+  int maxVital { 100 };
+  int exp { 0 };
+  int nextLevelExp { 100 };
+  int battlePoint { 0 };
+  int bondPoint { 0 };
+  int coin { 0 };
+  int reserved14 { 0 };
+  int cardCount { 0 };
+  int maxCardCount { 10 };
+  int reserved17 { 0 };
+  bool raidBossJoinFlg { false };
+  int vitalCost { 5 };
+  int expPerStep { 5 };
+  int raidPoint { 0 };
+  std::vector<MRaidQuest> questList;
+  std::vector<bool> openFlags;
+  std::vector<int> bossCounts;
 };
 
-// The raid state shown across the raid screens; the three deck card lists join with the user
-// card table.
+// The raid state shown across the raid screens.
 struct RaidGameData {
   RaidEventInfoData eventInfo;
+  int raidBattleId { 0 };  // the boss being prepared
+  Work::APIRaidBossAdvanceParam bossAdvance;
+  Work::APIRaidBossExecuteParam bossExecute;
+  int reverseDeckAttribute { 0 };  // the rescue raid's current party (1 rose, 2 lily, 3 sun)
+  int raidClassType { 0 };
+  int encountBossAttribute { 0 };
+  std::string topHtml;
+  std::vector<IUserCard> deck;  // the plain raid party as last saved
+  // The rescue raid's parties as last saved: attribute 2, attribute 1, and 3 or any other.
+  std::vector<IUserCard> classDeckLily;
+  std::vector<IUserCard> classDeckRose;
+  std::vector<IUserCard> classDeckOther;
 };
 
 // The guild battle: whether its match runs and the battle time (server format), whether its

@@ -36,6 +36,8 @@ class ClientPlatform {
   // whatever its count.
   std::function<void(const char* name, int number, bool withImages)> setIndicatorName { [](const char*, int, bool) {} };
   std::function<void()> hideLoadingIndicatorForced { [] {} };
+  // Switches the touches of the whole screen on or off.
+  std::function<void(bool enabled)> setTouchEnable { [](bool) {} };
 
   // The phone: the secure store's credentials, the device facts and the tracker.
   std::function<std::string(Credential)> credential { [](Credential) { return std::string(); } };

@@ -1,6 +1,7 @@
 // @file Local notifications through the Java side's pending list, and the small platform services.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "Classes/SceneManager/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "data/db/DatabaseSettings.h"
 #include "data/db/MasterDB.h"
 #include "data/master/MDataManager.h"
+#include "data/master/event/MEvent.h"
 #include "engine/base/CCString.h"
 #include "engine/platform/CCUserDefault.h"
 #include "platform/FeatureServices.h"
@@ -22,6 +24,7 @@
 #include "platform/OSPluginManager.h"
 #include "tests/bridge/BridgeFixture.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/MasterRows.h"
 
 namespace {
 
@@ -46,7 +49,7 @@ class NotificationTest : public BridgeTest {
     Data::DatabaseSettings::setFolder(m_files->writablePath());
     Data::MasterDB::sharedDB()->execQueryString(
         "CREATE TABLE MConfig (clientUseFlg, manageComment, insertDatetime, configKeyType, value, updateDatetime)");
-    FeatureServices::get().isRaidEventOpen = [] { return true; };
+    testsupport::createMasterTable<MEvent>();
     FeatureServices::get().questPointRecoveryTime = [] { return std::string("2020-01-01T13:00:00"); };
     FeatureServices::get().bpFullRecoveryTime = [] { return kNow + 1800; };
     CCUserDefault::sharedUserDefault()->setStringForKey("RPRecoverDate", "2020-01-01T14:00:00");
@@ -63,6 +66,18 @@ class NotificationTest : public BridgeTest {
     Data::MasterDB::sharedDB()->execQueryString("INSERT INTO MConfig VALUES (1, '', '', '" + std::string(key) + "', '" +
                                                 std::to_string(seconds) + "', '')");
   }
+  // A raid event (eventType 5) that runs from an hour ago until `end`.
+  static void holdRaidEvent(const char* end) {
+    MEvent event;
+    event.eventId = 9;
+    event.eventType = 5;
+    event.enableFlg = 1;
+    std::snprintf(event.startDatetime, sizeof event.startDatetime, "%s", "2020-01-01T11:00:00");
+    std::snprintf(event.endDatetime, sizeof event.endDatetime, "%s", end);
+    std::snprintf(event.publicStartDatetime, sizeof event.publicStartDatetime, "%s", "2020-01-01T11:00:00");
+    std::snprintf(event.publicEndDatetime, sizeof event.publicEndDatetime, "%s", "2020-01-03T00:00:00");
+    testsupport::insertRow(event);
+  }
   std::string timeOf(int type) const {
     for (const auto& n : m_javaSide->pending()) {
       if (n.type == type) return n.time;
@@ -76,6 +91,7 @@ class NotificationTest : public BridgeTest {
 TEST_F(NotificationTest, RemindersAddNonNegativeMarginsOnly) {
   margin("PUSH_MARGIN_QUEST_P", 600);
   margin("PUSH_MARGIN_BP", -60);
+  holdRaidEvent("2020-01-02T00:00:00");
   ZelvothLocalNotification::setLocalNotification();
   ASSERT_EQ(3u, m_javaSide->pending().size());
   const long questTime = ZelvothTime::getTimeFromAPIFormatJST("2020-01-01T13:00:00");
@@ -102,7 +118,7 @@ TEST_F(NotificationTest, APastRecoveryTimeSchedulesNothing) {
 
 TEST_F(NotificationTest, SwitchesAndTheRaidEventDecide) {
   CCUserDefault::sharedUserDefault()->setBoolForKey("BPNoticeEnable", false);
-  FeatureServices::get().isRaidEventOpen = [] { return false; };
+  holdRaidEvent("2020-01-01T12:00:00");  // ends now: over, though still public
   ZelvothLocalNotification::setLocalNotification();
   EXPECT_EQ(1, m_javaSide->pendingOfType(Type::kTypeQuestPoint));
   EXPECT_EQ(0, m_javaSide->pendingOfType(Type::kTypeBP));
@@ -126,6 +142,7 @@ TEST_F(NotificationTest, WithPushOffNothingIsScheduled) {
 }
 
 TEST_F(NotificationTest, GoingToTheBackgroundTwiceLeavesOneOfEachKindAndComingBackCancelsThem) {
+  holdRaidEvent("2020-01-02T00:00:00");
   ZelvothLocalNotification::setLocalNotificationTalk("メッセージ", "2020/01/02 10:00");
   AppDelegate app;
   app.applicationDidEnterBackground();

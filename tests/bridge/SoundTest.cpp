@@ -15,7 +15,11 @@
 #include "Classes/core/sound/SoundManagerDelegate.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
 #include "data/local/OtherDataManager.h"
+#include "data/db/DatabaseSettings.h"
+#include "data/db/MasterDB.h"
 #include "data/local/UserSettingData.h"
+#include "data/master/MDataManager.h"
+#include "data/master/event/MEvent.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
@@ -27,6 +31,7 @@
 #include "platform/NativeBridgeEntries.h"
 #include "tests/bridge/BridgeFixture.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/MasterRows.h"
 #include "tests/support/SoundRecorder.h"
 
 namespace {
@@ -212,11 +217,50 @@ struct MusicCase {
 
 void PrintTo(const MusicCase& c, std::ostream* out) { *out << "scene " << c.scene; }
 
-class SceneMusicTest : public SoundTest, public ::testing::WithParamInterface<MusicCase> {};
+// The scene music of the raid screens names the running raid event of the MEvent rows.
+class RaidMusicTest : public SoundTest {
+ protected:
+  void SetUp() override {
+    SoundTest::SetUp();
+    Data::MDataManager::destroyInstance();
+    Data::MasterDB::destroyInstance();
+    Data::DatabaseSettings::setFolder(m_files->writablePath());
+    testsupport::createMasterTable<MEvent>();
+  }
+  void TearDown() override {
+    Data::MDataManager::destroyInstance();
+    Data::MasterDB::destroyInstance();
+    Data::DatabaseSettings::resetToDefaults();
+    SoundTest::TearDown();
+  }
+  static void holdRaidEvent(int eventId, int eventType) {
+    MEvent event;
+    event.eventId = eventId;
+    event.eventType = eventType;
+    event.enableFlg = 1;
+    for (char* start : { event.startDatetime, event.publicStartDatetime }) {
+      std::snprintf(start, sizeof event.startDatetime, "%s", "2000-01-01T00:00:00");
+    }
+    for (char* end : { event.endDatetime, event.publicEndDatetime }) {
+      std::snprintf(end, sizeof event.endDatetime, "%s", "2099-01-01T00:00:00");
+    }
+    testsupport::insertRow(event);
+  }
+};
+
+TEST_F(RaidMusicTest, TheRaidTopMusicFollowsTheRunningRaidEvent) {
+  EXPECT_EQ("", SceneMusicManager::musicForScene(14000).file) << "no raid event";
+  EXPECT_EQ(SceneMusicManager::MusicAction::Play, SceneMusicManager::musicForScene(14000).action);
+  holdRaidEvent(8, 4);  // another kind of event
+  holdRaidEvent(3, 5);
+  EXPECT_EQ("bgm_raid01_top_event3.mp3", SceneMusicManager::musicForScene(14000).file);
+}
+
+class SceneMusicTest : public RaidMusicTest, public ::testing::WithParamInterface<MusicCase> {};
 
 TEST_P(SceneMusicTest, TheSceneTableChoosesTheMusic) {
+  holdRaidEvent(3, 5);
   FeatureServices& services = FeatureServices::get();
-  services.raidEventId = [] { return 3; };
   services.gvgEventId = [] { return -1; };
   holdQuestChapterType(Work::QUEST_CHAPTER_TYPE_HIGH_BURST);
   Data::ProduceEventData produce;

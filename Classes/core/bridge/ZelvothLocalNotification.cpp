@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Classes/Work/RaidWork.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/work/CommonDataWork.h"
 #include "engine/platform/CCUserDefault.h"
@@ -55,7 +56,7 @@ void ZelvothLocalNotification::setLocalNotificationBP() {
 }
 
 void ZelvothLocalNotification::setLocalNotificationRP() {
-  if (!switchOn("RPNoticeEnable") || !FeatureServices::get().isRaidEventOpen()) return;
+  if (!switchOn("RPNoticeEnable") || !Work::RaidWork::isEnableRaidEvent()) return;
   std::string recovery = CCUserDefault::sharedUserDefault()->getStringForKey("RPRecoverDate", "");
   scheduleRecovery(ZelvothTime::getTimeFromAPIFormatJST(recovery.c_str()), "PUSH_MARGIN_RP", "ＲＰが全回復しました。",
                    kTypeRP);

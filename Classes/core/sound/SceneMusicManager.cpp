@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "Classes/Work/RaidWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/sound/SceneMusic.h"
 #include "Classes/core/sound/SoundManager.h"
@@ -105,10 +106,10 @@ SceneMusicChoice SceneMusicManager::musicForScene(int sceneId) {
     return play(withEventId("bgm_produce01_top_event%d.mp3", produce.produceEventId));
   }
   if (isOneOf(sceneId, { 14000, 14002, 14003, 14004, 14006 })) {
-    return play(withEventId("bgm_raid01_top_event%d.mp3", services.raidEventId()));
+    return play(withEventId("bgm_raid01_top_event%d.mp3", Work::RaidWork::getRaidEventId()));
   }
   if (isOneOf(sceneId, { 14500, 14502, 14503, 14504, 14506 })) {
-    return play(withEventId("bgm_rescue01_top_event%d.mp3", services.raidEventId()));
+    return play(withEventId("bgm_rescue01_top_event%d.mp3", Work::RaidWork::getRaidEventId()));
   }
   if (isOneOf(sceneId, { 16000, 16002, 16003, 16007, 16009 })) {
     return play(withEventId("bgm_gvg_event%d_eventtop.mp3", services.gvgEventId()));
