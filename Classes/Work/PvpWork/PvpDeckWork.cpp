@@ -30,9 +30,6 @@ constexpr int kLeaderPosition = 1;
 constexpr size_t kDeckNameBytes = 254;
 constexpr size_t kDateBytes = 63;
 
-bool byGroupThenPosition(const PvpDeckCard& a, const PvpDeckCard& b) {
-  return a.dispNo != b.dispNo ? a.dispNo < b.dispNo : a.lineNo < b.lineNo;
-}
 bool byGroup(const PvpDeckCard& a, const PvpDeckCard& b) { return a.dispNo < b.dispNo; }
 
 bool sameText(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
@@ -123,7 +120,7 @@ PvpDeck PvpDeckWork::getDeck(int deckNo) {
   deck.defense = scaledAdd(deck.baseDefense, getDeckDefense(back), coefficient);
   deck.costLimit = getUserDeckPoint();
   deck.cost = getDeckCost(getIUserCardListFromCardList(deck.frontCards)) + getDeckCost(back);
-  std::stable_sort(deck.frontCards.begin(), deck.frontCards.end(), byGroupThenPosition);
+  std::stable_sort(deck.frontCards.begin(), deck.frontCards.end(), PvpDeckWork::isBeforeInGroups);
   std::stable_sort(deck.backCards.begin(), deck.backCards.end(), byGroup);
   std::stable_sort(deck.supportCards.begin(), deck.supportCards.end(), byGroup);
   rebuildAllCards(&deck);

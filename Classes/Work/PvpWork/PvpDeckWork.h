@@ -118,6 +118,10 @@ class PvpDeckWork : public ApiRequestWork {
   static void removeDeck(int deckNo);
 
   // ---- conversions ----
+  // The order of deck cards by group, then position.
+  static bool isBeforeInGroups(const PvpDeckCard& a, const PvpDeckCard& b) {
+    return a.dispNo != b.dispNo ? a.dispNo < b.dispNo : a.lineNo < b.lineNo;
+  }
   static IUserDeck convertPvpDeckToIUserDeck(const PvpDeck& deck);
   static IUserDeckCard convertPvpDeckCardToIUserDeckCard(const PvpDeckCard& card);
   static std::vector<std::string> convertPvpDeckCardListToUserCardIdList(const std::vector<PvpDeckCard>& cards);

@@ -19,9 +19,6 @@ constexpr int kFirstSupportPosition = 4;
 constexpr int kSupportSlotsPerGroup = 2;
 constexpr int kLeaderCandidates = 5;
 
-bool byGroupThenPosition(const PvpDeckCard& a, const PvpDeckCard& b) {
-  return a.dispNo != b.dispNo ? a.dispNo < b.dispNo : a.lineNo < b.lineNo;
-}
 
 Data::IUserDeckData* deckTables() { return Data::UserDataManager::sharedManager()->getUserDeckData(); }
 
@@ -49,7 +46,7 @@ int PvpDeckWork::getErrorGroupNo(const std::vector<PvpDeckCard>& frontCards, con
   std::vector<PvpDeckCard> all = frontCards;
   all.insert(all.end(), supportCards.begin(), supportCards.end());
   if (all.empty()) return 1;
-  std::stable_sort(all.begin(), all.end(), byGroupThenPosition);
+  std::stable_sort(all.begin(), all.end(), PvpDeckWork::isBeforeInGroups);
   for (size_t i = 0; i < all.size(); ++i) {
     const bool firstOfGroup = i == 0 || all[i].dispNo != all[i - 1].dispNo;
     if (firstOfGroup && all[i].lineNo != 1) return all[i].dispNo;
@@ -59,7 +56,7 @@ int PvpDeckWork::getErrorGroupNo(const std::vector<PvpDeckCard>& frontCards, con
 
 void PvpDeckWork::fitGroupSpace(std::vector<PvpDeckCard>* cards, int first) {
   if (!cards) return;
-  std::stable_sort(cards->begin(), cards->end(), byGroupThenPosition);
+  std::stable_sort(cards->begin(), cards->end(), PvpDeckWork::isBeforeInGroups);
   int position = first;
   for (size_t i = 0; i < cards->size(); ++i) {
     if (i > 0 && (*cards)[i].dispNo != (*cards)[i - 1].dispNo) position = first;
@@ -203,7 +200,7 @@ bool PvpDeckWork::updateDeck(PvpDeck* deck, bool keepGroups) {
   if (!keepGroups) {
     std::vector<PvpDeckCard> all = deck->frontCards;
     all.insert(all.end(), deck->supportCards.begin(), deck->supportCards.end());
-    std::stable_sort(all.begin(), all.end(), byGroupThenPosition);
+    std::stable_sort(all.begin(), all.end(), PvpDeckWork::isBeforeInGroups);
     deck->frontCards.clear();
     deck->supportCards.clear();
     int group = 0;

@@ -137,9 +137,7 @@ void PvpDeckWork::ApiRequest(PvpDeckWorkDelegate* delegate) {
   CCArray* decks = CCArray::create();
   for (int deckNo = 1; deckNo <= kDeckCount; ++deckNo) {
     PvpDeck deck = getDeck(deckNo);
-    std::stable_sort(deck.frontCards.begin(), deck.frontCards.end(), [](const PvpDeckCard& a, const PvpDeckCard& b) {
-      return a.dispNo != b.dispNo ? a.dispNo < b.dispNo : a.lineNo < b.lineNo;
-    });
+    std::stable_sort(deck.frontCards.begin(), deck.frontCards.end(), isBeforeInGroups);
     adjustEmptySupportDeck(&deck);
     std::stable_sort(deck.supportCards.begin(), deck.supportCards.end(),
                      [](const PvpDeckCard& a, const PvpDeckCard& b) { return a.dispNo < b.dispNo; });
