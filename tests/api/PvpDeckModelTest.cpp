@@ -287,6 +287,13 @@ TEST_F(PvpDeckModelTest, AutomaticFormationFillsFrontSupportAndBackInTheirSlotOr
 
   PvpDeckWork::sortDeck(ZelvothCommon::kSortCompositionBalance, &formed);  // a cost-0 card ranks as cost 1
   EXPECT_EQ(15u, formed.frontCards.size());
+
+  // One point: the front takes one card and the free one, so two support cards fit however many slots are open.
+  setDeckPoint(1);
+  PvpDeckWork::sortDeck(ZelvothCommon::kSortCompositionKeep, &formed);
+  EXPECT_EQ((std::vector<std::string>{ "c1", "c21" }), ids(formed.frontCards));
+  EXPECT_EQ((std::vector<std::string>{ "c2", "c3" }), ids(formed.supportCards)) << "no more than the front cards";
+  EXPECT_TRUE(formed.backCards.empty()) << "no point left";
 }
 
 TEST_F(PvpDeckModelTest, TheCooperationFormationPrefersAMemberFormingASkillWithTheLeader) {

@@ -1,18 +1,21 @@
-// @file The PvP deck work object: the active deck's leaders and the card protection request over loopback.
+// @file The PvP deck work object over loopback: the active deck's leaders, the deck save, the card requests and their answers.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Classes/Work/PvpWork/PvpDeckWork.h"
+#include "Classes/Work/UserRowStore.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
+#include "data/user/IUserMoney.h"
 #include "data/work/CardDataWork.h"
 #include "data/work/DeckDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
+#include "platform/FeatureServices.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/support/MasterRows.h"
 
@@ -182,6 +185,7 @@ TEST_F(PvpDeckWorkTest, CardRequestBodiesCarryItemsAsTextsAndTheLimitBreakTarget
   ASSERT_TRUE(items && items->count() == 1);
   auto* item = dynamic_cast<CCDictionary*>(items->objectAtIndex(0));
   EXPECT_EQ("3", apitest::textOf(item, "itemId"));
+  EXPECT_EQ("2", apitest::textOf(item, "count"));
   EXPECT_EQ("string", apitest::kindOf(item->objectForKey("count")));
   EXPECT_TRUE(m_work.isEnhanceAnswered());
 
@@ -196,14 +200,22 @@ TEST_F(PvpDeckWorkTest, CardRequestBodiesCarryItemsAsTextsAndTheLimitBreakTarget
 }
 
 TEST_F(PvpDeckWorkTest, APowerUpAnswerUpdatesTheCardKeepingItsCostAndErasesTheMaterials) {
+  testsupport::insertMaster("IUserDeck", { { "userId", "501" }, { "deckNo", "1" }, { "activeFlg", "1" } });
+  deckCard(1, 1, 1, 1, "uc-2");
+  deckCard(1, 0, 0, 2, "uc-3");  // the material sits in the back
   IUserCard before;
   Data::CardDataWork().getIUserCard(&before, "uc-1");
   before.cost = 7;
   Data::CardDataWork().setIUserCard(before);
+  IUserMoney money = Work::UserRowStore::cachedMoney();
+  money.coin = 500;
+  money.exchangeTicket = 9;
+  Work::UserRowStore::storeMoney(money);
   m_server.setReply(pathOf(Work::PvpDeckWork::kApiCardEnhance),
                     LoopbackReply::json(okReply("\"userCard\":{\"userCardId\":\"uc-1\",\"userId\":501,\"cardId\":40,"
                                                 "\"level\":9,\"offense\":300},\"usedUserCardIdList\":[\"uc-3\"],"
-                                                "\"afterCoin\":120,\"afterExchangeTicket\":4")));
+                                                "\"beforeCoin\":500,\"afterCoin\":120,\"beforeExchangeTicket\":9,"
+                                                "\"afterExchangeTicket\":4")));
   CardAnswers answers;
   m_work.ApiRequestEnhanceCard("uc-1", { "uc-3" }, &answers);
   for (int round = 0; round < 400 && answers.calls.empty(); ++round) pump();
@@ -214,17 +226,49 @@ TEST_F(PvpDeckWorkTest, APowerUpAnswerUpdatesTheCardKeepingItsCostAndErasesTheMa
   EXPECT_EQ(300, after.offense);
   EXPECT_EQ(7, after.cost) << "the cost is kept";
   EXPECT_FALSE(Data::CardDataWork().getIUserCard(&after, "uc-3")) << "the material is erased";
+  EXPECT_EQ(120, Work::UserRowStore::cachedMoney().coin);
+  EXPECT_EQ(4, Work::UserRowStore::cachedMoney().exchangeTicket);
+  std::vector<std::string> deckCards;
+  for (const IUserDeckCard& row : Data::DeckDataWork().getIUserDeckCardListAll()) deckCards.emplace_back(row.userCardId);
+  EXPECT_EQ(std::vector<std::string>{ "uc-2" }, deckCards) << "the material's deck row is repaired away";
+  EXPECT_TRUE(m_work.isEnhanceAnswered());
+  EXPECT_EQ(120, m_work.getEnhanceParam().afterCoin);
 }
 
-TEST_F(PvpDeckWorkTest, AMaintenanceAnswerOnlyCallsBackAndAForcedUpdateDoesNothing) {
-  CardAnswers answers;
-  m_server.setReply(pathOf(Work::PvpDeckWork::kApiCardSell),
-                    LoopbackReply::json(codeReply(10000, "\"maintenance\":{\"message\":\"m\"}")));
-  m_work.ApiRequestSell({ "uc-2" }, &answers);
-  for (int round = 0; round < 100 && answers.calls.empty(); ++round) pump();
-  EXPECT_EQ(std::vector<std::string>{ "error" }, answers.calls);
-  IUserCard card;
-  EXPECT_TRUE(Data::CardDataWork().getIUserCard(&card, "uc-2"));
+// Error answers of the card requests: a maintenance calls back without a popup, a forced update
+// does neither, any other error shows the server's message and calls back.
+TEST_F(PvpDeckWorkTest, ErrorAnswersShowThePopupOnlyOutsideMaintenanceAndUpdate) {
+  struct Case {
+    const char* name;
+    std::string reply;
+    std::vector<std::string> calls;
+    std::vector<std::string> popups;
+  };
+  const Case cases[] = {
+    { "maintenance", codeReply(10000, "\"maintenance\":{\"message\":\"m\"}"), { "error" }, {} },
+    { "update", codeReply(10001, "\"update\":{\"message\":\"u\"}"), {}, {} },
+    { "plain error", codeReply(1, "\"errorMessage\":\"売却できません\""), { "error" }, { "閉じる|売却できません" } },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> popups;
+    const auto saved = FeatureServices::get().singleButtonPopup;
+    FeatureServices::get().singleButtonPopup = [&popups](const std::string& button, const std::string& message,
+                                                         const std::string&) -> CCNode* {
+      popups.push_back(button + "|" + message);
+      return nullptr;
+    };
+    CardAnswers answers;
+    Work::PvpDeckWork work;
+    m_server.setReply(pathOf(Work::PvpDeckWork::kApiCardSell), LoopbackReply::json(c.reply));
+    work.ApiRequestSell({ "uc-2" }, &answers);
+    for (int round = 0; round < 100 && answers.calls.empty(); ++round) pump();
+    FeatureServices::get().singleButtonPopup = saved;
+    EXPECT_EQ(c.calls, answers.calls);
+    EXPECT_EQ(c.popups, popups);
+    IUserCard card;
+    EXPECT_TRUE(Data::CardDataWork().getIUserCard(&card, "uc-2")) << "nothing is sold";
+  }
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   EXPECT_EQ(3, storedVersion(2)) << "the image version of the list, stored once its files are";
   EXPECT_FALSE(Data::CardDataWork().getMCard(&card, 77)) << "the master cache was dropped";
   EXPECT_TRUE(Data::CardDataWork().getMCard(&card, 10001));
-  EXPECT_EQ(0u, logged(CCBSceneDownloading::kNoDeckError));
+  EXPECT_EQ(0u, m_server.sendCount("/deck/update/")) << "a deck exists: none is sent";
 
   EXPECT_TRUE(sawText("ユーザーデータ取得中..."));
   EXPECT_TRUE(saw({ "リソースダウンロード中...", "50%" })) << "one of the two files fetched";

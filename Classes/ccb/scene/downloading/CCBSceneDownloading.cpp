@@ -26,9 +26,7 @@
 #include "data/local/OtherDataManager.h"
 #include "data/master/MDataManager.h"
 #include "data/user/UserDataManager.h"
-#include "data/work/DeckDataWork.h"
 #include "engine/base/CCLog.h"
-#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/platform/CCFileUtils.h"
@@ -292,7 +290,7 @@ void CCBSceneDownloading::sendFirstDeck() {
   m_deckWork->ApiRequest(this);
 }
 
-void CCBSceneDownloading::goHomeAfterFirstDeck() { scenes()->changeScene(kSceneIdHome, true); }
+void CCBSceneDownloading::afterFirstDeck() { scenes()->changeScene(kSceneIdHome, true); }
 
 // ---- failures ----
 

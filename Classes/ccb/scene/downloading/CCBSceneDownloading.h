@@ -67,7 +67,6 @@ class CCBSceneDownloading : public CCLayer,
   static constexpr const char* kSaveFailedMessage = "一部のファイルが保存できませんでした。再度ダウンロードします";
   static constexpr const char* kSlowMessage =
       "現在ダウンロードに時間がかかっております。\n\nWifi環境のご利用など、良好な通信環境にて再度お試しください。";
-  static constexpr const char* kNoDeckError = "CCBSceneDownloading: the player holds no deck";
 
   ~CCBSceneDownloading() override;
   static CCBSceneDownloading* create(CCNode* parent, CCBReader* reader);
@@ -114,10 +113,10 @@ class CCBSceneDownloading : public CCLayer,
   Zorvik::CCB::Parts::CCBPartsDLResource* getResource(int index) const;
   Zorvik::CCB::Parts::CCBPartsDLBackground* getBackground(int index) const;
 
-  // Work::PvpDeckWorkDelegate: any answer of the first deck's save leads home.
-  void onApiCallback() override { goHomeAfterFirstDeck(); }
-  void onErrorApiCallback(CCDictionary* /*answer*/) override { goHomeAfterFirstDeck(); }
-  void onApiConnectFailed() override { goHomeAfterFirstDeck(); }
+  // Work::PvpDeckWorkDelegate: any answer of the first deck's save goes on.
+  void onApiCallback() override { afterFirstDeck(); }
+  void onErrorApiCallback(CCDictionary* /*answer*/) override { afterFirstDeck(); }
+  void onApiConnectFailed() override { afterFirstDeck(); }
 
  protected:
   virtual void masterUpdateRequest();
@@ -133,7 +132,8 @@ class CCBSceneDownloading : public CCLayer,
   void dropCaches();
   // A player without any deck gets the active deck formed automatically and all decks sent.
   void sendFirstDeck();
-  void goHomeAfterFirstDeck();
+  // Where the first deck's save leads, whatever its answer: home.
+  virtual void afterFirstDeck();
   Data::DataUpdateManager* updateManager() const { return m_updateManager; }
   void repairCheck();
   void startSlideshow();
