@@ -130,7 +130,10 @@ void ApiRequestWork::answerReceived(std::string* text) {
     onAnswer(answer);
     return;
   }
-  if (isHandledElsewhere(answer)) return;
+  if (isHandledElsewhere(answer)) {
+    onHandledElsewhere(answer);
+    return;
+  }
   onErrorAnswer(answer, common);
 }
 

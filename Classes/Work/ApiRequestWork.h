@@ -94,6 +94,8 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   virtual void onConnectionFailed(int code);
   // The failure that used up the retries (`ApiConnectRetryError`).
   virtual void onRetryError();
+  // An error answer that names a maintenance or a forced update, after the common handling.
+  virtual void onHandledElsewhere(CCDictionary* /*answer*/) {}
 
  private:
   enum class Indicator { kBlocking, kTouchable, kNone };

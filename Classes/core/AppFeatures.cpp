@@ -31,6 +31,7 @@
 #include "Classes/ccb/scene/storyChronological/StoryChronologicalFeature.h"
 #include "Classes/ccb/scene/alleventstory/AllEventStoryFeature.h"
 #include "Classes/ccb/scene/pvp/PvpFeature.h"
+#include "Classes/ccb/scene/pvpdeck/PvpDeckFeature.h"
 #include "Classes/ccb/scene/tutorial/TutorialExplainImageFeature.h"
 #include "Classes/ccb/scene/selectLogin/SelectLoginFeature.h"
 #include "Classes/ccb/scene/item/ItemFeature.h"
@@ -88,6 +89,7 @@ constexpr Registration kRegistrations[] = {
   &CardPartsFeature::registerFeature,
   &SerialCodeFeature::registerFeature,
   &ElectionFeature::registerFeature,
+  &PvpDeckFeature::registerFeature,
   &MiniVothCommonFeature::registerFeature,
 };
 

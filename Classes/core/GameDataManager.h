@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/Work/CooperationSkillRecords.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/HeldRecord.h"
 #include "Classes/core/QuestGameData.h"
@@ -276,6 +277,10 @@ class GameDataManager {
   bool getDeckGameData(DeckGameData* out) const { return m_deckGameData.copyTo(out); }
   void clearDeckGameData() { m_deckGameData.clear(); }
 
+  // The cooperation-skill tree, rebuilt by each deck-skill work.
+  void setCharaCooperationSkillTree(const Work::CharaCooperationSkillNode& root) { m_charaCooperationSkillTree = root; }
+  const Work::CharaCooperationSkillNode& getCharaCooperationSkillTree() const { return m_charaCooperationSkillTree; }
+
   void setBadgeGameData(const BadgeGameData* data) { m_badgeGameData.set(data); }
   // Makes the record when none is held, then copies it out.
   bool getBadgeGameData(BadgeGameData* out);
@@ -459,6 +464,7 @@ class GameDataManager {
   HeldRecord<NovelAutoPlayGameData> m_novelAutoPlayGameData;
   HeldRecord<ImageTutorialData> m_imageTutorialData;
   HeldRecord<DeckGameData> m_deckGameData;
+  Work::CharaCooperationSkillNode m_charaCooperationSkillTree;
   HeldRecord<BadgeGameData> m_badgeGameData;
   HeldRecord<AlbumGameData> m_albumGameData;
   HeldRecord<AlbumCollaboGameData> m_albumCollaboGameData;

@@ -284,12 +284,13 @@ const char* ApiRequestGenerator::createRequestDictionaryForCardLimitBreak(const 
                                                                           CCArray* materialUserCardIdList,
                                                                           CCArray* materialUserItemList,
                                                                           int limitBreakCardId) {
-  return ApiRequestBody::withCommonParameters()
-      .text("baseUserCardId", baseUserCardId)
+  ApiRequestBody body = ApiRequestBody::withCommonParameters();
+  body.text("baseUserCardId", baseUserCardId)
       .list("materialUserCardIdList", materialUserCardIdList)
-      .list("materialUserItemList", materialUserItemList)
-      .number("limitBreakCardId", limitBreakCardId)
-      .json();
+      .list("materialUserItemList", materialUserItemList);
+  // The target card kind goes only when one is named.
+  if (limitBreakCardId != 0) body.number("limitBreakCardId", limitBreakCardId);
+  return body.json();
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForUserCardSell(CCArray* sellUserCardIdList) {

@@ -2,6 +2,7 @@
 // rows, the lock against the loopback server, and the web pages' card-detail popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Classes/ccb/parts/card/CCBPartsCardDetail.h"
@@ -14,6 +15,7 @@
 #include "Classes/ccb/parts/card/CardPartsFeature.h"
 #include "Classes/ccb/parts/common/CCBPartsCardFull.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/Work/PvpWork/PvpDeckWork.h"
 #include "Classes/core/GameDataManager.h"
@@ -292,6 +294,15 @@ TEST_F(CardDetailTest, TheCompactDetailsLockTellsTheListAndAFailedConnectionGive
   EXPECT_TRUE(small->getProtectButton()->isEnabled());
   EXPECT_FALSE(small->isProtect());
   EXPECT_TRUE(heard.flags.empty());
+  // The failure's popup stands over the screen until its button closes it.
+  auto* failure = dynamic_cast<CCBPartsPopupMaster*>(children(scene()).back());
+  ASSERT_NE(nullptr, failure) << "a failed connection shows a popup";
+  ASSERT_NE(nullptr, failure->getButton(PopupMasterTypes::kNeutral));
+  testsupport::TouchSimulator().tap(failure->getButton(PopupMasterTypes::kNeutral));
+  pumpUntil([this, failure] {
+    const auto shown = children(scene());
+    return std::find(shown.begin(), shown.end(), failure) == shown.end();
+  });
   m_server.setReply(path, LoopbackReply::json(okReply("\"userCardList\":[{\"userCardId\":\"uc-1\",\"protectionFlg\":1}]")));
   testsupport::TouchSimulator().tap(small->getProtectButton());
   pumpUntil([small] { return small->getProtectButton()->isEnabled(); });

@@ -12,9 +12,11 @@
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/ZelvothTime.h"
 #include "Classes/network/ApiWork.h"
 #include "Classes/network/ResourceManager.h"
 #include "data/local/OResouceData.h"
+#include "data/master/pvp/MSeasonPvp.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCScene.h"
 #include "tests/intercept/InterceptTestKit.h"
+#include "tests/support/MasterRows.h"
 
 namespace intercepttest {
 namespace {
@@ -57,6 +60,21 @@ class SceneInterceptTest : public InterceptTest {
 };
 
 // ---- the check order ----
+
+TEST_F(SceneInterceptTest, TheDeckFormLandsOnTheSeasonDeckFormDuringASeason) {
+  defaults()->setBoolForKey("yonkoma_tutorial_deck", true);
+  testsupport::createMasterTable<MSeasonPvp>();
+  const long now = ZelvothTime::sharedTime()->getNowTimeJST();
+  testsupport::insertMaster("MSeasonPvp", { { "seasonPvpId", "1" }, { "startDatetime", ZelvothTime::getAPIFormat(now + 3600) },
+                                            { "endDatetime", ZelvothTime::getAPIFormat(now + 7200) },
+                                            { "publicStartDatetime", ZelvothTime::getAPIFormat(now - 60) },
+                                            { "publicEndDatetime", ZelvothTime::getAPIFormat(now + 9000) } });
+  scenes()->changeScene(2200, false);
+  EXPECT_TRUE(landsOn(2250)) << "announced: the season deck form";
+  m_clock->advance(10000.0);
+  scenes()->changeScene(2200, false);
+  EXPECT_TRUE(landsOn(2200)) << "after the season";
+}
 
 TEST_F(SceneInterceptTest, AScreenOpenedTheFirstTimeShowsItsFourPanelTutorialFirst) {
   ASSERT_TRUE(scenes()->changeScene(2200, false));

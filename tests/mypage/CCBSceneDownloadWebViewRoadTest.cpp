@@ -1,4 +1,4 @@
-// @file The web-view download scene against a loopback server with the real data update, frames stepped by hand: the start-up requests, the go-next button, the tutorial's resume, the web area and the bar.
+// @file The web-view download scene against a loopback server with the real data update, frames stepped by hand: the start-up requests, the go-next button, the tutorial's resume, the web area and the bar, and the first deck of a game start without one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,6 +90,10 @@ class CCBSceneDownloadWebViewRoadTest : public apitest::DownloadTest {
   static SceneManager* scenes() { return SceneManager::getInstance(); }
 
   devserver::ReplyServer m_replies { devserver::ReplyFolders({ GAME_DEV_SERVER_REPLIES }), m_server.baseUrl() };
+  // The game start without any deck in front of the main replies.
+  devserver::ReplyServer m_firstDeck { devserver::ReplyFolders({ std::string(GAME_DEV_SERVER_REPLIES) + "-firstdeck",
+                                                                 GAME_DEV_SERVER_REPLIES }),
+                                       m_server.baseUrl() };
   CCBSceneDownloadWebView* m_scene { nullptr };
   std::vector<std::string> m_percents;
 };
@@ -123,6 +127,20 @@ TEST_F(CCBSceneDownloadWebViewRoadTest, TheStartUpRequestsRunUnderTheComicAndThe
   EXPECT_TRUE(m_scene->getGoNextButton()->isEnabled());
   m_scene->pressedGoNext(nullptr, CCControlEventTouchUpInside);
   EXPECT_TRUE(runUntil([] { return scenes()->getNextSceneId() == 1000; }));
+}
+
+// A game start without any deck: the first deck is formed and all decks sent once, and the
+// button shows only after its answer.
+TEST_F(CCBSceneDownloadWebViewRoadTest, AGameStartWithoutADeckSendsTheFirstDeckBeforeTheButton) {
+  m_server.setReplySource([this](const testsupport::LoopbackRequest& request) {
+    return m_firstDeck.answer(request.path, request.body).reply;
+  });
+  m_server.setReply("/deck/update/", LoopbackReply::json(apitest::okReply()));
+  enter();
+  ASSERT_TRUE(waitForGoNext());
+  EXPECT_EQ(1u, m_server.sendCount("/deck/update/"));
+  EXPECT_EQ("/deck/update/", paths().back()) << "the button waits for the deck's answer";
+  EXPECT_NE(1000, scenes()->getNextSceneId());
 }
 
 // An unfinished tutorial: its resources are fetched, the real tutorial manager resumes and asks

@@ -176,7 +176,7 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   EXPECT_EQ(3, storedVersion(2)) << "the image version of the list, stored once its files are";
   EXPECT_FALSE(Data::CardDataWork().getMCard(&card, 77)) << "the master cache was dropped";
   EXPECT_TRUE(Data::CardDataWork().getMCard(&card, 10001));
-  EXPECT_EQ(0u, logged(CCBSceneDownloading::kNoDeckError));
+  EXPECT_EQ(0u, m_server.sendCount("/deck/update/")) << "a deck exists: none is sent";
 
   EXPECT_TRUE(sawText("ユーザーデータ取得中..."));
   EXPECT_TRUE(saw({ "リソースダウンロード中...", "50%" })) << "one of the two files fetched";
@@ -186,6 +186,32 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   EXPECT_EQ(0, slowNotices());
   EXPECT_EQ(0, m_resumed);
 }
+
+// A game start without any deck: the active deck is formed and all decks sent once, and the
+// player goes home whatever the answer.
+class FirstDeckRoadTest : public CCBSceneDownloadingRoadTest {
+ protected:
+  void runFirstDeck(LoopbackReply deckAnswer) {
+    m_server.setReplySource([this](const testsupport::LoopbackRequest& request) {
+      return m_firstDeck.answer(request.path, request.body).reply;
+    });
+    m_server.setReply("/deck/update/", deckAnswer);
+    enter();
+    ASSERT_TRUE(runRecording([&] { return scenes()->getNextSceneId() == 1000; }));
+    EXPECT_EQ(1u, m_server.sendCount("/deck/update/"));
+    EXPECT_LT(indexOf("/deck/update/"), indexOf("/mypage/top2/"));
+  }
+
+  devserver::ReplyServer m_firstDeck { devserver::ReplyFolders({ std::string(GAME_DEV_SERVER_REPLIES) + "-firstdeck",
+                                                                 GAME_DEV_SERVER_REPLIES }),
+                                       m_server.baseUrl() };
+};
+
+TEST_F(FirstDeckRoadTest, AnAnsweredSaveGoesHome) { runFirstDeck(LoopbackReply::json(apitest::okReply())); }
+
+TEST_F(FirstDeckRoadTest, AnErrorAnswerGoesHome) { runFirstDeck(LoopbackReply::json(apitest::codeReply(1))); }
+
+TEST_F(FirstDeckRoadTest, ARefusedConnectionGoesHome) { runFirstDeck(LoopbackReply::dropped()); }
 
 // Progress 999: the tutorial's resources are fetched after the master tables and the tutorial
 // resumes; the in-game sets are not this screen's business then.

@@ -14,7 +14,9 @@
 #include "Classes/Work/MyPageWork/MyPageTopWork.h"
 #include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/scene/downloading/DownloadingFeature.h"
+#include "Classes/Work/DownLoadWork.h"
 #include "Classes/core/GameDataManager.h"
+#include "data/local/OResouceData.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/user/MyUserData.h"
 #include "data/work/SchoolDataWork.h"
@@ -236,6 +238,14 @@ void duplicateDeck() {
                                               { "lineNo", "1" }, { "formationType", "2" }, { "userCardId", "13" } });
 }
 
+// The device holds every data version a reply can announce, so the deck update goes straight out.
+void holdAllVersions() {
+  for (int group : { Data::OResouceData::kMasterData, Data::OResouceData::kImageResource,
+                     Data::OResouceData::kSoundResource, Data::OResouceData::kCcbiResource }) {
+    Work::DownLoadWork::saveVersion(group, 1000000);
+  }
+}
+
 std::vector<std::string> cachedSecondFormation() {
   const auto decks = Data::DeckDataWork().getIUserDeckListAll();
   return decks.empty() ? std::vector<std::string>{ "no deck" } : decks.front().subUserCardIds;
@@ -244,12 +254,28 @@ std::vector<std::string> cachedSecondFormation() {
 TEST_F(MyPageChainTest, ADuplicateCardLeavesTheDeckAndAFailedUpdateKeepsTheStoredTime) {
   duplicateDeck();
   ASSERT_EQ(std::vector<std::string>{ "13" }, cachedSecondFormation());
+  holdAllVersions();
+  m_server.setReply("/deck/update/", LoopbackReply::error(500));
   const size_t before = homeEntries();
   goHome();
+  pump(4);  // the deck update's round
   EXPECT_EQ(before + 1, homeEntries());
   EXPECT_TRUE(cachedSecondFormation().empty());
   EXPECT_EQ("", defaults()->getStringForKey("CheckDeckValidateDatatime")) << "the deck update failed";
   EXPECT_FALSE(MyPageManager::sharedManager()->showDeckUpdatePopup());
+}
+
+TEST_F(MyPageChainTest, AFailedDeckCheckSendsTheDeckUpdateWhoseSuccessRaisesTheNotice) {
+  duplicateDeck();
+  holdAllVersions();
+  m_server.setReply("/deck/update/", LoopbackReply::json(okReply()));
+  const size_t before = homeEntries();
+  goHome();
+  pump(4);  // the deck update's round
+  EXPECT_EQ(before + 1, homeEntries());
+  EXPECT_EQ(1u, m_server.sendCount("/deck/update/"));
+  EXPECT_FALSE(defaults()->getStringForKey("CheckDeckValidateDatatime").empty());
+  EXPECT_TRUE(MyPageManager::sharedManager()->showDeckUpdatePopup());
 }
 
 TEST_F(MyPageChainTest, TheDeckCheckWaitsThreeDays) {

@@ -8,9 +8,11 @@
 # whose entry check warns the player and so holds the title; the fifth plays the variant folder
 # replies-stamp in front, whose home answer holds a login stamp card: the stamp scene (1001)
 # opens after the home request, the stamp road's taps run its sheet to the end and the chain
-# reaches home; replies-longlogin in front plays the long-login calendar (1004) and its info scene
-# (1005) to home; the menu road's taps open the footer's menu on home, the settings screen
-# (10000), where a level button and the social switch are pressed, and the item list (10200);
+# reaches home; replies-firstdeck in front, a game start without any deck, sends the first deck
+# before the home request and reaches home; replies-longlogin in front plays the long-login
+# calendar (1004) and its info scene (1005) to home; the menu road's taps open the footer's menu
+# on home, the settings screen (10000), where a level button and the social switch are pressed,
+# and the item list (10200);
 # the gift road's taps open the notice popup from the news icon, from its present row the gift
 # box, and open a gift; the story road's taps open the story top (8501) from the menu, the story
 # select (8500) and the chronology (17002); the gold road's taps open the gold shop from the
@@ -162,6 +164,19 @@ home="$(first_line "${fifth}" 'frame [0-9]+: scene BasicScene 1000$')"
 [ -n "${ended}" ] && [ "${ended}" -gt "${sheet}" ] || fail "the taps did not run the stamp sheet to its end" "${fifth}"
 [ -n "${home}" ] && [ "${home}" -gt "${ended}" ] || fail "the chain did not reach home after the stamp sheet" "${fifth}"
 [ -f "${pictures}/launch5-BasicScene-1001.png" ] || fail "no picture of the stamp sheet was kept" "${fifth}"
+# A game start holding no deck, on the same data folder: the start-up downloads form and send a
+# first deck before the arrival chain's home request, and the chain reaches home.
+firstdeck="${root}/tools/dev-server/replies-firstdeck"
+decked="$(launch --replies "${firstdeck}")" || fail "the first-deck launch failed" "${decked}"
+keep_pictures firstdeck "${decked}"
+grep -qxF "dev-server: /data/gamestart/get2/ -> ${firstdeck}/data/gamestart/get2.json" <<<"${decked}" ||
+  fail "the first-deck folder did not answer the game start" "${decked}"
+saved="$(first_line "${decked}" '^dev-server: /deck/update/ -> ')"
+top="$(first_line "${decked}" '^dev-server: /mypage/top2/ -> ')"
+home="$(first_line "${decked}" 'frame [0-9]+: scene BasicScene 1000$')"
+[ -n "${saved}" ] || fail "no first deck was sent" "${decked}"
+[ -n "${top}" ] && [ "${top}" -gt "${saved}" ] || fail "the home request did not follow the first deck" "${decked}"
+[ -n "${home}" ] && [ "${home}" -gt "${top}" ] || fail "the first-deck launch did not reach home" "${decked}"
 # The long-login card (day 12) on the same data folder, with the long-login road's taps: the
 # calendar (1004) opens after the home request, its taps lead to the info scene (1005), whose
 # decide button goes home.

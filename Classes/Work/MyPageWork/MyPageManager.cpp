@@ -9,6 +9,7 @@
 #include "Classes/Work/MyPageWork/MyPageReview.h"
 #include "Classes/Work/MyPageWork/MyPageTopWork.h"
 #include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/PvpWork/PvpDeckWork.h"
 #include "Classes/Work/ReplyReader.h"
 #include "Classes/Work/TalkWork.h"
 #include "Classes/Work/UserRowStore.h"
@@ -44,20 +45,21 @@ constexpr int kEventTypesOnHome[] = { 3, 4, 5, 7, 9, 10 };
 CCUserDefault* defaults() { return CCUserDefault::sharedUserDefault(); }
 SceneManager* scenes() { return SceneManager::getInstance(); }
 
-bool noDeckUpdate() { return false; }
-MyPageManager::DeckUpdate& deckUpdate() {
-  static MyPageManager::DeckUpdate update = &noDeckUpdate;
-  return update;
-}
-
 MyPageManager::CardSlideMaker& cardSlideMaker() {
   static MyPageManager::CardSlideMaker maker = nullptr;
   return maker;
 }
 
-std::vector<std::string> noDeckCards() { return {}; }
+std::vector<std::string> activeDeckCards() {
+  std::vector<std::string> ids;
+  if (Work::PvpDeckWork::getActiveDeckNumber() <= 0) return ids;
+  for (const IUserCard& card : Work::PvpDeckWork::getPartyList(Work::PvpDeckWork::getActivePvpDeck())) {
+    if (card.userCardId[0] != '\0') ids.emplace_back(card.userCardId);
+  }
+  return ids;
+}
 MyPageManager::DeckCardSource& deckCardSource() {
-  static MyPageManager::DeckCardSource source = &noDeckCards;
+  static MyPageManager::DeckCardSource source = &activeDeckCards;
   return source;
 }
 
@@ -104,11 +106,9 @@ MyPageManager::~MyPageManager() {
   if (m_topWork) m_topWork->clearCallBack();
 }
 
-void MyPageManager::setDeckUpdate(DeckUpdate update) { deckUpdate() = update ? update : &noDeckUpdate; }
-
 void MyPageManager::setCardSlideMaker(CardSlideMaker maker) { cardSlideMaker() = maker; }
 
-void MyPageManager::setDeckCardSource(DeckCardSource source) { deckCardSource() = source ? source : &noDeckCards; }
+void MyPageManager::setDeckCardSource(DeckCardSource source) { deckCardSource() = source ? source : &activeDeckCards; }
 
 std::vector<std::string> MyPageManager::getDeckCardIds() { return deckCardSource()(); }
 
@@ -168,8 +168,7 @@ void MyPageManager::runStep(MyPageArrivalSteps::Action action, bool& goOn) {
       playPromotion(*firstDuePromotion());
       return;
     case Action::DeckCheck:
-      checkDeckValidate();
-      goOn = true;
+      goOn = checkDeckValidate();
       return;
     case Action::Review:
       goOn = !requestReview();
@@ -283,16 +282,28 @@ bool MyPageManager::isDeckCheckDue(const std::string& storedTime, long now) {
   return now - last > kDeckCheckInterval;
 }
 
-void MyPageManager::checkDeckValidate() {
+bool MyPageManager::checkDeckValidate() {
   ZelvothTime* clock = ZelvothTime::sharedTime();
-  if (!isDeckCheckDue(defaults()->getStringForKey(kDeckCheckTimeKey, ""), clock->getNowTimeJST())) return;
-  if (!Work::MyPageTopWork::checkForValidateAllDeckList()) {
-    // A failed update leaves the stored time, so the check runs again at the next arrival.
-    if (!deckUpdate()()) return;
-    m_deckUpdatePopup = true;
+  if (!isDeckCheckDue(defaults()->getStringForKey(kDeckCheckTimeKey, ""), clock->getNowTimeJST())) return true;
+  if (Work::MyPageTopWork::checkForValidateAllDeckList()) {
+    defaults()->setStringForKey(kDeckCheckTimeKey, clock->getNowTimeAPIFormat());
+    return true;
   }
-  defaults()->setStringForKey(kDeckCheckTimeKey, clock->getNowTimeAPIFormat());
+  if (!m_deckWork) m_deckWork = std::make_unique<Work::PvpDeckWork>();
+  m_deckWork->ApiRequest(this);
+  return false;
 }
+
+// A failed update leaves the stored time, so the check runs again at the next arrival.
+void MyPageManager::onApiCallback() {
+  defaults()->setStringForKey(kDeckCheckTimeKey, ZelvothTime::sharedTime()->getNowTimeAPIFormat());
+  m_deckUpdatePopup = true;
+  upDateScene();
+}
+
+void MyPageManager::onErrorApiCallback(CCDictionary* /*answer*/) { upDateScene(); }
+
+void MyPageManager::onApiConnectFailed() { upDateScene(); }
 
 bool MyPageManager::requestReview() {
   const Work::MyPageReview::Decision decision = Work::MyPageReview::decide(

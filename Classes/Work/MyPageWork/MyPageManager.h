@@ -8,6 +8,7 @@
 #include "Classes/Work/MyPageRecords.h"
 #include "Classes/Work/MyPageWork/MyPageArrivalSteps.h"
 #include "Classes/Work/MyPageWork/MyPageTopWorkCallBack.h"
+#include "Classes/Work/PvpWork/PvpDeckWorkDelegate.h"
 #include "Classes/Work/VothTutorialWorkDelegate.h"
 #include "engine/layout/RetainPtr.h"
 
@@ -15,6 +16,7 @@ class CCNode;
 
 namespace Work {
 class MyPageTopWork;
+class PvpDeckWork;
 class VothTutorialWork;
 }
 
@@ -23,7 +25,8 @@ class VothTutorialWork;
 // mini-room tutorial's stories);
 // each shown scene asks for home again and the chain goes on from its step, until it enters
 // home directly. GL thread only.
-class MyPageManager : public Work::MyPageTopWorkCallBack, public Work::VothTutorialWorkDelegate {
+class MyPageManager : public Work::MyPageTopWorkCallBack, public Work::PvpDeckWorkDelegate,
+                      public Work::VothTutorialWorkDelegate {
  public:
   static constexpr int kSceneIdHome = 1000;
   static constexpr int kSceneIdLoginStamp = 1001;
@@ -108,7 +111,7 @@ class MyPageManager : public Work::MyPageTopWorkCallBack, public Work::VothTutor
   static void setCardSlideMaker(CardSlideMaker maker);
   CCNode* getCacheCCBPartsMypageCardSlide();
   // The userCardIds of the active deck's party that the slide shows beside the partner, groups
-  // 1 to 5 in order; none until the PvP deck feature sets its source. Tests replace it.
+  // 1 to 5 in order (none without an active deck). Tests replace it.
   using DeckCardSource = std::vector<std::string> (*)();
   static void setDeckCardSource(DeckCardSource source);
   static std::vector<std::string> getDeckCardIds();
@@ -124,10 +127,11 @@ class MyPageManager : public Work::MyPageTopWorkCallBack, public Work::VothTutor
   // (server format; empty counts as time 0).
   static bool isDeckCheckDue(const std::string& storedTime, long now);
 
-  // The deck update of the PvP decks; until the PvP deck work exists the update counts as
-  // failed. Tests replace it.
-  using DeckUpdate = bool (*)();
-  static void setDeckUpdate(DeckUpdate update);
+  // The deck update of the deck step: its success stores the check time and raises the popup
+  // flag; every answer goes on with the chain.
+  void onApiCallback() override;
+  void onErrorApiCallback(CCDictionary* answer) override;
+  void onApiConnectFailed() override;
 
  private:
   MyPageManager();
@@ -136,7 +140,8 @@ class MyPageManager : public Work::MyPageTopWorkCallBack, public Work::VothTutor
   const Work::Promotion* firstDuePromotion() const;
   void showLoginStamp();
   void playPromotion(const Work::Promotion& promotion);
-  void checkDeckValidate();
+  // False while the deck update it sent is under way.
+  bool checkDeckValidate();
   // The mini-room tutorial's stories (step 6); goOn when nothing was shown or sent.
   void runMiniRoomTutorial(bool& goOn);
   // The second story may follow: mission cleared, release passed, story handed over.
@@ -153,6 +158,7 @@ class MyPageManager : public Work::MyPageTopWorkCallBack, public Work::VothTutor
 
   std::unique_ptr<Work::MyPageTopWork> m_topWork;
   std::unique_ptr<Work::VothTutorialWork> m_vothTutorialWork;
+  std::unique_ptr<Work::PvpDeckWork> m_deckWork;
   int m_step { 0 };
   bool m_deckUpdatePopup { false };
   Work::APIMyPageParam m_param;

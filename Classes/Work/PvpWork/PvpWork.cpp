@@ -24,14 +24,6 @@ constexpr int kBattleTypeSeason = 5;
 
 Network::ApiRequestGenerator* generator() { return Network::ApiRequestGenerator::sharedApiGenerator(); }
 
-ApiRequestWork::RoadOptions pvpRoad() {
-  ApiRequestWork::RoadOptions options;
-  options.giveUpText = PvpWork::kGiveUpText;
-  options.resetCountOnGiveUp = true;
-  options.resetCountOnlyOnAcceptedAnswer = true;
-  return options;
-}
-
 // The skill, support-skill and the player's super-cooperation actions of all turns, in order.
 void collectActions(ApiPvpBattleExecuteParam* battle) {
   for (const PvpBattleTurn& turn : battle->pvpBattleTurnList) {
@@ -77,6 +69,14 @@ void addBoxMedals(const std::vector<PvpBoxMedal>& medals) {
 }
 
 }  // namespace
+
+ApiRequestWork::RoadOptions PvpWork::pvpRoad() {
+  RoadOptions options;
+  options.giveUpText = kGiveUpText;
+  options.resetCountOnGiveUp = true;
+  options.resetCountOnlyOnAcceptedAnswer = true;
+  return options;
+}
 
 PvpWork::PvpWork() : ApiRequestWork(pvpRoad()) {}
 

@@ -41,6 +41,10 @@ class PvpWork : public ApiRequestWork {
   PvpWork();
   ~PvpWork() override;
 
+  // The road of the PvP and season works: their title text, failures counted in a row, the
+  // count back at 0 after the title.
+  static RoadOptions pvpRoad();
+
   // Not owned; may be null (answers are then stored but not told).
   void setDelegate(PvpWorkDelegate* delegate) { m_delegate = delegate; }
 

@@ -2,6 +2,7 @@
 #include "Classes/ccb/scene/downloading/CCBSceneDownloadWebView.h"
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/PvpWork/PvpDeckWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLBackground.h"
@@ -16,8 +17,6 @@
 #include "Classes/network/ApiInformation.h"
 #include "Classes/network/DataUpdateManager.h"
 #include "Classes/network/ResourcesDownloader.h"
-#include "data/work/DeckDataWork.h"
-#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -145,10 +144,13 @@ void CCBSceneDownloadWebView::tutorialResourceDownLoadSuccess() {
   tutorial->resumeCurrentTutorial();
 }
 
-// The first deck is built with the PvP deck feature; without it the button shows all the same.
+// A player without any deck has the first deck formed and sent before the button shows.
 void CCBSceneDownloadWebView::goNextScene() {
   dropCaches();
-  if (Data::DeckDataWork().getIUserDeckListAll().empty()) engine::errorLine(kNoDeckError);
+  if (!Work::PvpDeckWork::isExistDeck()) {
+    sendFirstDeck();
+    return;
+  }
   showGoTitleButton();
 }
 

@@ -52,6 +52,8 @@ class CCBSceneDownloadWebView : public CCBSceneDownloading, public CCBSelectorRe
 
  protected:
   void goNextScene() override;
+  // The first deck's save, whatever its answer, leads to the button.
+  void afterFirstDeck() override { showGoTitleButton(); }
   float resourcesFraction(float fraction, const Data::ResourcesDownloader& downloader) const override;
   float starX(float fraction) const override;
 

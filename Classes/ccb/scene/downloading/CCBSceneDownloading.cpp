@@ -26,9 +26,7 @@
 #include "data/local/OtherDataManager.h"
 #include "data/master/MDataManager.h"
 #include "data/user/UserDataManager.h"
-#include "data/work/DeckDataWork.h"
 #include "engine/base/CCLog.h"
-#include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/platform/CCFileUtils.h"
@@ -277,10 +275,22 @@ void CCBSceneDownloading::dropCaches() {
 
 void CCBSceneDownloading::goNextScene() {
   dropCaches();
-  // The first deck is built with the PvP deck feature; without it the player goes home all the same.
-  if (Data::DeckDataWork().getIUserDeckListAll().empty()) engine::errorLine(kNoDeckError);
+  if (!Work::PvpDeckWork::isExistDeck()) {
+    sendFirstDeck();
+    return;
+  }
   scenes()->changeScene(kSceneIdHome, true);
 }
+
+void CCBSceneDownloading::sendFirstDeck() {
+  Work::PvpDeck deck = Work::PvpDeckWork::getActivePvpDeck();
+  Work::PvpDeckWork::sortDeck(ZelvothCommon::kSortCompositionBalance, &deck);
+  Work::PvpDeckWork::updateDeck(&deck, true);
+  if (!m_deckWork) m_deckWork = std::make_unique<Work::PvpDeckWork>();
+  m_deckWork->ApiRequest(this);
+}
+
+void CCBSceneDownloading::afterFirstDeck() { scenes()->changeScene(kSceneIdHome, true); }
 
 // ---- failures ----
 

@@ -7,6 +7,8 @@
 
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/MyUserWorkCallBack.h"
+#include "Classes/Work/PvpWork/PvpDeckWork.h"
+#include "Classes/Work/PvpWork/PvpDeckWorkDelegate.h"
 #include "Classes/Work/TutorialDelegate.h"
 #include "Classes/Work/TutorialWork.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
@@ -48,6 +50,7 @@ class CCBSceneDownloading : public CCLayer,
                             public Data::UpdateResourceDelegate,
                             public Work::MyUserWorkCallBack,
                             public Work::TutorialDelegate,
+                            public Work::PvpDeckWorkDelegate,
                             public Zorvik::CCB::Parts::CCBPartsDLResourceDelegate {
  public:
   static constexpr int kSceneIdSelf = 300;
@@ -64,7 +67,6 @@ class CCBSceneDownloading : public CCLayer,
   static constexpr const char* kSaveFailedMessage = "一部のファイルが保存できませんでした。再度ダウンロードします";
   static constexpr const char* kSlowMessage =
       "現在ダウンロードに時間がかかっております。\n\nWifi環境のご利用など、良好な通信環境にて再度お試しください。";
-  static constexpr const char* kNoDeckError = "CCBSceneDownloading: the player holds no deck";
 
   ~CCBSceneDownloading() override;
   static CCBSceneDownloading* create(CCNode* parent, CCBReader* reader);
@@ -111,6 +113,11 @@ class CCBSceneDownloading : public CCLayer,
   Zorvik::CCB::Parts::CCBPartsDLResource* getResource(int index) const;
   Zorvik::CCB::Parts::CCBPartsDLBackground* getBackground(int index) const;
 
+  // Work::PvpDeckWorkDelegate: any answer of the first deck's save goes on.
+  void onApiCallback() override { afterFirstDeck(); }
+  void onErrorApiCallback(CCDictionary* /*answer*/) override { afterFirstDeck(); }
+  void onApiConnectFailed() override { afterFirstDeck(); }
+
  protected:
   virtual void masterUpdateRequest();
   virtual void checkTutorial(float dt);
@@ -123,6 +130,10 @@ class CCBSceneDownloading : public CCLayer,
   virtual float starX(float fraction) const;
   // The master, user and other data caches go before the next scene.
   void dropCaches();
+  // A player without any deck gets the active deck formed automatically and all decks sent.
+  void sendFirstDeck();
+  // Where the first deck's save leads, whatever its answer: home.
+  virtual void afterFirstDeck();
   Data::DataUpdateManager* updateManager() const { return m_updateManager; }
   void repairCheck();
   void startSlideshow();
@@ -154,6 +165,7 @@ class CCBSceneDownloading : public CCLayer,
   Work::MyUserWork m_userWork;
   Work::TutorialWork m_tutorialWork;
   Data::UpdateResource m_resourceUpdater;
+  std::unique_ptr<Work::PvpDeckWork> m_deckWork;
   std::list<std::string> m_tutorialResourceUrls;
 };
 
