@@ -402,6 +402,39 @@ LayoutBuilder storyProgress() {
   return LayoutBuilder().root(root);
 }
 
+// The walk's popup contents: the level rise, an item got, every student met.
+LayoutBuilder levelUp() {
+  LayoutNode root("CCBPartsContainerLevelUp");
+  root.contentSize(240, 100).child(label("ccbLabelLevel_", 120, 60)).child(label("ccbLabelRestore_", 120, 30));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder itemGet() {
+  LayoutNode root("CCBPartsContainerItemGet");
+  root.contentSize(240, 100)
+      .child(sprite("ccbSpriteIcon_", 40, 50))
+      .child(label("ccbLabelName_", 140, 60))
+      .child(label("ccbLabelCount_", 140, 35));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder cardComplete() {
+  LayoutNode root("CCBPartsContainerQuestCardComplete");
+  root.contentSize(240, 100).child(label("ccbLabelComplete_", 120, 60)).child(label("ccbLabelReward_", 120, 30));
+  return LayoutBuilder().root(root);
+}
+
+// The bond level-up animation: one timeline per animation type.
+LayoutBuilder belovedUpAnime() {
+  LayoutNode root("CCBPartsCardBelovedUpAnime");
+  root.contentSize(320, 240)
+      .child(documentMember("CCNode", "ccbNodeCard_").position(160, 140))
+      .child(documentMember("CCBPartsGaugeCardBeloved", "ccbPartsGaugeCardBeloved_").position(100, 60));
+  LayoutBuilder builder;
+  for (int type = 0; type < 4; ++type) builder.sequence("BelovedUp" + std::to_string(type), kTimeline * 5);
+  return builder.root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -453,6 +486,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
       storyPart("CCBPartsQuestRizerStoryAllClear", { "ccbLabelAllClearMessage_" }, { "goStoryPageBtnClicked:" }) },
     { "CCBPartsQuestRizerRewardContainer.ccbi",
       storyPart("CCBPartsQuestRizerRewardContainer", { "ccbLabelNotice_", "ccbLabelRewardDetail_" }, {}) },
+    { "CCBPartsContainerLevelUp.ccbi", levelUp() },
+    { "CCBPartsContainerItemGet.ccbi", itemGet() },
+    { "CCBPartsContainerQuestCardComplete.ccbi", cardComplete() },
+    { "CCBPartsCardBelovedUpAnime.ccbi", belovedUpAnime() },
   };
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",
