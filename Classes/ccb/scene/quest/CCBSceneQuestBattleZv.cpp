@@ -237,9 +237,9 @@ void CCBSceneQuestBattleZv::onEnter() {
   SceneManager::getInstance()->hideLoadingIndicatorForced();
   checkMembers();
   engine::srand(static_cast<unsigned int>(std::time(nullptr)));
-  m_questWork->SetCallback(this, Work::questwork_data_selector(&CCBSceneQuestBattleZv::onExecuteData),
-                           Work::questwork_error_selector(&CCBSceneQuestBattleZv::onExecuteError),
-                           Work::questwork_errorresponse_selector(&CCBSceneQuestBattleZv::onExecuteErrorResponse));
+  m_questWork->SetCallback(&m_executeListener, Work::questwork_data_selector(&ExecuteListener::onData),
+                           Work::questwork_error_selector(&ExecuteListener::onError),
+                           Work::questwork_errorresponse_selector(&ExecuteListener::onErrorResponse));
   scheduleUpdate();
 }
 
@@ -271,18 +271,25 @@ void CCBSceneQuestBattleZv::setState(State state) {
 }
 
 void CCBSceneQuestBattleZv::update(float /*dt*/) {
-  static constexpr StateFunction kStates[] = {
-    &CCBSceneQuestBattleZv::stateNone,          &CCBSceneQuestBattleZv::stateSceneIn,
-    &CCBSceneQuestBattleZv::stateSceneOut,      &CCBSceneQuestBattleZv::stateApiAreaExecuteStart,
-    &CCBSceneQuestBattleZv::stateApiAreaExecuteWait, &CCBSceneQuestBattleZv::stateApiItemUseStart,
-    &CCBSceneQuestBattleZv::stateApiItemUseWait, &CCBSceneQuestBattleZv::stateStandby,
-    &CCBSceneQuestBattleZv::stateAttack,        &CCBSceneQuestBattleZv::stateFatigue,
-    &CCBSceneQuestBattleZv::stateFatigueWait,   &CCBSceneQuestBattleZv::stateRecover,
-    &CCBSceneQuestBattleZv::stateNoticeEffect,  &CCBSceneQuestBattleZv::statePopup,
-    &CCBSceneQuestBattleZv::stateCutin,         &CCBSceneQuestBattleZv::stateAreaClear,
-    &CCBSceneQuestBattleZv::stateCardBelovedUp,
-  };
-  (this->*kStates[m_state])();
+  switch (m_state) {
+    case kStateNone: return;
+    case kStateSceneIn: return stateSceneIn();
+    case kStateSceneOut: return stateSceneOut();
+    case kStateApiAreaExecuteStart: return stateApiAreaExecuteStart();
+    case kStateApiAreaExecuteWait: return stateApiAreaExecuteWait();
+    case kStateApiItemUseStart: return stateApiItemUseStart();
+    case kStateApiItemUseWait: return stateApiItemUseWait();
+    case kStateStandby: return stateStandby();
+    case kStateAttack: return stateAttack();
+    case kStateFatigue: return stateFatigue();
+    case kStateFatigueWait: return stateFatigueWait();
+    case kStateRecover: return stateRecover();
+    case kStateNoticeEffect: return stateNoticeEffect();
+    case kStatePopup: return statePopup();
+    case kStateCutin: return stateCutin();
+    case kStateAreaClear: return stateAreaClear();
+    case kStateCardBelovedUp: return stateCardBelovedUp();
+  }
 }
 
 // ---- set-up ----
@@ -911,9 +918,11 @@ void CCBSceneQuestBattleZv::ApiConnectResponseWithError(CCDictionary* answer) {
 // The item work leaves the re-send of a failed use to its screen: the same use goes out again
 // and the walk keeps waiting; the request road counts the failures.
 void CCBSceneQuestBattleZv::ApiConnectFailed() {
-  if (m_state != kStateApiItemUseWait) return;
+  if (m_state != kStateApiItemUseWait || m_resendingItem) return;
+  m_resendingItem = true;
   m_itemWork->setUsedItemId(static_cast<unsigned>(m_selectedItemId), static_cast<unsigned>(m_selectedCount));
   m_itemWork->ApiRequest(this);
+  m_resendingItem = false;
 }
 
 // Too many failures: the road is already taking the player to the title, so the walk only

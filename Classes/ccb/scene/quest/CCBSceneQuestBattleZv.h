@@ -50,7 +50,6 @@ struct QuestGameData;
 // The scene decides nothing: every step comes from the execute answer the hand-over record
 // holds. update() runs the function of the current state once a frame.
 class CCBSceneQuestBattleZv : public CCLayer,
-                              public Work::QuestWorkCallBack,
                               public Work::WorkResponseDelegate,
                               public CCBSelectorResolver,
                               public CCBMemberVariableAssigner,
@@ -165,7 +164,18 @@ class CCBSceneQuestBattleZv : public CCLayer,
   void moveView(float x);
 
  private:
-  using StateFunction = void (CCBSceneQuestBattleZv::*)();
+  // Hears the quest work's answers for the scene: a listener of its own, so the work's member
+  // pointers are called on an object whose first base is the listener.
+  class ExecuteListener : public Work::QuestWorkCallBack {
+   public:
+    explicit ExecuteListener(CCBSceneQuestBattleZv* owner) : m_owner(owner) {}
+    void onData(CCDictionary* answer) { m_owner->onExecuteData(answer); }
+    void onError(int code, CCDictionary* error) { m_owner->onExecuteError(code, error); }
+    void onErrorResponse(int status) { m_owner->onExecuteErrorResponse(status); }
+
+   private:
+    CCBSceneQuestBattleZv* m_owner;
+  };
 
   void setState(State state);
   bool checkMembers();
@@ -181,7 +191,6 @@ class CCBSceneQuestBattleZv : public CCLayer,
   void showStatus(bool animate);
   void showBpLamps(int bp);
   // ---- per-frame states ----
-  void stateNone() {}
   void stateSceneIn();
   void stateSceneOut();
   void stateApiAreaExecuteStart();
@@ -239,6 +248,7 @@ class CCBSceneQuestBattleZv : public CCLayer,
 
   State m_state { kStateNone };
   State m_prevState { kStateNone };
+  ExecuteListener m_executeListener { this };
   std::unique_ptr<Work::QuestWork> m_questWork;
   std::unique_ptr<Work::ItemWork> m_itemWork;
   int m_result { QuestWalk::kResultNone };
@@ -247,6 +257,7 @@ class CCBSceneQuestBattleZv : public CCLayer,
   bool m_busy { false };
   bool m_itemAnswered { false };
   bool m_itemSucceeded { false };
+  bool m_resendingItem { false };
   bool m_avatarActing { false };
   bool m_noticeRunning { false };
   bool m_cutInRunning { false };
