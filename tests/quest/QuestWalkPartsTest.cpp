@@ -1,6 +1,8 @@
-// @file The walk's popup contents and the bond level-up animation on the development layouts.
+// @file The walk's popup contents and the bond level-up animation on the development layouts, and its swapping background layers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -9,6 +11,9 @@
 #include "Classes/ccb/parts/container/CCBPartsContainerItemGet.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerLevelUp.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestCardComplete.h"
+#include "Classes/ccb/scene/quest/QuestWalkPanel.h"
+#include "Classes/ccb/scene/quest/QuestWalkRules.h"
+#include "Classes/customView/ParallaxNode.h"
 #include "data/master/item/MConsumeItem.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -101,6 +106,35 @@ TEST_F(QuestWalkPartsTest, TheBelovedAnimationPlaysItsTypesTimelineOnceAndCanBeS
   }
   EXPECT_EQ("BelovedUp3", CCBPartsCardBelovedUpAnime::timelineName(3));
   EXPECT_EQ("BelovedUp0", CCBPartsCardBelovedUpAnime::timelineName(4));
+}
+
+// The layer's two copies always cover the screen's width as the view moves left: each time the
+// copy index under the view moves on, the copy that went out of view is placed after the other.
+TEST_F(QuestWalkPartsTest, APanelLayerSwapsItsTwoCopiesSoTheGroundNeverEnds) {
+  constexpr float kWidth = 320;
+  for (float ratio : { 1.0f, 0.3f, 1.6f, 0.0f }) {
+    ParallaxNode* field = ParallaxNode::create();
+    scene()->addChild(field);
+    CCNode* copies[2] = { CCNode::create(), CCNode::create() };
+    for (CCNode* copy : copies) copy->setContentSize(CCSize(kWidth, 120));
+    QuestWalkPanel panel;
+    panel.attach(field, copies[0], copies[1], 10, CCPoint(ratio, 1), CCPointZero, true);
+    int swaps = 0;
+    for (float x = 0; x >= -3000; x -= 37) {
+      field->setPositionX(x);
+      if (panel.update(x)) ++swaps;
+      testsupport::advanceFrames(1);
+      ASSERT_EQ(QuestWalk::QuestWalkRules::panelCopyIndex(ratio, x, kWidth), panel.getCopyIndex()) << ratio << " " << x;
+      const float left = x + std::min(copies[0]->getPositionX(), copies[1]->getPositionX());
+      const float right = x + std::max(copies[0]->getPositionX(), copies[1]->getPositionX()) + kWidth;
+      EXPECT_LE(left, 0.0f) << ratio << " " << x;
+      EXPECT_GE(right, kWidth) << ratio << " " << x;
+      EXPECT_FLOAT_EQ(kWidth, std::abs(copies[0]->getPositionX() - copies[1]->getPositionX())) << ratio << " " << x;
+    }
+    EXPECT_EQ(swaps, panel.getCopyIndex()) << "one swap per layer width, ratio " << ratio;
+    EXPECT_EQ(ratio > 0, swaps > 0) << ratio;
+    field->removeFromParent();
+  }
 }
 
 }  // namespace

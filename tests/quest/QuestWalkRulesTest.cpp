@@ -168,7 +168,22 @@ TEST(QuestWalkRulesTest, AreaClearDecidesWhereTheWalkGoes) {
     { "points below the cost", with([](AreaClearFacts& f) { f.questPoints = 9; }), kResultChapterThumbnails },
     { "back at the start area", with([](AreaClearFacts& f) { f.newAreaIsStartArea = true; }), kResultChapterThumbnails },
     { "no next area", with([](AreaClearFacts& f) { f.hadNextArea = false; }), kResultChapterThumbnails },
-    { "chance zone", with([](AreaClearFacts& f) { f.zone = kZoneMagicalChance; }), kResultBackToChapter },
+    { "chance zone without a next area", with([](AreaClearFacts& f) {
+        f.zone = kZoneMagicalChance;
+        f.hadNextArea = false;
+      }),
+      kResultBackToChapter },
+    { "super chance zone out of points", with([](AreaClearFacts& f) {
+        f.zone = kZoneSuperMagicalChance;
+        f.questPoints = 0;
+      }),
+      kResultBackToChapter },
+    { "chance zone with a next area", with([](AreaClearFacts& f) { f.zone = kZoneMagicalChance; }), kResultNextArea },
+    { "burst zone without a next area", with([](AreaClearFacts& f) {
+        f.zone = kZoneBurst;
+        f.hadNextArea = false;
+      }),
+      kResultChapterThumbnails },
     { "decided before", with([](AreaClearFacts& f) { f.decided = kResultChapterThumbnails; }), kResultChapterThumbnails },
   };
   for (const Case& c : cases) EXPECT_EQ(QuestWalkRules::areaClearResult(c.facts), c.result) << c.name;

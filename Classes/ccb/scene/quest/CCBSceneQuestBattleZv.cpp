@@ -38,6 +38,7 @@
 #include "Classes/core/QuestGameData.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
+#include "Classes/core/bridge/LogController.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
 #include "Classes/customView/ParallaxNode.h"
 #include "Classes/popup/PopupUtil.h"
@@ -58,6 +59,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCScale9Sprite.h"
 #include "middleware/sound/SimpleAudioEngine.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -313,11 +315,12 @@ void CCBSceneQuestBattleZv::loadInterface() {
   playButtonEffect("NormalAdvance");
   if (m_autoBtnNode) {
     CCControlButton* button = CCControlButton::create();
-    button->setPreferredSize(CCSize(61, 24));
     button->setPosition(CCPoint(283, 177));
     button->addTargetWithActionForControlEvents(this, cccontrol_selector(&CCBSceneQuestBattleZv::pressedAutoBtn),
                                                 CCControlEventTouchUpInside);
     m_autoBtnNode->addChild(button);
+    m_autoButton.reset(button);
+    showAutoLook();
   }
   Work::MyUserWork user;
   if (user.isBeginnerQuest() && m_nodeItemBoostTime) {
@@ -334,6 +337,16 @@ void CCBSceneQuestBattleZv::loadInterface() {
   }
   if (QuestWalkRules::isTimedZone(m_zone)) setChanceMode();
   setState(kStateSceneIn);
+}
+
+// The auto button shows the flag's image in its normal, highlighted and disabled looks.
+void CCBSceneQuestBattleZv::showAutoLook() {
+  if (!m_autoButton) return;
+  const char* image = isAutoOn() ? "ui_quest_btn_auto_on_001.png" : "ui_quest_btn_auto_off_001.png";
+  for (CCControlState state : { CCControlStateNormal, CCControlStateHighlighted, CCControlStateDisabled }) {
+    if (CCScale9Sprite* look = CCScale9Sprite::create(image)) m_autoButton->setBackgroundSpriteForState(look, state);
+  }
+  m_autoButton->setPreferredSize(CCSize(61, 24));
 }
 
 void CCBSceneQuestBattleZv::setChanceMode() {
@@ -667,6 +680,7 @@ void CCBSceneQuestBattleZv::stateNoticeEffect() {
   if (held && m_belovedPending) {
     m_belovedPending = false;
     if (m_belovedAnime && m_nodeCardBelovedUp) {
+      m_belovedEnded = false;
       m_belovedAnime->playBelovedUpAnimation();
       setState(kStateCardBelovedUp);
       return;
@@ -680,7 +694,14 @@ void CCBSceneQuestBattleZv::stateNoticeEffect() {
 }
 
 void CCBSceneQuestBattleZv::stateCardBelovedUp() {
-  if (m_belovedAnime) return;
+  if (m_belovedAnime && !m_belovedEnded) return;
+  // The part is removed here, not from inside its own end call.
+  if (m_belovedAnime) {
+    m_belovedAnime->setDelegate(nullptr);
+    m_belovedAnime->removeFromParent();
+    m_belovedAnime.reset();
+  }
+  m_belovedEnded = false;
   openPopup();
   setState(kStatePopup);
 }
@@ -1343,7 +1364,9 @@ void CCBSceneQuestBattleZv::startCutInEffect() {
   if (next && cards.getIUserCard(&userCard, next->deckSupportUserCardId) && cards.getMCard(&card, userCard.cardId)) {
     characterId = card.characterId;
   } else {
-    engine::errorLine("不整合: カットインキャラ不整合です。deckSupportUserCardIdのキャラがデッキにいません");
+    const char* const mismatch = "カットインキャラ不整合です。deckSupportUserCardIdのキャラがデッキにいません";
+    engine::errorLine(std::string("不整合: ") + mismatch);
+    LogController::showMessageBox(mismatch, "不整合");
     if (!m_deckCharacterIds.empty()) characterId = m_deckCharacterIds.front();
   }
   if (holder && characterId > 0) {
@@ -1478,12 +1501,7 @@ bool CCBSceneQuestBattleZv::prepareBelovedAnime() {
   return true;
 }
 
-void CCBSceneQuestBattleZv::endCardBelovedAnime() {
-  if (!m_belovedAnime) return;
-  m_belovedAnime->setDelegate(nullptr);
-  m_belovedAnime->removeFromParent();
-  m_belovedAnime.reset();
-}
+void CCBSceneQuestBattleZv::endCardBelovedAnime() { m_belovedEnded = true; }
 
 // ---- input ----
 
@@ -1550,6 +1568,7 @@ void CCBSceneQuestBattleZv::pressedAutoBtn(CCObject* /*sender*/, CCControlEvent 
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   const bool on = !data->isQuestAutoFlag();
   data->setQuestAutoFlag(on);
+  showAutoLook();
   SimpleAudioEngine::sharedEngine()->playEffect("se_1000.mp3");
   if (on) {
     playButtonEffect("PushingAdvance");

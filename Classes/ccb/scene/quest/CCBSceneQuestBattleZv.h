@@ -34,6 +34,7 @@ class CCBPartsGaugeBarSprite;
 class CCBPartsPopupMaster;
 class CCBPartsQuestAvatar;
 class CCBPartsQuestEnemyZv;
+class CCControlButton;
 class CCLabelTTF;
 class ParallaxNode;
 
@@ -187,6 +188,7 @@ class CCBSceneQuestBattleZv : public CCLayer,
   void loadCharactersLater(float dt);
   void loadVoices();
   void setChanceMode();
+  void showAutoLook();
   void syncStatus();
   void showStatus(bool animate);
   void showBpLamps(int bp);
@@ -273,6 +275,7 @@ class CCBSceneQuestBattleZv : public CCLayer,
   bool m_enteredOnce { false };
   bool m_cardCompleteShown { false };
   bool m_belovedPending { false };
+  bool m_belovedEnded { false };
   int m_popupType { QuestWalk::kPopupNone };
   int m_popupAnswer { QuestWalk::kAnswerClosed };
   int m_selectedItemId { -1 };
@@ -322,6 +325,7 @@ class CCBSceneQuestBattleZv : public CCLayer,
   size_t m_nextEnemy { 0 };
   engine::RetainPtr<CCBPartsPopupMaster> m_popup;
   engine::RetainPtr<CCBPartsCardBelovedUpAnime> m_belovedAnime;
+  engine::RetainPtr<CCControlButton> m_autoButton;
   // Bound members.
   engine::RetainPtr<CCNode> m_battleView;
   engine::RetainPtr<CCNode> m_avatarNode;

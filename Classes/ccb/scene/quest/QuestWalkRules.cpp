@@ -35,10 +35,10 @@ int QuestWalkRules::tapCost(int vitalCost) { return -Work::QuestBeginnerRules::v
 
 int QuestWalkRules::areaClearResult(const AreaClearFacts& facts) {
   if (facts.decided != kResultNone) return facts.decided;
-  if (isChanceZone(facts.zone)) return kResultBackToChapter;
+  // The walk leaves the chapter: a chance zone goes back to the chapter the player came from.
   if (facts.lastNormalAreaCleared || facts.questPoints < facts.vitalCost || facts.newAreaIsStartArea ||
       !facts.hadNextArea) {
-    return kResultChapterThumbnails;
+    return isChanceZone(facts.zone) ? kResultBackToChapter : kResultChapterThumbnails;
   }
   if (facts.newAreaHasBoss) return facts.newAreaHasBossStory ? kResultBossStory : kResultBoss;
   return kResultNextArea;
