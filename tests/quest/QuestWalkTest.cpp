@@ -27,6 +27,7 @@
 #include "data/master/quest/MQuestBoss.h"
 #include "data/master/quest/MQuestChapter.h"
 #include "data/master/quest/MQuestEnemy.h"
+#include "data/master/quest/MQuestNovel.h"
 #include "data/master/user/MUserLevel.h"
 #include "data/user/IUser.h"
 #include "data/user/IUserCard.h"
@@ -488,16 +489,18 @@ TEST_F(QuestWalkTest, TheAreaClearDecidesWhereTheWalkGoesNext) {
   struct Case {
     const char* name;
     int nextAreaType;  // 0: no area 3
+    bool bossStory;
     int clearCount;
     int pointsAfter;
     std::vector<int> scenes;
     size_t executions;
   };
   const std::vector<Case> cases{
-    { "a next normal area reloads the walk", 1, 0, 60, { 7000 }, 1 },
-    { "a boss area has its execution sent, then the boss", 2, 0, 60, { 7008 }, 2 },
-    { "quest points below the cost end at the chapters", 1, 0, 5, { 7005 }, 1 },
-    { "the last normal area cleared before ends at the chapters", 0, 1, 60, { 7005 }, 1 },
+    { "a next normal area reloads the walk", 1, false, 0, 60, { 7000 }, 1 },
+    { "a boss area has its execution sent, then the boss", 2, false, 0, 60, { 7008 }, 2 },
+    { "a boss with a story plays the story first", 2, true, 0, 60, { 150 }, 2 },
+    { "quest points below the cost end at the chapters", 1, false, 0, 5, { 7005 }, 1 },
+    { "the last normal area cleared before ends at the chapters", 0, false, 1, 60, { 7005 }, 1 },
   };
   for (const Case& c : cases) {
     m_scenes.clear();
@@ -523,6 +526,15 @@ TEST_F(QuestWalkTest, TheAreaClearDecidesWhereTheWalkGoesNext) {
     MQuestBoss boss;
     boss.questBossId = 1;
     testsupport::insertRow(boss);
+    testsupport::createMasterTable<MQuestNovel>();
+    if (c.bossStory) {
+      MQuestNovel story;
+      story.chapterId = kChapter;
+      story.questAreaId = kArea + 1;
+      story.questNovelType = 2;
+      story.novelId = 77;
+      testsupport::insertRow(story);
+    }
     testsupport::createMasterTable<IUserQuest>();
     IUserQuest row;
     row.chapterId = kChapter;
@@ -557,6 +569,13 @@ TEST_F(QuestWalkTest, TheAreaClearDecidesWhereTheWalkGoesNext) {
     }
     EXPECT_EQ(c.scenes, m_scenes) << c.name;
     EXPECT_EQ(c.executions, executions() - sentBefore) << c.name;
+    if (c.bossStory) {
+      Data::NovelGameData story;
+      ASSERT_TRUE(Data::GameDataManager::sharedManager()->getNovelGameData(&story));
+      EXPECT_EQ(77u, story.novelId);
+      EXPECT_EQ(7000, story.fromSceneId);
+      EXPECT_EQ(7008, story.nextSceneId);
+    }
   }
 }
 

@@ -160,7 +160,7 @@ bool CCBSceneQuestBattleZv::init() {
   m_questWork = std::make_unique<Work::QuestWork>();
   m_itemWork = std::make_unique<Work::ItemWork>();
   // The quest-point recovery items: category 1 of the item master.
-  m_itemWork->initialize(Work::ItemWork::categoryBit(kFirstCardItemCategory), false);
+  m_itemWork->initialize(Work::ItemWork::categoryBit(kQuestPointItemCategory), false);
   m_areaPosition.setMinMaxValue(0, kAreaNumberMax, 0);
   m_areaCount.setMinMaxValue(0, kAreaNumberMax, 0);
   m_bpLamps.setMinMaxValue(0, kBpLampCount, 0);
@@ -593,7 +593,7 @@ void CCBSceneQuestBattleZv::stateApiItemUseWait() {
   if (m_busy || !m_itemAnswered) return;
   m_itemAnswered = false;
   if (m_itemSucceeded) {
-    m_itemWork->initialize(Work::ItemWork::categoryBit(kFirstCardItemCategory), false);
+    m_itemWork->initialize(Work::ItemWork::categoryBit(kQuestPointItemCategory), false);
     m_selectedItemId = -1;
     m_selectedCount = 1;
     m_questPoints = Work::MyUserWork().getNowQuestPoint();

@@ -99,7 +99,8 @@ class CCBSceneQuestBattleZv : public CCLayer,
   static constexpr float kWalkStep = 48.0f;
   static constexpr float kWalkSeconds = 0.4f;
   static constexpr int kSideFrameChance = 30;
-  static constexpr int kFirstCardItemCategory = 1;
+  // The quest-point recovery items: item category 1, mask 2 of the item work.
+  static constexpr int kQuestPointItemCategory = 1;
 
   static CCBSceneQuestBattleZv* create(CCNode* parent, CCBReader* reader);
   ~CCBSceneQuestBattleZv() override;
