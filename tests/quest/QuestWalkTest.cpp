@@ -579,4 +579,28 @@ TEST_F(QuestWalkTest, TheAreaClearDecidesWhereTheWalkGoesNext) {
   }
 }
 
+// An answer with a bond rise plays the bond animation at its first notice; the step's own popup
+// follows when the animation ends or is skipped by a touch-up on the advance button.
+TEST_F(QuestWalkTest, TheBondRiseOfAnAnswerPlaysItsAnimationBeforeTheStepsPopup) {
+  const std::string rise = "\"isCardBelovedUp\":true,\"cardBelovedUpResult\":{\"userCardId\":\"uc-9\","
+                           "\"cardBelovedAnimationType\":1,\"beforeCardBelovedPoint\":10,\"afterCardBelovedPoint\":40,"
+                           "\"maxCardBelovedPoint\":100}";
+  for (bool skip : { false, true }) {
+    Walk* walk = open(answer({ dropSet("NORMAL_COIN", 3) }, rise));
+    ASSERT_NE(nullptr, walk);
+    settle(0.6f);
+    ASSERT_EQ(Walk::kStateCardBelovedUp, walk->getState()) << skip;
+    EXPECT_EQ(nullptr, walk->getPopup());
+    if (skip) {
+      testsupport::TouchSimulator finger;
+      finger.tap(advanceButton(walk));
+      testsupport::advanceFrames(2);
+    } else {
+      settle(1.5f);
+    }
+    EXPECT_EQ(Walk::kStatePopup, walk->getState()) << skip;
+    EXPECT_EQ(QuestWalk::kPopupCoin, walk->getPopupType()) << skip;
+  }
+}
+
 }  // namespace
