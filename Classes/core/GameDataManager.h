@@ -65,6 +65,9 @@ class GameDataManager {
   // ---- plain values ----
   bool isQuestStandbyFlag() const { return questStandbyFlag_; }
   void setQuestStandbyFlag(bool flag) { questStandbyFlag_ = flag; }
+  // The quest walk's auto advance, kept across areas.
+  bool isQuestAutoFlag() const { return questAutoFlag_; }
+  void setQuestAutoFlag(bool flag) { questAutoFlag_ = flag; }
   bool isMaintenance() const { return isMaintenance_; }
   void setMaintenance(bool flag) { isMaintenance_ = flag; }
   bool isForceUpdate() const { return isForceUpdate_; }
@@ -407,6 +410,7 @@ class GameDataManager {
   static GameDataManager* spManager_;
 
   bool questStandbyFlag_ { false };
+  bool questAutoFlag_ { false };
   bool isMaintenance_ { false };
   bool isForceUpdate_ { false };
   std::string forceUpdateText1_;

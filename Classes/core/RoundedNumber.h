@@ -22,6 +22,8 @@ class RoundedNumber {
     return set(value);
   }
   T get() const { return m_value; }
+  // The value moved by delta, clamped as set does; answers the new value.
+  T add(T delta) { return set(m_value + delta); }
   T getMin() const { return m_min; }
   T getMax() const { return m_max; }
 

@@ -16,6 +16,16 @@ CCPoint ParallaxNode::referencePosition() const {
   return base + getPosition();
 }
 
+bool ParallaxNode::setChildOffset(CCNode* child, const CCPoint& offset) {
+  for (ParallaxChild& entry : m_parallaxChildren) {
+    if (entry.child != child) continue;
+    entry.offset = offset;
+    m_lastReference = CCPoint(-100, -100);
+    return true;
+  }
+  return false;
+}
+
 void ParallaxNode::visit() {
   const CCPoint reference = referencePosition();
   if (!reference.equals(m_lastReference)) {

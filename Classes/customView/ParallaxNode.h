@@ -11,6 +11,9 @@ class ParallaxNode : public CCParallaxNode {
   // The parent's world position (its own position without a grandparent, zero without a parent)
   // plus the node's position.
   CCPoint referencePosition() const;
+  // Moves a child's offset; the children are placed again on the next visit. False for a node
+  // that is no child of this one.
+  bool setChildOffset(CCNode* child, const CCPoint& offset);
 
  private:
   CCPoint m_lastReference { -100, -100 };

@@ -402,6 +402,103 @@ LayoutBuilder storyProgress() {
   return LayoutBuilder().root(root);
 }
 
+// The walk's popup contents: the level rise, an item got, every student met.
+LayoutBuilder levelUp() {
+  LayoutNode root("CCBPartsContainerLevelUp");
+  root.contentSize(240, 100).child(label("ccbLabelLevel_", 120, 60)).child(label("ccbLabelRestore_", 120, 30));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder itemGet() {
+  LayoutNode root("CCBPartsContainerItemGet");
+  root.contentSize(240, 100)
+      .child(sprite("ccbSpriteIcon_", 40, 50))
+      .child(label("ccbLabelName_", 140, 60))
+      .child(label("ccbLabelCount_", 140, 35));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder cardComplete() {
+  LayoutNode root("CCBPartsContainerQuestCardComplete");
+  root.contentSize(240, 100).child(label("ccbLabelComplete_", 120, 60)).child(label("ccbLabelReward_", 120, 30));
+  return LayoutBuilder().root(root);
+}
+
+// The bond level-up animation: one timeline per animation type.
+LayoutBuilder belovedUpAnime() {
+  LayoutNode root("CCBPartsCardBelovedUpAnime");
+  root.contentSize(320, 240)
+      .child(documentMember("CCNode", "ccbNodeCard_").position(160, 140))
+      .child(documentMember("CCBPartsGaugeCardBeloved", "ccbPartsGaugeCardBeloved_").position(100, 60));
+  LayoutBuilder builder;
+  for (int type = 0; type < 4; ++type) builder.sequence("BelovedUp" + std::to_string(type), kTimeline * 5);
+  return builder.root(root);
+}
+
+// The walk: an effect that plays one timeline, the advance button's looks, a background layer,
+// the cut-in and the scene with its named members.
+LayoutBuilder basicEffect(float seconds) {
+  LayoutBuilder builder;
+  builder.sequence("Default Timeline", seconds);
+  return builder.root(LayoutNode("CCBPartsBasicAnim").contentSize(320, 80));
+}
+
+LayoutBuilder advanceEffect() {
+  LayoutBuilder builder;
+  for (const char* look : { "NormalAdvance", "PushingAdvance", "NormalRecovery", "PushRecovery" }) {
+    builder.sequence(look, kTimeline);
+  }
+  return builder.root(LayoutNode("CCBPartsBasicAnim").contentSize(120, 60));
+}
+
+LayoutBuilder panelLayer(float height) {
+  return LayoutBuilder().root(LayoutNode("CCNode").contentSize(kWalkPanelWidth, height));
+}
+
+LayoutBuilder cutIn() {
+  LayoutBuilder builder;
+  builder.sequence("Default Timeline", kTimeline * 3);
+  LayoutNode root("CCBPartsBasicAnim");
+  root.contentSize(320, 160).child(LayoutNode("CCNode").tag(kWalkCutInCharaTag).position(160, 80));
+  return builder.root(root);
+}
+
+LayoutBuilder walkScene() {
+  LayoutNode root("CCBSceneQuestBattleZv");
+  root.contentSize(320, 544)
+      .child(documentMember("CCNode", "ccbBattleView").position(0, 200).contentSize(320, 240))
+      .child(documentMember("CCNode", "ccbAvatar").position(80, 260))
+      .child(documentMember("CCNode", "ccbCardCharaLNode_").position(40, 300))
+      .child(documentMember("CCNode", "ccbCardCharaRNode_").position(280, 300))
+      .child(documentSubFile("ccbButtonEffect", "CCBPartsQuestAdvanceEffect.ccb").position(160, 60))
+      .child(documentMember("CCNode", "ccbCutInEffectNode_").position(0, 200))
+      .child(documentSubFile("ccbCoinEffect", "CCBPartsQuestCoinEffect.ccb").position(200, 480))
+      .child(label("ccbTextKizunaValue", 60, 500))
+      .child(label("ccbTextCoinValue", 160, 500))
+      .child(label("ccbTextCardValue", 260, 500))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbAdvanceBar").position(20, 180).anchorPoint(0, 0.5f))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbQuepBar").position(20, 160).anchorPoint(0, 0.5f))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbExpBar").position(20, 140).anchorPoint(0, 0.5f))
+      .child(label("ccbTextAreaInfo", 40, 520))
+      .child(label("ccbTextChapterTitle", 160, 520))
+      .child(documentMember("CCNode", "ccbNodeItemBoostTime").position(240, 440))
+      .child(documentMember("CCNode", "ccbNodeCardBelovedUp_").position(0, 150))
+      .child(documentMember("CCNode", "m_ccbAutoBtnNode"))
+      .child(documentMember("CCNode", "m_ccbHeaderTelopNode_").position(160, 470))
+      .child(documentMember("CCNode", "m_ccbEffectNode_"));
+  for (int i = 1; i <= 5; ++i) {
+    const std::string number = std::to_string(i);
+    root.child(sprite("ccbBpLed" + number, 180 + 20.0f * i, 120))
+        .child(documentMember("CCNode", "ccbCard" + number).position(50.0f * i, 100))
+        .child(sprite("ccbCardSelect" + number, 50.0f * i, 100));
+  }
+  LayoutNode advance = control("CCControlButton", "", nullptr, 160, 60, 120, 60);
+  advance.propBlockCCControl("ccControl", "onPressedNextButton", kCCBTargetTypeDocumentRoot,
+                             CCControlEventTouchDown | CCControlEventTouchUpInside | CCControlEventTouchUpOutside);
+  root.child(advance.tag(kWalkAdvanceButtonTag));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
@@ -453,7 +550,26 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
       storyPart("CCBPartsQuestRizerStoryAllClear", { "ccbLabelAllClearMessage_" }, { "goStoryPageBtnClicked:" }) },
     { "CCBPartsQuestRizerRewardContainer.ccbi",
       storyPart("CCBPartsQuestRizerRewardContainer", { "ccbLabelNotice_", "ccbLabelRewardDetail_" }, {}) },
+    { "CCBPartsContainerLevelUp.ccbi", levelUp() },
+    { "CCBPartsContainerItemGet.ccbi", itemGet() },
+    { "CCBPartsContainerQuestCardComplete.ccbi", cardComplete() },
+    { "CCBPartsCardBelovedUpAnime.ccbi", belovedUpAnime() },
+    { "CCBSceneQuestBattleZv.ccbi", walkScene() },
+    { "CCBPartsQuestAdvanceEffect.ccbi", advanceEffect() },
+    { "CCBPartsQuestCoinEffect.ccbi", basicEffect(kTimeline) },
+    { "CCBPartsQuestCoverCutin.ccbi", cutIn() },
   };
+  // The walk's notice effects.
+  for (const char* effect : { "CCBPartsQuestItemEffects", "CCBPartsQuestMojiAreaclear", "CCBPartsQuestMojiBoss",
+                              "CCBPartsQuestMojiMagicalChanceIn", "CCBPartsQuestMojiMagicalChanceClear",
+                              "CCBPartsQuestMojiSPMagicalChanceIn", "CCBPartsQuestMojiSPMagicalChanceClear",
+                              "CCBPartsQuestMojiKirinomamono", "CCBPartsQuestMojiLevelUp" }) {
+    layouts.emplace_back(std::string(effect) + ".ccbi", basicEffect(kTimeline * 2));
+  }
+  // The nine background layers of the development area's background.
+  for (const char* layer : { "Ground", "Far5", "Far4", "Far3", "Far2", "Far1", "Near1", "Near2", "Near3" }) {
+    layouts.emplace_back(std::string("CCBPartsQuest") + kWalkBackground + layer + ".ccbi", panelLayer(120));
+  }
   // The home's quest badges.
   for (const char* badge : { "CCBPartsQuestBeginnerBadge", "CCBPartsQuestChanceUpBadge", "CCBPartsQuestHighChanceBadge",
                              "CCBPartsQuestChanceBadge", "CCBPartsQuestBurstBadge" }) {

@@ -16,6 +16,13 @@ constexpr const char* kDevBossLayout = "CCBPartsQuestBossDev";
 constexpr int kBossEffectTag = 20;
 constexpr int kBossPiecesTag = 21;
 
+// The walk's development area: its background name (nine layers "CCBPartsQuest" + it + the
+// layer's name), a layer's width, the tag of the cut-in's character node and of the advance button.
+constexpr const char* kWalkBackground = "Dev";
+constexpr float kWalkPanelWidth = 320;
+constexpr int kWalkCutInCharaTag = 33333;
+constexpr int kWalkAdvanceButtonTag = 70;
+
 struct PlaceholderImage;
 
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> questLayouts();

@@ -1,4 +1,4 @@
-// @file The quests' registration: the chapter opening and next-installment panels.
+// @file The quests' registration: the walk, the chapter opening and next-installment panels.
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "Classes/ccb/parts/cell/quest/CCBPartsCellQuestStoryLog.h"
 #include "Classes/ccb/parts/popup/CCBPartsListPopupTableView.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMessageLogContainer.h"
+#include "Classes/ccb/scene/quest/CCBSceneQuestBattleZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestNextInstallmentZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestNextInstallmentZvDelegate.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZv.h"
@@ -103,6 +104,7 @@ void fill(FeatureServices& services) {
 void QuestFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneQuestOpeningZvBuilderLoader>("CCBSceneQuestOpeningZv");
   SceneLoaderRegistry::add<CCBSceneQuestNextInstallmentZvBuilderLoader>("CCBSceneQuestNextInstallmentZv");
+  SceneLoaderRegistry::add<CCBSceneQuestBattleZvBuilderLoader>("CCBSceneQuestBattleZv");
   FeatureServices::get().addProvider(&fill);
   CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellQuestItem, questItemRow());
   PopupPanels::add(PopupPanels::kQuestStoryLogCell, &storyLogLine);
