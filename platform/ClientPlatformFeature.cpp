@@ -70,6 +70,7 @@ void ClientPlatformFeature::registerFeature() {
     scenes()->changeSceneForForceUpdate(title, message);
   };
   platform.changeSceneForMaintenance = [] { scenes()->changeSceneForMaintenance(); };
+  platform.changeSceneDirect = [](int sceneId) { scenes()->changeSceneDirect(sceneId, false); };
   platform.credential = &credential;
   platform.setCredential = &setCredential;
   platform.deviceFact = &deviceFact;

@@ -39,8 +39,8 @@ void FeatureServices::setNeutralDefaults() {
   raidEventId = [] { return -1; };
   isRaidEventOpen = [] { return false; };
   gvgEventId = [] { return -1; };
-  changeSceneGuildTop = [](const std::string&) {};
-  setGuildAreaEntryInfo = [](int, int) {};
+  changeSceneGuildTop = nullptr;
+  setGuildAreaEntryInfo = nullptr;
 
   soundSettingEnabled = [](const std::string&) { return true; };
   naviVoiceEnabled = [] { return true; };

@@ -58,8 +58,10 @@ class FeatureServices {
   std::function<int()> raidEventId;                                  // -1
   std::function<bool()> isRaidEventOpen;                             // false
   std::function<int()> gvgEventId;                                   // -1
-  std::function<void(const std::string& text)> changeSceneGuildTop;  // nothing
-  std::function<void(int area, int entry)> setGuildAreaEntryInfo;    // nothing
+  // The guild top of a guild ("" the player's own) and the guild-battle area entry choice
+  // (unset until the guilds register).
+  std::function<void(const std::string& text)> changeSceneGuildTop;
+  std::function<void(int area, int entry)> setGuildAreaEntryInfo;
 
   // ---- The player's data -----------------------------------------------------------------
   // A sound switch of the user settings ("bgm_flag", "se_flag", "voice_flag"): on unless 0 (on).

@@ -36,6 +36,7 @@
 #include "Classes/ccb/scene/item/ItemFeature.h"
 #include "Classes/ccb/parts/card/CardPartsFeature.h"
 #include "Classes/ccb/scene/friendInvite/FriendInviteFeature.h"
+#include "Classes/ccb/scene/guild/GuildFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -85,6 +86,7 @@ constexpr Registration kRegistrations[] = {
   &MypageFeature::registerFeature,
   &CardPartsFeature::registerFeature,
   &SerialCodeFeature::registerFeature,
+  &GuildFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

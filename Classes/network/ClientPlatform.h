@@ -32,6 +32,8 @@ class ClientPlatform {
     [](const std::string&, const std::string&) {}
   };
   std::function<void()> changeSceneForMaintenance { [] {} };
+  // Opens a scene at once, without the intercept rows.
+  std::function<void(int sceneId)> changeSceneDirect { [](int) {} };
 
   // The phone: the secure store's credentials, the device facts and the tracker.
   std::function<std::string(Credential)> credential { [](Credential) { return std::string(); } };
