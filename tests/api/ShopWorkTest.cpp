@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/GuildManager.h"
 #include "Classes/Work/ShopWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
@@ -216,6 +217,10 @@ TEST_F(ShopWorkTest, AProductListKeepsTheKnownArticlesOnSale) {
   EXPECT_EQ(ShopWork::kResponseProductList, m_work.getResponseFlag());
   EXPECT_EQ((std::vector<int>{ 5, 99, 3, 7 }), m_work.getShopProductList().shopArticleIdList);
   EXPECT_EQ(11.0, apitest::numberOf(bodyOf(pathOf(kProductList)), "shopType"));
+  EXPECT_EQ((std::vector<int>{ 5, 99, 3, 7 }),
+            GuildManager::sharedManager()->getApiShopProductListParam().shopArticleIdList)
+      << "the guild shop reads the whole list";
+  GuildManager::releaseManager();
 }
 
 TEST_F(ShopWorkTest, AMaintenanceAnswerIsLeftToTheCommonHandling) {
