@@ -39,8 +39,8 @@ void FeatureServices::setNeutralDefaults() {
   raidEventId = [] { return -1; };
   isRaidEventOpen = [] { return false; };
   gvgEventId = [] { return -1; };
-  changeSceneGuildTop = nullptr;
-  setGuildAreaEntryInfo = nullptr;
+  changeSceneGuildTop = [](const std::string&) {};
+  setGuildAreaEntryInfo = [](int, int) {};
 
   soundSettingEnabled = [](const std::string&) { return true; };
   naviVoiceEnabled = [] { return true; };
@@ -58,6 +58,7 @@ void FeatureServices::setNeutralDefaults() {
   questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   raidNoticeButton = nullptr;
   miniVothCircleIcon = nullptr;
+  miniVothBattleCharacter = nullptr;
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };
 }

@@ -58,10 +58,8 @@ class FeatureServices {
   std::function<int()> raidEventId;                                  // -1
   std::function<bool()> isRaidEventOpen;                             // false
   std::function<int()> gvgEventId;                                   // -1
-  // The guild top of a guild ("" the player's own) and the guild-battle area entry choice
-  // (unset until the guilds register).
-  std::function<void(const std::string& text)> changeSceneGuildTop;
-  std::function<void(int area, int entry)> setGuildAreaEntryInfo;
+  std::function<void(const std::string& text)> changeSceneGuildTop;  // nothing
+  std::function<void(int area, int entry)> setGuildAreaEntryInfo;    // nothing
 
   // ---- The player's data -----------------------------------------------------------------
   // A sound switch of the user settings ("bgm_flag", "se_flag", "voice_flag"): on unless 0 (on).
@@ -109,6 +107,10 @@ class FeatureServices {
   // The round mini-room character icon of that character, 0 for the no-data icon (null: no
   // icon, until the mini room registers).
   std::function<CCNode*(int characterId)> miniVothCircleIcon;
+  // The mini-room character of that id for the battle cut-ins, showing the character (id, 1,
+  // false) with its gimmick animation 1 facing by the side `enemy` (null: no character, until
+  // the mini room registers).
+  std::function<CCNode*(int characterId, bool enemy)> miniVothBattleCharacter;
 
   // ---- Story stage ----
   // The image file of the tutorial's chosen character (the tutorial's; "": no image).

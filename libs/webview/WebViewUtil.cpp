@@ -149,7 +149,7 @@ void WebViewUtil::sceneChangeManager(int sceneId, const std::vector<std::string>
     }
     case 12000:
       needs(2);
-      if (auto& open = FeatureServices::get().changeSceneGuildTop) open(param(params, 1));
+      FeatureServices::get().changeSceneGuildTop(param(params, 1));
       return;
     case 13001: {
       needs(3);
@@ -170,9 +170,9 @@ void WebViewUtil::sceneChangeManager(int sceneId, const std::vector<std::string>
     }
     case 16009:
       if (params.size() == 3) {
-        if (auto& entry = FeatureServices::get().setGuildAreaEntryInfo) entry(paramInt(params, 1), paramInt(params, 2));
+        FeatureServices::get().setGuildAreaEntryInfo(paramInt(params, 1), paramInt(params, 2));
       } else if (params.size() == 1) {
-        if (auto& entry = FeatureServices::get().setGuildAreaEntryInfo) entry(0, 0);
+        FeatureServices::get().setGuildAreaEntryInfo(0, 0);
       } else {
         engine::assertFailed(engine::formatLine("パラメータの数が不正です。params.size() = %ld", static_cast<long>(params.size())));
       }

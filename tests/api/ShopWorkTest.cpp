@@ -22,6 +22,7 @@
 #include "data/work/ItemDataWork.h"
 #include "data/work/MiniVothDataWork.h"
 #include "data/work/ShopDataWork.h"
+#include "engine/base/CCLog.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/api/WorkAnswers.h"
 #include "tests/support/MasterRows.h"
@@ -221,6 +222,17 @@ TEST_F(ShopWorkTest, AProductListKeepsTheKnownArticlesOnSale) {
             GuildManager::sharedManager()->getApiShopProductListParam().shopArticleIdList)
       << "the guild shop reads the whole list";
   GuildManager::releaseManager();
+}
+
+TEST_F(ShopWorkTest, SixFailuresInARowEndOnTheTitleWithTheRoadsText) {
+  m_server.setReply(pathOf(kProductList), LoopbackReply::error(500));
+  // The screen sends the request again after each failure, as its retry button would.
+  m_answers.onFailed = [this] { m_work.ApiRequestProductList(11, &m_answers); };
+  m_work.ApiRequestProductList(11, &m_answers);
+  pump(10);
+  EXPECT_EQ(6u, m_server.sendCount(pathOf(kProductList)));
+  EXPECT_EQ(2, SceneManager::getInstance()->getErrorNextSceneId());
+  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("SceneManager: error popup [] 通信エラーが発生しました。 ("));
 }
 
 TEST_F(ShopWorkTest, AMaintenanceAnswerIsLeftToTheCommonHandling) {

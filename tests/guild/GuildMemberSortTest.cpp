@@ -51,11 +51,12 @@ class GuildMemberSortTest : public guildtest::GuildTest {
 };
 
 TEST_F(GuildMemberSortTest, MasterSubMasterAcesThenOthersWhateverTheServerOrder) {
-  // 1: unknown role (with the others), 2: member, 3: ace, 4: master, 5: an ace who is sub-master,
-  // 6 and 7: members of role 14, 8: a member of role 13 with a low user id after role 14's.
-  std::vector<Row> rows = { { 1, 99, 0 }, { 2, 13, 0 }, { 3, 13, 1 }, { 4, 11, 0 },
+  // 1: unknown role (with the others), 2: member, 3: ace, 4: an ace who is master (stays master),
+  // 5: an ace who is sub-master, 6 and 7: members of role 14, 8: a member of role 13 after 2,
+  // 9: an ace of an unknown role (no ace bonus without a role row).
+  std::vector<Row> rows = { { 1, 99, 0 }, { 2, 13, 0 }, { 3, 13, 1 }, { 4, 11, 1 }, { 9, 99, 1 },
                             { 5, 12, 1 }, { 7, 14, 0 }, { 6, 14, 0 }, { 8, 13, 0 } };
-  const std::vector<int> expected = { 4, 5, 3, 2, 8, 6, 7, 1 };
+  const std::vector<int> expected = { 4, 5, 3, 2, 8, 6, 7, 1, 9 };
   for (int round = 0; round < 4; ++round) {
     std::rotate(rows.begin(), rows.begin() + 3, rows.end());
     std::reverse(rows.begin() + round, rows.end());
