@@ -73,6 +73,7 @@ void ClientPlatformFeature::registerFeature() {
   platform.setIndicatorName = &OSPluginManager::setIndicatorName;
   platform.hideLoadingIndicatorForced = [] { scenes()->hideLoadingIndicatorForced(); };
   platform.setTouchEnable = [](bool enabled) { OSPluginManager::setTouchEnable(enabled); };
+  platform.changeSceneDirect = [](int sceneId) { scenes()->changeSceneDirect(sceneId, false); };
   platform.credential = &credential;
   platform.setCredential = &setCredential;
   platform.deviceFact = &deviceFact;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Classes/Work/GuildManager.h"
 #include "Classes/Work/UserRowStore.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/core/ZelvothTime.h"
@@ -150,7 +151,8 @@ void ShopWork::takeProductList(CCDictionary* answer) {
     MShopArticle article;
     if (shops.getMShopArticle(&article, articleId) && isOnSale(article)) m_articles.push_back(article);
   }
-  // The guild feature takes the whole list here (GuildManager::setApiShopProductListParam) once it exists.
+  // The guild shop reads the whole list from the guild manager.
+  GuildManager::sharedManager()->setApiShopProductListParam(m_productList);
 }
 
 void ShopWork::onAnswer(CCDictionary* answer) {

@@ -39,6 +39,7 @@
 #include "Classes/ccb/scene/election/ElectionFeature.h"
 #include "Classes/ccb/scene/friendInvite/FriendInviteFeature.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothCommonFeature.h"
+#include "Classes/ccb/scene/guild/GuildFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -90,6 +91,7 @@ constexpr Registration kRegistrations[] = {
   &SerialCodeFeature::registerFeature,
   &ElectionFeature::registerFeature,
   &PvpDeckFeature::registerFeature,
+  &GuildFeature::registerFeature,
   &MiniVothCommonFeature::registerFeature,
 };
 

@@ -195,16 +195,17 @@ const char* ApiRequestGenerator::createRequestDictionaryForGuildUpdate(const cha
       .json();
 }
 
+// Only the conditions set are written: an empty name, a policy or approval of -1 and a
+// strength of 0 mean any.
 const char* ApiRequestGenerator::createRequestDictionaryForGuildSearch(const char* name, int policyType,
                                                                        int autoApproveFlg, int avgStrength,
                                                                        int offset) {
-  return common()
-      .text("name", name)
-      .number("policyType", policyType)
-      .flag("autoApproveFlg", autoApproveFlg != 0)
-      .number("avgStrength", avgStrength)
-      .number("offset", offset)
-      .json();
+  ApiRequestBody body = common();
+  if (name && *name) body.text("name", name);
+  if (policyType != -1) body.number("policyType", policyType);
+  if (autoApproveFlg != -1) body.flag("autoApproveFlg", autoApproveFlg != 0);
+  if (avgStrength > 0) body.number("avgStrength", avgStrength);
+  return body.number("offset", offset).json();
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForGuildBbsCreate(const char* guildId, int commentType,
@@ -248,14 +249,14 @@ const char* ApiRequestGenerator::createRequestDictionaryForGuildInviteAwaitPut(i
       .json();
 }
 
+// As the guild search: an empty name and a type of -1 mean any.
 const char* ApiRequestGenerator::createRequestDictionaryForGuildInviteSearch(const char* name, int policyType,
                                                                              int experienceType, int offset) {
-  return common()
-      .text("name", name)
-      .number("policyType", policyType)
-      .number("experienceType", experienceType)
-      .number("offset", offset)
-      .json();
+  ApiRequestBody body = common();
+  if (name && *name) body.text("name", name);
+  if (policyType != -1) body.number("policyType", policyType);
+  if (experienceType != -1) body.number("experienceType", experienceType);
+  return body.number("offset", offset).json();
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForGuildInviteRequestGet(int offset) {

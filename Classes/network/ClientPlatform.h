@@ -38,6 +38,8 @@ class ClientPlatform {
   std::function<void()> hideLoadingIndicatorForced { [] {} };
   // Switches the touches of the whole screen on or off.
   std::function<void(bool enabled)> setTouchEnable { [](bool) {} };
+  // Opens a scene at once, without the intercept rows.
+  std::function<void(int sceneId)> changeSceneDirect { [](int) {} };
 
   // The phone: the secure store's credentials, the device facts and the tracker.
   std::function<std::string(Credential)> credential { [](Credential) { return std::string(); } };

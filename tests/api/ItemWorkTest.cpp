@@ -203,7 +203,7 @@ TEST_F(ItemWorkTest, SixFailuresInARowEndOnTheTitle) {
   pump(10);
   EXPECT_EQ(6u, m_server.sendCount(pathOf(kItemUse)));
   EXPECT_EQ(2, SceneManager::getInstance()->getErrorNextSceneId());
-  EXPECT_EQ(1u, logged("SceneManager: error popup [] 通信エラーが発生しました。"));
+  EXPECT_EQ(1u, logged("SceneManager: error popup [] 通信エラーが発生しました。 ("));
   EXPECT_EQ((std::vector<std::string>{ "failed", "failed", "failed", "failed", "failed", "retry" }), m_answers.events);
   EXPECT_EQ(0, SceneManager::getInstance()->getIndicatorCount());
 }

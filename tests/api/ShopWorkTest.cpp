@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/GuildManager.h"
 #include "Classes/Work/ShopWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
@@ -22,6 +23,7 @@
 #include "data/work/ItemDataWork.h"
 #include "data/work/MiniVothDataWork.h"
 #include "data/work/ShopDataWork.h"
+#include "engine/base/CCLog.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/api/WorkAnswers.h"
 #include "tests/support/MasterRows.h"
@@ -241,6 +243,21 @@ TEST_F(ShopWorkTest, AProductListKeepsTheKnownArticlesOnSale) {
   EXPECT_EQ(ShopWork::kResponseProductList, m_work.getResponseFlag());
   EXPECT_EQ((std::vector<int>{ 5, 99, 3, 7 }), m_work.getShopProductList().shopArticleIdList);
   EXPECT_EQ(11.0, apitest::numberOf(bodyOf(pathOf(kProductList)), "shopType"));
+  EXPECT_EQ((std::vector<int>{ 5, 99, 3, 7 }),
+            GuildManager::sharedManager()->getApiShopProductListParam().shopArticleIdList)
+      << "the guild shop reads the whole list";
+  GuildManager::releaseManager();
+}
+
+TEST_F(ShopWorkTest, SixFailuresInARowEndOnTheTitleWithTheRoadsText) {
+  m_server.setReply(pathOf(kProductList), LoopbackReply::error(500));
+  // The screen sends the request again after each failure, as its retry button would.
+  m_answers.onFailed = [this] { m_work.ApiRequestProductList(11, &m_answers); };
+  m_work.ApiRequestProductList(11, &m_answers);
+  pump(10);
+  EXPECT_EQ(6u, m_server.sendCount(pathOf(kProductList)));
+  EXPECT_EQ(2, SceneManager::getInstance()->getErrorNextSceneId());
+  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("SceneManager: error popup [] 通信エラーが発生しました。 ("));
 }
 
 TEST_F(ShopWorkTest, AMaintenanceAnswerIsLeftToTheCommonHandling) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/menu/CCBPartsMenuContainerEtc.h"
@@ -16,6 +17,7 @@
 #include "Classes/ccb/parts/menu/CCBPartsMenuScroll.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
+#include "Classes/ccb/scene/guild/GuildFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/Util.h"
@@ -125,6 +127,8 @@ TEST_F(MenuPopupTest, EachEntryChangesToItsScene) {
     { CCBPartsMenuScroll::kEtc, 600, 10400 },    { CCBPartsMenuScroll::kEtc, 700, 10000 },
     { CCBPartsMenuScroll::kEtc, 703, 8501 },
   };
+  // The guild top's intercept row asks the server first; here only the menu's change counts.
+  SceneInterceptRows::get().removeRow(GuildFeature::kSceneIdGuildTop);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "menu " << c.type << " tag " << c.tag);
     CCBPartsMenuScroll* menu = openMenu(c.type);
@@ -133,6 +137,7 @@ TEST_F(MenuPopupTest, EachEntryChangesToItsScene) {
     EXPECT_EQ(c.scene, pressEntry(menu, c.tag));
     menu->removeFromParentAndCleanup(true);
   }
+  SceneInterceptRows::get().setRow(GuildFeature::kSceneIdGuildTop, &GuildFeature::interceptGuildTop);
 }
 
 TEST_F(MenuPopupTest, EntriesThatHandDataOverSetItBeforeTheSceneChange) {

@@ -9,6 +9,7 @@
 #include "data/db/MasterDB.h"
 #include "data/master/card/MCard.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/guild/MGuildRole.h"
 #include "data/master/talk/MTalk.h"
 #include "data/master/talk/MTalkRoom.h"
 #include "data/master/shop/MShop.h"
@@ -70,6 +71,7 @@ TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSe
   expectTableOf<MShopArticle>();
   expectTableOf<MShopItem>();
   expectTableOf<IUserShopPurchaseCount>();
+  expectTableOf<MGuildRole>();
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MTalkRoom\""));
 }

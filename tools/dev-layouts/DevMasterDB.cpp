@@ -21,6 +21,7 @@
 #include "data/master/event/MEvent.h"
 #include "data/master/event/MEventCharacter.h"
 #include "data/master/event/MEventStory.h"
+#include "data/master/guild/MGuildRole.h"
 #include "data/master/item/MConsumeItem.h"
 #include "data/master/item/MConsumeItemEffect.h"
 #include "data/master/quest/MQuestChapter.h"
@@ -110,10 +111,12 @@ bool writeMasterDB(const std::string& folder) {
                        // the home: its main and daily missions with their conditions and rewards.
                        && createTables<MMainMissionCondition, MDailyMission, MDailyMissionCondition, MMissionConditionType,
                                        MMissionReward, IUserMainMissionDetail>()
-                       // the profile, the badge setting and the serial-code screen.
+                       // the profile, the badge setting and the serial-code screen;
                        && createTables<MBadge, IUserBadge, IGuild, IGuildMember, MCouponCampaign, MCouponCode, IUserCoupon,
                                        MInviteCampaign, MInviteCampaignReward, MCampaignReward, MCampaignRewardDetail,
-                                       IUserInvite, IUserInvited>();
+                                       IUserInvite, IUserInvited>()
+                       // the guild top: the guild roles.
+                       && createTables<MGuildRole>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -1,0 +1,35 @@
+// @file The guild feature's registration.
+#include "Classes/ccb/scene/guild/GuildFeature.h"
+
+#include <string>
+
+#include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/GuildManager.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
+#include "platform/FeatureServices.h"
+
+namespace {
+
+GuildManager* manager() { return GuildManager::sharedManager(); }
+
+void fill(FeatureServices& services) {
+  services.changeSceneGuildTop = [](const std::string& guildId) { manager()->changeSceneGuildTop(guildId); };
+  services.setGuildAreaEntryInfo = [](int gradeId, int areaId) { manager()->setAreaEntryInfo(gradeId, areaId); };
+}
+
+}  // namespace
+
+bool GuildFeature::interceptGuildTop(int /*sceneId*/) {
+  if (SceneManager* scenes = SceneManager::getInstance()) scenes->hideLoadingIndicator();
+  manager()->changeSceneGuildTop("");
+  return true;
+}
+
+void GuildFeature::registerFeature() {
+  FeatureServices::get().addProvider(&fill);
+  CCBPartsPopupNotice::hooks().setGuildRequestType = [](int type) {
+    manager()->setGuildRequestType(static_cast<Work::eGuildRequestType>(type));
+  };
+  SceneInterceptRows::get().setRow(kSceneIdGuildTop, &GuildFeature::interceptGuildTop);
+}
