@@ -289,10 +289,6 @@ struct ApiPvpBattleExecuteParam {
   std::vector<PvpReward> pvpRewardList;
   std::vector<PvpEventReward> pvpEventRewardList;
   bool win { false };
-  // Two marks kept beside `win` that no reply key carries: a promotion battle to present (the
-  // decoder clears it) and the result's rewards already shown. Both false in a new answer.
-  bool promotionFlg { false };
-  bool rewardShownFlg { false };
   std::vector<PvpBattleCooperationSkillAction> cooperationSkillActionList;
   std::vector<PvpBattleCooperationSkillAction> targetCooperationSkillActionList;
   bool isCardBelovedUp { false };

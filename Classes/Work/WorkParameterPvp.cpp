@@ -58,9 +58,6 @@ void WorkParameter::getEventRecommendArticleInfoFromCCDictionary(CCDictionary* s
 }
 
 void WorkParameter::getAPIPvpBattleExecuteParamFromCCDictionary(CCDictionary* source, ApiPvpBattleExecuteParam* out) {
-  if (!out) return;
-  // A freshly decoded answer presents no promotion of its own.
-  out->promotionFlg = false;
   readRecord(source, out);
 }
 

@@ -471,12 +471,7 @@ void BattleAnimePlayback::endAnimationLinkage(bool enemy) {
   size_t& next = m_nextCooperation[enemy ? 1 : 0];
   const int index = static_cast<int>(next);
   ++next;
-  const bool reacting = index < static_cast<int>(cooperationOf(enemy).size()) &&
-                        !cooperationOf(enemy)[index].pvpBattleActionDetailList.empty();
-  if (reacting) {
-    playCooperationSkillReactionAnimation(index, enemy);
-    return;
-  }
+  if (playCooperationSkillReactionAnimation(index, enemy) > 0) return;
   // Nothing reacts: the queue goes on at once.
   if (!m_waitingForThumb) return;
   m_waitingForThumb = false;
@@ -553,9 +548,17 @@ void BattleAnimePlayback::playActionAnimation(int index) {
   }
   const bool ignoreParalysis = first.effectSourceType == kSourceParalysis ? action->invocationSkill : false;
   if (actor) actor->playAction(type, ignoreParalysis);
-  if (action->invocationSkill) return;
+  if (action->invocationSkill) {
+    // A card not on the field reports no end of its action: its reactions follow at once.
+    if (!actor) animationSequenceEnded("", false);
+    return;
+  }
   BattleThumbView* target = findThumb(first.toUserCardId, first.enemy);
-  if (!target) return;
+  if (!target) {
+    engine::assertFailed(kMissingCard);
+    animationSequenceEnded("", true);
+    return;
+  }
   const bool counter = first.effectSourceType == kSourceCounter;
   target->changeHp(first.addHitPoint, counter);
   target->playReaction(counter ? kReactionForced : kReactionHit, -1, {}, {});
@@ -575,11 +578,12 @@ void BattleAnimePlayback::endSCSkillAnimation() {
   playSkillReactionAnimation(m_actionIndex);
 }
 
-long long BattleAnimePlayback::reactOne(const BattleActionDetail& detail, bool paralysis, int* allEffect) {
+bool BattleAnimePlayback::reactOne(const BattleActionDetail& detail, bool paralysis, int* allEffect, long long* sum) {
+  *sum += detail.addOffense + detail.addDefense;
   BattleThumbView* target = findThumb(detail.toUserCardId, detail.enemy);
   if (!target) {
     engine::assertFailed(kMissingCard);
-    return detail.addOffense + detail.addDefense;
+    return false;
   }
   int type = kReactionHit;
   if (!detail.addStatusList.empty() && detail.addStatusList.front().pvpStatusType == kStatusRegeneration) {
@@ -612,7 +616,7 @@ long long BattleAnimePlayback::reactOne(const BattleActionDetail& detail, bool p
   } else {
     target->playReaction(type, detail.cardBattleSkillEffectId, detail.addStatusList, detail.recoveredStatusList);
   }
-  return detail.addOffense + detail.addDefense;
+  return true;
 }
 
 void BattleAnimePlayback::finishReactions(const BattleActionDetail& first, long long sum, int allEffect, bool withCutin) {
@@ -634,21 +638,23 @@ void BattleAnimePlayback::reactDetails(const std::vector<const BattleActionDetai
                                        bool splitDouble, int splitBase) {
   if (details.empty()) return;
   const int n = static_cast<int>(details.size());
-  m_firstHalf = m_firstHalfCopy = n;
   m_secondHalf = m_secondHalfCopy = 0;
   long long sum = 0;
   int allEffect = 0;
+  int played = 0;
   for (int i = 0; i < n; ++i) {
     if (splitDouble && i > 0 && details[i]->cardBattleSkillEffectId != details[0]->cardBattleSkillEffectId) {
-      m_firstHalf = i;
       m_firstHalfCopy = splitBase + i;
       m_secondHalf = m_secondHalfCopy = n - i;
       m_doublePending = true;
       break;
     }
-    sum += reactOne(*details[i], paralysis, &allEffect);
+    if (reactOne(*details[i], paralysis, &allEffect, &sum)) ++played;
   }
+  // Only the reactions that play report their end.
+  m_firstHalf = played;
   finishReactions(*details[0], sum, allEffect, true);
+  if (played == 0 && !m_allEffectRunning) animationSequenceEnded("", true);
 }
 
 void BattleAnimePlayback::playSkillReactionAnimation(int index) {
@@ -690,11 +696,13 @@ void BattleAnimePlayback::playDoubleSkillReactionAnimation(int index) {
     if (action->invocationSupportSkill && all[i].cardBattleSkillEffectId != all[split].cardBattleSkillEffectId) break;
     details.push_back(&all[i]);
   }
-  m_secondHalf = m_secondHalfCopy = static_cast<int>(details.size());
   long long sum = 0;
   int allEffect = 0;
-  for (const BattleActionDetail* detail : details) sum += reactOne(*detail, false, &allEffect);
+  int played = 0;
+  for (const BattleActionDetail* detail : details) played += reactOne(*detail, false, &allEffect, &sum) ? 1 : 0;
+  m_secondHalf = m_secondHalfCopy = played;
   finishReactions(*details.front(), sum, allEffect, true);
+  if (played == 0 && !m_allEffectRunning) animationSequenceEnded("", true);
 }
 
 void BattleAnimePlayback::playSupportSkillAnimation(int index) {
@@ -720,7 +728,11 @@ void BattleAnimePlayback::playSupportSkillAnimation(int index) {
   m_widgets.playBackground(info.enemy ? 5 : 4);
   Work::PvpWork::playSkillAttackVoice(info.characterId);
   m_widgets.playCardSkill(info, actor ? actor->dispNo() : 0, true);
-  if (actor) actor->playAction(1, false);
+  if (actor) {
+    actor->playAction(1, false);
+  } else {
+    animationSequenceEnded("", false);
+  }
 }
 
 void BattleAnimePlayback::playSupportSkillReactAnimation(int index) {
@@ -740,11 +752,12 @@ void BattleAnimePlayback::playSupportSkillReactAnimation(int index) {
   reactDetails(details, true, true, m_supportStart);
 }
 
-void BattleAnimePlayback::playCooperationSkillReactionAnimation(int index, bool enemy) {
+int BattleAnimePlayback::playCooperationSkillReactionAnimation(int index, bool enemy) {
   const std::vector<BattleCooperationSkillAction>& actions = cooperationOf(enemy);
-  if (index < 0 || index >= static_cast<int>(actions.size())) return;
+  if (index < 0 || index >= static_cast<int>(actions.size())) return 0;
   const std::vector<BattleActionDetail>& all = actions[index].pvpBattleActionDetailList;
-  if (all.empty()) return;
+  if (all.empty()) return 0;
+  int reactions = 0;
   long long sum = 0;
   int allEffect = 0;
   for (const BattleActionDetail& detail : all) {
@@ -772,8 +785,10 @@ void BattleAnimePlayback::playCooperationSkillReactionAnimation(int index, bool 
       type = kReactionSkillHit;
     }
     target->playReaction(type, detail.cardBattleSkillEffectId, {}, {});
+    ++reactions;
   }
   finishReactions(all.front(), sum, allEffect, false);
+  return reactions;
 }
 
 void BattleAnimePlayback::animationSequenceEnded(const char* name, bool isReaction) {

@@ -143,7 +143,8 @@ class BattleAnimePlayback {
   void playSupportSkillAnimation(int action);
   void playSupportSkillReactAnimation(int action);
   void playSuperCooperationSkillAnimation(int action);
-  void playCooperationSkillReactionAnimation(int index, bool enemy);
+  // Answers how many slots react.
+  int playCooperationSkillReactionAnimation(int index, bool enemy);
   void playTurnEndAction();
   void playResultAnimation(bool win);
   void nextAction();
@@ -151,7 +152,8 @@ class BattleAnimePlayback {
   // Reacts the details with the skill rules; a double split stops at the first change of effect
   // id when asked. Then the effect sound, the count-up and the all-targets effect.
   void reactDetails(const std::vector<const BattleActionDetail*>& details, bool paralysis, bool splitDouble, int splitBase);
-  long long reactOne(const BattleActionDetail& detail, bool paralysis, int* allEffect);
+  // Adds the detail's change to the sum; false when its card is not on the field.
+  bool reactOne(const BattleActionDetail& detail, bool paralysis, int* allEffect, long long* sum);
   void finishReactions(const BattleActionDetail& first, long long sum, int allEffect, bool withCutin);
   const BattleAction* currentAction(int action) const;
   bool isSkillAllEffect(int skillEffectId) const;
