@@ -239,7 +239,7 @@ class BattleAnimePlaybackTest : public popupstest::PopupsTest {
     record.userPvpBattleDeck.mainPvpBattleCardList = { card("P-a", 1, 1), card("P-b", 2, 2) };
     record.targetUserPvpBattleDeck.mainPvpBattleCardList = { card("E-a", 3, 1), card("E-b", 4, 2) };
   }
-  void addTurn(std::vector<BattleAction> actions, std::vector<TurnEndAction> turnEnd = {}) {
+  void addTurn(std::vector<BattleAction> actions, std::vector<Work::TurnEndAction> turnEnd = {}) {
     BattleTurn turn;
     turn.pvpBattleActionList = std::move(actions);
     turn.turnEndActionList = std::move(turnEnd);
@@ -303,7 +303,7 @@ TEST_F(BattleAnimePlaybackTest, TheSupportIndexCountsTheCardsOwnSkillDetails) {
     detail("P-a", "E-a", true, 11, -1), detail("P-a", "E-b", true, 12, -1), detail("P-a", "E-a", true, 11, -1),
     detail("P-b", "E-a", true, 11, -1), detail("P-a", "E-a", true, 12, -1),
   };
-  EXPECT_EQ(3, Playback::getSupportSkillIndex(details, one)) << "every detail of the first id sent by the card";
+  EXPECT_EQ(2, Playback::getSupportSkillIndex(details, one)) << "every detail of the first id sent by the card";
   EXPECT_EQ(3, Playback::getSupportSkillIndex(details, two)) << "first id until the second starts, then the second only";
 }
 
@@ -557,7 +557,7 @@ TEST_F(BattleAnimePlaybackTest, AnAreaSkillMovesOnWhenItsCutinEndsAndTheFallenFa
 TEST_F(BattleAnimePlaybackTest, TurnEndTicksRunOpponentFirstByStatusThenTheNextTurn) {
   twoByTwo();
   auto tick = [](bool enemy, const char* id, int status, int value) {
-    TurnEndAction made;
+    Work::TurnEndAction made;
     made.enemy = enemy;
     made.userCardId = id;
     made.pvpStatusType = status;

@@ -578,6 +578,26 @@ void BattleAnimePlayback::endSCSkillAnimation() {
   playSkillReactionAnimation(m_actionIndex);
 }
 
+int BattleAnimePlayback::changeReaction(const BattleActionDetail& detail, BattleThumbView* target, int* allEffect) {
+  const int reaction = getReactionType(detail.addOffense, detail.addDefense, detail.addHitPoint);
+  if (keepsHp(reaction)) return reaction;
+  if (reaction == kReactionHeal) {
+    target->changeHp(detail.addHitPoint, false);
+    return reaction;
+  }
+  if (detail.cardBattleSkillEffectId == -1) {
+    target->changeHp(detail.addHitPoint, false);
+    return kReactionHit;
+  }
+  if (isSkillAllEffect(detail.cardBattleSkillEffectId)) {
+    target->changeHp(detail.addHitPoint, false);
+    if (allEffect) *allEffect = detail.cardBattleSkillEffectId;
+    return kReactionHit;
+  }
+  target->changeHpWithDelay(detail.addHitPoint);
+  return kReactionSkillHit;
+}
+
 bool BattleAnimePlayback::reactOne(const BattleActionDetail& detail, bool paralysis, int* allEffect, long long* sum) {
   *sum += detail.addOffense + detail.addDefense;
   BattleThumbView* target = findThumb(detail.toUserCardId, detail.enemy);
@@ -595,21 +615,7 @@ bool BattleAnimePlayback::reactOne(const BattleActionDetail& detail, bool paraly
     target->changeHp(detail.addHitPoint, true);
     type = kReactionForced;
   } else {
-    const int reaction = getReactionType(detail.addOffense, detail.addDefense, detail.addHitPoint);
-    if (keepsHp(reaction)) {
-      type = reaction;
-    } else if (reaction == kReactionHeal) {
-      target->changeHp(detail.addHitPoint, false);
-      type = reaction;
-    } else if (detail.cardBattleSkillEffectId == -1) {
-      target->changeHp(detail.addHitPoint, false);
-    } else if (isSkillAllEffect(detail.cardBattleSkillEffectId)) {
-      target->changeHp(detail.addHitPoint, false);
-      if (allEffect) *allEffect = detail.cardBattleSkillEffectId;
-    } else {
-      target->changeHpWithDelay(detail.addHitPoint);
-      type = kReactionSkillHit;
-    }
+    type = changeReaction(detail, target, allEffect);
   }
   if (paralysis && detail.effectSourceType == kSourceParalysis) {
     target->playReactionParalysis();
@@ -768,22 +774,7 @@ int BattleAnimePlayback::playCooperationSkillReactionAnimation(int index, bool e
       engine::assertFailed(kMissingCard);
       continue;
     }
-    int type = kReactionHit;
-    const int reaction = getReactionType(detail.addOffense, detail.addDefense, detail.addHitPoint);
-    if (keepsHp(reaction)) {
-      type = reaction;
-    } else if (reaction == kReactionHeal) {
-      target->changeHp(detail.addHitPoint, false);
-      type = reaction;
-    } else if (detail.cardBattleSkillEffectId == -1) {
-      target->changeHp(detail.addHitPoint, false);
-    } else if (isSkillAllEffect(detail.cardBattleSkillEffectId)) {
-      target->changeHp(detail.addHitPoint, false);
-      allEffect = detail.cardBattleSkillEffectId;
-    } else {
-      target->changeHpWithDelay(detail.addHitPoint);
-      type = kReactionSkillHit;
-    }
+    const int type = changeReaction(detail, target, &allEffect);
     target->playReaction(type, detail.cardBattleSkillEffectId, {}, {});
     ++reactions;
   }

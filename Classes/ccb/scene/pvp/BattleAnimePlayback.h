@@ -152,6 +152,8 @@ class BattleAnimePlayback {
   // Reacts the details with the skill rules; a double split stops at the first change of effect
   // id when asked. Then the effect sound, the count-up and the all-targets effect.
   void reactDetails(const std::vector<const BattleActionDetail*>& details, bool paralysis, bool splitDouble, int splitBase);
+  // The reaction of a detail by its changes and effect, with the HP change it shows.
+  int changeReaction(const BattleActionDetail& detail, BattleThumbView* target, int* allEffect);
   // Adds the detail's change to the sum; false when its card is not on the field.
   bool reactOne(const BattleActionDetail& detail, bool paralysis, int* allEffect, long long* sum);
   void finishReactions(const BattleActionDetail& first, long long sum, int allEffect, bool withCutin);

@@ -362,6 +362,8 @@ void CCBSceneBattleAnimeBase::playResultLogo(bool win) {
 }
 
 void CCBSceneBattleAnimeBase::startCountUp(bool enemy) {
+  // A count-up started again restarts its ticks.
+  stopCountUp(enemy);
   if (enemy) {
     schedule(schedule_selector(&CCBSceneBattleAnimeBase::countUpTimerEnemy), kCountUpInterval);
   } else {
