@@ -57,6 +57,7 @@ void FeatureServices::setNeutralDefaults() {
   raidNoticeButton = nullptr;
   miniVothCircleIcon = nullptr;
   miniVothBattleCharacter = nullptr;
+  isMiniVothMaintenance = [] { return false; };
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };
 }

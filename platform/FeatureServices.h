@@ -109,6 +109,8 @@ class FeatureServices {
   // false) with its gimmick animation 1 facing by the side `enemy` (null: no character, until
   // the mini room registers).
   std::function<CCNode*(int characterId, bool enemy)> miniVothBattleCharacter;
+  // Whether the mini room is under maintenance (false: not in maintenance, until the mini room registers).
+  std::function<bool()> isMiniVothMaintenance;
 
   // ---- Story stage ----
   // The image file of the tutorial's chosen character (the tutorial's; "": no image).

@@ -97,16 +97,16 @@ TEST_F(SceneTablesTest, ReachingTheTablesBeforeStartUpLogs) {
 }
 
 TEST_F(SceneTablesTest, LoadersAreFoundByTheClassTheRowNames) {
-  EXPECT_EQ(nullptr, tables()->getCcbLoaderCreateFunc(6008));
-  SceneLoaderRegistry::add<CCLayerLoader>("CCBScenePvpBattleAnimeZv");
+  EXPECT_EQ(nullptr, tables()->getCcbLoaderCreateFunc(16008));
+  SceneLoaderRegistry::add<CCLayerLoader>("CCBSceneGvgBattleAnimeZv");
   SceneLoaderRegistry::add<CCLayerLoader>("CCBScenePvpSeasonCardSelect");
-  EXPECT_NE(nullptr, tables()->getCcbLoaderCreateFunc(6008));
+  EXPECT_NE(nullptr, tables()->getCcbLoaderCreateFunc(16008));
   EXPECT_NE(nullptr, tables()->getCcbLoaderCreateFunc(2350));
   // The card selection (2303) names its own class, which is not registered.
   EXPECT_EQ(nullptr, tables()->getCcbLoaderCreateFunc(2303));
-  SceneLoaderRegistry::remove("CCBScenePvpBattleAnimeZv");
+  SceneLoaderRegistry::remove("CCBSceneGvgBattleAnimeZv");
   SceneLoaderRegistry::remove("CCBScenePvpSeasonCardSelect");
-  EXPECT_EQ(nullptr, tables()->getCcbLoaderCreateFunc(6008));
+  EXPECT_EQ(nullptr, tables()->getCcbLoaderCreateFunc(16008));
 }
 
 TEST_F(SceneTablesTest, DestroyForgetsTheIndex) {

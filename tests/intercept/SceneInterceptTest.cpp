@@ -11,6 +11,7 @@
 #include "Classes/Work/DownloadCardWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
+#include "Classes/ccb/scene/pvp/PvpBattleResources.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/network/ApiWork.h"
@@ -442,6 +443,63 @@ TEST_F(SceneInterceptTest, TheGachaListsErrorGoesBackToTheGachaTop) {
   settle();
   EXPECT_EQ(4000, runningSceneId());
   EXPECT_EQ(1u, timesAsked(4000));
+}
+
+}  // namespace
+}  // namespace intercepttest
+
+namespace intercepttest {
+namespace {
+
+// The PvP playback's own collectors, over a stored record: both decks' cards and the picked
+// back members, then the super-cooperation characters' stand images; the scene opens once.
+TEST_F(SceneInterceptTest, ThePvpPlaybackFetchesBothDecksAndThePickedBackMembersThenOpensOnce) {
+  Data::PvpGameData record;
+  Work::PvpBattleCard own;
+  own.cardId = 7101;
+  Work::PvpBattleSubCard support;
+  support.cardId = 7102;
+  own.pvpBattleSubCardList = { support };
+  record.battleData.userPvpBattleDeck.mainPvpBattleCardList = { own };
+  record.battleData.userPvpBattleDeck.subPvpCardList.resize(2);
+  record.battleData.userPvpBattleDeck.subPvpCardList[0].cardId = 7103;
+  record.battleData.userPvpBattleDeck.subPvpCardList[1].cardId = 7104;
+  Work::PvpBattleCard theirs;
+  theirs.cardId = 7201;
+  record.battleData.targetUserPvpBattleDeck.mainPvpBattleCardList = { theirs };
+  record.battleData.targetUserPvpBattleDeck.subPvpCardList.resize(1);
+  record.battleData.targetUserPvpBattleDeck.subPvpCardList[0].cardId = 7202;
+  MSuperCooperationSkillSerif line;
+  line.characterId = 31;
+  line.poseType = 2;
+  record.battleData.superCooperationSerifMap[1] = { line, line };
+  Data::GameDataManager::sharedManager()->setPvpGameData(&record);
+  PvpBattleResources::registerWith(intercept());
+  m_server.setReply(pathOf(kCardGet), LoopbackReply::json(apitest::okReply("\"cardResourceList\":[]")));
+  m_server.setReply(pathOf(kCharacterGet), LoopbackReply::json(apitest::okReply()));
+
+  ASSERT_TRUE(scenes()->changeScene(6008, false));
+  ASSERT_TRUE(landsOn(6008));
+  settle();
+  EXPECT_EQ(1u, timesAsked(6008));
+  Data::PvpGameData picked;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getPvpGameData(&picked));
+  const int ownBack = picked.battleData.userPvpBattleDeck.subPvpCardList.at(picked.playerBackMemberIndex).cardId;
+  const int otherBack = ownBack == 7103 ? 7104 : 7103;
+  ASSERT_EQ(1u, m_server.sendCount(pathOf(kCardGet)));
+  std::string cards;
+  for (const testsupport::LoopbackRequest& request : m_server.requests()) {
+    if (request.path == pathOf(kCardGet)) cards = request.body;
+  }
+  for (int id : { 7101, 7102, ownBack, 7201, 7202 }) {
+    EXPECT_NE(std::string::npos, cards.find(std::to_string(id))) << id << " in " << cards;
+  }
+  EXPECT_EQ(std::string::npos, cards.find(std::to_string(otherBack))) << "the back member not picked";
+  ASSERT_EQ(1u, m_server.sendCount(pathOf(kCharacterGet)));
+  for (const testsupport::LoopbackRequest& request : m_server.requests()) {
+    if (request.path != pathOf(kCharacterGet)) continue;
+    EXPECT_NE(std::string::npos, request.body.find("31")) << request.body;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ namespace pvpfieldtest {
 // A timeline of a fixture layout: its name and its length in seconds.
 using Timeline = std::pair<std::string, float>;
 
+// The length of every timeline of the fixture card slot.
+constexpr float kThumbTimeline = 0.3f;
+// The timelines of the fixture card slot: each side's reactions and actions, fainting, poison
+// and regeneration.
+std::vector<Timeline> thumbTimelines();
+
 // A node of the class bound to the document root's member.
 testsupport::LayoutNode member(const std::string& className, const std::string& name, float x = 0, float y = 0);
 
@@ -31,6 +37,8 @@ class PvpFieldTest : public popupstest::PopupsTest {
                            const std::vector<Timeline>& timelines,
                            const std::vector<std::pair<int, std::pair<float, std::string>>>& callbacks = {},
                            bool autoPlayFirst = false) const;
+  // The card slot "CCBPartsPvpThumb" with its counters, badge and effect layouts.
+  void writeThumbLayouts() const;
   // The sheet "<sheet>.plist" with the frames "<sheet>_0.png" .. "<sheet>_9.png".
   void writeDigitSheet(const std::string& sheet) const;
   // A file among the downloaded resources.

@@ -24,7 +24,7 @@ using testsupport::LayoutNode;
 using namespace ZelvothCommon;
 using Thumb = CCBPartsPvpThumb;
 
-constexpr float kTimeline = 0.3f;
+constexpr float kTimeline = kThumbTimeline;
 
 class Owner : public CCBPartsPvpThumbDelegate {
  public:
@@ -36,20 +36,6 @@ class Owner : public CCBPartsPvpThumbDelegate {
   }
   std::vector<std::string> events;
 };
-
-std::vector<Timeline> thumbTimelines() {
-  std::vector<Timeline> timelines;
-  for (const char* side : { "Player_", "Enemy_" }) {
-    for (const char* name : { "Damage", "Heal", "AtkUp", "AtkDown", "DefUp", "DefDown", "AtkDefUp", "AtkDefDown",
-                              "Counter", "Skill_Attack", "SuperCooperation", "Normal_Attack", "linkageEffect" }) {
-      timelines.push_back({ side + std::string(name), kTimeline });
-    }
-  }
-  for (const char* name : { "kizetu_Grayout", "GrayOut", "Normal_Thumb", "BonusCutin_Thumb", "Poison", "Regene" }) {
-    timelines.push_back({ name, kTimeline });
-  }
-  return timelines;
-}
 
 class PvpFieldThumbTest : public PvpFieldTest {
  protected:
@@ -66,40 +52,7 @@ class PvpFieldThumbTest : public PvpFieldTest {
                             { "voiceCategoryType", category },
                             { "voicePath", std::string("v_") + category + ".acb" } });
     }
-    LayoutNode counter("CCBPartsPvpDamageCount");
-    LayoutNode list = member("CCNode", "damageList_");
-    for (int place = 1; place <= 8; ++place) list.child(member("CCSprite", "ccbSprite" + std::to_string(place) + "_"));
-    writeTimelineLayout("CCBPartsPvpDamageCount", counter.child(list), { { "Default Timeline", 0.1f } });
-    LayoutNode heal("CCBPartsPvpHealCount");
-    writeTimelineLayout("CCBPartsPvpHealCount", heal.child(list), { { "Default Timeline", 0.1f } });
-    LayoutNode badge("CCBPartsPvpThumbStatusBadge");
-    badge.contentSize(20, 20)
-        .child(member("CCSprite", "ccbSpriteBadge_"))
-        .child(member("CCSprite", "ccbSpriteCross_"))
-        .child(member("CCSprite", "ccbSpriteNumber_"));
-    writeTimelineLayout("CCBPartsPvpThumbStatusBadge", badge,
-                        { { "Default Timeline", 0.1f }, { "CureSuccess", 0.4f }, { "CureFailed", 0.4f } });
-    for (const char* effect :
-         { "CCBPartsEffectNormalAttack", "CCBPartsEffectHeal", "CCBPartsEffect_Poison_S1", "CCBPartsEffectCure" }) {
-      writeTimelineLayout(effect, LayoutNode("CCNode"), { { "Default Timeline", 0.2f } });
-    }
-    LayoutNode gauge = member("CCSprite", "ccbHpGauge_", 10, 4);
-    LayoutNode root(Thumb::kLayout);
-    root.contentSize(100, 100)
-        .child(member("CCNode", "ccNodeThumbShadow_"))
-        .child(gauge)
-        .child(member("CCNode", "ccbNodeBelovedMaxEffect_"))
-        .child(testsupport::documentSubFile("ccbPartsPvpDamageCount_", "CCBPartsPvpDamageCount.ccb"))
-        .child(member("CCSprite", "ccbCharaterThumbnail_"))
-        .child(testsupport::documentSubFile("ccbPartsPvpHealCount_", "CCBPartsPvpHealCount.ccb"))
-        .child(member("CCNode", "ccbPartsPvpDamageEffectSingle_"))
-        .child(member("CCNode", "ccbKizunaBurst_").visible(false))
-        .child(member("CCNode", "ccbNodeEffectParent_"))
-        .child(member("CCLayerColor", "ccbLayerColorBlack_").visible(false))
-        .child(member("CCNode", "ccbNodeStatusBadge_"))
-        .child(LayoutNode("CCNode").tag(Thumb::kResultHolderTag))
-        .child(LayoutNode("CCNode").tag(Thumb::kMarkHolderTag));
-    writeTimelineLayout(Thumb::kLayout, root, thumbTimelines());
+    writeThumbLayouts();
   }
 
   Thumb* addThumb(bool enemy, int hp = 100) {

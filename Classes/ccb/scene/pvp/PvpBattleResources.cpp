@@ -1,0 +1,59 @@
+// @file What scene 6008 needs on the device before it opens.
+#include "Classes/ccb/scene/pvp/PvpBattleResources.h"
+
+#include <algorithm>
+
+#include "Classes/Work/PvpWork/PvpGameDataRules.h"
+#include "Classes/ccb/parts/pvp/CCBPartsSCSkillEffect.h"
+#include "Classes/core/GameDataManager.h"
+
+namespace {
+
+void addOnce(std::vector<int>& ids, int id) {
+  if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+
+void addDeck(std::vector<int>& ids, const Work::PvpBattleDeck& deck, int backMemberIndex) {
+  for (const Work::PvpBattleCard& card : deck.mainPvpBattleCardList) {
+    addOnce(ids, card.cardId);
+    for (const Work::PvpBattleSubCard& sub : card.pvpBattleSubCardList) addOnce(ids, sub.cardId);
+  }
+  if (backMemberIndex >= 0 && backMemberIndex < static_cast<int>(deck.subPvpCardList.size())) {
+    addOnce(ids, deck.subPvpCardList[backMemberIndex].cardId);
+  }
+}
+
+}  // namespace
+
+std::vector<int> PvpBattleResources::collectCards() {
+  Work::PvpGameDataRules::pickBackMembers();
+  Data::PvpGameData record;
+  if (!Data::GameDataManager::sharedManager()->getPvpGameData(&record)) return {};
+  std::vector<int> ids;
+  addDeck(ids, record.battleData.userPvpBattleDeck, record.playerBackMemberIndex);
+  addDeck(ids, record.battleData.targetUserPvpBattleDeck, record.enemyBackMemberIndex);
+  return ids;
+}
+
+std::vector<SceneInterceptManager::StandImage> PvpBattleResources::collectStandImages() {
+  Data::PvpGameData record;
+  if (!Data::GameDataManager::sharedManager()->getPvpGameData(&record)) return {};
+  std::vector<SceneInterceptManager::StandImage> images;
+  for (const auto& entry : record.battleData.superCooperationSerifMap) {
+    for (const MSuperCooperationSkillSerif& line : entry.second) {
+      const SceneInterceptManager::StandImage image { line.characterId, CCBPartsSCSkillEffect::kCostumeType, line.poseType };
+      const bool known = std::any_of(images.begin(), images.end(), [&](const SceneInterceptManager::StandImage& seen) {
+        return seen.characterId == image.characterId && seen.costumeType == image.costumeType &&
+               seen.poseType == image.poseType;
+      });
+      if (!known && image.characterId > 0) images.push_back(image);
+    }
+  }
+  return images;
+}
+
+void PvpBattleResources::registerWith(SceneInterceptManager* manager) {
+  if (!manager) return;
+  manager->registerCardCollector(Work::PvpGameDataRules::kScenePlayback, &PvpBattleResources::collectCards);
+  manager->registerStandImageCollector(Work::PvpGameDataRules::kScenePlayback, &PvpBattleResources::collectStandImages);
+}
