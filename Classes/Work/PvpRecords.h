@@ -289,6 +289,11 @@ struct ApiPvpBattleExecuteParam {
   std::vector<PvpReward> pvpRewardList;
   std::vector<PvpEventReward> pvpEventRewardList;
   bool win { false };
+  // Two client marks kept beside `win`, read from no reply key: the promotion flag, cleared when
+  // an answer is decoded and read by the playback as a second promotion trigger, and the mark
+  // that the result screen has shown the rewards.
+  bool promotionFlg { false };
+  bool rewardShownFlg { false };
   std::vector<PvpBattleCooperationSkillAction> cooperationSkillActionList;
   std::vector<PvpBattleCooperationSkillAction> targetCooperationSkillActionList;
   bool isCardBelovedUp { false };

@@ -58,6 +58,7 @@ void WorkParameter::getEventRecommendArticleInfoFromCCDictionary(CCDictionary* s
 }
 
 void WorkParameter::getAPIPvpBattleExecuteParamFromCCDictionary(CCDictionary* source, ApiPvpBattleExecuteParam* out) {
+  out->promotionFlg = false;
   readRecord(source, out);
 }
 

@@ -147,6 +147,16 @@ TEST_F(PvpRecordsTest, BattleWithoutTurnsStillFillsTheDecks) {
   EXPECT_FALSE(battle.win);
 }
 
+TEST_F(PvpRecordsTest, TheMarksBesideWinStartFalseAndDecodingClearsThePromotionFlag) {
+  Work::ApiPvpBattleExecuteParam battle;
+  EXPECT_FALSE(battle.promotionFlg);
+  EXPECT_FALSE(battle.rewardShownFlg);
+  battle.promotionFlg = true;
+  WorkParameter::getAPIPvpBattleExecuteParamFromCCDictionary(fixture("pvp_battle_execute.json"), &battle);
+  EXPECT_FALSE(battle.promotionFlg);
+  EXPECT_TRUE(battle.win);
+}
+
 TEST_F(PvpRecordsTest, TopPageEventAndOpponents) {
   Work::ApiPvpTopGetParam top;
   WorkParameter::getAPIPvpTopGetParamFromCCDictionary(

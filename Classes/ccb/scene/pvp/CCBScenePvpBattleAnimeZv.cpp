@@ -73,7 +73,7 @@ void CCBScenePvpBattleAnimeZv::initPvpParam() {
   playback().setBackMemberIndex(true, pvp.enemyBackMemberIndex);
   SoundManager* sound = SoundManager::sharedSoundManager();
   const int storedType = CCUserDefault::sharedUserDefault()->getIntegerForKey(Work::PvpGameDataRules::kBattleTypeKey, 0);
-  if (storedType == Work::PvpGameDataRules::kBattleTypePromotion) {
+  if (storedType == Work::PvpGameDataRules::kBattleTypePromotion || pvp.battleData.promotionFlg) {
     sound->playBgm(kPromotionMusic, true);
     if (CCNode* effect = Util::loadParts(kPromotionEffect)) addChild(effect);
     return;
