@@ -111,7 +111,7 @@ TEST_F(RaidFeverTimeTest, TheRescueTwinReadsItsLayoutAndTellsItsOwnDelegate) {
   scene()->addChild(part);
   part->setLimitTime(now() + 1);
   testsupport::advanceSeconds(2.0f);
-  EXPECT_EQ("00:00", part->getLabel()->getString());
+  EXPECT_EQ("00:00", std::string(part->getLabel()->getString()));
   EXPECT_EQ(1, ends.count);
 }
 

@@ -6,6 +6,7 @@
 
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/LayoutBuilder.h"
+#include "tests/support/ManualClock.h"
 
 namespace raidtest {
 
@@ -27,6 +28,8 @@ class RaidPartsTest : public popupstest::PopupsTest {
   static std::vector<int> askedScenes();
   // Log lines holding the text.
   static size_t logLines(const std::string& text) { return logLinesContaining(text); }
+
+  testsupport::ManualClock m_clock;
 };
 
 // A node of the class bound to the document root's member `name`.

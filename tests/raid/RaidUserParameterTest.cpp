@@ -92,6 +92,7 @@ TEST_F(RaidUserParameterTest, WithoutLevelUpBothGaugesTweenToTheirTargetsInAQuar
 TEST_F(RaidUserParameterTest, ALevelUpFillsTheExperienceThenRestartsBothGauges) {
   CCBPartsQuestUserParameter* part = strip();
   ASSERT_NE(nullptr, part);
+  part->setNowStatus(50, 100, 80, 100, 1, 0, 0, 0);
   part->setGaugeAnimetion(10, 120, 30, 200, 1, 50, 100, 80, 100, 1, true);
   EXPECT_TRUE(part->isLevelUpPending());
   EXPECT_EQ(1, iconsShown(part)) << "the icons wait for the level up";

@@ -68,6 +68,7 @@ class CCBPartsRadeQuestBG : public CCNode,
   CCBPartsBasicAnim* getFeverEffect() const { return m_feverEffect.get(); }
   CCBPartsBasicAnim* getFeverBanner() const { return m_feverBanner.get(); }
   CCBPartsBasicAnim* getBossIn() const { return m_bossIn.get(); }
+  CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
 
  protected:
   // The twin's names; these are the raid's.
