@@ -11,49 +11,33 @@
 #include "Classes/ccb/scene/downloading/CCBSceneDownloading.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
-#include "engine/base/CCLog.h"
-#include "engine/platform/jni/JavaBridge.h"
-#include "engine/platform/jni/JniHelper.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 #include "platform/FeatureServices.h"
-#include "tests/api/DownloadTestSupport.h"
+#include "tests/mypage/StandInRoadKit.h"
 #include "tests/support/FrameStepper.h"
-#include "tools/dev-layouts/DevLayouts.h"
-#include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/RaidDevLayouts.h"
-#include "tools/dev-server/ReplyServer.h"
 
 namespace {
 
-class RaidRoadTest : public apitest::DownloadTest {
+class RaidRoadTest : public roadtest::StandInRoadTest {
  protected:
+  RaidRoadTest() : StandInRoadTest(300) {}
   void SetUp() override {
-    apitest::DownloadTest::SetUp();
-    engine::LogRecorder::getInstance()->setEcho(false);
-    setScene(300);
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-    ASSERT_TRUE(devlayouts::writeMasterDB(m_sandbox.writablePath()));
-    JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
-    m_server.setReplySource([this](const testsupport::LoopbackRequest& request) {
-      return m_replies.answer(request.path, request.body).reply;
-    });
+    StandInRoadTest::SetUp();
     testsupport::advanceFrames(1);
   }
   void TearDown() override {
     if (m_scene) m_scene->removeFromParent();
     m_scene = nullptr;
     FeatureServices::get().reset();
-    apitest::DownloadTest::TearDown();
-    engine::LogRecorder::getInstance()->setEcho(true);
+    StandInRoadTest::TearDown();
   }
   bool sent(const std::string& path) const {
     const auto& requests = m_server.requests();
     return std::any_of(requests.begin(), requests.end(), [&](const auto& request) { return request.path == path; });
   }
 
-  devserver::ReplyServer m_replies { devserver::ReplyFolders({ GAME_DEV_SERVER_REPLIES }), m_server.baseUrl() };
   CCBSceneDownloading* m_scene { nullptr };
 };
 

@@ -84,13 +84,17 @@ void CCBPartsQuestUserParameter::showRaidPoints(int raidPoints) {
   }
 }
 
-void CCBPartsQuestUserParameter::setNowStatus(int vital, int maxVital, int exp, int nextLevelExp, int raidPoints,
-                                              int bondPoints, int coin, int cardCount) {
+void CCBPartsQuestUserParameter::storeTargets(int vital, int maxVital, int exp, int nextLevelExp, int raidPoints) {
   m_vital = vital;
   m_maxVital = maxVital;
   m_exp = exp;
   m_nextLevelExp = nextLevelExp;
   m_raidPoints = raidPoints;
+}
+
+void CCBPartsQuestUserParameter::setNowStatus(int vital, int maxVital, int exp, int nextLevelExp, int raidPoints,
+                                              int bondPoints, int coin, int cardCount) {
+  storeTargets(vital, maxVital, exp, nextLevelExp, raidPoints);
   setGauge(m_questGauge.get(), vital, maxVital);
   setGauge(m_expGauge.get(), exp, nextLevelExp);
   setNowStatus(bondPoints, coin, cardCount);
@@ -108,11 +112,7 @@ void CCBPartsQuestUserParameter::setCoin(int coin) { setLabel(m_labelCoin.get(),
 void CCBPartsQuestUserParameter::setGaugeAnimetion(int vital, int maxVital, int exp, int nextLevelExp,
                                                    int raidPoints, int fromVital, int fromMaxVital, int fromExp,
                                                    int fromNextLevelExp, int /*fromRaidPoints*/, bool levelUp) {
-  m_vital = vital;
-  m_maxVital = maxVital;
-  m_exp = exp;
-  m_nextLevelExp = nextLevelExp;
-  m_raidPoints = raidPoints;
+  storeTargets(vital, maxVital, exp, nextLevelExp, raidPoints);
   m_levelUp = levelUp;
   setGauge(m_questGauge.get(), fromVital, fromMaxVital);
   setGauge(m_expGauge.get(), fromExp, fromNextLevelExp);

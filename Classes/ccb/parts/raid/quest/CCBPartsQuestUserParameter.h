@@ -57,6 +57,7 @@ class CCBPartsQuestUserParameter : public CCNode, public CCBMemberVariableAssign
   static void setGauge(CCBPartsGaugeBarSprite* gauge, int value, int max);
   static void setLabel(CCLabelTTF* label, int value);
   void showRaidPoints(int raidPoints);
+  void storeTargets(int vital, int maxVital, int exp, int nextLevelExp, int raidPoints);
 
   engine::RetainPtr<CCBPartsGaugeBarSprite> m_questGauge;
   engine::RetainPtr<CCBPartsGaugeBarSprite> m_expGauge;
