@@ -215,9 +215,9 @@ void CCBPartsRadeQuestBG::endFeverEffect() {
 }
 
 void CCBPartsRadeQuestBG::startRaidInEffect(int bossId) {
+  if (m_bossIn) return;
   char file[64];
   std::snprintf(file, sizeof file, "CCBPartsRaidBossbrack%d", bossId);
-  if (m_bossIn) return;
   playRaidIn(dynamic_cast<CCBPartsRaidBossAction*>(
       Util::loadCustomParts("CCBPartsRaidBossAction", file, CCBPartsRaidBossActionBuilderLoader::loader())));
 }
