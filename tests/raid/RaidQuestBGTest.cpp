@@ -147,6 +147,7 @@ TEST_F(RaidQuestBGTest, TheFootstepFollowsAQuarterSecondAfterTheStep) {
   part->playGoAnime();
   testsupport::advanceSeconds(0.5f);
   EXPECT_EQ(2u, footsteps());
+  EXPECT_EQ(1u, m_sound->audio().named("stopEffect").size()) << "the second footstep stops the first";
   // Going idle drops the pending one.
   part->playAnimation(CCBPartsRadeQuestBG::eANIME_TYPE_ONESTEP, 0);
   part->playAnimation(CCBPartsRadeQuestBG::eANIME_TYPE_IDLE, 0);
