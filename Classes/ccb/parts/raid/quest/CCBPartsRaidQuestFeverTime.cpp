@@ -33,7 +33,7 @@ CCBPartsRaidQuestFeverTime* CCBPartsRaidQuestFeverTime::createFromCCB() {
 
 std::string CCBPartsRaidQuestFeverTime::textFor(long seconds) {
   if (seconds < 0 || seconds / 60 > kMaxMinutes) return std::string();
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%02ld:%02ld", seconds / 60, seconds % 60);
   return text;
 }
