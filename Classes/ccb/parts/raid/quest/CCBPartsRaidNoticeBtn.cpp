@@ -8,6 +8,7 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonImages.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/platform/CCFileUtils.h"
@@ -79,6 +80,7 @@ bool CCBPartsRaidNoticeBtn::onAssignCCBMemberVariable(CCObject* target, const ch
 void CCBPartsRaidNoticeBtn::setStatus(float /*dt*/) {
   setMode();
   setView();
+  if (isVisible()) CCLog("CCBPartsRaidNoticeBtn: the badge shows mode %d", m_mode);
 }
 
 void CCBPartsRaidNoticeBtn::setMode() {
