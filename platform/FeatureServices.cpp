@@ -54,7 +54,6 @@ void FeatureServices::setNeutralDefaults() {
   registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};
   questOpeningPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
-  raidNoticeButton = nullptr;
   miniVothCircleIcon = nullptr;
   miniVothBattleCharacter = nullptr;
   isMiniVothMaintenance = [] { return false; };

@@ -100,8 +100,6 @@ class FeatureServices {
   std::function<CCNode*(int number, std::function<void()> finished)> questNextInstallmentPanel;
 
   // ---- Parts of other features on the home menu ----
-  // The raid notice button of the raid hand-over state (null: no button, until the raids register).
-  std::function<CCNode*()> raidNoticeButton;
   // The round mini-room character icon of that character, 0 for the no-data icon (null: no
   // icon, until the mini room registers).
   std::function<CCNode*(int characterId)> miniVothCircleIcon;

@@ -40,6 +40,7 @@
 #include "Classes/ccb/scene/friendInvite/FriendInviteFeature.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothCommonFeature.h"
 #include "Classes/ccb/scene/guild/GuildFeature.h"
+#include "Classes/ccb/scene/raid/RaidFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -93,6 +94,7 @@ constexpr Registration kRegistrations[] = {
   &PvpDeckFeature::registerFeature,
   &GuildFeature::registerFeature,
   &MiniVothCommonFeature::registerFeature,
+  &RaidFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

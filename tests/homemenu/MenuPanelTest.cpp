@@ -20,6 +20,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsContainerNavi.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
+#include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/customView/FitScrollView.h"
 #include "data/local/OMyPageLogData.h"
@@ -153,19 +154,14 @@ TEST_F(MenuPanelTest, TheRaidSlotHoldsTheRaidButtonAndTheElectionBadge) {
   ASSERT_NE(nullptr, menu);
   EXPECT_EQ(0u, menu->getRaidNode()->getChildrenCount()) << "no boss, no relief request, phase -1";
 
-  int made = 0;
-  FeatureServices::get().raidNoticeButton = [&]() -> CCNode* {
-    ++made;
-    return CCNode::create();
-  };
   menu->setRaidBadge();
-  EXPECT_EQ(0, made) << "nothing to tell";
+  EXPECT_EQ(0u, menu->getRaidNode()->getChildrenCount()) << "nothing to tell";
   Data::RaidEventInfoData info;
   info.appearsBossId = 4;
   Data::GameDataManager::sharedManager()->setRaidEventInfo(info);
   menu->setRaidBadge();
   CCNode* raid = menu->getRaidNode()->getChildByTag(CCBPartsMypageMenuContainer::kRaidButtonTag);
-  ASSERT_NE(nullptr, raid);
+  ASSERT_NE(nullptr, dynamic_cast<CCBPartsRaidNoticeBtn*>(raid)) << "the raid's own notice button";
   const float before = raid->getPositionY();
   menu->setElectionBadge(-1);
   EXPECT_EQ(1u, menu->getRaidNode()->getChildrenCount());

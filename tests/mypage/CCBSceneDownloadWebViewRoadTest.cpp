@@ -22,6 +22,7 @@
 #include "engine/ui/CCControlButton.h"
 #include "libs/webview/ZYWebViewScene.h"
 #include "tests/api/DownloadTestSupport.h"
+#include "tests/mypage/StandInRoadKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/SceneTest.h"
 #include "tools/dev-layouts/DevLayouts.h"
@@ -42,19 +43,11 @@ const char* const kCardImages = "/data/card/get2/";
 const char* const kFileA = "/files/a.txt";
 const char* const kFileB = "/files/b.txt";
 
-class CCBSceneDownloadWebViewRoadTest : public apitest::DownloadTest {
+class CCBSceneDownloadWebViewRoadTest : public roadtest::StandInRoadTest {
  protected:
+  CCBSceneDownloadWebViewRoadTest() : StandInRoadTest(350) {}
   void SetUp() override {
-    apitest::DownloadTest::SetUp();
-    engine::LogRecorder::getInstance()->setEcho(false);
-    setScene(350);
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-    ASSERT_TRUE(devlayouts::writeMasterDB(m_sandbox.writablePath()));
-    JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
-    m_server.setReplySource([this](const testsupport::LoopbackRequest& request) {
-      return m_replies.answer(request.path, request.body).reply;
-    });
+    StandInRoadTest::SetUp();
     m_server.setReply(kResourceList, LoopbackReply::json(resourceListReply({ kFileA, kFileB })));
     m_server.setReply(kFileA, LoopbackReply::file("first"));
     m_server.setReply(kFileB, LoopbackReply::slow(0.6, LoopbackReply::file("second")));
@@ -64,8 +57,7 @@ class CCBSceneDownloadWebViewRoadTest : public apitest::DownloadTest {
     if (m_scene) m_scene->removeFromParent();
     m_scene = nullptr;
     TutorialManager::releaseManager();
-    apitest::DownloadTest::TearDown();
-    engine::LogRecorder::getInstance()->setEcho(true);
+    StandInRoadTest::TearDown();
   }
 
 
@@ -89,7 +81,6 @@ class CCBSceneDownloadWebViewRoadTest : public apitest::DownloadTest {
   }
   static SceneManager* scenes() { return SceneManager::getInstance(); }
 
-  devserver::ReplyServer m_replies { devserver::ReplyFolders({ GAME_DEV_SERVER_REPLIES }), m_server.baseUrl() };
   // The game start without any deck in front of the main replies.
   devserver::ReplyServer m_firstDeck { devserver::ReplyFolders({ std::string(GAME_DEV_SERVER_REPLIES) + "-firstdeck",
                                                                  GAME_DEV_SERVER_REPLIES }),

@@ -29,6 +29,7 @@
 #include "platform/FeatureServices.h"
 #include "platform/NativeBridgeEntries.h"
 #include "tests/api/DownloadTestSupport.h"
+#include "tests/mypage/StandInRoadKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
@@ -58,20 +59,11 @@ struct Shown {
 
 // The stand-in game server's replies for the road answer every request the test does not
 // script; the master database holds the empty tables they fill.
-class CCBSceneDownloadingRoadTest : public apitest::DownloadTest {
+class CCBSceneDownloadingRoadTest : public roadtest::StandInRoadTest {
  protected:
+  CCBSceneDownloadingRoadTest() : StandInRoadTest(300) {}
   void SetUp() override {
-    apitest::DownloadTest::SetUp();
-    // The slideshow's missing character sheets would fill the output.
-    engine::LogRecorder::getInstance()->setEcho(false);
-    setScene(300);
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-    ASSERT_TRUE(devlayouts::writeMasterDB(m_sandbox.writablePath()));
-    JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
-    m_server.setReplySource([this](const testsupport::LoopbackRequest& request) {
-      return m_replies.answer(request.path, request.body).reply;
-    });
+    StandInRoadTest::SetUp();
     // Two start-up files; the second answers late, so that a poll sees one of two fetched.
     m_server.setReply(kResourceList, LoopbackReply::json(resourceListReply({ kFileA, kFileB })));
     m_server.setReply(kFileA, LoopbackReply::file("first"));
@@ -83,8 +75,7 @@ class CCBSceneDownloadingRoadTest : public apitest::DownloadTest {
     if (m_scene) m_scene->removeFromParent();
     m_scene = nullptr;
     FeatureServices::get().reset();
-    apitest::DownloadTest::TearDown();
-    engine::LogRecorder::getInstance()->setEcho(true);
+    StandInRoadTest::TearDown();
   }
 
 
@@ -141,7 +132,6 @@ class CCBSceneDownloadingRoadTest : public apitest::DownloadTest {
   static SceneManager* scenes() { return SceneManager::getInstance(); }
   static size_t logged(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
 
-  devserver::ReplyServer m_replies { devserver::ReplyFolders({ GAME_DEV_SERVER_REPLIES }), m_server.baseUrl() };
   CCBSceneDownloading* m_scene { nullptr };
   std::vector<Shown> m_shown;
   int m_resumed { 0 };

@@ -3,7 +3,8 @@
 # the first launch plays the opening drama (start tap, its eight parts, the movie) and reaches
 # the title; the second passes the title (start area, terms "OK") to the start-up downloads,
 # registering on the way, and on through the arrival chain to the drawn home screen, where a tap
-# on the daily mission button accepts it and opens its popup; the third sends no
+# on the daily mission button accepts it and opens its popup (its menu panel showing the raid
+# badge of the development raid event); the third sends no
 # registration; the fourth plays the variant folder replies-warning in front of the main one,
 # whose entry check warns the player and so holds the title; the fifth plays the variant folder
 # replies-stamp in front, whose home answer holds a login stamp card: the stamp scene (1001)
@@ -128,6 +129,9 @@ popup="$(first_line "${second}" '^CCBSceneMypage: the daily mission 101 is accep
 [ -n "${accept}" ] && [ "${accept}" -gt "${menu}" ] || fail "the daily mission button did not send the accept" "${second}"
 [ -n "${popup}" ] && [ "${popup}" -gt "${accept}" ] || fail "the accepted daily mission opened no popup" "${second}"
 [ -f "${pictures}/launch2-BasicScene-1000.png" ] || fail "no picture of the home was kept" "${second}"
+# The development raid event's new boss: the menu panel's badge shows it (mode 2).
+badge="$(first_line "${second}" '^CCBPartsRaidNoticeBtn: the badge shows mode 2$')"
+[ -n "${badge}" ] && [ "${badge}" -gt "${opened}" ] || fail "the home showed no raid badge for the new boss" "${second}"
 # No talk table may be missing on the way home (the home's new-talk count reads them).
 missing="$(grep -E 'no such table: *"?(MTalkRoom|MTalk|IUserTalk|OUserTalk)' <<<"${second}" || true)"
 [ -z "${missing}" ] || fail "a talk table was missing on the way home: ${missing}" "${second}"

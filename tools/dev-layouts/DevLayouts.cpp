@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "tools/dev-layouts/RaidDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/GiftDevLayouts.h"
@@ -301,6 +302,8 @@ const std::vector<PlaceholderImage>& images() {
     { "ui_popup_btn_l_desable.png", 120, 42, 128, 128, 128 }, { "ui_popup_btn_m_desable.png", 120, 42, 128, 128, 128 },
     { "ui_popup_btn_s_desable.png", 120, 42, 128, 128, 128 }, { "ui_common_textform_001.png", 40, 20, 240, 240, 240 },
     { "ui_dummy.png", 4, 4, 255, 0, 255 },
+    // The development raid event's boss encounter badge.
+    { "event_501_raid_encount_1.png", 80, 80, 150, 40, 40 },
   };
   return s_images;
 }
@@ -359,6 +362,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : couponLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : cardLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : cardListLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : raidLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

@@ -26,6 +26,11 @@
 #include "data/master/item/MConsumeItemEffect.h"
 #include "data/master/quest/MQuestChapter.h"
 #include "data/master/quest/MQuestNovel.h"
+#include "data/master/raid/MRaidBoss.h"
+#include "data/master/raid/MRaidBossLevel.h"
+#include "data/master/raid/MRaidEvent.h"
+#include "data/master/raid/MRaidNovel.h"
+#include "data/master/raid/MRaidQuest.h"
 #include "data/master/card/MCardEpisodeNovel.h"
 #include "data/master/school/MDailyMission.h"
 #include "data/master/school/MDailyMissionCondition.h"
@@ -115,8 +120,10 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MBadge, IUserBadge, IGuild, IGuildMember, MCouponCampaign, MCouponCode, IUserCoupon,
                                        MInviteCampaign, MInviteCampaignReward, MCampaignReward, MCampaignRewardDetail,
                                        IUserInvite, IUserInvited>()
-                       // the guild top: the guild roles.
-                       && createTables<MGuildRole>();
+                       // the guild top: the guild roles;
+                       && createTables<MGuildRole>()
+                       // the raid event: its quests, bosses and stories.
+                       && createTables<MRaidEvent, MRaidQuest, MRaidBoss, MRaidBossLevel, MRaidNovel>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -14,6 +14,7 @@
 #include "Classes/ccb/parts/mypage/CCBPartsMypageMinivothButton.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageNoticeIcon.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
@@ -26,7 +27,6 @@
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCScene.h"
-#include "platform/FeatureServices.h"
 #include "platform/RunningScene.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -137,9 +137,7 @@ void CCBPartsMypageMenuContainer::callbackMypageNoticeIconLoaded() {
 void CCBPartsMypageMenuContainer::setRaidBadge() {
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   if (!m_raidNode || (!data->isRaidBossAppear() && !data->isRaidReliefRequest())) return;
-  // The raid notice button is a part of the raids; without their maker no button is shown.
-  const auto& maker = FeatureServices::get().raidNoticeButton;
-  CCNode* button = maker ? maker() : nullptr;
+  CCBPartsRaidNoticeBtn* button = CCBPartsRaidNoticeBtn::createFromCCB();
   if (!button) return;
   button->setTag(kRaidButtonTag);
   m_raidNode->addChild(button);

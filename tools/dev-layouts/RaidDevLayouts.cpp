@@ -1,0 +1,126 @@
+// @file The development layouts of the raid parts.
+#include "tools/dev-layouts/RaidDevLayouts.h"
+
+#include "tools/dev-layouts/DramaDevLayouts.h"
+
+namespace devlayouts {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+
+namespace {
+
+constexpr float kBadgeSize = 80;
+
+LayoutNode memberOf(const char* className, const std::string& name, float x, float y) {
+  LayoutNode node = testsupport::documentMember(className, name);
+  node.position(x, y);
+  return node;
+}
+
+LayoutBuilder noticeButton() {
+  LayoutNode root("CCBPartsRaidNoticeBtn");
+  root.contentSize(kBadgeSize, kBadgeSize)
+      .child(control("ccbBtn_", "pressBtn:", kBadgeSize / 2, kBadgeSize / 2, kBadgeSize, kBadgeSize))
+      .child(memberOf("CCSprite", "ccbNew_", kBadgeSize - 10, kBadgeSize - 10).visible(false));
+  LayoutBuilder layout;
+  layout.sequence("in", 0.3f).sequence("out", 0.3f).root(root);
+  return layout;
+}
+
+LayoutBuilder userParameter() {
+  LayoutNode root("CCBPartsQuestUserParameter");
+  root.contentSize(320, 60)
+      .child(memberOf("CCBPartsGaugeBarSprite", "ccbSpriteQuestGauge", 10, 40).anchorPoint(0, 0.5f))
+      .child(memberOf("CCBPartsGaugeBarSprite", "ccbSpriteExpGauge", 10, 20).anchorPoint(0, 0.5f))
+      .child(textLabel("ccbLabelKizuna", 200, 40))
+      .child(textLabel("ccbLabelCoin", 200, 20))
+      .child(textLabel("ccbLabelCard", 270, 20));
+  for (int i = 1; i <= 5; ++i) {
+    root.child(memberOf("CCSprite", "ccbSpriteRP" + std::to_string(i), 200.0f + 12.0f * static_cast<float>(i), 5));
+  }
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder feverTime() {
+  LayoutNode root("CCBPartsRaidQuestFeverTime");
+  root.contentSize(80, 24).child(textLabel("ccbLabelTime", 40, 12));
+  LayoutBuilder layout;
+  layout.sequence("loop", 1.0f).sequence("TimeOut", 0.5f).sequence("Idle", 0.1f).root(root);
+  return layout;
+}
+
+LayoutBuilder messageWindow() {
+  LayoutNode root("CCBPartsRaidQuestMsgWindow");
+  root.contentSize(300, 110)
+      .child(textLabel("ccbLabelName", 60, 95))
+      .child(memberOf("CCBPartsMessageText", "ccbPartsMessageText", 16, 80));
+  LayoutBuilder layout;
+  layout.sequence("Idle", 0.1f).sequence("In", 0.3f).sequence("Out", 0.3f).root(root);
+  return layout;
+}
+
+LayoutBuilder basicAnim(const char* timeline, float seconds, const LayoutNode& child = LayoutNode("CCNode")) {
+  LayoutBuilder layout;
+  layout.sequence(timeline, seconds).root(LayoutNode("CCBPartsBasicAnim").child(child));
+  return layout;
+}
+
+LayoutBuilder scenery() {
+  LayoutNode root("CCBPartsRadeQuestBG");
+  root.contentSize(320, 300)
+      .child(testsupport::documentSubFile("ccbGround", "CCBPartsRaidQuestGround.ccb"))
+      .child(memberOf("CCNode", "ccbNodeFeverEffect", 160, 220))
+      .child(memberOf("CCNode", "ccbNodeRaidIn", 160, 150));
+  LayoutBuilder layout;
+  layout.sequence("idle", 1.0f).sequence("onestep", 0.5f).sequence("Dash", 0.3f).root(root);
+  return layout;
+}
+
+LayoutBuilder ground() {
+  LayoutBuilder layout;
+  layout.sequence("go", 0.5f).sequence("idle", 1.0f).root(LayoutNode("CCBPartsBasicAnim"));
+  return layout;
+}
+
+LayoutNode feverLabels() {
+  LayoutNode labels("CCNode");
+  labels.tag(10);
+  for (int tag = 1; tag <= 3; ++tag) {
+    LayoutNode label("CCLabelTTF");
+    label.tag(tag).position(0, 0).propText("string", "").propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+    labels.child(label);
+  }
+  return labels;
+}
+
+LayoutNode silhouetteHolder() {
+  LayoutNode slot("CCNode");
+  slot.tag(10);
+  LayoutNode holder("CCNode");
+  holder.tag(1).child(slot);
+  return holder;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
+  LayoutBuilder silhouette;
+  silhouette.root(LayoutNode("CCBPartsRaidBossAction"));
+  return {
+    { "CCBPartsRaidNoticeBtn.ccbi", noticeButton() },
+    { "CCBPartsQuestUserParameter.ccbi", userParameter() },
+    { "CCBPartsRaidQuestFeverTime.ccbi", feverTime() },
+    { "CCBPartsRaidQuestMsgWindow.ccbi", messageWindow() },
+    { "CCBPartsRadeQuestBG501.ccbi", scenery() },
+    { "CCBPartsRaidQuestGround.ccbi", ground() },
+    { "CCBPartsRadeQuestKaishingekiEF.ccbi", basicAnim("loop", 1.0f) },
+    { "CCBPartsRaidQuestMojiKaishingekiUI.ccbi", basicAnim("in", 0.5f, feverLabels()) },
+    { "CCBPartsRadeQuestBossIn.ccbi", basicAnim("in", 1.0f, silhouetteHolder()) },
+    { "CCBPartsRaidBossbrack1.ccbi", silhouette },
+  };
+}
+
+}  // namespace devlayouts
