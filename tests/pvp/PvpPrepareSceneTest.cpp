@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyUserWork.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpBtnFullAttack.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpBtnNormalAttack.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpTeam.h"
@@ -22,7 +23,14 @@
 #include "data/user/IUserMoney.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/scene/CCScene.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/popup/pvp/CCBPartsContainerPvpSelectItem.h"
+#include "Classes/popup/PopupPanels.h"
+#include "data/user/IUserConsumeItemExpire.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "platform/OSPluginManager.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
 
@@ -57,12 +65,21 @@ class PvpPrepareSceneTest : public apitest::ApiTest {
     testsupport::createMasterTable<MConfig>();
     testsupport::createMasterTable<MEvent>();
     testsupport::createMasterTable<MPvpRank>();
+    testsupport::createMasterTable<IUserConsumeItemExpire>();
+    popupstest::writePopupFrames(m_sandbox.bundle());
+    // The popup tests clear the registered panels; the item choice is the app's own again.
+    PopupPanels::add(PopupPanels::kPvpSelectItem, &CCBPartsContainerPvpSelectItem::makePanel);
     testsupport::insertMaster("MConfig", { { "configKeyType", "PVP_OFFENSE_MAX_POINT" }, { "value", "5" } });
     testsupport::insertMaster("MConfig", { { "configKeyType", "PVP_OFFENSE_COUNT_RECOVERY_SECONDS" },
                                            { "value", std::to_string(kRecoverySeconds) } });
     for (const char* name : { CCBPartsPvpBtnBattleStart::kLayout, CCBPartsPvpBtnNormalAttack::kLayout,
                               CCBPartsPvpBtnFullAttack::kLayout }) {
-      write(name, LayoutNode(name).child(button("ccbBtn_", 0, 0)));
+      LayoutNode root(name);
+      root.child(button("ccbBtn_", 0, 0));
+      for (int i = 1; i <= 5; ++i) {
+        root.child(LayoutNode("CCSprite").member("ccbBall" + std::to_string(i) + "_", kCCBTargetTypeDocumentRoot));
+      }
+      write(name, root);
     }
     LayoutNode team(CCBPartsPvpTeam::kLayout);
     team.child(LayoutNode("CCLabelTTF").member("ccbLabelName_", kCCBTargetTypeDocumentRoot));
@@ -121,6 +138,15 @@ class PvpPrepareSceneTest : public apitest::ApiTest {
     size_t count = 0;
     for (const auto& request : m_server.requests()) count += request.path == kBattlePath ? 1 : 0;
     return count;
+  }
+  // The battle-point item popup on the running scene, under either tag.
+  CCBPartsPopupMaster* itemPopup(int tag) const {
+    return dynamic_cast<CCBPartsPopupMaster*>(scene()->getChildByTag(tag));
+  }
+  static void giveBpItems(int count) {
+    const char* userId = OSPluginManager::getUserId();
+    testsupport::insertMaster("IUserConsumeItem", { { "userId", userId ? userId : "0" }, { "itemId", "4" },
+                                                    { "count", std::to_string(count) } });
   }
   static std::vector<int> askedScenes() {
     const auto& ids = SceneManager::getInstance()->getHistory().ids();
@@ -188,6 +214,55 @@ TEST_F(PvpPrepareSceneTest, TheBattleAnswerIsStoredAndThePlaybackOpensAndBackLea
   EXPECT_EQ(6008, askedScenes().back());
   prepare->backButtonClicked(nullptr);
   EXPECT_EQ(6000, askedScenes().back()) << "after a battle went out";
+}
+
+TEST_F(PvpPrepareSceneTest, WithoutPointsOrItemsTheShopPopupKeepsTheRecordAndOpensTheShop) {
+  openPvpEvent();
+  setPoints(3);
+  CCBScenePvpPrepare* prepare = openScene();
+  ASSERT_NE(nullptr, prepare);
+  prepare->onPressedFullAttack();
+  CCBPartsPopupMaster* popup = itemPopup(CCBScenePvpPrepare::kShopPopupTag);
+  ASSERT_NE(nullptr, popup) << "no items: the two-button popup";
+  ASSERT_NE(nullptr, popup->getTitleLabel());
+  EXPECT_STREQ("BPが足りません", popup->getTitleLabel()->getString());
+
+  prepare->pressedPopupPositiveButton(popup);
+  EXPECT_EQ(1, Data::GameDataManager::sharedManager()->getPvpGameDataKeepCount());
+  EXPECT_EQ(1, Data::GameDataManager::sharedManager()->getShopGameData());
+  ASSERT_FALSE(askedScenes().empty());
+  EXPECT_EQ(10110, askedScenes().back());
+}
+
+TEST_F(PvpPrepareSceneTest, UsingWithNothingChosenSendsNothingAnItemUseRefreshesTheBalls) {
+  setPoints(0);
+  giveBpItems(2);
+  m_server.setDefaultReply(LoopbackReply::json(okReply()));
+  CCBScenePvpPrepare* prepare = openScene();
+  ASSERT_NE(nullptr, prepare);
+  prepare->onPressedBattleStart();
+  CCBPartsPopupMaster* popup = itemPopup(CCBScenePvpPrepare::kItemPopupTag);
+  ASSERT_NE(nullptr, popup) << "with items: the three-button popup";
+  EXPECT_STREQ("BPがなくなりました", popup->getTitleLabel()->getString());
+  const size_t scenesBefore = askedScenes().size();
+  prepare->pressedPopupPositiveButton(popup);
+  pump(3);
+  EXPECT_EQ(0u, m_server.requestCount()) << "nothing chosen: no request";
+  EXPECT_EQ(scenesBefore, askedScenes().size()) << "and no scene change";
+
+  EXPECT_EQ(0, prepare->getBattleStartButton()->getVisibleBallCount());
+  prepare->selectUseItemId(4, 1);
+  prepare->pressedPopupPositiveButton(popup);
+  pump(3);
+  ASSERT_EQ(1u, m_server.requestCount());
+  EXPECT_EQ(pathOf(143), m_server.requests().front().path);
+  EXPECT_EQ(0, prepare->getSelectedItemId()) << "the choice is cleared";
+  const int points = Work::MyUserWork().getNowPvpPoint();
+  EXPECT_GT(points, 0) << "the answer's status leaves points";
+  EXPECT_EQ(points, prepare->getBattleStartButton()->getVisibleBallCount()) << "the balls show them";
+  Data::PvpGameData record;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getPvpGameData(&record));
+  EXPECT_EQ(points, record.topData.pvpUser.remainingOffensePoint) << "and the record keeps them";
 }
 
 }  // namespace
