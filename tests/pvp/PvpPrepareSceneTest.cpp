@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/pvp/CCBPartsPvpTeam.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpPrepare.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpPrepare.h"
+#include "Classes/ccb/scene/pvp/PvpBattleResources.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
@@ -33,6 +34,7 @@
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/TouchSimulator.h"
 
 namespace {
 
@@ -92,8 +94,19 @@ class PvpPrepareSceneTest : public apitest::ApiTest {
     eventButtons.member("ccbNodeNormalAndFullBtn_", kCCBTargetTypeDocumentRoot)
         .child(testsupport::documentSubFile("ccbPartsPvpBtnNormalAttack_", "CCBPartsPvpBtnNormalAttack.ccb"))
         .child(testsupport::documentSubFile("ccbPartsPvpBtnFullAttack_", "CCBPartsPvpBtnFullAttack.ccb"));
+    LayoutNode check("CCControlButton");
+    check.tag(CCBScenePvpPrepare::kRecCheckTag)
+        .position(100, 300)
+        .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute)
+        .propBlockCCControl("ccControl", "pressed:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+    LayoutNode cameraCheck = check;
+    cameraCheck.tag(CCBScenePvpPrepare::kRecCameraCheckTag).position(200, 300);
     LayoutNode root("CCBScenePvpPrepare");
-    root.child(testsupport::documentSubFile("ccbPartsPvpPrepare_", "CCBPartsPvpPrepare.ccb"))
+    root.child(check)
+        .child(cameraCheck)
+        .child(LayoutNode("CCSprite").member("ccbOpenRecCheck_", kCCBTargetTypeDocumentRoot).visible(false))
+        .child(LayoutNode("CCSprite").member("ccbOpenRecCameraCheck_", kCCBTargetTypeDocumentRoot).visible(false))
+        .child(testsupport::documentSubFile("ccbPartsPvpPrepare_", "CCBPartsPvpPrepare.ccb"))
         .child(testsupport::documentSubFile("ccbPartsPvpBtnBattleStart_", "CCBPartsPvpBtnBattleStart.ccb"))
         .child(eventButtons);
     write("CCBScenePvpPrepare", root);
@@ -263,6 +276,33 @@ TEST_F(PvpPrepareSceneTest, UsingWithNothingChosenSendsNothingAnItemUseRefreshes
   Data::PvpGameData record;
   ASSERT_TRUE(Data::GameDataManager::sharedManager()->getPvpGameData(&record));
   EXPECT_EQ(points, record.topData.pvpUser.remainingOffensePoint) << "and the record keeps them";
+}
+
+TEST_F(PvpPrepareSceneTest, TheOpenRecMarksToggleAndClearEachOther) {
+  CCBScenePvpPrepare* prepare = openScene();
+  ASSERT_NE(nullptr, prepare);
+  testsupport::TouchSimulator finger;
+  finger.tap(CCPoint(100, 300));
+  EXPECT_TRUE(prepare->getRecCheck()->isVisible());
+  EXPECT_FALSE(prepare->getRecCameraCheck()->isVisible());
+  finger.tap(CCPoint(200, 300));
+  EXPECT_FALSE(prepare->getRecCheck()->isVisible());
+  EXPECT_TRUE(prepare->getRecCameraCheck()->isVisible());
+  finger.tap(CCPoint(200, 300));
+  EXPECT_FALSE(prepare->getRecCameraCheck()->isVisible());
+  EXPECT_EQ(0u, m_server.requestCount()) << "nothing reads them";
+}
+
+TEST_F(PvpPrepareSceneTest, TheOpponentsCardsAreFetchedBeforeThePreparation) {
+  Data::PvpGameData record;
+  Work::PvpCard first;
+  first.cardId = 11;
+  first.pvpSubCardList.push_back({ "s1", 12, 0, 0, 0 });
+  Work::PvpCard second;
+  second.cardId = 11;
+  record.targetUser.mainPvpCardList = { first, second };
+  Data::GameDataManager::sharedManager()->setPvpGameData(&record);
+  EXPECT_EQ((std::vector<int> { 11, 12 }), PvpBattleResources::collectOpponentCards()) << "each card once";
 }
 
 }  // namespace
