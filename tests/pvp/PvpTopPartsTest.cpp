@@ -314,7 +314,7 @@ TEST_F(PvpTopPageTest, ADragOfThePageThatStartsOnAStripButtonFiresNothingATapFir
 TEST_F(PvpTopPageTest, ADraggedTopViewButtonOpensNoPageATapOpensTheRankList) {
   LayoutNode root(CCBPartsPvpTopView::kLayout);
   root.child(button("", "rankListClicked:", 60, 200))
-      .child(memberNode("CCNode", "ccbNodePvpEventInfo_").visible(false))
+      .child(memberNode("CCNode", "ccbNodePvpEventInfo_"))
       .child(label("ccbLabelPvpEventLimit_"));
   writeLayout(CCBPartsPvpTopView::kLayout, root);
   addPage();
@@ -323,6 +323,7 @@ TEST_F(PvpTopPageTest, ADraggedTopViewButtonOpensNoPageATapOpensTheRankList) {
   scene()->addChild(view);
   testsupport::advanceFrames(1);
 
+  EXPECT_FALSE(view->getEventInfo()->isVisible()) << "no event set yet";
   testsupport::TouchSimulator finger;
   finger.drag(CCPoint(60, 200), CCPoint(75, 200), 3);
   testsupport::advanceFrames(2);

@@ -37,11 +37,17 @@ bool CCBPartsPvpTopView::onAssignCCBMemberVariable(CCObject* target, const char*
   return false;
 }
 
+void CCBPartsPvpTopView::onEnter() {
+  CCNode::onEnter();
+  if (m_eventInfo && !m_eventSet) m_eventInfo->setVisible(false);
+}
+
 bool CCBPartsPvpTopView::isScrolled() { return CCBScrollViewInterface::isRunningPageDragged(); }
 
 void CCBPartsPvpTopView::setEventView(const char* eventName, const char* endTime) {
   const std::string text = std::string(eventName ? eventName : "") + " " + (endTime ? endTime : "") + " まで";
   if (m_eventLimit) m_eventLimit->setString(text.c_str());
+  m_eventSet = true;
   if (m_eventInfo) m_eventInfo->setVisible(true);
 }
 

@@ -22,6 +22,8 @@ class CCBPartsPvpTopView : public CCNode, public CCBSelectorResolver, public CCB
   ~CCBPartsPvpTopView() override;
   bool init() override { return CCNode::init(); }
   void onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
+  // The event line stays hidden until an event is set.
+  void onEnter() override;
   SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* selectorName) override;
   SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
   bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
@@ -39,6 +41,7 @@ class CCBPartsPvpTopView : public CCNode, public CCBSelectorResolver, public CCB
  private:
   engine::RetainPtr<CCNode> m_eventInfo;
   engine::RetainPtr<CCLabelTTF> m_eventLimit;
+  bool m_eventSet { false };
 };
 
 class CCBPartsPvpTopViewBuilderLoader
