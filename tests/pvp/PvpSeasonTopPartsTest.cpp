@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopButtonsDelegate.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopPeriod.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopRanking.h"
+#include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopRankingDelegate.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopView.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopViewDelegate.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonUserBelongCrown.h"
@@ -155,6 +156,34 @@ TEST_F(PvpSeasonTopPartsTest, TheRewardTextListsNameAndCountAndShowsABarOnlyWhen
   EXPECT_FLOAT_EQ(CCBPartsPvpSeasonScrollView::barHeight(40, content), view->getBar()->getContentSize().height);
   EXPECT_FLOAT_EQ(view->getView()->minContainerOffset().y, view->getView()->getContentOffset().y)
       << "the text is shown from its top";
+}
+
+class LockRecorder : public CCBPartsPvpSeasonTopRankingDelegate {
+ public:
+  void scrollLock(bool unlocked) override { answers.push_back(unlocked); }
+  std::vector<bool> answers;
+};
+
+TEST_F(PvpSeasonTopPartsTest, ScrollingTheRewardTextLocksThePageUntilItComesToRest) {
+  std::vector<Work::SeasonReward> many;
+  for (int i = 0; i < 12; ++i) many.push_back({ 0, 10, i + 1 });
+  storeSeason(5, 1, 2, many);
+  CCBPartsPvpSeasonTopRanking* panel = ranking();
+  ASSERT_NE(nullptr, panel);
+  panel->setPosition(CCPoint(40, 200));
+  LockRecorder recorder;
+  panel->setDlegete(&recorder);
+  testsupport::advanceFrames(1);
+  const float top = panel->getRewardView()->getView()->getContentOffset().y;
+  const float barStart = panel->getRewardView()->getBar()->getPositionY();
+  testsupport::TouchSimulator().drag(CCPoint(100, 210), CCPoint(100, 235), 5);
+  ASSERT_FALSE(recorder.answers.empty());
+  EXPECT_FALSE(recorder.answers.front()) << "scrolling locks the page";
+  EXPECT_NE(top, panel->getRewardView()->getView()->getContentOffset().y);
+  EXPECT_NE(barStart, panel->getRewardView()->getBar()->getPositionY()) << "the bar follows the text";
+  testsupport::advanceSeconds(2);
+  EXPECT_TRUE(recorder.answers.back()) << "at rest the page takes touches again";
+  EXPECT_FALSE(panel->getRewardView()->isScrolling());
 }
 
 TEST_F(PvpSeasonTopPartsTest, TheCrownBadgeAndThePeriodShowTheirTexts) {

@@ -67,6 +67,9 @@ void CCBPartsPvpSeasonScrollView::setContainer(CCNode* container) {
   m_lastOffset = m_view->getContentOffset();
   setBarScale();
   placeBar();
+  // Placing the text at its top is no scroll of the player's.
+  unscheduleUpdate();
+  m_scrolling = false;
 }
 
 void CCBPartsPvpSeasonScrollView::setBarScale() {
