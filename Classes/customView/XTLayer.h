@@ -51,6 +51,9 @@ class XTLayer : public CCLayer {
   void tapHandler(float dt);
 
   XTTouchDirection getSwipeDirection() const { return m_swipeDirection; }
+  // The share of the window (percent) a swipe must travel.
+  float getSwipeThresholdPercent() const { return m_swipeThresholdPercent; }
+  void setSwipeThresholdPercent(float percent) { m_swipeThresholdPercent = percent; }
   int getTapCount() const { return m_tapCount; }
 
  private:

@@ -37,6 +37,7 @@ const std::vector<int> kLayoutOnlyIds {
   4001,  4003,  4004,  4005,  4006,  4007,  4800,  23000, 23001,                       // gacha, costume box
   9000,  9001,  9002,  9003,  20000, 20001, 21000,                                     // community, talk
   3000,  3001,  3002,  3010,  3011,  3012,  22000,                                     // album, viewer
+  6003,                                                                                // PvP reward list
 };
 
 // The debug scenes: every id from 90000 to 90018 but 90015, which has no layout row.

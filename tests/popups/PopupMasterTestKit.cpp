@@ -115,14 +115,7 @@ void PopupMasterTest::SetUp() {
   SceneKeepData::GetInstance()->m_popupDepth = 0;
   Util::resetCurrentShowPopupCount();
   PopupPanels::clear();
-  writeImage("popup_frame.png", 300, 300);
-  writeImage("popup_bottom.png", 300, static_cast<int>(masterlayout::kBottomHeight));
-  writeImage("btn_normal.png", 120, 42);
-  writeImage("btn_selected.png", 120, 42);
-  for (const char* image : kButtonImages) writeImage(image, 120, 42);
-  writeLayout("CCBPartsPopupButton", layouts::popupButton(true));
-  writeLayout("CCBPartsPopupContainer", layouts::popupContainer(240));
-  writePopupLayouts();
+  writePopupFrames(m_files.bundle());
   engine::LogRecorder::getInstance()->clear();
 }
 
@@ -134,8 +127,23 @@ void PopupMasterTest::TearDown() {
   SceneKeepData::GetInstance()->m_popupDepth = 0;
 }
 
+void writePopupFrames(const testsupport::TempDir& folder) {
+  writeImageTo(folder, "popup_frame.png", 300, 300);
+  writeImageTo(folder, "popup_bottom.png", 300, static_cast<int>(masterlayout::kBottomHeight));
+  writeImageTo(folder, "btn_normal.png", 120, 42);
+  writeImageTo(folder, "btn_selected.png", 120, 42);
+  for (const char* image : kButtonImages) writeImageTo(folder, image, 120, 42);
+  writeLayoutTo(folder, "CCBPartsPopupButton", layouts::popupButton(true));
+  writeLayoutTo(folder, "CCBPartsPopupContainer", layouts::popupContainer(240));
+  writePopupLayoutsTo(folder, true, true);
+}
+
+void writePopupLayoutsTo(const testsupport::TempDir& folder, bool smallButtons, bool posButtons) {
+  for (const char* layout : kPopupLayouts) writeLayoutTo(folder, layout, masterLayout(smallButtons, posButtons));
+}
+
 void PopupMasterTest::writePopupLayouts(bool smallButtons, bool posButtons) {
-  for (const char* layout : kPopupLayouts) writeLayout(layout, masterLayout(smallButtons, posButtons));
+  writePopupLayoutsTo(m_files.bundle(), smallButtons, posButtons);
 }
 
 CCBPartsPopupMaster* PopupMasterTest::readPopup() { return PopupUtil::loadPopup("CCBPartsSmallPopup"); }

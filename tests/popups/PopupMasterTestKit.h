@@ -43,6 +43,12 @@ class AnswerRecorder : public CCBPartsPopupMasterDelegate {
   std::vector<std::string> answers;
 };
 
+// Every popup layout (the ten sizes and the three named ones) with the given buttons, into the folder.
+void writePopupLayoutsTo(const testsupport::TempDir& folder, bool smallButtons, bool posButtons);
+// The frame and button images, the button and container layouts and every popup layout with
+// all buttons, into the folder: what the fixture below writes before each test.
+void writePopupFrames(const testsupport::TempDir& folder);
+
 class PopupMasterTest : public PopupsTest {
  protected:
   void SetUp() override;

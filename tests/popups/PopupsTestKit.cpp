@@ -207,18 +207,26 @@ void PopupsTest::TearDown() {
   engine::LogRecorder::getInstance()->setEcho(true);
 }
 
-void PopupsTest::writeLayout(const std::string& name, const LayoutNode& root) const {
+void writeLayoutTo(const testsupport::TempDir& folder, const std::string& name, const LayoutNode& root) {
   testsupport::LayoutBuilder builder;
   builder.root(root);
-  builder.writeTo(m_files.bundle(), name + ".ccbi");
+  builder.writeTo(folder, name + ".ccbi");
 }
 
-void PopupsTest::writeImage(const std::string& name, int width, int height) const {
+void writeImageTo(const testsupport::TempDir& folder, const std::string& name, int width, int height) {
   std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 200);
   CCImage* image = new CCImage();
   ASSERT_TRUE(image->initWithRawData(pixels.data(), static_cast<int>(pixels.size()), width, height));
-  EXPECT_TRUE(image->saveToFile(m_files.bundle().file(name).c_str(), false)) << name;
+  EXPECT_TRUE(image->saveToFile(folder.file(name).c_str(), false)) << name;
   image->release();
+}
+
+void PopupsTest::writeLayout(const std::string& name, const LayoutNode& root) const {
+  writeLayoutTo(m_files.bundle(), name, root);
+}
+
+void PopupsTest::writeImage(const std::string& name, int width, int height) const {
+  writeImageTo(m_files.bundle(), name, width, height);
 }
 
 std::vector<std::string> PopupsTest::effects() const { return m_sound->effectFileNames(); }

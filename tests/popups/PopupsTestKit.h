@@ -43,6 +43,11 @@ testsupport::LayoutNode markedTile(const std::string& className = "CCBPartsThumb
 testsupport::LayoutNode rewardGet();
 }  // namespace layouts
 
+// Writes "<name>.ccbi" into the folder.
+void writeLayoutTo(const testsupport::TempDir& folder, const std::string& name, const testsupport::LayoutNode& root);
+// A plain PNG picture of the size in the folder.
+void writeImageTo(const testsupport::TempDir& folder, const std::string& name, int width, int height);
+
 class PopupsTest : public ::testing::Test {
  protected:
   void SetUp() override;

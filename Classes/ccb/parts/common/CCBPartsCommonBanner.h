@@ -36,6 +36,7 @@ class CCBPartsCommonBanner : public CCNode,
   bool hasBanner() const { return m_hasBanner; }
   const MBanner& getBanner() const { return m_banner; }
   CCSprite* getBannerSprite() const { return m_sprite.get(); }
+  CCLabelTTF* getBannerLabel() const { return m_label.get(); }
 
  private:
   engine::RetainPtr<CCSprite> m_sprite;

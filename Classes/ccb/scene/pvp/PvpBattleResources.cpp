@@ -52,8 +52,20 @@ std::vector<SceneInterceptManager::StandImage> PvpBattleResources::collectStandI
   return images;
 }
 
+std::vector<int> PvpBattleResources::collectOpponentCards() {
+  Data::PvpGameData record;
+  if (!Data::GameDataManager::sharedManager()->getPvpGameData(&record)) return {};
+  std::vector<int> ids;
+  for (const Work::PvpCard& card : record.targetUser.mainPvpCardList) {
+    addOnce(ids, card.cardId);
+    for (const Work::PvpSubCard& sub : card.pvpSubCardList) addOnce(ids, sub.cardId);
+  }
+  return ids;
+}
+
 void PvpBattleResources::registerWith(SceneInterceptManager* manager) {
   if (!manager) return;
+  manager->registerCardCollector(kScenePrepare, &PvpBattleResources::collectOpponentCards);
   manager->registerCardCollector(Work::PvpGameDataRules::kScenePlayback, &PvpBattleResources::collectCards);
   manager->registerStandImageCollector(Work::PvpGameDataRules::kScenePlayback, &PvpBattleResources::collectStandImages);
 }

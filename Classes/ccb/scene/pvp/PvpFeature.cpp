@@ -6,7 +6,9 @@
 #include "Classes/ccb/scene/pvp/CCBScenePvpBattleAnimeZv.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpPromotionAnime.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpPromotionBattleStartAnime.h"
+#include "Classes/ccb/scene/pvp/CCBScenePvpPrepare.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpPromotionFailedAnime.h"
+#include "Classes/ccb/scene/pvp/CCBScenePvpRewardList.h"
 #include "Classes/ccb/scene/pvp/CCBSceneWishBattleAnimeZv.h"
 #include "Classes/ccb/scene/pvp/PvpBattleResources.h"
 
@@ -16,5 +18,7 @@ void PvpFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBScenePvpPromotionFailedAnimeBuilderLoader>("CCBScenePvpPromotionFailedAnime");
   SceneLoaderRegistry::add<CCBScenePvpBattleAnimeZvBuilderLoader>("CCBScenePvpBattleAnimeZv");
   SceneLoaderRegistry::add<CCBSceneWishBattleAnimeZvBuilderLoader>("CCBSceneWishBattleAnimeZv");
+  SceneLoaderRegistry::add<CCBScenePvpRewardListBuilderLoader>("CCBScenePvpRewardList");
+  SceneLoaderRegistry::add<CCBScenePvpPrepareBuilderLoader>("CCBScenePvpPrepare");
   PvpBattleResources::registerWith(SceneInterceptManager::sharedManager());
 }
