@@ -14,6 +14,7 @@
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/common/CCBPartsTouchGuard.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionCharaMessage.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionHeart.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionPlate.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionPodiumDelegate.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionTwitterContainer.h"
@@ -265,7 +266,16 @@ void CCBPartsElectionPodium::buildOne() {
     show(m_buttonTwitter.get(), true);
     setEnableTwitterButton(ElectionCommon::isSnsPostEnable(ElectionCommon::kSnsTypeTwitter));
   }
-  placeLayout(m_nodeHeart.get(), "CCBPartsElectionHeartLarge");
+  if (!m_nodeHeart) return;
+  auto* heart = dynamic_cast<CCBPartsElectionHeart*>(Util::loadCustomParts(
+      "CCBPartsElectionHeart", "CCBPartsElectionHeartLarge", CCBPartsElectionHeartBuilderLoader::loader()));
+  if (!heart) return;
+  const int characterId = selected.characterId;
+  heart->onPressed = [this, characterId] {
+    if (m_delegate) m_delegate->pressedPodiumHeart(kViewOne, characterId);
+  };
+  m_nodeHeart->removeAllChildren();
+  m_nodeHeart->addChild(heart);
 }
 
 void CCBPartsElectionPodium::buildBoard(const char* image, const std::string& time, const char* tail,
