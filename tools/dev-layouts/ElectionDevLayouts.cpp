@@ -108,7 +108,7 @@ LayoutBuilder plate() {
 
 LayoutBuilder heart(float size) {
   LayoutNode root("CCBPartsElectionHeart");
-  root.contentSize(size, size).child(control("ccbButtonHeart_", "pressedHeart:", size / 2, size / 2, size, size));
+  root.contentSize(size, size).child(control("ccbButtonHeart_", "pressed:", size / 2, size / 2, size, size));
   return LayoutBuilder().root(root);
 }
 
