@@ -9,6 +9,8 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ElectionWork/ElectionWork.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureContainer.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureResultContainer.h"
+#include "Classes/ccb/parts/election/ElectionPrefigureRules.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionPodium.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionTabRanking.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionTabVote.h"
@@ -316,6 +318,69 @@ TEST_F(ElectionTopSceneTest, ARefusedPredictionShowsTheServersWordsAndStoresNoth
   ASSERT_EQ(1u, m_server.sendCount(pathOf(kPrefigure)));
   EXPECT_TRUE(top->getElection().top.dailyRankingPrefigureList.empty());
   EXPECT_NE(nullptr, popupTagged(0)) << "a popup tells the refusal";
+}
+
+}  // namespace
+}  // namespace electiontest
+
+namespace electiontest {
+namespace {
+
+// The master rows of the day are read once per run, so each test decides them before opening.
+void expectResultPopup(CCBPartsPopupMaster* popup, int buttons, int mode) {
+  ASSERT_NE(nullptr, popup);
+  EXPECT_EQ(buttons, popup->getButtonQuantity());
+  auto* panel = dynamic_cast<CCBPartsElectionDailyPrefigureResultContainer*>(popup->getContainer());
+  ASSERT_NE(nullptr, panel);
+  ASSERT_NE(nullptr, panel->getTitleLabel());
+  EXPECT_STREQ(ElectionPrefigureRules::resultTitle(mode), panel->getTitleLabel()->getString());
+}
+
+Work::PrefigureResult result(int predicted, int actual) {
+  Work::PrefigureResult made;
+  made.dateCount = 2;
+  made.prefigureRanking = 1;
+  made.prefigureCharacterId = predicted;
+  made.prefigureResultCharacterId = actual;
+  return made;
+}
+
+TEST_F(ElectionTopSceneTest, EarlierResultsOpenTheResultPanelWithTodaysButtonWhileRowsAreLeft) {
+  MElectionDailyRankingPrefigure row;
+  row.eventId = 40;
+  row.dateCount = 3;
+  row.prefigureRanking = 1;
+  testsupport::insertRow(row);
+  const struct {
+    std::vector<Work::PrefigureResult> results;
+    int mode;
+  } cases[] = {
+    { { result(101, 102), result(103, 103) }, 2 },
+    { { result(101, 102) }, 0 },
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.mode);
+    Data::ElectionGameData stored = election(5);
+    stored.top.prefigureResultList = test.results;
+    CCBSceneElectionTop* top = open(stored);
+    ASSERT_NE(nullptr, top);
+    testsupport::advanceSeconds(0.5f);
+    expectResultPopup(popupTagged(12), PopupMasterTypes::kQuantityPositiveNegative, test.mode);
+    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
+    while (children && children->count() > 0) static_cast<CCNode*>(children->objectAtIndex(0))->removeFromParent();
+    testsupport::advanceFrames(1);
+    testsupport::createMasterTable<MCharacter>();
+  }
+}
+
+TEST_F(ElectionTopSceneTest, EarlierResultsWithoutRowsForTodayOfferOnlyTheCloseButton) {
+  Data::ElectionGameData stored = election(5);
+  stored.top.prefigureResultList = { result(101, 102) };
+  CCBSceneElectionTop* top = open(stored);
+  ASSERT_NE(nullptr, top);
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_EQ(nullptr, popupTagged(12));
+  expectResultPopup(popupTagged(0), PopupMasterTypes::kQuantityNeutral, 1);
 }
 
 }  // namespace

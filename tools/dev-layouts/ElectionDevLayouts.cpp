@@ -142,7 +142,7 @@ LayoutBuilder voterCell() {
   LayoutNode root("CCBPartsCellVotedUser");
   root.contentSize(P::kCellWidth, P::kCellHeight)
       .child(sprite("ccbSpriteMark_", 20, 50))
-      .child(documentMember("CCBPartsCardThumbnail", "ccbCardThumb_").position(70, 37))
+      .child(holder("ccbNodeCard_", 70, 37))
       .child(label("ccbLabelRank_", 30, 30))
       .child(label("ccbLabelName_", 190, 48))
       .child(label("ccbLabelVote_", 190, 22, 10))
@@ -191,7 +191,6 @@ LayoutBuilder voteContainer() {
 LayoutBuilder rewardContainer() {
   LayoutNode root("CCBPartsElectionVoteRewardContainer");
   root.contentSize(270, 160)
-      .child(documentMember("CCBPartsCardThumbnail", "ccbCardThumb_").position(135, 100))
       .child(sprite("ccbSpriteItem_", 135, 100))
       .child(label("ccbLabelName_", 135, 40));
   return LayoutBuilder().root(root);

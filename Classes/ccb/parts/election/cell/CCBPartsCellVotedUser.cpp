@@ -56,7 +56,7 @@ SEL_CCControlHandler CCBPartsCellVotedUser::onResolveCCBCCControlSelector(CCObje
 
 bool CCBPartsCellVotedUser::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
   if (target != this) return false;
-  if (isMemberName(name, "ccbCardThumb_")) return bindMember(m_cardThumb, node, kSource);
+  if (isMemberName(name, "ccbNodeCard_")) return bindMember(m_nodeCard, node, kSource);
   if (isMemberName(name, "ccbLabelRank_")) return bindMember(m_labelRank, node, kSource);
   if (isMemberName(name, "ccbLabelVote_")) return bindMember(m_labelVote, node, kSource);
   if (isMemberName(name, "ccbLabelName_")) return bindMember(m_labelName, node, kSource);
@@ -67,8 +67,13 @@ bool CCBPartsCellVotedUser::onAssignCCBMemberVariable(CCObject* target, const ch
 
 void CCBPartsCellVotedUser::setCellData(const Work::VotedUser& voter, bool showVotes) {
   m_voter = voter;
-  if (m_cardThumb && voter.partnerCardId > 0) {
-    m_cardThumb->createCardWithCardIdToDetailCardData(voter.partnerCardId, voter.limitBreakCount, 0, 0);
+  if (m_nodeCard) {
+    m_nodeCard->removeAllChildren();
+    CCBPartsCardThumbnail* card = voter.partnerCardId > 0 ? CCBPartsCardThumbnail::create() : nullptr;
+    if (card) {
+      card->createCardWithCardIdToDetailCardData(voter.partnerCardId, voter.limitBreakCount, 0, 0);
+      m_nodeCard->addChild(card);
+    }
   }
   if (m_labelRank) m_labelRank->setString(ElectionScreenRules::voterRankText(voter).c_str());
   if (m_labelVote) {

@@ -7,11 +7,11 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
 
-class CCBPartsCardThumbnail;
 class CCLabelTTF;
 class CCSprite;
 
-// Loaded from the layout "CCBPartsCellVotedUser": the card thumbnail "ccbCardThumb_", the labels
+// Loaded from the layout "CCBPartsCellVotedUser": the holder of the partner card's thumbnail
+// "ccbNodeCard_", the labels
 // "ccbLabelRank_", "ccbLabelVote_" and "ccbLabelName_", the rank mark "ccbSpriteMark_" and the
 // white cover "ccbNodeWhite_".
 class CCBPartsCellVotedUser : public CCNode, public CCBSelectorResolver, public CCBMemberVariableAssigner {
@@ -46,7 +46,7 @@ class CCBPartsCellVotedUser : public CCNode, public CCBSelectorResolver, public 
  private:
   Work::VotedUser m_voter;
   bool m_white { false };
-  engine::RetainPtr<CCBPartsCardThumbnail> m_cardThumb;
+  engine::RetainPtr<CCNode> m_nodeCard;
   engine::RetainPtr<CCLabelTTF> m_labelRank;
   engine::RetainPtr<CCLabelTTF> m_labelVote;
   engine::RetainPtr<CCLabelTTF> m_labelName;
