@@ -11,6 +11,7 @@
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureContainer.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureResultContainer.h"
 #include "Classes/ccb/parts/election/ElectionPrefigureRules.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionPlate.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionPodium.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionTabRanking.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionTabVote.h"
@@ -381,6 +382,33 @@ TEST_F(ElectionTopSceneTest, EarlierResultsWithoutRowsForTodayOfferOnlyTheCloseB
   testsupport::advanceSeconds(0.5f);
   EXPECT_EQ(nullptr, popupTagged(12));
   expectResultPopup(popupTagged(0), PopupMasterTypes::kQuantityNeutral, 1);
+}
+
+}  // namespace
+}  // namespace electiontest
+
+namespace electiontest {
+namespace {
+
+TEST_F(ElectionTopSceneTest, APodiumStudentTappedClosesTheCurtainAndOpensTheirPage) {
+  Data::ElectionGameData stored = election(5);
+  stored.tab = 2001;
+  CCBSceneElectionTop* top = open(stored);
+  ASSERT_NE(nullptr, top);
+  ASSERT_NE(nullptr, top->getPodium());
+  CCBPartsElectionPlate* plate = top->getPodium()->getPlate(1);
+  ASSERT_NE(nullptr, plate);
+  SceneManager::getInstance()->setNextSceneId(0);
+  m_finger.tap(plate);
+  Data::ElectionGameData kept;
+  Data::GameDataManager::sharedManager()->getElectionGameData(&kept);
+  EXPECT_EQ(102, kept.selectedCharacter.characterId) << "second place stands left";
+  EXPECT_EQ(2000, kept.tab);
+  EXPECT_EQ(1, kept.podiumViewType);
+  EXPECT_FLOAT_EQ(9999.0f, kept.scrollOffsetY);
+  EXPECT_FALSE(top->isEnableTap()) << "the curtain runs";
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_EQ(25001, SceneManager::getInstance()->getNextSceneId());
 }
 
 }  // namespace

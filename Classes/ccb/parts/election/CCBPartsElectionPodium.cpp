@@ -315,9 +315,11 @@ void CCBPartsElectionPodium::showPlates(bool hearts) {
       plate->setCharacterData(slot + 1, row, !m_election.top.rankingHideFlg);
       plate->setVoteLabelVisible(!m_election.top.hideVotesFlg);
       const int characterId = row.characterId;
+      // The plate and its heart both open the student.
       plate->onPressedHeart = [this, characterId] {
         if (m_delegate) m_delegate->pressedPodiumHeart(m_viewType, characterId);
       };
+      plate->onPressed = plate->onPressedHeart;
     }
     plate->setHeartVisible(hearts);
   }

@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureCheckContainer.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureContainer.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureResultContainer.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionPlate.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionPodium.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionTabDetail.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionTabRanking.h"
@@ -32,6 +33,7 @@
 #include "data/work/ElectionDataWork.h"
 #include "data/work/EventDataWork.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -125,17 +127,24 @@ void CCBSceneElectionTop::onEnter() {
   }
   showTab(rules::openingTab(m_election.top.rankingHideFlg, m_election.tab));
   if (m_scrollView) {
+    // The saved offset when it lies in the view's range, else the top of the screen.
     const float saved = m_election.scrollOffsetY;
-    if (rules::restoresOffset(saved, m_scrollView->minContainerOffset().y, m_scrollView->maxContainerOffset().y)) {
-      m_scrollView->setContentOffset(CCPoint(0, saved));
-    }
+    const float top = m_scrollView->minContainerOffset().y;
+    const bool restores = rules::restoresOffset(saved, top, m_scrollView->maxContainerOffset().y);
+    m_scrollView->setContentOffset(CCPoint(0, restores ? saved : top));
   }
   showPrefigureResults();
+  if (m_podium) {
+    CCNode* first = m_podium->getPlate(0);
+    const CCPoint plate = first ? first->convertToWorldSpace(CCPointZero) : CCPointZero;
+    CCLog("CCBSceneElectionTop: the election top opens on tab %d, the first plate at (%.0f, %.0f)", m_tab, plate.x,
+          plate.y);
+  }
 }
 
 bool CCBSceneElectionTop::isEnableTap() const {
   if (m_curtainRunning) return false;
-  return !(m_scrollView && m_scrollView->isDragging());
+  return !(m_scrollView && m_scrollView->isDragging() && m_scrollView->isTouchMoved());
 }
 
 void CCBSceneElectionTop::backButtonClicked(CCObject* /*sender*/) {
@@ -325,6 +334,7 @@ void CCBSceneElectionTop::pressedTabRankingHeart(const Work::CharacterRanking& r
 void CCBSceneElectionTop::pressedTabVoteHeart(const Work::CharacterRanking& row) { openStudent(row); }
 
 void CCBSceneElectionTop::pressedPodiumHeart(int viewType, int characterId) {
+  CCLog("CCBSceneElectionTop: podium view %d, student %d", viewType, characterId);
   if (!isEnableTap() || !m_podium) return;
   if (viewType == CCBPartsElectionPodium::kViewOne) {
     m_podium->actionElectionDetailHeart();
