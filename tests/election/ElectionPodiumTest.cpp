@@ -35,6 +35,7 @@
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/election/ElectionSceneKit.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
@@ -71,11 +72,7 @@ struct Owner : CCBPartsElectionPodiumDelegate {
   void curtainAnimationStart() override { told.push_back("curtain"); }
 };
 
-// A success answer stamped with the game's own time, so the election stays running.
-std::string reply(const std::string& members) {
-  const std::string time = ZelvothTime::getAPIFormat(ZelvothTime::sharedTime()->getNowTimeJST());
-  return "{\"status\":0,\"responseDatetime\":\"" + time + "\"," + members + "}";
-}
+std::string reply(const std::string& members) { return replyAtGameTime(members); }
 
 std::string text(CCLabelTTF* label) { return label ? label->getString() : "<none>"; }
 bool shown(CCNode* node) { return node && node->isVisible(); }
@@ -104,14 +101,7 @@ class ElectionPodiumTest : public apitest::ApiTest {
       std::snprintf(student.name, sizeof student.name, "生徒%d", id);
       testsupport::insertRow(student);
     }
-    MEvent event;
-    event.eventId = 40;
-    event.eventType = 8;
-    stamp(event.startDatetime, -3600);
-    stamp(event.publicStartDatetime, -3600);
-    stamp(event.endDatetime, 86400);
-    stamp(event.publicEndDatetime, 86400 * 3);
-    testsupport::insertRow(event);
+    insertRunningElection();
     MElectionEvent election;
     election.eventId = 40;
     election.voteItemId = kVoteItem;
@@ -135,9 +125,6 @@ class ElectionPodiumTest : public apitest::ApiTest {
     m_sound.reset();
   }
 
-  static void stamp(char* field, long offset) {
-    std::snprintf(field, 64, "%s", ZelvothTime::getAPIFormat(now() + offset).c_str());
-  }
   static std::string at(long offset) { return ZelvothTime::getAPIFormat(now() + offset); }
 
   void write(const std::string& name, const LayoutNode& root, const std::vector<const char*>& sequences = {}) {
@@ -244,14 +231,6 @@ class ElectionPodiumTest : public apitest::ApiTest {
     podium->setViewType(view);
     testsupport::advanceFrames(1);
     return podium;
-  }
-  static CCBPartsPopupMaster* popupTagged(int tag) {
-    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i));
-      if (popup && popup->getTag() == tag) return popup;
-    }
-    return nullptr;
   }
   static Zorvik::CCB::Parts::Popup::CCBPartsPopupGift* presentsOnScene() {
     CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
@@ -518,11 +497,7 @@ TEST_F(ElectionPodiumShareTest, AnAddressOffTheTrustedHostsOpensNothingAndShowsT
     tap(popupTagged(2003), kPositive);
     EXPECT_EQ(nullptr, popupTagged(2002));
     EXPECT_NE(nullptr, popupTagged(0)) << "the error popup";
-    podium->removeFromParent();
-    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
-    while (children && children->count() > 0) {
-      static_cast<CCNode*>(children->objectAtIndex(0))->removeFromParent();
-    }
+    clearRunningScene();
   }
 }
 

@@ -34,6 +34,7 @@
 #include "engine/ui/CCControlButton.h"
 #include "engine/scene/CCMenuItemSprite.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/election/ElectionSceneKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
@@ -48,11 +49,8 @@ using testsupport::LoopbackReply;
 
 constexpr int kPrefigure = 267;
 
-std::string at(long offset) { return ZelvothTime::getAPIFormat(ZelvothTime::sharedTime()->getNowTimeJST() + offset); }
-
-std::string reply(const std::string& members) {
-  return "{\"status\":0,\"responseDatetime\":\"" + at(0) + "\"," + members + "}";
-}
+std::string at(long offset) { return gameTimeFromNow(offset); }
+std::string reply(const std::string& members) { return replyAtGameTime(members); }
 
 class ElectionTopSceneTest : public apitest::ApiTest {
  protected:
@@ -68,14 +66,7 @@ class ElectionTopSceneTest : public apitest::ApiTest {
                          &testsupport::createMasterTable<MElectionDailyRankingPrefigure> }) {
       create();
     }
-    MEvent event;
-    event.eventId = 40;
-    event.eventType = 8;
-    stamp(event.startDatetime, -3600);
-    stamp(event.publicStartDatetime, -3600);
-    stamp(event.endDatetime, 86400);
-    stamp(event.publicEndDatetime, 86400 * 3);
-    testsupport::insertRow(event);
+    insertRunningElection();
   }
   void TearDown() override {
     testsupport::resetScene();
@@ -83,7 +74,6 @@ class ElectionTopSceneTest : public apitest::ApiTest {
     apitest::ApiTest::TearDown();
     SceneConst::destroyInstance();
   }
-  static void stamp(char* field, long offset) { std::snprintf(field, 64, "%s", at(offset).c_str()); }
 
   // `count` students: rank i, phonetic name by id, attribute 1 to 3 in turn, upPoint 100 - i.
   static Data::ElectionGameData election(int count) {
@@ -119,14 +109,6 @@ class ElectionTopSceneTest : public apitest::ApiTest {
     CCDirector::sharedDirector()->getRunningScene()->addChild(top);
     testsupport::advanceFrames(2);
     return top;
-  }
-  static CCBPartsPopupMaster* popupTagged(int tag) {
-    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i));
-      if (popup && popup->getTag() == tag) return popup;
-    }
-    return nullptr;
   }
   static std::string popupText(CCBPartsPopupMaster* popup) {
     if (!popup || !popup->getContainer()) return "";
@@ -367,8 +349,7 @@ TEST_F(ElectionTopSceneTest, EarlierResultsOpenTheResultPanelWithTodaysButtonWhi
     ASSERT_NE(nullptr, top);
     testsupport::advanceSeconds(0.5f);
     expectResultPopup(popupTagged(12), PopupMasterTypes::kQuantityPositiveNegative, test.mode);
-    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
-    while (children && children->count() > 0) static_cast<CCNode*>(children->objectAtIndex(0))->removeFromParent();
+    clearRunningScene();
     testsupport::advanceFrames(1);
     testsupport::createMasterTable<MCharacter>();
   }
