@@ -107,6 +107,9 @@ TEST_F(ElectionDetailSceneTest, RankPastTwentyShowsAQuestionMarkAndTheCurtainOpe
   CCBPartsElectionPodium* podium = detail->getPodium();
   ASSERT_NE(nullptr, podium);
   EXPECT_EQ(CCBPartsElectionPodium::kViewOne, podium->getViewType());
+  ASSERT_NE(nullptr, podium->getRankLabel());
+  EXPECT_STREQ("? 位", podium->getRankLabel()->getString()) << "rank 21";
+  EXPECT_FALSE(podium->getVoteLabel()->isVisible());
   EXPECT_EQ(1u, podium->getEffectNode()->getChildrenCount()) << "the curtain plays out";
   testsupport::advanceSeconds(0.5f);
   EXPECT_EQ(0u, podium->getEffectNode()->getChildrenCount());

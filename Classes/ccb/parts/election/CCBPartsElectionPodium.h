@@ -141,6 +141,8 @@ class CCBPartsElectionPodium : public CCNode,
   CCLabelTTF* getRestTimeLabel() const { return m_labelRestTime.get(); }
   CCLabelTTF* getItemCountLabel() const { return m_labelItemCount.get(); }
   CCLabelTTF* getBoardLabel() const { return m_labelBoard.get(); }
+  CCLabelTTF* getRankLabel() const { return m_labelRank.get(); }
+  CCLabelTTF* getVoteLabel() const { return m_labelVote.get(); }
   CCNode* getEffectNode() const { return m_nodeEffect.get(); }
   CCNode* getNode(const char* member) const;
   const std::string& getBaseImage() const { return m_baseImage; }
