@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include <mutex>
+#include <utility>
 
 #ifndef GAME_API_DOMAIN
 #define GAME_API_DOMAIN "https://api.zelvoth.example"
@@ -19,16 +20,36 @@
 #ifndef GAME_WEB_HOST
 #define GAME_WEB_HOST "zelvoth.example"
 #endif
+#ifndef GAME_SNS_AUTH_HOSTS
+#define GAME_SNS_AUTH_HOSTS ""
+#endif
 
 namespace Network {
 
 namespace {
+
+// The hosts of a comma-separated list, spaces around them dropped.
+std::vector<std::string> splitHosts(const std::string& text) {
+  std::vector<std::string> hosts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    std::string host = text.substr(start, end - start);
+    const size_t first = host.find_first_not_of(' ');
+    const size_t last = host.find_last_not_of(' ');
+    if (first != std::string::npos) hosts.push_back(host.substr(first, last - first + 1));
+    start = end + 1;
+  }
+  return hosts;
+}
 
 struct Values {
   std::string apiDomain { GAME_API_DOMAIN };
   std::string reviewDomain { GAME_API_REVIEW_DOMAIN };
   std::string gameHost { GAME_WEB_HOST };
   std::string caBundlePath;
+  std::vector<std::string> snsAuthHosts { splitHosts(GAME_SNS_AUTH_HOSTS) };
 };
 
 std::mutex& lock() {
@@ -108,16 +129,46 @@ void ApiSettings::setGameHost(const std::string& host) {
   values().gameHost = host;
 }
 
-bool ApiSettings::isTrustedWebViewUrl(const std::string& url) {
+namespace {
+
+// An https address without a user part ("https://game.host@elsewhere/" reads too easily as the
+// host); answers its host, or "" when it is not one.
+std::string httpsHost(const std::string& url) {
   WebAddress address;
-  if (!WebAddress::parse(url, address) || address.scheme != "https") return false;
-  // A user part ("https://game.host@elsewhere/") reads too easily as the host.
-  if (address.hasUserInfo) return false;
-  const std::string trusted = gameHost();
-  if (trusted.empty()) return false;
-  const std::string& host = address.host;
+  if (!WebAddress::parse(url, address) || address.scheme != "https") return "";
+  if (address.hasUserInfo) return "";
+  return address.host;
+}
+
+bool isOnGameHost(const std::string& host) {
+  const std::string trusted = ApiSettings::gameHost();
+  if (trusted.empty() || host.empty()) return false;
   if (host.size() == trusted.size()) return strcasecmp(host.c_str(), trusted.c_str()) == 0;
   return endsWithIgnoringCase(host, "." + trusted);
+}
+
+}  // namespace
+
+bool ApiSettings::isTrustedWebViewUrl(const std::string& url) { return isOnGameHost(httpsHost(url)); }
+
+std::vector<std::string> ApiSettings::snsAuthHosts() {
+  std::lock_guard<std::mutex> guard(lock());
+  return values().snsAuthHosts;
+}
+
+void ApiSettings::setSnsAuthHosts(std::vector<std::string> hosts) {
+  std::lock_guard<std::mutex> guard(lock());
+  values().snsAuthHosts = std::move(hosts);
+}
+
+bool ApiSettings::isTrustedSnsAuthUrl(const std::string& url) {
+  const std::string host = httpsHost(url);
+  if (host.empty()) return false;
+  if (isOnGameHost(host)) return true;
+  for (const std::string& listed : snsAuthHosts()) {
+    if (!listed.empty() && strcasecmp(host.c_str(), listed.c_str()) == 0) return true;
+  }
+  return false;
 }
 
 std::string ApiSettings::caBundlePath() {

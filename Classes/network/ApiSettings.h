@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Network {
 
@@ -32,6 +33,14 @@ class ApiSettings {
   // True when `url` is an https address on the game host (no user part, host matched without
   // regard to case, any port).
   static bool isTrustedWebViewUrl(const std::string& url);
+
+  // The sharing service's authorisation hosts (a build may define GAME_SNS_AUTH_HOSTS, hosts
+  // separated by commas; none by default). Hosts are matched whole, without regard to case.
+  static std::vector<std::string> snsAuthHosts();
+  static void setSnsAuthHosts(std::vector<std::string> hosts);
+  // True when `url` is an https address without a user part whose host is the game host (or
+  // below it) or one of the authorisation hosts.
+  static bool isTrustedSnsAuthUrl(const std::string& url);
 
   // The certificate bundle that HTTPS trusts; empty for the system's bundle. A path inside the
   // writable download folder is refused by the HTTP client, so a downloaded file can never

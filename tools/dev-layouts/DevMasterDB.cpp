@@ -18,6 +18,9 @@
 #include "data/master/coupon/MInviteCampaign.h"
 #include "data/master/coupon/MInviteCampaignReward.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/election/MElectionDailyRankingPrefigure.h"
+#include "data/master/election/MElectionEvent.h"
+#include "data/master/election/MElectionVotingSerif.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/event/MEventCharacter.h"
 #include "data/master/event/MEventStory.h"
@@ -29,6 +32,7 @@
 #include "data/master/raid/MRaidBoss.h"
 #include "data/master/raid/MRaidBossLevel.h"
 #include "data/master/raid/MRaidEvent.h"
+#include "data/master/sns/MSnsCampaign.h"
 #include "data/master/raid/MRaidNovel.h"
 #include "data/master/raid/MRaidQuest.h"
 #include "data/master/card/MCardEpisodeNovel.h"
@@ -123,7 +127,9 @@ bool writeMasterDB(const std::string& folder) {
                        // the guild top: the guild roles;
                        && createTables<MGuildRole>()
                        // the raid event: its quests, bosses and stories.
-                       && createTables<MRaidEvent, MRaidQuest, MRaidBoss, MRaidBossLevel, MRaidNovel>();
+                       && createTables<MRaidEvent, MRaidQuest, MRaidBoss, MRaidBossLevel, MRaidNovel>()
+                       // the election: its event, the students' lines, the daily predictions and the sharing campaigns.
+                       && createTables<MElectionEvent, MElectionVotingSerif, MElectionDailyRankingPrefigure, MSnsCampaign>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -6,6 +6,7 @@
 #include "Classes/Work/ElectionWork/ElectionCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionHeart.h"
+#include "Classes/ccb/parts/election/ElectionListRules.h"
 #include "Classes/core/Util.h"
 #include "data/master/character/MCharacter.h"
 #include "data/work/CharacterDataWork.h"
@@ -32,9 +33,12 @@ const char* CCBPartsElectionPlate::plateImage(int rank) {
 }
 
 const char* CCBPartsElectionPlate::badgeImage(int rank, int beforeRank) {
-  if (rank == beforeRank) return "ui_sousenkyo_badge_ranking_stay_001.png";
-  if (rank < beforeRank) return "ui_sousenkyo_badge_ranking_up_001.png";
-  return "ui_sousenkyo_badge_ranking_down_001.png";
+  static const char* const kBadges[] = {
+    "ui_sousenkyo_badge_ranking_stay_001.png",
+    "ui_sousenkyo_badge_ranking_up_001.png",
+    "ui_sousenkyo_badge_ranking_down_001.png",
+  };
+  return kBadges[ElectionListRules::getChangerank(rank, beforeRank)];
 }
 
 std::string CCBPartsElectionPlate::heartImage(int rank, bool resultAnnounced) {

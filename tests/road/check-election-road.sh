@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The election road on the desktop host against the stand-in game server: a fresh data folder
+# plays the drama to the title and then goes home once; then, with replies-election in front (its home answer shows the
+# election badge), the title leads home, the menu panel's election badge fetches the election
+# top ("/election/top/", answered by the stand-in) and opens scene 25000. A picture of scene
+# 25000 is kept in BUILD_DIR/road-pictures.
+#   usage: check-election-road.sh BUILD_DIR
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$1"
+data="$(mktemp -d)"
+shots="$(mktemp -d)"
+trap 'rm -rf "${data}" "${shots}"' EXIT
+pictures="${build}/road-pictures"
+mkdir -p "${pictures}"
+
+fail() {
+  echo "check-election-road: $1" >&2
+  echo "${2:-}" >&2
+  exit 1
+}
+first_line() { grep -n -m1 -E "$2" <<<"$1" | cut -d: -f1 || true; }
+
+first="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 900 2>&1)" || fail "the first launch failed" "${first}"
+[ -n "$(first_line "${first}" 'frame [0-9]+: scene BasicScene 2$')" ] || fail "the first launch did not reach the title" "${first}"
+
+# The second launch registers the player and goes home with the home road's taps, so that the
+# third one finds home without the first day's popups.
+second="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 700 \
+  --touches "${root}/tools/dev-layouts/home-road.touches" 2>&1)" || fail "the second launch failed" "${second}"
+[ -n "$(first_line "${second}" 'frame [0-9]+: scene BasicScene 1000$')" ] || fail "the second launch did not reach home" "${second}"
+
+election="${root}/tools/dev-server/replies-election"
+road="$("${root}/scripts/play-road" --replies "${election}" "${build}" "${data}" -- --frames 1000 \
+  --touches "${root}/tools/dev-layouts/election-road.touches" \
+  --screenshot "${shots}/frame.png" --screenshot-at 800 --screenshot-at 1000 2>&1)" || fail "the election launch failed" "${road}"
+home="$(first_line "${road}" "^dev-server: /mypage/top2/ -> ${election}/mypage/top2\.json$")"
+top="$(first_line "${road}" '^dev-server: /election/top/ -> ')"
+scene="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 25000$')"
+opened="$(first_line "${road}" '^CCBSceneElectionTop: the election top opens')"
+[ -n "${home}" ] || fail "the election folder did not answer the home request" "${road}"
+[ -n "${top}" ] && [ "${top}" -gt "${home}" ] || fail "the election badge did not fetch the election top" "${road}"
+[ -n "${opened}" ] && [ "${opened}" -gt "${top}" ] || fail "the election top did not open after its pre-call" "${road}"
+[ -n "${scene}" ] && [ "${scene}" -gt "${top}" ] || fail "scene 25000 did not follow the pre-call" "${road}"
+[ -f "${shots}/frame-800.png" ] || fail "no picture of the election top was taken" "${road}"
+cp "${shots}/frame-800.png" "${pictures}/election-BasicScene-25000.png"
+echo "check-election-road: the election top: picture ${pictures}/election-BasicScene-25000.png (frame 800)"
