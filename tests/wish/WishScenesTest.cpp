@@ -10,6 +10,7 @@
 #include "Classes/ccb/scene/wish/CCBSceneWishTop.h"
 #include "Classes/ccb/scene/wish/WishFeature.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/Util.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/wish/MWishOpeningNovel.h"
 #include "engine/scene/CCSprite.h"
@@ -134,6 +135,20 @@ TEST_F(WishScenesTest, TheReplayCollectorsListBothDecksAndNothingWithoutARecord)
   EXPECT_EQ((std::vector<int> { 11, 12, 21 }), WishFeature::collectCards());
   ASSERT_EQ(1u, WishFeature::collectStandImages().size());
   EXPECT_EQ(5, WishFeature::collectStandImages()[0].characterId);
+}
+
+// The wish parts' picture helper: a sprite of the image under the parent, nothing for no name.
+TEST_F(WishScenesTest, ASpriteOfAnImageJoinsItsParent) {
+  CCNode* parent = CCNode::create();
+  CCSprite* sprite = Util::createSpriteAddNode(parent, "ui_popup_btn_l_red.png");
+  ASSERT_NE(nullptr, sprite);
+  EXPECT_EQ(parent, sprite->getParent());
+  EXPECT_FLOAT_EQ(120, sprite->getContentSize().width) << "the image's own size";
+  EXPECT_EQ(nullptr, Util::createSpriteAddNode(parent, ""));
+  EXPECT_EQ(1u, parent->getChildrenCount());
+  CCSprite* alone = Util::createSpriteAddNode(nullptr, "ui_popup_btn_l_red.png");
+  ASSERT_NE(nullptr, alone);
+  EXPECT_EQ(nullptr, alone->getParent());
 }
 
 }  // namespace
