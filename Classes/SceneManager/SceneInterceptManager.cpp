@@ -17,6 +17,7 @@
 #include "Classes/Work/MiniVothWork.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/Work/TalkWork.h"
+#include "Classes/Work/WishWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/network/ApiWork.h"
@@ -119,6 +120,9 @@ SceneId SceneInterceptManager::errorExitSceneFor(int code, int lastApiKind) {
   if (lastApiKind == kApiKindMixerCardList) return SceneConst::kSceneIdGachaTop;
   if (lastApiKind == kApiKindRoomGet || lastApiKind == kApiKindRoomVisit) return SceneConst::kSceneIdMypage;
   if (lastApiKind == kApiKindElectionTop || lastApiKind == kApiKindElectionVotingTop) return SceneConst::kSceneIdMypage;
+  if (lastApiKind == kApiKindWishChallengeGet || lastApiKind == kApiKindRoundResultHistory) {
+    return SceneConst::kSceneIdMypage;
+  }
   return SceneConst::kSceneIdTitle;
 }
 

@@ -19,6 +19,7 @@
 #include "Classes/Work/MiniVothWorkDelegate.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
 #include "Classes/Work/TalkWorkDelegate.h"
+#include "Classes/Work/WishWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
 #include "Classes/network/ApiWorkDelegate.h"
 #include "engine/layout/RetainPtr.h"
@@ -40,6 +41,7 @@ class GachaWork;
 class MiniVothDownloadWork;
 class MiniVothWork;
 class PvpWork;
+class WishWork;
 }  // namespace Work
 
 class SceneInterceptManager;
@@ -52,6 +54,19 @@ class MinivothRoomListener : public Work::MiniVothWorkDelegate, public Work::Min
   void callbackApiRoomVisit() override;
   void callbackApiError(int code, std::string message) override;
   void callbackResourceDownload(int downloadType) override;
+
+ private:
+  SceneInterceptManager* m_manager;
+};
+
+// The manager's answers to the wish work: the create challenge's and the round history's data
+// before their scenes.
+class WishInterceptListener : public Work::WishWorkDelegate {
+ public:
+  explicit WishInterceptListener(SceneInterceptManager* manager) : m_manager(manager) {}
+  void callbackApiWishChallengeGet(Work::ApiWishChallengeGetParam param) override;
+  void callbackApiRoundResultHistory(Work::ApiRoundResultHistoryParam param) override;
+  void callbackWishError(int code, std::string message) override;
 
  private:
   SceneInterceptManager* m_manager;
@@ -117,6 +132,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static constexpr int kApiKindRoomVisit = 278;
   static constexpr int kApiKindElectionTop = 264;
   static constexpr int kApiKindElectionVotingTop = 265;
+  static constexpr int kApiKindWishChallengeGet = 303;
+  static constexpr int kApiKindRoundResultHistory = 309;
   static constexpr int kSchoolResourceGroup = 8;
 
   // The image names of a four-panel tutorial: "<set>_01_<n>.jpg" for n = 1 to `panels`.
@@ -242,6 +259,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::GachaWork> m_gachaWork;
   std::unique_ptr<Work::PvpWork> m_pvpWork;
   std::unique_ptr<Work::ElectionWork> m_electionWork;
+  WishInterceptListener m_wishListener { this };
+  std::unique_ptr<Work::WishWork> m_wishWork;
   // The room works: a work that has reported is parked until the next replaces it.
   MinivothRoomListener m_minivothListener { this };
   std::unique_ptr<Work::MiniVothWork> m_miniVothWork;

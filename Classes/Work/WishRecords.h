@@ -1,6 +1,7 @@
 // @file Response records of wish events: quests with treasure and rival battles, bingo, roulette, challenges, rounds and guild history.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ struct BingoInfo {
   int currentBingoSheetId { 0 };
   int nextBingoSheetId { 0 };
   int bingoAchievedCount { 0 };
-  int bingoSheetCount { 0 };
+  int bingoSheetCount { -1 };  // -1: no sheet known
   std::vector<int> clearedBingoMassList;
   bool feverFlg { false };
   std::string feverEndDate;
@@ -254,6 +255,13 @@ struct ApiWishQuestPvpExecuteParam {
   int normalGetCount { 0 };
   std::vector<WishPvpBonusInfo> wishPvpBonusInfoList;
   std::vector<Reward> rewardList;
+  // Filled by the wish work after decoding, not read from the reply: the actions of all turns
+  // in order that invoked a skill, a support skill, and (the player's only) a super-cooperation
+  // skill; and the cut-in lines of each super-cooperation.
+  std::vector<PvpBattleAction> skillActionList;
+  std::vector<PvpBattleAction> supportSkillActionList;
+  std::vector<PvpBattleAction> superCooperationSkillActionList;
+  std::map<int, std::vector<MSuperCooperationSkillSerif>> superCooperationSerifMap;
 };
 
 template <>

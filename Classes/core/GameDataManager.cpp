@@ -437,9 +437,10 @@ bool GameDataManager::getElectionIsDailyTab() const {
   return election && election->isDailyTab;
 }
 
-void GameDataManager::setWishRoletteInfo(int32_t first, int32_t second) {
+void GameDataManager::setWishRoletteInfo(int32_t currentGage, int32_t storedCount) {
   WishGameData& wish = m_wishGameData.ensure();
-  wish.rouletteInfo = { first, second };
+  wish.rouletteInfo.currentGage = currentGage;
+  wish.rouletteInfo.storedCount = storedCount;
 }
 
 void GameDataManager::clearGvgGameData() {

@@ -117,6 +117,10 @@ class GameDataManager {
   void setGoldSale(bool flag) { isGoldSale_ = flag; }
   int getPopupShowCount() const { return popupShowCount_; }
   void setPopupShowCount(int count) { popupShowCount_ = count; }
+  // The text of the last event top page the server rendered (the wish top and the produce
+  // event's top share it).
+  const std::string& getHtmlString() const { return htmlString_; }
+  void setHtmlString(const std::string& text) { htmlString_ = text; }
   int getPendingSceneId() const { return pendingSceneId_; }
   void setPendingSceneId(int id) { pendingSceneId_ = id; }
   int getMoveStoryChapterNo() const { return moveStoryChapterNo_; }
@@ -370,8 +374,8 @@ class GameDataManager {
 
   void setWishGameData(const WishGameData* data) { m_wishGameData.set(data); }
   bool getWishGameData(WishGameData* out) const { return m_wishGameData.copyTo(out); }
-  // Makes the record when none is held and stores the two roulette values.
-  void setWishRoletteInfo(int32_t first, int32_t second);
+  // Makes the record when none is held and stores its roulette gauge and stock.
+  void setWishRoletteInfo(int32_t currentGage, int32_t storedCount);
   void clearWishGameData() { m_wishGameData.clear(); }
 
   void setGvgGameData(const GvgGameData* data) { m_heldGvgGameData.set(data); }
@@ -433,6 +437,7 @@ class GameDataManager {
   bool isGoldSale_ { false };
   int popupShowCount_ { 0 };
   int pendingSceneId_ { 0 };
+  std::string htmlString_;
   int moveStoryChapterNo_ { -1 };
   int currentOpenEventType_ { -1 };
   int currentOpenEventId_ { -1 };

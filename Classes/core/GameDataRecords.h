@@ -15,8 +15,12 @@
 #include "Classes/Work/PvpSeasonRecords.h"
 #include "Classes/Work/RaidRecords.h"
 #include "Classes/Work/SchoolMapRecords.h"
+#include "Classes/Work/WishRecords.h"
 #include "data/local/OShopArticleLog.h"
+#include "data/master/item/MConsumeItem.h"
 #include "data/master/raid/MRaidQuest.h"
+#include "data/master/wish/MWishChallenge.h"
+#include "data/master/wish/MWishChallengeGroup.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserMinivothCharacter.h"
 #include "data/work/MiniVothRecords.h"
@@ -376,9 +380,51 @@ struct MinivothGameData {
   bool placeFlg { false };
 };
 
-// The wish event's state; its response records join here.
+// One material of a create challenge with a count (owned, or used by the chosen creations).
+struct TWishChallengeSelectItem {
+  int itemId { 0 };
+  int count { 0 };
+};
+
+// One create challenge with up to three materials; a slot is in use when its item id is not 0.
+struct TWishChallengeParameter {
+  static constexpr int kSlots = 3;
+  MWishChallenge challenge {};
+  std::array<MConsumeItem, kSlots> items {};
+  std::array<int, kSlots> needCounts {};
+  std::array<int, kSlots> haveCounts {};
+  // What the other chosen challenges use of each material, and how many times this one is made.
+  std::array<int, kSlots> otherUseCounts {};
+  int selectCount { 0 };
+};
+
+// One challenge group and the ids of its challenges in master order.
+struct TWishChallengeGroupData {
+  MWishChallengeGroup group {};
+  std::vector<int> challengeIdList;
+};
+
+// The wish event's state between its scenes and parts.
 struct WishGameData {
-  std::array<int32_t, 2> rouletteInfo {};
+  static constexpr int kBingoLines = 8;
+  Work::BingoInfo currentBingo;
+  // The state before the last change of sheet.
+  Work::BingoInfo previousBingo;
+  bool sheetChangedFlg { false };
+  // Set when the player's own creation finished the sheet; the quest scene plays it and clears it.
+  bool ownLastBingoFlg { false };
+  Work::RouletteInfo rouletteInfo;
+  // The rival met in the quest, and the last rival battle with its derived action lists.
+  Work::PvpTargetUser pvpTargetUser;
+  Work::ApiWishQuestPvpExecuteParam pvpResult;
+  Work::ApiWishChallengeGetParam challengeGet;
+  Work::ApiWishChallengeExecuteParam challengeExecute;
+  std::vector<TWishChallengeSelectItem> usedMaterialList;
+  std::vector<TWishChallengeParameter> challengeParameterList;
+  // Which of the header sheet's eight lines have played their decoration, in line order.
+  std::array<uint8_t, kBingoLines> bingoLineFlags {};
+  int newBingoCount { 0 };
+  Work::ApiRoundResultHistoryParam roundResultHistory;
 };
 
 // The current main mission, stored by the home screen (and read by the story badge).

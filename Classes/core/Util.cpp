@@ -7,10 +7,13 @@
 #include "Classes/SceneManager/SceneKeepData.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailEnhance.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/network/ResourceManager.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCNode.h"
+#include "engine/scene/CCSprite.h"
 
 namespace {
 
@@ -59,6 +62,17 @@ CCBPartsThumbnailEnhance* Util::createItemThumbnail(CCDictionary* item, const CC
   icon->setDark(false);
   if (item) icon->setCardDetail(item, scaleMode);
   return icon;
+}
+
+CCSprite* Util::createSpriteAddNode(CCNode* parent, const std::string& path) {
+  if (path.empty()) {
+    CCLog("Util::createSpriteAddNode: no image named");
+    return nullptr;
+  }
+  CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(path, true);
+  CCSprite* sprite = texture ? CCSprite::createWithTexture(texture) : nullptr;
+  if (sprite && parent) parent->addChild(sprite);
+  return sprite;
 }
 
 CCNode* Util::loadCustomParts(const char* name, CCNodeLoader* loader) { return readLayout(name, name, loader); }

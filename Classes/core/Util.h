@@ -12,6 +12,7 @@ class CCBPartsThumbnailEnhanceDelegate;
 class CCDictionary;
 class CCNode;
 class CCNodeLoader;
+class CCSprite;
 class CCString;
 
 class Util {
@@ -28,6 +29,9 @@ class Util {
   // with "imagePath" and "count") when one is given; null when the layout cannot be read.
   static CCBPartsThumbnailEnhance* createItemThumbnail(CCDictionary* item, const CCPoint& position, int scaleMode,
                                                        CCBPartsThumbnailEnhanceDelegate* delegate);
+  // A sprite of the image (the downloaded file first, as the resource manager finds it), added to
+  // `parent` when one is given; null, with a log line, for an empty path.
+  static CCSprite* createSpriteAddNode(CCNode* parent, const std::string& path);
 
   // ---- popup touch priorities: each popup layer lies eight steps in front of the one below ----
   static int getPopupToucnPriority();

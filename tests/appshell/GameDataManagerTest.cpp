@@ -289,10 +289,64 @@ TEST_F(GameDataManagerTest, TheWishRouletteMakesItsRecord) {
   data()->setWishRoletteInfo(3, 4);
   Data::WishGameData wish;
   ASSERT_TRUE(data()->getWishGameData(&wish));
-  EXPECT_EQ(3, wish.rouletteInfo[0]);
-  EXPECT_EQ(4, wish.rouletteInfo[1]);
+  EXPECT_EQ(3, wish.rouletteInfo.currentGage);
+  EXPECT_EQ(4, wish.rouletteInfo.storedCount);
   data()->clearGroup(33);
   EXPECT_FALSE(data()->getWishGameData(&wish));
+}
+
+// Every part of the wish record comes back as it went in, and a fresh record knows no sheet.
+TEST_F(GameDataManagerTest, TheWholeWishRecordSurvivesASetAndAGet) {
+  Data::WishGameData fresh;
+  EXPECT_EQ(-1, fresh.currentBingo.bingoSheetCount);
+  EXPECT_EQ(-1, fresh.previousBingo.bingoSheetCount);
+  Data::WishGameData wish;
+  wish.currentBingo.bingoSheetCount = 4;
+  wish.currentBingo.clearedBingoMassList = { 1, 5, 9 };
+  wish.previousBingo.bingoSheetCount = 3;
+  wish.sheetChangedFlg = true;
+  wish.ownLastBingoFlg = true;
+  wish.rouletteInfo.storedCount = 2;
+  wish.pvpTargetUser.userId = 77;
+  wish.pvpResult.normalGetCount = 5;
+  wish.pvpResult.superCooperationSkillActionList.resize(2);
+  wish.pvpResult.superCooperationSerifMap[3].resize(1);
+  wish.challengeGet.rankingPoint = 120;
+  wish.challengeExecute.wishChallengeList.resize(1);
+  wish.usedMaterialList = { { 4, 2 } };
+  wish.challengeParameterList.resize(1);
+  wish.challengeParameterList[0].challenge.challengeId = 9;
+  wish.challengeParameterList[0].items[2].itemId = 31;
+  wish.challengeParameterList[0].needCounts[2] = 3;
+  wish.bingoLineFlags[7] = 1;
+  wish.newBingoCount = 2;
+  wish.roundResultHistory.roundResultHistoryList.resize(3);
+  data()->setWishGameData(&wish);
+  data()->setWishRoletteInfo(8, 1);
+  Data::WishGameData back;
+  ASSERT_TRUE(data()->getWishGameData(&back));
+  EXPECT_EQ(4, back.currentBingo.bingoSheetCount);
+  EXPECT_EQ((std::vector<int> { 1, 5, 9 }), back.currentBingo.clearedBingoMassList);
+  EXPECT_EQ(3, back.previousBingo.bingoSheetCount);
+  EXPECT_TRUE(back.sheetChangedFlg);
+  EXPECT_TRUE(back.ownLastBingoFlg);
+  EXPECT_EQ(8, back.rouletteInfo.currentGage) << "the roulette setter writes into the held record";
+  EXPECT_EQ(1, back.rouletteInfo.storedCount);
+  EXPECT_EQ(77, back.pvpTargetUser.userId);
+  EXPECT_EQ(5, back.pvpResult.normalGetCount);
+  EXPECT_EQ(2u, back.pvpResult.superCooperationSkillActionList.size());
+  EXPECT_EQ(1u, back.pvpResult.superCooperationSerifMap[3].size());
+  EXPECT_EQ(120, back.challengeGet.rankingPoint);
+  EXPECT_EQ(1u, back.challengeExecute.wishChallengeList.size());
+  ASSERT_EQ(1u, back.usedMaterialList.size());
+  EXPECT_EQ(2, back.usedMaterialList[0].count);
+  ASSERT_EQ(1u, back.challengeParameterList.size());
+  EXPECT_EQ(9, back.challengeParameterList[0].challenge.challengeId);
+  EXPECT_EQ(31, back.challengeParameterList[0].items[2].itemId);
+  EXPECT_EQ(3, back.challengeParameterList[0].needCounts[2]);
+  EXPECT_EQ(1, back.bingoLineFlags[7]);
+  EXPECT_EQ(2, back.newBingoCount);
+  EXPECT_EQ(3u, back.roundResultHistory.roundResultHistoryList.size());
 }
 
 TEST_F(GameDataManagerTest, TheCurrentEventIsLookedForOnceUntilCleared) {

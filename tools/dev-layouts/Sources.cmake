@@ -22,4 +22,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   CardListDevLayouts.cpp
   RaidDevLayouts.cpp
   ElectionDevLayouts.cpp
+  WishDevLayouts.cpp
 )

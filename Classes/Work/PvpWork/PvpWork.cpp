@@ -24,30 +24,7 @@ constexpr int kBattleTypeSeason = 5;
 
 Network::ApiRequestGenerator* generator() { return Network::ApiRequestGenerator::sharedApiGenerator(); }
 
-// The skill, support-skill and the player's super-cooperation actions of all turns, in order.
-void collectActions(ApiPvpBattleExecuteParam* battle) {
-  for (const PvpBattleTurn& turn : battle->pvpBattleTurnList) {
-    for (const PvpBattleAction& action : turn.pvpBattleActionList) {
-      if (action.invocationSkill) battle->skillActionList.push_back(action);
-      if (action.invocationSupportSkill) battle->supportSkillActionList.push_back(action);
-      if (action.invocationSuperCooperationSkill && !action.enemy) {
-        battle->superCooperationSkillActionList.push_back(action);
-      }
-    }
-  }
-}
 
-void storePoints(const PvpUser& user) {
-  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
-  data->setPvpBp(user.remainingOffensePoint);
-  data->setPvpBpMaxRecoveryTime(ZelvothTime::getTimeFromAPIFormatJST(user.offensePointMaxRecoveryDate));
-}
-
-void storeTickets(const PvpUser& user) {
-  IUserMoney money = UserRowStore::cachedMoney();
-  money.pvpTicket = user.pvpTicketSum;
-  UserRowStore::storeMoney(money);
-}
 
 void storeUnlockedSeasonDecks(const SeasonPvpResult& result) {
   if (!result.unlockSupportCardFlg) return;
@@ -69,6 +46,30 @@ void addBoxMedals(const std::vector<PvpBoxMedal>& medals) {
 }
 
 }  // namespace
+
+void PvpWork::collectBattleActions(const std::vector<PvpBattleTurn>& turns, std::vector<PvpBattleAction>* skill,
+                                   std::vector<PvpBattleAction>* support,
+                                   std::vector<PvpBattleAction>* superCooperation) {
+  for (const PvpBattleTurn& turn : turns) {
+    for (const PvpBattleAction& action : turn.pvpBattleActionList) {
+      if (action.invocationSkill) skill->push_back(action);
+      if (action.invocationSupportSkill) support->push_back(action);
+      if (action.invocationSuperCooperationSkill && !action.enemy) superCooperation->push_back(action);
+    }
+  }
+}
+
+void PvpWork::storeBattlePoints(const PvpUser& user) {
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  data->setPvpBp(user.remainingOffensePoint);
+  data->setPvpBpMaxRecoveryTime(ZelvothTime::getTimeFromAPIFormatJST(user.offensePointMaxRecoveryDate));
+}
+
+void PvpWork::storeTickets(const PvpUser& user) {
+  IUserMoney money = UserRowStore::cachedMoney();
+  money.pvpTicket = user.pvpTicketSum;
+  UserRowStore::storeMoney(money);
+}
 
 ApiRequestWork::RoadOptions PvpWork::pvpRoad() {
   RoadOptions options;
@@ -185,11 +186,12 @@ void PvpWork::ApiCallbackPvpPromotionRefuse(CCDictionary* answer) {
 void PvpWork::ApiCallbackPvpBattleExecute(CCDictionary* answer) {
   ApiPvpBattleExecuteParam battle;
   WorkParameter::getAPIPvpBattleExecuteParamFromCCDictionary(answer, &battle);
-  collectActions(&battle);
+  collectBattleActions(battle.pvpBattleTurnList, &battle.skillActionList, &battle.supportSkillActionList,
+                       &battle.superCooperationSkillActionList);
   BattleExecuteParam replay;
   generateBattleExcuteParam(&replay, &battle);
   battle.superCooperationSerifMap = PvpUtil::getSuperCooperationSerifMap(&replay);
-  storePoints(battle.pvpUser);
+  storeBattlePoints(battle.pvpUser);
   if (battle.isCardBelovedUp) UserRowStore::storeBelovedUp(battle.cardBelovedUpResult);
   storeTickets(battle.pvpUser);
   TalkWork::sharedWork()->addUserTalk(battle.releaseIUserTalkList);

@@ -59,6 +59,17 @@ class PvpWork : public ApiRequestWork {
   int getTargetUserId() const { return m_targetUserId; }
   int getPvpBattleType() const { return m_pvpBattleType; }
 
+  // ---- what a battle answer stores, shared with the wish event's rival battle ----
+  // The actions of all turns in order that invoked a skill, a support skill, and (the player's
+  // only) a super-cooperation skill; an action may land in several lists.
+  static void collectBattleActions(const std::vector<PvpBattleTurn>& turns, std::vector<PvpBattleAction>* skill,
+                                   std::vector<PvpBattleAction>* support,
+                                   std::vector<PvpBattleAction>* superCooperation);
+  // The remaining battle points and the time they are full again, into the game-data manager.
+  static void storeBattlePoints(const PvpUser& user);
+  // The medal total into the cached money row.
+  static void storeTickets(const PvpUser& user);
+
   // ---- the replay record's builders: pure copies of a battle answer ----
   static void generateBattleExcuteParam(BattleExecuteParam* out, const ApiPvpBattleExecuteParam* answer);
   static void generateBattleExcuteParam(BattleExecuteParam* out, const ApiWishQuestPvpExecuteParam* answer);
