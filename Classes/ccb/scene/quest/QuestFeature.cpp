@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "Classes/SceneManager/SceneInterceptManager.h"
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/Work/QuestWork.h"
@@ -16,6 +17,7 @@
 #include "Classes/ccb/scene/quest/CCBSceneQuestNextInstallmentZvDelegate.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZvDelegate.h"
+#include "Classes/ccb/scene/quest/QuestBossResources.h"
 #include "Classes/popup/PopupPanels.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/CCDictionary.h"
@@ -108,5 +110,6 @@ void QuestFeature::registerFeature() {
   FeatureServices::get().addProvider(&fill);
   CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellQuestItem, questItemRow());
   PopupPanels::add(PopupPanels::kQuestStoryLogCell, &storyLogLine);
+  QuestBossResources::registerWith(SceneInterceptManager::sharedManager());
   Work::QuestWork::setQuestEventInfoSource([] { return MyPageManager::sharedManager()->getQuestEventInfo(); });
 }
