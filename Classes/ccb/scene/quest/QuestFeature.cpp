@@ -1,4 +1,4 @@
-// @file The quests' registration: the walk, the chapter opening and next-installment panels.
+// @file The quests' registration: the walk, the boss, the chapter opening and next-installment panels.
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsListPopupTableView.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMessageLogContainer.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestBattleZv.h"
+#include "Classes/ccb/scene/quest/CCBSceneQuestBossZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestNextInstallmentZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestNextInstallmentZvDelegate.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZv.h"
@@ -107,6 +108,7 @@ void QuestFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneQuestOpeningZvBuilderLoader>("CCBSceneQuestOpeningZv");
   SceneLoaderRegistry::add<CCBSceneQuestNextInstallmentZvBuilderLoader>("CCBSceneQuestNextInstallmentZv");
   SceneLoaderRegistry::add<CCBSceneQuestBattleZvBuilderLoader>("CCBSceneQuestBattleZv");
+  SceneLoaderRegistry::add<CCBSceneQuestBossZvBuilderLoader>("CCBSceneQuestBossZv");
   FeatureServices::get().addProvider(&fill);
   CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellQuestItem, questItemRow());
   PopupPanels::add(PopupPanels::kQuestStoryLogCell, &storyLogLine);
