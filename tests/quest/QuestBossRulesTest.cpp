@@ -59,12 +59,17 @@ TEST(QuestBossRulesTest, BossTimelinesLeadOnByTheirTable) {
     int anime;
     int index;
     AfterBossTimeline expected;
+    bool playing = true;
   };
   const Case cases[] = {
     { CCBPartsQuestBossZv::kAnimeNone, 1, AfterBossTimeline::kUpdateHp },
     { CCBPartsQuestBossZv::kAnimeNone, 3, AfterBossTimeline::kJumpToLast },
     { CCBPartsQuestBossZv::kAnimeLoop, 2, AfterBossTimeline::kUpdateHp },
     { CCBPartsQuestBossZv::kAnimeLoop, 4, AfterBossTimeline::kJumpToLast },
+    // Idle rounds between turns, during the entry and after the result change nothing.
+    { CCBPartsQuestBossZv::kAnimeLoop, 1, AfterBossTimeline::kNothing, false },
+    { CCBPartsQuestBossZv::kAnimeLoop, 4, AfterBossTimeline::kNothing, false },
+    { CCBPartsQuestBossZv::kAnimeNone, 1, AfterBossTimeline::kNothing, false },
     { CCBPartsQuestBossZv::kAnimeIn, 0, AfterBossTimeline::kPlayLoop },
     { CCBPartsQuestBossZv::kAnimeWin, 4, AfterBossTimeline::kWinEnd },
     { CCBPartsQuestBossZv::kAnimeLose, 4, AfterBossTimeline::kRetryPopup },
@@ -73,7 +78,7 @@ TEST(QuestBossRulesTest, BossTimelinesLeadOnByTheirTable) {
     { CCBPartsQuestBossZv::kAnimeLoop2, 4, AfterBossTimeline::kPlayLoop2 },
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(QuestBossRules::afterBossTimeline(c.anime, c.index, 3), c.expected) << c.anime << " at " << c.index;
+    EXPECT_EQ(QuestBossRules::afterBossTimeline(c.anime, c.index, 3, c.playing), c.expected) << c.anime << " at " << c.index;
   }
 }
 

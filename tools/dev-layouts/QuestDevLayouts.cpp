@@ -1,6 +1,8 @@
 // @file The development layouts of the quest parts.
 #include "tools/dev-layouts/QuestDevLayouts.h"
 
+#include <vector>
+
 #include "engine/ui/CCControlTypes.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
@@ -190,10 +192,12 @@ LayoutNode bossActionCtrl(int tag, const char* file) {
 
 // A boss figure with its eight timelines in id order; "Attack" shows its effect and
 // "allVisibleOff" hides it, and the raid pieces stay shown.
-LayoutBuilder bossFigure() {
-  const char* const timelines[] = { "Loop", "In", "Win", "Lose", "Attack", "EnemyAttack", "Loop2", "allVisibleOff" };
+// Without its "Loop2" the figure has seven timelines, "allVisibleOff" sixth.
+LayoutBuilder bossFigure(bool withLoop2 = true) {
+  std::vector<const char*> timelines { "Loop", "In", "Win", "Lose", "Attack", "EnemyAttack", "Loop2", "allVisibleOff" };
+  if (!withLoop2) timelines.erase(timelines.begin() + 6);
   constexpr int kAttack = 4;
-  constexpr int kAllVisibleOff = 7;
+  const int kAllVisibleOff = static_cast<int>(timelines.size()) - 1;
   LayoutBuilder builder;
   for (const char* timeline : timelines) builder.sequence(timeline, kTimeline);
   LayoutNode effect = bossActionCtrl(kBossEffectTag, "CCBPartsQuestBossAction.ccb");
@@ -463,6 +467,43 @@ LayoutBuilder cutIn() {
   return builder.root(root);
 }
 
+// The boss scene: its six timelines, "BossDamaged" halfway through "cardAttackEffect", the
+// gauges, holders, the skip button (100) and the full-screen tap button (200).
+LayoutBuilder bossScene() {
+  LayoutBuilder builder;
+  for (const char* timeline : { "allVisibleOff", "inCardEffect", "cardAttackEffect", "cardShake", "winAnimation",
+                                "loseAnimation" }) {
+    builder.sequence(timeline, kTimeline * 2);
+  }
+  constexpr int kCardAttackEffect = 2;
+  builder.callback(kCardAttackEffect, kTimeline, "BossDamaged");
+  LayoutNode root("CCBSceneQuestBossZv");
+  root.contentSize(320, 544)
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbBossHitPointBar").position(20, 500).anchorPoint(0, 0.5f))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbCardHitPointBar").position(20, 120).anchorPoint(0, 0.5f))
+      .child(label("ccbBossName", 160, 520))
+      .child(label("ccbBossLavel", 40, 520))
+      .child(documentMember("CCNode", "ccbCharaMainCard").position(10, 20).contentSize(80, 90))
+      .child(documentMember("CCNode", "ccbBossNode").position(0, 220))
+      .child(documentSubFile("ccbDamageNode", "CCBPartsQuestBossDamage.ccb").position(160, 300))
+      .child(sprite("ccbTapButton_", 160, 272));
+  for (int i = 1; i <= 5; ++i) {
+    root.child(documentMember("CCNode", "ccbCharaImage" + std::to_string(i)).position(40.0f + 50 * i, 40).contentSize(45, 45));
+  }
+  root.child(control("CCControlButton", "", "pressed:", 160, 272, 320, 544).tag(kBossTapButtonTag))
+      .child(control("CCControlButton", "", "pressed:", 290, 520, 50, 30).tag(kBossSkipButtonTag));
+  return builder.root(root);
+}
+
+// The full-screen tap look: its image (100) and ring (200).
+LayoutBuilder tapFullScreen() {
+  LayoutNode root("CCBPartsButtonTap");
+  root.contentSize(320, 544)
+      .child(LayoutNode("CCSprite").tag(100).position(160, 272))
+      .child(LayoutNode("CCSprite").tag(200).position(160, 272));
+  return LayoutBuilder().root(root);
+}
+
 LayoutBuilder walkScene() {
   LayoutNode root("CCBSceneQuestBattleZv");
   root.contentSize(320, 544)
@@ -521,6 +562,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsRaidBossAction.ccbi", raidBossAction() },
     { "CCBPartsQuestBossSmoke.ccbi", bossAction("CCBPartsQuestBossSmoke") },
     { std::string(kDevBossLayout) + ".ccbi", bossFigure() },
+    { std::string(kDevBossNoLoop2Layout) + ".ccbi", bossFigure(false) },
+    { "CCBSceneQuestBossZv.ccbi", bossScene() },
+    { "CCBPartsButtonTapFullScreen.ccbi", tapFullScreen() },
     { "CCBPartsQuestBossPopupContents.ccbi", bossPopupContents() },
     { "CCBPartsQuestBossDamage.ccbi", bossDamage() },
     { "CCBPartsQuestEnemyZv.ccbi", enemy() },

@@ -13,6 +13,10 @@ namespace devlayouts {
 constexpr int kAvatarEffectTag = 10;
 // The development boss figure's layout, and the tags of its effect and its raid pieces.
 constexpr const char* kDevBossLayout = "CCBPartsQuestBossDev";
+// The same figure without its "Loop2" timeline.
+constexpr const char* kDevBossNoLoop2Layout = "CCBPartsQuestBossDevNoLoop2";
+constexpr int kBossSkipButtonTag = 100;
+constexpr int kBossTapButtonTag = 200;
 constexpr int kBossEffectTag = 20;
 constexpr int kBossPiecesTag = 21;
 

@@ -305,6 +305,7 @@ void CCBSceneQuestBossZv::pressed(CCObject* sender, CCControlEvent /*event*/) {
 }
 
 void CCBSceneQuestBossZv::turn(const Work::Turn& t) {
+  m_turnPlaying = true;
   if (QuestBossRules::isDeckTurn(t)) {
     if (m_damageNode) m_damageNode->setDamage(t.attackPoint);
     playAnimation("cardAttackEffect");
@@ -323,6 +324,7 @@ void CCBSceneQuestBossZv::showDamageEffect(CCNode* /*sender*/) {
 
 void CCBSceneQuestBossZv::updateHp(const Work::Turn& t) {
   if (m_tapReady) return;
+  m_turnPlaying = false;
   const float duration = -1.0f;  // the gauge's own 0.5 s
   if (QuestBossRules::isDeckTurn(t)) {
     if (m_bossHitPointBar) m_bossHitPointBar->setValueDelay(t.bossHp, duration, kGaugePauseSeconds);
@@ -350,7 +352,7 @@ void CCBSceneQuestBossZv::endHpAnimation() {
 }
 
 void CCBSceneQuestBossZv::onQuestBossAnimationCompleted(CCBPartsQuestBossZv::AnimeId id) {
-  switch (QuestBossRules::afterBossTimeline(id, m_turnIndex, turnCount())) {
+  switch (QuestBossRules::afterBossTimeline(id, m_turnIndex, turnCount(), m_turnPlaying)) {
     case AfterBossTimeline::kUpdateHp:
       if (const Work::Turn* current = turnAt(m_turnIndex)) updateHp(*current);
       return;
@@ -381,6 +383,8 @@ void CCBSceneQuestBossZv::onQuestBossAnimationCompleted(CCBPartsQuestBossZv::Ani
 
 void CCBSceneQuestBossZv::completedAnimationSequenceNamed(const char* name) {
   if (!name || std::string(name) != "inCardEffect") return;
+  // A fight without turns is lost: the result follows the entry, with no tap button.
+  if (m_turnList.empty()) return endHpAnimation();
   showTapButton();
   m_tapReady = true;
 }

@@ -118,6 +118,8 @@ class CCBSceneQuestBossZv : public CCLayer,
   int m_turnIndex { 0 };
   bool m_win { false };
   bool m_tapReady { false };
+  // A turn has started and its HP change is not shown yet.
+  bool m_turnPlaying { false };
   bool m_chapterFinished { false };
   unsigned m_endingStoryId { 0 };
   unsigned m_followUpStoryId { 0 };

@@ -32,10 +32,11 @@ AfterGauge QuestBossRules::afterGauge(int index, const std::vector<Work::Turn>& 
   return isDeckTurn(turns[static_cast<size_t>(index)]) ? AfterGauge::kTapAfterPause : AfterGauge::kNextTurnNow;
 }
 
-AfterBossTimeline QuestBossRules::afterBossTimeline(int animeId, int index, int turnCount) {
+AfterBossTimeline QuestBossRules::afterBossTimeline(int animeId, int index, int turnCount, bool turnPlaying) {
   switch (animeId) {
     case CCBPartsQuestBossZv::kAnimeNone:
     case CCBPartsQuestBossZv::kAnimeLoop:
+      if (!turnPlaying) return AfterBossTimeline::kNothing;
       return index < turnCount ? AfterBossTimeline::kUpdateHp : AfterBossTimeline::kJumpToLast;
     case CCBPartsQuestBossZv::kAnimeIn: return AfterBossTimeline::kPlayLoop;
     case CCBPartsQuestBossZv::kAnimeWin: return AfterBossTimeline::kWinEnd;

@@ -70,7 +70,9 @@ class QuestBossRules {
   // The last turn's result is WIN; a fight without turns is lost.
   static bool isWin(const std::vector<Work::Turn>& turns);
   static AfterGauge afterGauge(int index, const std::vector<Work::Turn>& turns);
-  static AfterBossTimeline afterBossTimeline(int animeId, int index, int turnCount);
+  // The idle loop (and an unknown timeline) shows the HP of a turn whose own trigger did not come
+  // only while that turn plays: at other times its every round would move the gauges again.
+  static AfterBossTimeline afterBossTimeline(int animeId, int index, int turnCount, bool turnPlaying);
   // The ending (kind 5) and follow-up (kind 6) stories of a finished chapter; neither for one
   // that is not finished.
   static unsigned endingStory(bool chapterFinished, bool hasEnding, unsigned endingId);
