@@ -6,20 +6,13 @@
 
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossZv.h"
 #include "Classes/ccb/scene/quest/QuestBossRules.h"
+#include "tests/quest/QuestTestKit.h"
 
 namespace {
 
-using namespace QuestBoss;
+using questtest::bossTurn;
 
-Work::Turn turnOf(const char* type, int deckHp, int bossHp, int attack, const char* result = "CONTINUE") {
-  Work::Turn turn;
-  turn.deckHp = deckHp;
-  turn.bossHp = bossHp;
-  turn.attackPoint = attack;
-  std::snprintf(turn.turnType, sizeof turn.turnType, "%s", type);
-  std::snprintf(turn.battleResultType, sizeof turn.battleResultType, "%s", result);
-  return turn;
-}
+using namespace QuestBoss;
 
 TEST(QuestBossRulesTest, StartingGaugesGiveTheHpBeforeTheFirstAttack) {
   struct Case {
@@ -34,20 +27,20 @@ TEST(QuestBossRulesTest, StartingGaugesGiveTheHpBeforeTheFirstAttack) {
     { "ODD", 800, 620 },  // an unknown type plays as the boss's
   };
   for (const Case& c : cases) {
-    const Gauges gauges = QuestBossRules::startingGauges(turnOf(c.type, 500, 800, 120));
+    const Gauges gauges = QuestBossRules::startingGauges(bossTurn(c.type, 500, 800, 120));
     EXPECT_EQ(gauges.boss, c.bossExpected) << c.type;
     EXPECT_EQ(gauges.deck, c.deckExpected) << c.type;
   }
 }
 
 TEST(QuestBossRulesTest, TheLastTurnDecidesTheWinAndNoTurnsIsALoss) {
-  EXPECT_TRUE(QuestBossRules::isWin({ turnOf("DECK", 1, 1, 1, "LOSE"), turnOf("DECK", 1, 0, 1, "WIN") }));
-  EXPECT_FALSE(QuestBossRules::isWin({ turnOf("DECK", 1, 1, 1, "WIN"), turnOf("BOSS", 0, 1, 1, "LOSE") }));
+  EXPECT_TRUE(QuestBossRules::isWin({ bossTurn("DECK", 1, 1, 1, "LOSE"), bossTurn("DECK", 1, 0, 1, "WIN") }));
+  EXPECT_FALSE(QuestBossRules::isWin({ bossTurn("DECK", 1, 1, 1, "WIN"), bossTurn("BOSS", 0, 1, 1, "LOSE") }));
   EXPECT_FALSE(QuestBossRules::isWin({}));
 }
 
 TEST(QuestBossRulesTest, AfterAGaugeTheNextTurnsTypeDecides) {
-  const std::vector<Work::Turn> turns { turnOf("BOSS", 1, 1, 1), turnOf("BOSS", 1, 1, 1), turnOf("DECK", 1, 1, 1) };
+  const std::vector<Work::Turn> turns { bossTurn("BOSS", 1, 1, 1), bossTurn("BOSS", 1, 1, 1), bossTurn("DECK", 1, 1, 1) };
   EXPECT_EQ(QuestBossRules::afterGauge(1, turns), AfterGauge::kNextTurnNow);
   EXPECT_EQ(QuestBossRules::afterGauge(2, turns), AfterGauge::kTapAfterPause);
   EXPECT_EQ(QuestBossRules::afterGauge(3, turns), AfterGauge::kResult);

@@ -20,6 +20,7 @@
 #include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCScene.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/quest/QuestTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TouchSimulator.h"
@@ -28,6 +29,8 @@
 
 namespace {
 
+using questtest::bossTurn;
+
 using Boss = CCBSceneQuestBossZv;
 
 // The scene timelines are 0.4 s, the figure's 0.2 s; "BossDamaged" comes 0.2 s into the attack.
@@ -35,16 +38,6 @@ constexpr float kEntry = 0.45f;
 // From a turn's start to its gauge's report: 0.2 s to the keyframe (or the figure's end), then
 // 0.5 s of scaling after the 1.0 s pause.
 constexpr float kTurn = 1.8f;
-
-Work::Turn turnOf(const char* type, int deckHp, int bossHp, int attack, const char* result = "CONTINUE") {
-  Work::Turn turn;
-  turn.deckHp = deckHp;
-  turn.bossHp = bossHp;
-  turn.attackPoint = attack;
-  std::snprintf(turn.turnType, sizeof turn.turnType, "%s", type);
-  std::snprintf(turn.battleResultType, sizeof turn.battleResultType, "%s", result);
-  return turn;
-}
 
 class QuestBossSceneTest : public apitest::ApiTest {
  protected:
@@ -114,8 +107,8 @@ class QuestBossSceneTest : public apitest::ApiTest {
 };
 
 TEST_F(QuestBossSceneTest, ABossFirstTurnStartsTheGaugesBeforeItsAttackAndWaitsForATap) {
-  record({ turnOf("BOSS", 400, 800, 100), turnOf("BOSS", 300, 800, 100), turnOf("DECK", 300, 500, 300),
-           turnOf("DECK", 300, 0, 500, "WIN") });
+  record({ bossTurn("BOSS", 400, 800, 100), bossTurn("BOSS", 300, 800, 100), bossTurn("DECK", 300, 500, 300),
+           bossTurn("DECK", 300, 0, 500, "WIN") });
   Boss* boss = open();
   ASSERT_NE(nullptr, boss);
   EXPECT_EQ(800, boss->getBossGauge()->getValueMax());
@@ -156,7 +149,7 @@ TEST_F(QuestBossSceneTest, ABossFirstTurnStartsTheGaugesBeforeItsAttackAndWaitsF
 
 TEST_F(QuestBossSceneTest, SkipDuringTheEntryJumpsToTheLastTurnAndAWinOnAMiddleAreaOffersTheNextStep) {
   Data::QuestGameData* made =
-      record({ turnOf("DECK", 500, 600, 200), turnOf("BOSS", 420, 600, 80), turnOf("DECK", 420, 0, 600, "WIN") });
+      record({ bossTurn("DECK", 500, 600, 200), bossTurn("BOSS", 420, 600, 80), bossTurn("DECK", 420, 0, 600, "WIN") });
   Work::Reward reward;
   made->executeResult.questResult.chapterRewardList.push_back(reward);
   Boss* boss = open();
@@ -180,7 +173,7 @@ TEST_F(QuestBossSceneTest, SkipDuringTheEntryJumpsToTheLastTurnAndAWinOnAMiddleA
 }
 
 TEST_F(QuestBossSceneTest, AWinOnTheLastAreaPlaysTheEndingThenTheFollowUpThenTheThumbnails) {
-  Data::QuestGameData* made = record({ turnOf("DECK", 500, 0, 600, "WIN") }, 3, 3);
+  Data::QuestGameData* made = record({ bossTurn("DECK", 500, 0, 600, "WIN") }, 3, 3);
   made->hasNovel5 = true;
   made->novel5.novelId = 51;
   made->hasNovel6 = true;
@@ -217,7 +210,7 @@ TEST_F(QuestBossSceneTest, ALossOffersRetryTrainingAndHomeEvenWithoutLoop2) {
   for (const Case& c : cases) {
     m_scenes.clear();
     if (QuestManager::hasManager()) QuestManager::releaseManager();
-    record({ turnOf("BOSS", 0, 700, 500, "LOSE") }, 2, 3, "BossDevNoLoop2");
+    record({ bossTurn("BOSS", 0, 700, 500, "LOSE") }, 2, 3, "BossDevNoLoop2");
     Boss* boss = open();
     ASSERT_NE(nullptr, boss);
     settle(kEntry);
