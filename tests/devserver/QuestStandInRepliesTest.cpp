@@ -1,11 +1,14 @@
-// @file The stand-in server's quest replies: the development chapter's areas and boss in the master replies, and the empty character list that lets the leaders' image step pass.
+// @file The stand-in server's quest replies: the development chapter's areas and boss in the master replies, the resource answer naming the archive at the live address, each area's execute answer picked by its id, and the empty character list that lets the leaders' image step pass.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
+#include "Classes/Work/QuestRecords.h"
+#include "Classes/Work/QuestWork.h"
+#include "Classes/Work/WorkParameter.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCDictionary.h"
@@ -20,10 +23,13 @@ class QuestStandInRepliesTest : public ::testing::Test {
  protected:
   void TearDown() override { CCAutoreleasePool::getInstance()->clear(); }
 
+  // The reply the stand-in gives for the path and body (its body-field variants too), as the
+  // game reads it; null when none.
   static CCDictionary* replyOf(const char* path, const std::string& body = "{}") {
-    const std::optional<std::string> file = devserver::ReplyFolders::replyFileOf(path, body);
-    if (!file) return nullptr;
-    std::ifstream in(std::string(GAME_DEV_SERVER_REPLIES) + "/" + *file, std::ios::binary);
+    const devserver::ReplyFolders folders({ GAME_DEV_SERVER_REPLIES });
+    const devserver::ReplyFolders::Lookup found = folders.lookUp(path, body);
+    if (found.outcome != devserver::ReplyFolders::Lookup::Outcome::Found) return nullptr;
+    std::ifstream in(found.file, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return CCJSONConverter::sharedConverter()->dictionaryFrom(bytes.str().c_str());
@@ -70,6 +76,47 @@ TEST_F(QuestStandInRepliesTest, TheCharacterListIsEmpty) {
   auto* list = dynamic_cast<CCArray*>(reply->objectForKey("characterResourceList"));
   ASSERT_NE(nullptr, list);
   EXPECT_EQ(0u, list->count());
+}
+
+TEST_F(QuestStandInRepliesTest, TheResourceAnswerNamesTheArchiveAtTheLiveAddress) {
+  CCDictionary* reply = replyOf("/quest/resource/get");
+  ASSERT_NE(nullptr, reply);
+  Work::AQuestResouceParam resource;
+  Work::WorkParameter::getAQuestResouceParamFromCCDictionary(reply, &resource);
+  EXPECT_EQ(1, resource.resourceVersion);
+  const std::string path = resource.resourceFilePath;
+  const std::string placeholder = "{{server}}/";
+  ASSERT_EQ(0u, path.rfind(placeholder, 0)) << path;
+  const std::string served = path.substr(placeholder.size());
+  ASSERT_TRUE(devserver::ReplyFolders::isServedPath("/" + served)) << served;
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::string(GAME_DEV_SERVER_REPLIES) + "/" + served)) << served;
+  EXPECT_NE(nullptr, replyOf("/quest/start"));
+}
+
+TEST_F(QuestStandInRepliesTest, EachAreaIdPicksItsExecuteAnswer) {
+  CCDictionary* normal = replyOf("/quest/area/execute2", "{\"chapterId\":101,\"questAreaId\":1}");
+  CCDictionary* boss = replyOf("/quest/area/execute2", "{\"chapterId\":101,\"questAreaId\":2}");
+  ASSERT_NE(nullptr, normal);
+  ASSERT_NE(nullptr, boss);
+  EXPECT_EQ(nullptr, replyOf("/quest/area/execute2", "{\"questAreaId\":3}")) << "no area of that id";
+
+  Work::AQuestExecuteParam walk;
+  Work::WorkParameter::getAQuestExecuteParam(normal, &walk);
+  EXPECT_EQ(1, walk.questAreaType);
+  ASSERT_EQ(2u, walk.questResult.normalResult.setList.size());
+  EXPECT_TRUE(walk.questResult.normalResult.setList.back().areaClearFlg) << "the second set clears the area";
+  EXPECT_EQ(2, walk.questResult.userInfo.userQuest.currentQuestAreaId) << "on to the boss area";
+
+  Work::AQuestExecuteParam fight;
+  Work::WorkParameter::getAQuestExecuteParam(boss, &fight);
+  EXPECT_EQ(2, fight.questAreaType);
+  const Work::BossResult& result = fight.questResult.bossResult;
+  ASSERT_EQ(3u, result.turnList.size());
+  EXPECT_EQ(3, result.turnCount);
+  EXPECT_EQ(1, Work::QuestWork::getTurnType(result.turnList[0].turnType));
+  EXPECT_EQ(2, Work::QuestWork::getTurnType(result.turnList[1].turnType));
+  EXPECT_EQ(1, Work::QuestWork::getBattleResultType(result.turnList[2].battleResultType)) << "won in three turns";
+  EXPECT_EQ(0, result.turnList[2].bossHp);
 }
 
 }  // namespace
