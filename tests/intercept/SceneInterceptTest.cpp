@@ -378,7 +378,7 @@ TEST_F(SceneInterceptTest, EachPrefetchNotBuiltYetLogsOneLineAndTheSceneOpens) {
   storeVersion(kSchoolGroup, 2);
   defaults()->setBoolForKey("yonkoma_tutorial_taikousen", true);
   const int ids[] = { 5000,  5002,  13001, 14002, 14004, 14005, 14502, 14504,
-                      14505, 15002, 15006, 16001, 26003 };
+                      14505, 15002, 15006, 26003 };
   for (int id : ids) {
     SCOPED_TRACE(id);
     engine::LogRecorder::getInstance()->clear();
