@@ -5,6 +5,8 @@
 
 #include "Classes/Work/GvgManager.h"
 #include "Classes/Work/GvgWork.h"
+#include "Classes/ccb/parts/pvp/CCBPartsSCSkillEffect.h"
+#include "Classes/ccb/scene/gvg/GvgFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/event/MEvent.h"
@@ -115,6 +117,25 @@ TEST_F(GvgStateTest, TheRunningBattleComesFromItsWindowAndItsAbsenceIsLogged) {
   EXPECT_EQ(22, running.eventId);
   EXPECT_EQ(2, running.gvgBattleId);
   EXPECT_EQ("battle 2", running.titleName);
+}
+
+TEST_F(GvgStateTest, ThePlaybacksStandImagesAreTheKeptAttacksCutinCharactersOnce) {
+  auto line = [](int characterId, int poseType) {
+    MSuperCooperationSkillSerif serif {};
+    serif.characterId = characterId;
+    serif.poseType = poseType;
+    return serif;
+  };
+  Work::APIGvgBattleParam answer;
+  answer.superCooperationSerifMap[2] = { line(7, 1), line(8, 2) };
+  answer.superCooperationSerifMap[-1] = { line(7, 1), line(9, 1), line(0, 1) };  // the opponent's card
+  GvgManager::sharedManager()->setApiGvgBattleParam(answer);
+  std::vector<std::pair<int, int>> images;
+  for (const auto& image : GvgFeature::collectStandImages()) {
+    EXPECT_EQ(CCBPartsSCSkillEffect::kCostumeType, image.costumeType);
+    images.emplace_back(image.characterId, image.poseType);
+  }
+  EXPECT_EQ((std::vector<std::pair<int, int>> { { 7, 1 }, { 9, 1 }, { 8, 2 } }), images) << "map order, each once";
 }
 
 }  // namespace
