@@ -28,6 +28,7 @@
 #include "tests/pvp/PvpFieldTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/SpriteSheetFixture.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace gvgtest {
 namespace {
@@ -304,6 +305,30 @@ TEST_F(GvgPresentationTest, TheResonanceTimelinesChainTheTextAndLeaveOnce) {
   scene->completedAnimationSequenceNamed("damage");
   testsupport::advanceFrames(3);
   EXPECT_EQ(1u, changesTo(16001));
+}
+
+// The development layouts play both presentations to their ends on their own timelines.
+TEST_F(GvgPresentationTest, TheDevelopmentLayoutsPlayThroughAndLeaveOnce) {
+  std::string failed;
+  ASSERT_TRUE(devlayouts::writeAll(m_files.bundlePath(), failed)) << failed;
+  writeSheet();
+  storeCombo(5, { comboEntry("e", 5), comboEntry("d", 4), comboEntry("c", 3), comboEntry("b", 2) }, 0);
+  run(16004);
+  auto* combo = playing<CCBSceneGvgBattleCombo>();
+  ASSERT_NE(nullptr, combo);
+  advance(1.0f);
+  EXPECT_EQ("4", shownNumber(combo->getCutin(2)->getComboNum()));
+  for (int frame = 0; frame < 300 && changesTo(16005) == 0; ++frame) testsupport::advanceFrames(1);
+  EXPECT_EQ(1u, changesTo(16005)) << "no opponent: the resonance scene";
+
+  storeResonance(321, 0, 0);
+  run(16005);
+  auto* resonance = playing<CCBSceneGvgBattleResonance>();
+  ASSERT_NE(nullptr, resonance);
+  EXPECT_TRUE(resonance->getDigit(2)->isVisible());
+  EXPECT_FALSE(resonance->getDigit(3)->isVisible());
+  for (int frame = 0; frame < 300 && changesTo(16001) == 0; ++frame) testsupport::advanceFrames(1);
+  EXPECT_EQ(1u, changesTo(16001)) << "the end of damage";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
 #include "tools/dev-layouts/RaidDevLayouts.h"
+#include "tools/dev-layouts/GvgDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/GiftDevLayouts.h"
@@ -363,6 +364,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : cardLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : cardListLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : raidLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

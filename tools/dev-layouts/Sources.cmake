@@ -21,4 +21,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   CardDevLayouts.cpp
   CardListDevLayouts.cpp
   RaidDevLayouts.cpp
+  GvgDevLayouts.cpp
 )
