@@ -20,7 +20,7 @@
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
-#include "tests/pvp/PvpFieldTestKit.h"
+#include "tests/gvg/GvgSceneKit.h"
 #include "tests/support/FrameStepper.h"
 
 namespace gvgtest {
@@ -44,32 +44,16 @@ std::vector<Timeline> sceneTimelines() {
   return timelines;
 }
 
-class GvgBattleAnimeTest : public pvpfieldtest::PvpFieldTest {
+class GvgBattleAnimeTest : public GvgSceneTest {
  protected:
   void SetUp() override {
-    PvpFieldTest::SetUp();
+    GvgSceneTest::SetUp();
     createTable(Data::MasterRowLayout<MCard>::get());
-    createTable(Data::MasterRowLayout<MCardEvolution>::get());
     createTable(Data::MasterRowLayout<MVoice>::get());
     createTable(Data::MasterRowLayout<MConfig>::get());
     writeThumbLayouts();
     writeLayouts();
-    GvgManager::releaseManager();
-    BasicScene::setMissingScreensExpected(true);
-    SceneConst::createInstance()->create();
-    SceneManager::createInstance();
-    GvgFeature::registerFeature();
     storeAttack();
-  }
-  void TearDown() override {
-    CCDirector::sharedDirector()->replaceScene(CCScene::create());
-    testsupport::advanceFrames(2);
-    SceneManager::destroyInstance();
-    SceneConst::destroyInstance();
-    BasicScene::setMissingScreensExpected(false);
-    GvgManager::releaseManager();
-    Data::GameDataManager::sharedManager()->clearAll();
-    PvpFieldTest::TearDown();
   }
 
   void writeLayouts() const {
@@ -109,19 +93,8 @@ class GvgBattleAnimeTest : public pvpfieldtest::PvpFieldTest {
     answer.gh.ah.eun = "対戦相手";
     GvgManager::sharedManager()->setApiGvgBattleParam(answer);
   }
-  void run() {
-    CCDirector::sharedDirector()->replaceScene(BasicScene::create(16008));
-    testsupport::advanceFrames(1);
-    SceneManager::getInstance()->setCurrentSceneId(16008);
-  }
-  static CCBSceneGvgBattleAnimeZv* playing() {
-    auto* running = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
-    return running ? dynamic_cast<CCBSceneGvgBattleAnimeZv*>(running->getLayoutRoot()) : nullptr;
-  }
-  static size_t changesTo(int id) {
-    const auto& ids = SceneManager::getInstance()->getHistory().ids();
-    return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
-  }
+  static void run() { GvgSceneTest::run(16008); }
+  static CCBSceneGvgBattleAnimeZv* playing() { return GvgSceneTest::playing<CCBSceneGvgBattleAnimeZv>(); }
   static std::string runningTimeline(CCBSceneBattleAnimeBase* scene) {
     const char* name = scene->getAnimationManager()->getRunningSequenceName();
     return name ? name : "";

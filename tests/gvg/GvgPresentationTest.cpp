@@ -25,7 +25,7 @@
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
-#include "tests/pvp/PvpFieldTestKit.h"
+#include "tests/gvg/GvgSceneKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/SpriteSheetFixture.h"
 #include "tools/dev-layouts/DevLayouts.h"
@@ -45,28 +45,12 @@ Work::GvgBattleComboStatus comboEntry(const std::string& name, int cardId) {
   return entry;
 }
 
-class GvgPresentationTest : public pvpfieldtest::PvpFieldTest {
+class GvgPresentationTest : public GvgSceneTest {
  protected:
   void SetUp() override {
-    PvpFieldTest::SetUp();
-    createTable(Data::MasterRowLayout<MCardEvolution>::get());
-    GvgManager::releaseManager();
+    GvgSceneTest::SetUp();
     writeLayouts();
     writeSheet();
-    BasicScene::setMissingScreensExpected(true);
-    SceneConst::createInstance()->create();
-    SceneManager::createInstance();
-    GvgFeature::registerFeature();
-  }
-  void TearDown() override {
-    CCDirector::sharedDirector()->replaceScene(CCScene::create());
-    testsupport::advanceFrames(2);
-    SceneManager::destroyInstance();
-    SceneConst::destroyInstance();
-    BasicScene::setMissingScreensExpected(false);
-    GvgManager::releaseManager();
-    Data::GameDataManager::sharedManager()->clearAll();
-    PvpFieldTest::TearDown();
   }
 
   void writeLayouts() const {
@@ -122,20 +106,6 @@ class GvgPresentationTest : public pvpfieldtest::PvpFieldTest {
     answer.gs.tui = targetUserId;
     manager->setApiGvgBattleParam(answer);
     manager->setComboCount(count);
-  }
-  void run(int id) {
-    CCDirector::sharedDirector()->replaceScene(BasicScene::create(id));
-    testsupport::advanceFrames(1);
-    SceneManager::getInstance()->setCurrentSceneId(id);
-  }
-  template <class Scene>
-  static Scene* playing() {
-    auto* running = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
-    return running ? dynamic_cast<Scene*>(running->getLayoutRoot()) : nullptr;
-  }
-  static size_t changesTo(int id) {
-    const auto& ids = SceneManager::getInstance()->getHistory().ids();
-    return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
   }
   // The digits a number part shows, highest first ("" for a hidden part), checking both rows.
   static std::string shownNumber(CCBPartsGvgBattleComboNum* number) {

@@ -17,7 +17,7 @@ struct SheetFrame {
   int w { 0 };
   int h { 0 };
   std::string offset { "{0,0}" };
-  std::string name;
+  std::string name {};
 };
 
 // Writes "<sheet>.png" (256 × 256, one grey) and "<sheet>.plist" listing the frames into `dir`.
