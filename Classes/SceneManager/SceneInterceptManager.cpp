@@ -12,6 +12,7 @@
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"
 #include "Classes/Work/ElectionWork/ElectionWork.h"
+#include "Classes/Work/SchoolWork/SchoolWork.h"
 #include "Classes/Work/GachaWork.h"
 #include "Classes/Work/MiniVothDownloadWork.h"
 #include "Classes/Work/MiniVothWork.h"
@@ -119,6 +120,7 @@ SceneId SceneInterceptManager::errorExitSceneFor(int code, int lastApiKind) {
   if (lastApiKind == kApiKindMixerCardList) return SceneConst::kSceneIdGachaTop;
   if (lastApiKind == kApiKindRoomGet || lastApiKind == kApiKindRoomVisit) return SceneConst::kSceneIdMypage;
   if (lastApiKind == kApiKindElectionTop || lastApiKind == kApiKindElectionVotingTop) return SceneConst::kSceneIdMypage;
+  if (lastApiKind == kApiKindSchoolStatus) return SceneConst::kSceneIdMypage;
   return SceneConst::kSceneIdTitle;
 }
 

@@ -18,6 +18,7 @@
 #include "Classes/Work/MiniVothDownloadWorkDelegate.h"
 #include "Classes/Work/MiniVothWorkDelegate.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
+#include "Classes/Work/SchoolWork/SchoolWorkDelegate.h"
 #include "Classes/Work/TalkWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
 #include "Classes/network/ApiWorkDelegate.h"
@@ -40,6 +41,7 @@ class GachaWork;
 class MiniVothDownloadWork;
 class MiniVothWork;
 class PvpWork;
+class SchoolWork;
 }  // namespace Work
 
 class SceneInterceptManager;
@@ -84,6 +86,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public Work::CharacterWorkDelegate,
                               public Work::albumWorkDelegate,
                               public Work::ElectionWorkDelegate,
+                              public Work::SchoolWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -117,6 +120,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static constexpr int kApiKindRoomVisit = 278;
   static constexpr int kApiKindElectionTop = 264;
   static constexpr int kApiKindElectionVotingTop = 265;
+  static constexpr int kApiKindSchoolStatus = 131;
   static constexpr int kSchoolResourceGroup = 8;
 
   // The image names of a four-panel tutorial: "<set>_01_<n>.jpg" for n = 1 to `panels`.
@@ -200,6 +204,14 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void callbackApiElectionTop() override;
   void callbackApiElectionVotingTop(Work::ApiElectionVotingTop votingTop) override;
   void callbackApiElectionError(int code, std::string message) override;
+  // Work::SchoolWorkDelegate: the map status before 5000.
+  void callbackApiMapStatusParam() override;
+  void callbackApiMapStatusError(int code, std::string message) override;
+  // The day's novel to show before the map: the rookie novel of the next access day while the
+  // player is a rookie with rookie novels left, else the normal daily novel; 0 for none.
+  static int pickDailyNovelId();
+  // Whether the map's login record names the game day of now.
+  static bool dailyNovelShownToday();
   // The mini-room works' answers (through MinivothRoomListener).
   void minivothRoomAnswered(bool visit);
   void minivothResourcesDownloaded();
@@ -242,6 +254,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::GachaWork> m_gachaWork;
   std::unique_ptr<Work::PvpWork> m_pvpWork;
   std::unique_ptr<Work::ElectionWork> m_electionWork;
+  std::unique_ptr<Work::SchoolWork> m_schoolWork;
   // The room works: a work that has reported is parked until the next replaces it.
   MinivothRoomListener m_minivothListener { this };
   std::unique_ptr<Work::MiniVothWork> m_miniVothWork;

@@ -18,5 +18,3 @@ bool SceneInterceptManager::callDicegameMapGet() { return notBuiltYet("callDiceg
 bool SceneInterceptManager::callWishChallengeGet() { return notBuiltYet("callWishChallengeGet", m_askedSceneId); }
 bool SceneInterceptManager::callWishRoundResultHistory() { return notBuiltYet("callWishRoundResultHistory", m_askedSceneId); }
 bool SceneInterceptManager::callGvgRequest() { return notBuiltYet("callGvgRequest", m_askedSceneId); }
-bool SceneInterceptManager::callSchoolStatus() { return notBuiltYet("callSchoolStatus", m_askedSceneId); }
-bool SceneInterceptManager::checkAppointmentCharacter() { return notBuiltYet("checkAppointmentCharacter", m_askedSceneId); }

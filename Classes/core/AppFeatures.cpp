@@ -41,6 +41,7 @@
 #include "Classes/ccb/parts/miniVoth/common/MiniVothCommonFeature.h"
 #include "Classes/ccb/scene/guild/GuildFeature.h"
 #include "Classes/ccb/scene/raid/RaidFeature.h"
+#include "Classes/ccb/scene/schoolMap/SchoolMapFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -95,6 +96,7 @@ constexpr Registration kRegistrations[] = {
   &GuildFeature::registerFeature,
   &MiniVothCommonFeature::registerFeature,
   &RaidFeature::registerFeature,
+  &SchoolMapFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {
