@@ -121,9 +121,6 @@ TEST_F(SchoolWorkRoadTest, ResultCodesGoHomeOrReachTheDelegate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    SceneManager::destroyInstance();
-    SceneManager::createInstance()->create();
-    setScene(1000);
     engine::LogRecorder::getInstance()->clear();
     m_answers.errors.clear();
     m_server.setReply(pathOf(kStatus),

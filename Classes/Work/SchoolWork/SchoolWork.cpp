@@ -467,7 +467,8 @@ bool SchoolWork::checkPlaceLock(int placeId, long nowUTC, std::string* text) {
     }
     return true;
   }
-  if (nowUTC < ZelvothTime::getTimeFromAPIFormatUTC(place.openDatetime)) {
+  // A row without an open date has none to wait for (the clock would read an empty text as today).
+  if (place.openDatetime[0] != '\0' && nowUTC < ZelvothTime::getTimeFromAPIFormatUTC(place.openDatetime)) {
     if (text) *text = "近日公開予定";
     return true;
   }
