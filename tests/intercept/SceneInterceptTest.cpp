@@ -313,6 +313,7 @@ TEST_F(SceneInterceptTest, TheSchoolPopupSitsTwentyPointsBelowTheMiddleOfANormal
 TEST_F(SceneInterceptTest, AnUpToDateSchoolMapOpensWithoutAPopup) {
   announceSchool(3);
   storeVersion(kSchoolGroup, 3);
+  m_server.setReply(pathOf(131), LoopbackReply::json(apitest::okReply("\"placeInfoList\":[]")));
   scenes()->changeScene(5000, false);
   EXPECT_EQ(nullptr, intercept()->getDownloadPopup());
   ASSERT_TRUE(landsOn(5000));

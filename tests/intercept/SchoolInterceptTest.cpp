@@ -9,6 +9,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/local/OtherDataManager.h"
+#include "data/master/MDataManager.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/school/MChat.h"
 #include "data/master/school/MDailyNovel.h"
@@ -68,15 +69,18 @@ class SchoolInterceptTest : public InterceptTest {
     if (!Data::GameDataManager::sharedManager()->getNovelGameData(&novel)) return 0;
     return novel.novelId;
   }
-  // Enters the map from home and answers where it landed.
+  // Enters the map from home: 150 when the day's novel was handed to the story scene, 5000 when
+  // the map opened after its status, -1 otherwise.
   int enterMap() {
     runBasicScene(1000);
     Data::GameDataManager::sharedManager()->clearNovelGameData();
     Data::GameDataManager::sharedManager()->clearDownLoadGameData();
     scenes()->changeScene(5000, false);
-    runUntil([] { return runningSceneId() != 1000; });
-    settle();
-    return runningSceneId();
+    if (novelHandedOver() != 0) {
+      const auto& ids = scenes()->getHistory().ids();
+      return !ids.empty() && ids.back() == 150 ? 150 : -1;
+    }
+    return landsOn(5000) ? 5000 : -1;
   }
 };
 
@@ -127,6 +131,9 @@ TEST_F(SchoolInterceptTest, ARookieGetsTheNovelOfTheNextAccessDayWhileRookieNove
     insertRow(rookie);
   }
   dailyNovel("2020-06-15T00:00:00", 15);
+  // The player and configuration rows read earlier (none) are read again.
+  Data::MDataManager::destroyInstance();
+  Data::UserDataManager::destroyInstance();
   setNowJst("2020-06-15T12:00:00");
   ASSERT_TRUE(Work::SchoolWork::checkIsNovelRookie());
   struct Case {

@@ -21,6 +21,7 @@
 #include "data/user/IUserAccessDateCount.h"
 #include "data/user/IUserMoney.h"
 #include "data/user/IUserStatus.h"
+#include "data/work/SchoolDataWork.h"
 #include "engine/base/CCLog.h"
 #include "tests/support/MasterRows.h"
 
@@ -99,7 +100,7 @@ void SchoolMapTest::normalZone(int id, int start, int end, const char* suffix) {
   row.endTime = end;
   put(row.fileSuffix, suffix);
   put(row.normalTimeZoneName, suffix);
-  testsupport::insertRow(row);
+  Data::SchoolDataWork().setMNormalTimeZone(row);  // in memory: the table would read the times as dates
 }
 
 MPlace SchoolMapTest::place(int placeId, int areaId, int openLevel, const char* openDatetime) {

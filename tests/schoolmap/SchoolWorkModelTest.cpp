@@ -15,6 +15,7 @@
 #include "data/master/school/MEventTimeZone.h"
 #include "data/master/school/MMapWeather.h"
 #include "data/master/school/MWeather.h"
+#include "data/work/SchoolDataWork.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCUserDefault.h"
 #include "platform/FeatureServices.h"
@@ -52,7 +53,7 @@ void eventZone(int id, const char* start, const char* end, const char* suffix) {
   put(row.endDate, end);
   put(row.fileSuffix, suffix);
   put(row.eventTimeZoneName, suffix);
-  insertRow(row);
+  Data::SchoolDataWork().setMEventTimeZone(row);  // in memory: the table would read the times as dates
 }
 
 Work::MapChat mapChat(int chatId, const char* type, int status = 0, int timeId = 0) {
@@ -274,12 +275,12 @@ TEST_F(SchoolWorkModelTest, EachChatBecomesAStudentByItsTypeAndStatus) {
   morning.startTime = 0;
   morning.endTime = 43199;
   morning.chip = 10;
-  insertRow(morning);
+  Data::SchoolDataWork().setMChatDetail(morning);
   MChatDetail afternoon = morning;
   afternoon.startTime = 43200;
   afternoon.endTime = kDay;
   afternoon.chip = 20;
-  insertRow(afternoon);
+  Data::SchoolDataWork().setMChatDetail(afternoon);
 
   Work::MapChat unread = mapChat(2, "CHAT");
   Work::MapChat read = mapChat(3, "CHAT");

@@ -1,11 +1,12 @@
 // @file The small student icon: each student in turn for 2 to 4 seconds, one student kept, none hidden.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapSmallIcon.h"
 #include "Classes/core/Util.h"
+#include "data/master/character/MCharacterThumbnail.h"
 #include "engine/layout/CCBFormat.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCDirector.h"
@@ -14,6 +15,7 @@
 #include "tests/schoolmap/SchoolMapTestSupport.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
+#include "tests/support/MasterRows.h"
 
 namespace schoolmaptest {
 namespace {
@@ -31,6 +33,7 @@ class SmallIconTest : public SchoolMapTest {
  protected:
   void SetUp() override {
     SchoolMapTest::SetUp();
+    testsupport::createMasterTable<MCharacterThumbnail>();
     LayoutNode root("CCBPartsSchoolMapSmallIcon");
     root.child(documentMember("CCBPartsSSCharaIcon", "ccbPartsSSCharaIcon"));
     for (const char* name : { "ccbSpriteChatIcon", "ccbSpritePromiseIcon", "ccbSpriteIconBG", "ccbSpriteMapBG",
@@ -53,9 +56,10 @@ class SmallIconTest : public SchoolMapTest {
     m_icon.reset();
     SchoolMapTest::TearDown();
   }
-  // The seconds each student stays, for `count` changes, stepping a tenth of a second.
-  std::vector<float> stays(int count) {
-    std::vector<float> result;
+  // For `count` changes, stepping a tenth of a second: how long the one before stayed and who
+  // came next.
+  std::vector<std::pair<float, unsigned int>> stays(int count) {
+    std::vector<std::pair<float, unsigned int>> result;
     unsigned int shown = m_icon->getShownCharacterId();
     size_t index = m_icon->getNowIndex();
     float since = 0;
@@ -63,9 +67,9 @@ class SmallIconTest : public SchoolMapTest {
       testsupport::advanceSeconds(0.1f);
       since += 0.1f;
       if (m_icon->getNowIndex() == index && m_icon->getShownCharacterId() == shown) continue;
-      result.push_back(since);
-      since = 0;
       shown = m_icon->getShownCharacterId();
+      result.emplace_back(since, shown);
+      since = 0;
       index = m_icon->getNowIndex();
     }
     return result;
@@ -84,10 +88,11 @@ TEST_F(SmallIconTest, EachStudentStaysTwoToFourSecondsInTurn) {
   EXPECT_TRUE(m_icon->getChatIcon()->isVisible());
   EXPECT_FALSE(m_icon->getPromiseIcon()->isVisible());
   std::vector<unsigned int> order { m_icon->getShownCharacterId() };
-  for (float stay : stays(4)) {
-    EXPECT_GE(stay, 1.95f);
-    EXPECT_LE(stay, 4.05f);
-    order.push_back(m_icon->getShownCharacterId());
+  // Steps of a tenth of a second see each pause to within one step.
+  for (const auto& [stay, next] : stays(4)) {
+    EXPECT_GE(stay, 1.85f);
+    EXPECT_LE(stay, 4.15f);
+    order.push_back(next);
   }
   EXPECT_EQ((std::vector<unsigned int> { 11, 12, 13, 11, 12 }), order) << "the list wraps";
   m_icon->cancelIconLoop();

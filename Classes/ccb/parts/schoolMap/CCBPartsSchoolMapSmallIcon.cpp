@@ -13,6 +13,7 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
+#include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCSprite.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -40,7 +41,9 @@ CCBPartsSchoolMapSmallIcon* CCBPartsSchoolMapSmallIcon::createFromCCB() {
 }
 
 void CCBPartsSchoolMapSmallIcon::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
-  if (reader) m_animationManager = reader->getAnimationManager();
+  if (!reader) return;
+  m_animationManager = reader->getAnimationManager();
+  reader->getCCNodeLoaderLibrary()->registerCCNodeLoader("CCBPartsSSCharaIcon", CCBPartsSSCharaIconBuilderLoader::loader());
 }
 
 SEL_MenuHandler CCBPartsSchoolMapSmallIcon::onResolveCCBCCMenuItemSelector(CCObject* /*target*/, const char* /*name*/) {
