@@ -73,7 +73,27 @@ Work::AppointmentReward slot(int timeId, std::vector<Work::SchoolMapReward> rewa
   return reward;
 }
 
-using SchoolWorkModelTest = SchoolMapTest;
+class SchoolWorkModelTest : public SchoolMapTest {
+ protected:
+  // Map 1 (the active one) in a zone of the whole day, with the weather of that layout on the
+  // game day of 2020-06-15.
+  static void weatherOnTheMap(const char* animationPath) {
+    oneMapOneArea();
+    normalZone(1, 0, kDay, "_day");
+    MMapWeather weather;
+    weather.mapId = 1;
+    put(weather.targetDate, "2020-06-15T00:00:00");
+    weather.timeZoneType = 1;
+    weather.timeZoneId = 1;
+    weather.weatherId = 5;
+    insertRow(weather);
+    MWeather kind;
+    kind.weatherId = 5;
+    put(kind.animationPath, animationPath);
+    insertRow(kind);
+    record()->activeMapId = 1;
+  }
+};
 
 // ---- time zones and weather
 
@@ -129,20 +149,7 @@ TEST_F(SchoolWorkModelTest, WithoutAnyZoneTheRecordStaysEmptyAndTheRebuildGoesOn
 }
 
 TEST_F(SchoolWorkModelTest, AWeatherHoldsFromFourOClockOfItsDayToJustBeforeFourTheNextMorning) {
-  oneMapOneArea();
-  normalZone(1, 0, kDay, "_day");
-  MMapWeather weather;
-  weather.mapId = 1;
-  put(weather.targetDate, "2020-06-15T00:00:00");
-  weather.timeZoneType = 1;
-  weather.timeZoneId = 1;
-  weather.weatherId = 5;
-  insertRow(weather);
-  MWeather kind;
-  kind.weatherId = 5;
-  put(kind.animationPath, "ccbi/weather_rain");
-  insertRow(kind);
-  record()->activeMapId = 1;
+  weatherOnTheMap("ccbi/weather_rain");
   struct Case {
     const char* jst;
     bool holds;
@@ -161,27 +168,14 @@ TEST_F(SchoolWorkModelTest, AWeatherHoldsFromFourOClockOfItsDayToJustBeforeFourT
     EXPECT_EQ(c.holds ? "ccbi/weather_rain" : "", ZelvothTime::sharedTime()->getWeatherText());
     EXPECT_EQ("_day", ZelvothTime::sharedTime()->getTimeZoneSuffix());
   }
-  // Another zone's weather is not this zone's.
+  // Another map has no weather.
   setNowJst("2020-06-15T12:00:00");
   EXPECT_TRUE(SchoolWork::getMapWeather(1, ZelvothTime::sharedTime()->getNowTimeJST(), nullptr));
   EXPECT_FALSE(SchoolWork::getMapWeather(2, ZelvothTime::sharedTime()->getNowTimeJST(), nullptr));
 }
 
 TEST_F(SchoolWorkModelTest, AWeatherLayoutThatCouldLeaveTheResourceFolderIsRefused) {
-  oneMapOneArea();
-  normalZone(1, 0, kDay, "_day");
-  MMapWeather weather;
-  weather.mapId = 1;
-  put(weather.targetDate, "2020-06-15T00:00:00");
-  weather.timeZoneType = 1;
-  weather.timeZoneId = 1;
-  weather.weatherId = 5;
-  insertRow(weather);
-  MWeather kind;
-  kind.weatherId = 5;
-  put(kind.animationPath, "../../secret/weather");
-  insertRow(kind);
-  record()->activeMapId = 1;
+  weatherOnTheMap("../../secret/weather");
   setNowJst("2020-06-15T12:00:00");
   ZelvothTime::sharedTime()->setWeatherText("stale");
   engine::LogRecorder::getInstance()->clear();
