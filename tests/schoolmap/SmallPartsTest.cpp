@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/ccb/parts/cell/schoolmap/CCBPartsCellSchoolMapMoveList.h"
+#include "Classes/ccb/parts/cell/schoolmap/CCBPartsCellSchoolMapMoveListDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapBoard.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapChatIcon.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapOpenPlaceCell.h"
@@ -159,6 +161,38 @@ TEST_F(SchoolMapSmallPartsTest, TheOpenPlaceCellFitsTheAreaNameAndReportsThePlac
   EXPECT_FLOAT_EQ(20 + width + 8, cell->getPlaceLabel()->getPositionX());
   testsupport::TouchSimulator().tap(testsupport::TouchSimulator::worldCenterOf(cell->getButton()));
   EXPECT_EQ((std::vector<std::pair<int, int>> { { 10, 100 } }), log.presses);
+  cell->removeFromParentAndCleanup(true);
+}
+
+struct MoveLog : CCBPartsCellSchoolMapMoveListDelegate {
+  std::vector<int> maps;
+  void pressedMoveListCell(int mapId) override { maps.push_back(mapId); }
+};
+
+TEST_F(SchoolMapSmallPartsTest, AMoveListCellNamesItsMapWhenTapped) {
+  LayoutNode root("CCBPartsCellSchoolMapMoveList");
+  LayoutNode press("CCBPartsButtonSoundTap");
+  press.member("ccbControlImage", kCCBTargetTypeDocumentRoot)
+      .position(100, 20)
+      .propSize("preferedSize", 200, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode icon("CCSprite");
+  icon.member("ccbSpriteIcon", kCCBTargetTypeDocumentRoot);
+  LayoutNode name("CCSprite");
+  name.member("ccbSpriteMapName", kCCBTargetTypeDocumentRoot);
+  root.contentSize(200, 40).child(press).child(icon).child(name);
+  LayoutBuilder().root(root).writeTo(m_sandbox.bundle(), "CCBPartsCellSchoolMapMoveList.ccbi");
+  engine::RetainPtr<CCBPartsCellSchoolMapMoveList> cell(CCBPartsCellSchoolMapMoveList::createFromCCB());
+  ASSERT_NE(nullptr, cell.get());
+  ASSERT_NE(nullptr, cell->getButton());
+  CCDirector::sharedDirector()->getRunningScene()->addChild(cell.get());
+  MoveLog log;
+  cell->setMapData(3);
+  testsupport::TouchSimulator().tap(testsupport::TouchSimulator::worldCenterOf(cell->getButton()));
+  EXPECT_TRUE(log.maps.empty()) << "no delegate yet";
+  cell->setDelegate(&log);
+  testsupport::TouchSimulator().tap(testsupport::TouchSimulator::worldCenterOf(cell->getButton()));
+  EXPECT_EQ(std::vector<int> { 3 }, log.maps);
   cell->removeFromParentAndCleanup(true);
 }
 
