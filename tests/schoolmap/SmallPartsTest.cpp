@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Classes/ccb/parts/cell/schoolmap/CCBPartsCellSchoolMapMoveListDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapBoard.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapChatIcon.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsSchoolmapChangeTime.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapOpenPlaceCell.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapOpenPlaceCellDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapUiChip.h"
@@ -26,6 +28,7 @@
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/SoundRecorder.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace schoolmaptest {
@@ -194,6 +197,23 @@ TEST_F(SchoolMapSmallPartsTest, AMoveListCellNamesItsMapWhenTapped) {
   testsupport::TouchSimulator().tap(testsupport::TouchSimulator::worldCenterOf(cell->getButton()));
   EXPECT_EQ(std::vector<int> { 3 }, log.maps);
   cell->removeFromParentAndCleanup(true);
+}
+
+TEST_F(SchoolMapSmallPartsTest, TheTimeChangePlaysTheMapChangeJingle) {
+  LayoutNode root("CCBPartsSchoolmapChangeTime");
+  LayoutNode chara("CCNode");
+  chara.member("ccbNodeChara", kCCBTargetTypeDocumentRoot);
+  root.child(chara);
+  LayoutBuilder().sequence("Default Timeline", 0.3f).root(root).writeTo(m_sandbox.bundle(), "CCBPartsSchoolmapChangeTime.ccbi");
+  testsupport::SoundRecorder sound;
+  engine::RetainPtr<CCBPartsSchoolmapChangeTime> change(CCBPartsSchoolmapChangeTime::createFromCCB());
+  ASSERT_NE(nullptr, change.get());
+  change->setAnimetion(30);
+  size_t jingles = 0;
+  for (const auto& call : sound.audio().named("playEffect")) {
+    if (call.args.at(0).find("jingle_07_map_change.mp3") != std::string::npos) ++jingles;
+  }
+  EXPECT_EQ(1u, jingles);
 }
 
 }  // namespace
