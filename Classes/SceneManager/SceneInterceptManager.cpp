@@ -16,6 +16,7 @@
 #include "Classes/Work/MiniVothDownloadWork.h"
 #include "Classes/Work/MiniVothWork.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
+#include "Classes/Work/RaidWork.h"
 #include "Classes/Work/TalkWork.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopup.h"
 #include "Classes/core/GameDataManager.h"

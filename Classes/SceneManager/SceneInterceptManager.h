@@ -18,6 +18,7 @@
 #include "Classes/Work/MiniVothDownloadWorkDelegate.h"
 #include "Classes/Work/MiniVothWorkDelegate.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
+#include "Classes/Work/RaidWorkDelegate.h"
 #include "Classes/Work/TalkWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
 #include "Classes/network/ApiWorkDelegate.h"
@@ -40,6 +41,7 @@ class GachaWork;
 class MiniVothDownloadWork;
 class MiniVothWork;
 class PvpWork;
+class RaidWork;
 }  // namespace Work
 
 class SceneInterceptManager;
@@ -84,6 +86,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public Work::CharacterWorkDelegate,
                               public Work::albumWorkDelegate,
                               public Work::ElectionWorkDelegate,
+                              public Work::RaidWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -200,6 +203,10 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void callbackApiElectionTop() override;
   void callbackApiElectionVotingTop(Work::ApiElectionVotingTop votingTop) override;
   void callbackApiElectionError(int code, std::string message) override;
+  // Work::RaidWorkDelegate: the quest list before 14004/14504, a quest before 14005/14505.
+  void getRaidQuestListApiCallback(Work::APIRaidQuestListParam param) override;
+  void getRaidQuestGetApiCallback(Work::APIRaidQuestGetParam param) override;
+  void RaidWorkRequestErrorCallback(int status, std::string errorMessage) override;
   // The mini-room works' answers (through MinivothRoomListener).
   void minivothRoomAnswered(bool visit);
   void minivothResourcesDownloaded();
@@ -242,6 +249,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::GachaWork> m_gachaWork;
   std::unique_ptr<Work::PvpWork> m_pvpWork;
   std::unique_ptr<Work::ElectionWork> m_electionWork;
+  std::unique_ptr<Work::RaidWork> m_raidWork;
   // The room works: a work that has reported is parked until the next replaces it.
   MinivothRoomListener m_minivothListener { this };
   std::unique_ptr<Work::MiniVothWork> m_miniVothWork;
