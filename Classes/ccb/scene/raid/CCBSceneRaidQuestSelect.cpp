@@ -112,7 +112,8 @@ void CCBSceneRaidQuestSelect::onEnter() {
   CCLayer::onEnter();
   if (m_entered) return;
   m_entered = true;
-  SceneManager::getInstance()->hideLoadingIndicator();
+  // The change shows the indicator twice; the list takes touches only once it is gone.
+  SceneManager::getInstance()->hideLoadingIndicatorForced();
   Data::GameDataManager::sharedManager()->getRaidQuestGameData(&m_quest);
   if (m_scrollView) m_scrollView->setTouchEnabled(false);
   setBanner();
