@@ -4,9 +4,11 @@
 #include <string>
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
 #include "platform/FeatureServices.h"
 
 namespace {
@@ -32,4 +34,5 @@ void GuildFeature::registerFeature() {
     manager()->setGuildRequestType(static_cast<Work::eGuildRequestType>(type));
   };
   SceneInterceptRows::get().setRow(kSceneIdGuildTop, &GuildFeature::interceptGuildTop);
+  SceneLoaderRegistry::add<CCBSceneGuildRookieWebBuilderLoader>("CCBSceneGuildRookieWeb");
 }
