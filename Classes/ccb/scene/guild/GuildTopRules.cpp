@@ -19,6 +19,12 @@ int getStateTop(bool playerIsMaster, const Work::ApiGuildTopParam& top) {
   return invited ? GuildManager::kStateTopInvitedApproval : GuildManager::kStateTopApproval;
 }
 
+const char* policyText(int policyType) {
+  static const char* const kTexts[] = { "未設定", "初心者歓迎", "まったり", "上位目標", "無言OK" };
+  if (policyType < 1 || policyType > 5) return "";
+  return kTexts[policyType - 1];
+}
+
 int listPageCount(size_t count) {
   if (count <= static_cast<size_t>(kRowsPerPage)) return 1;
   return static_cast<int>((count + kRowsPerPage - 1) / kRowsPerPage);

@@ -16,6 +16,9 @@ constexpr int kRowsPerPage = 10;
 // The state of another guild's page for the player (`GuildManager::eStateTop` values 0 to 7).
 int getStateTop(bool playerIsMaster, const Work::ApiGuildTopParam& top);
 
+// The text of a guild's policy type; empty for an unknown type.
+const char* policyText(int policyType);
+
 // Pages of a guild list of `count` rows: 1 up to 10 rows, else count / 10 rounded up.
 int listPageCount(size_t count);
 // The half-open index range [first, last) of `page` (from 1; below 2 starts at 0) in `count` rows.

@@ -1,0 +1,74 @@
+// @file The guild top's upper card: the guild's name, owner, comment, members, policy, level and fund, and the controls that fit the player's state towards the guild.
+#pragma once
+
+#include "Classes/Work/GuildRecords.h"
+#include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "engine/layout/CCBMemberVariableAssigner.h"
+#include "engine/layout/CCNodeLoader.h"
+#include "engine/layout/RetainPtr.h"
+
+class CCBReader;
+class CCControlButton;
+class CCLabelTTF;
+
+// Read from "CCBPartsGuildTopTop.ccbi". The state is `GuildManager::eStateTop`: -1 the player's
+// own guild, 0 to 7 another guild's page.
+class CCBPartsGuildTopTop : public CCNode, public CCBMemberVariableAssigner {
+ public:
+  static constexpr const char* kLayout = "CCBPartsGuildTopTop";
+  static constexpr float kHeight = 376.0f;
+  static constexpr const char* kRedButtonImage = "ui_common_btn_nomal_red.png";
+  static constexpr const char* kMasterCannotApply = "代表は加入申請できません。";
+  static constexpr const char* kGuildFull = "所属人数の上限に達しているため、加入申請できません";
+
+  static CCBPartsGuildTopTop* create(CCNode* parent, CCBReader* reader);
+  // Null when the layout cannot be read.
+  static CCBPartsGuildTopTop* createFromCCB();
+
+  bool init() override { return CCNode::init(); }
+  void onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
+  bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
+
+  // Fills the labels from the record and shows the controls of the state; in state 1 the guild
+  // manager's shown guild becomes this one.
+  void setData(const Work::ApiGuildTopParam& top, int state);
+  int getState() const { return m_state; }
+  bool joinsAtOnce() const { return m_joinsAtOnce; }
+  const Work::ApiGuildTopParam& getRecord() const { return m_record; }
+
+  CCLabelTTF* getLabel(const char* member) const;
+  CCControlButton* getButton(const char* member) const;
+
+ private:
+  void showControls(bool playerIsMaster);
+  void showCentre(const char* caption, bool red, float lower);
+  void showLimit(const char* text, float lower);
+  void showSides(const char* left, const char* right);
+  void showGuildButtons(bool settings, bool others);
+
+  static constexpr const char* kLabelNames[] = {
+    "ccbLabelName_",      "ccbLabelLeaderName_", "ccbLabelLeaderComment_", "ccbLabelMemberNum_", "ccbLabelPolicy_",
+    "ccbLabelLevel_",     "ccbLabelHoldings_",   "ccbLabelMember_",        "ccbLabelBbs_",       "ccbLabelNeutral_",
+    "ccbLabelLeft_",      "ccbLabelRight_",      "ccbLabelLimit_",
+  };
+  static constexpr const char* kButtonNames[] = {
+    "ccbButtonChangeSetting_", "ccbButtonMember_", "ccbButtonBbs_", "ccbButtonNeutral_", "ccbButtonLeft_", "ccbButtonRight_",
+  };
+  static constexpr size_t kLabelCount = sizeof(kLabelNames) / sizeof(kLabelNames[0]);
+  static constexpr size_t kButtonCount = sizeof(kButtonNames) / sizeof(kButtonNames[0]);
+
+  void setText(const char* member, const char* text);
+  void show(const char* member, bool visible);
+  CCNode* node(const char* member) const;
+
+  engine::RetainPtr<CCLabelTTF> m_labels[kLabelCount];
+  engine::RetainPtr<CCControlButton> m_buttons[kButtonCount];
+  engine::RetainPtr<CCNode> m_chara;
+  Work::ApiGuildTopParam m_record;
+  int m_state { -1 };
+  bool m_joinsAtOnce { false };
+};
+
+class CCBPartsGuildTopTopBuilderLoader
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBPartsGuildTopTopBuilderLoader, CCBPartsGuildTopTop,
+                                                   CCNodeLoader> {};

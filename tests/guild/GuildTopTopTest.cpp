@@ -1,0 +1,183 @@
+// @file The guild top's upper card on a fixture layout: the guild's labels and, by the player's state, the notice, the action buttons and their captions.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Classes/Work/GuildManager.h"
+#include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTop.h"
+#include "data/master/guild/MGuildRole.h"
+#include "engine/render/CCTextureCache.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCScale9Sprite.h"
+#include "tests/popups/PopupsTestKit.h"
+#include "tests/support/MasterRows.h"
+
+namespace {
+
+using popupstest::layouts::label;
+using testsupport::LayoutNode;
+
+constexpr float kLimitY = 100;
+constexpr float kNeutralY = 60;
+
+LayoutNode button(const char* member, float x, float y) {
+  LayoutNode made("CCControlButton");
+  made.member(member, kCCBTargetTypeDocumentRoot).position(x, y).propSize("preferedSize", 80, 30, kCCBSizeTypeAbsolute);
+  return made;
+}
+
+class GuildTopTopTest : public popupstest::PopupsTest {
+ protected:
+  void SetUp() override {
+    PopupsTest::SetUp();
+    writeImage(CCBPartsGuildTopTop::kRedButtonImage, 40, 20);
+    LayoutNode card("CCBPartsGuildTopTop");
+    card.contentSize(320, CCBPartsGuildTopTop::kHeight);
+    for (const char* member : { "ccbLabelName_", "ccbLabelLeaderName_", "ccbLabelLeaderComment_", "ccbLabelMemberNum_",
+                                "ccbLabelPolicy_", "ccbLabelLevel_", "ccbLabelHoldings_", "ccbLabelMember_", "ccbLabelBbs_",
+                                "ccbLabelLeft_", "ccbLabelRight_" }) {
+      card.child(label(member, 100, 300));
+    }
+    card.child(label("ccbLabelLimit_", 160, kLimitY)).child(label("ccbLabelNeutral_", 160, kNeutralY));
+    LayoutNode left = button("ccbButtonLeft_", 80, 60);
+    LayoutNode right = button("ccbButtonRight_", 240, 60);
+    left.visible(false);
+    right.visible(false);
+    card.child(button("ccbButtonChangeSetting_", 40, 200))
+        .child(button("ccbButtonMember_", 140, 200))
+        .child(button("ccbButtonBbs_", 240, 200))
+        .child(button("ccbButtonNeutral_", 160, kNeutralY))
+        .child(left)
+        .child(right);
+    writeLayout(CCBPartsGuildTopTop::kLayout, card);
+    testsupport::createMasterTable<MGuildRole>();
+    MGuildRole master;
+    master.guildRoleId = 11;
+    master.guildRoleType = 1001;
+    testsupport::insertRow(master);
+    GuildManager::releaseManager();
+  }
+  void TearDown() override {
+    GuildManager::releaseManager();
+    PopupsTest::TearDown();
+  }
+
+  static Work::ApiGuildTopParam record() {
+    Work::ApiGuildTopParam top;
+    std::snprintf(top.guild.guildId, sizeof top.guild.guildId, "%s", "other");
+    std::snprintf(top.guild.name, sizeof top.guild.name, "%s", "魔法研究会");
+    std::snprintf(top.guild.comment, sizeof top.guild.comment, "%s", "よろしく");
+    std::snprintf(top.guildOwnerUserDetail.name, sizeof top.guildOwnerUserDetail.name, "%s", "代表さん");
+    top.guild.memberCount = 7;
+    top.guild.maxMemberCount = 20;
+    top.guild.policyType = 2;
+    top.guild.level = 4;
+    top.guild.fund = 1234567;
+    return top;
+  }
+  // The player is the master of his own guild "mine".
+  static void beMaster() {
+    Work::ApiGuildTopParam mine;
+    mine.hasGuild = true;
+    mine.guildRoleId = 11;
+    std::snprintf(mine.ownGuildId, sizeof mine.ownGuildId, "%s", "mine");
+    std::snprintf(mine.guild.guildId, sizeof mine.guild.guildId, "%s", "mine");
+    GuildManager::sharedManager()->setApiMyGuildParam(mine);
+  }
+  static std::string text(CCLabelTTF* label) { return label ? label->getString() : "(none)"; }
+  static bool shown(CCNode* node) { return node && node->isVisible(); }
+};
+
+TEST_F(GuildTopTopTest, TheGuildsLabels) {
+  CCBPartsGuildTopTop* card = CCBPartsGuildTopTop::createFromCCB();
+  ASSERT_NE(nullptr, card);
+  card->setData(record(), GuildManager::kStateTopApproval);
+  EXPECT_EQ("魔法研究会", text(card->getLabel("ccbLabelName_")));
+  EXPECT_EQ("代表さん", text(card->getLabel("ccbLabelLeaderName_")));
+  EXPECT_EQ("よろしく", text(card->getLabel("ccbLabelLeaderComment_")));
+  EXPECT_EQ("7/20", text(card->getLabel("ccbLabelMemberNum_")));
+  EXPECT_EQ("初心者歓迎", text(card->getLabel("ccbLabelPolicy_")));
+  EXPECT_EQ("4", text(card->getLabel("ccbLabelLevel_")));
+  EXPECT_EQ("1,234,567", text(card->getLabel("ccbLabelHoldings_")));
+  EXPECT_EQ(0u, bindingErrors());
+}
+
+TEST_F(GuildTopTopTest, EachStateShowsItsControls) {
+  CCTexture2D* red = CCTextureCache::sharedTextureCache()->addImage(CCBPartsGuildTopTop::kRedButtonImage);
+  ASSERT_NE(nullptr, red);
+  const struct {
+    int state;
+    const char* limit;  // null: hidden
+    float limitLower;
+    const char* centre;  // null: hidden
+    float centreLower;
+    bool redCentre;
+    bool sides;
+    const char* left;  // "-": the layout's own caption, untouched
+    const char* right;
+    bool joinsAtOnce;
+  } cases[] = {
+    { 0, CCBPartsGuildTopTop::kMasterCannotApply, 20, nullptr, 0, false, false, "-", "-", false },
+    { 1, nullptr, 0, "申請取り消し", 0, false, false, "-", "-", false },
+    { 2, CCBPartsGuildTopTop::kGuildFull, 0, "勧誘を断る", 10, false, false, "-", "-", false },
+    { 3, CCBPartsGuildTopTop::kGuildFull, 20, nullptr, 0, false, false, "-", "-", false },
+    { 4, nullptr, 0, nullptr, 0, false, true, "-", "加入申請", false },
+    { 5, nullptr, 0, "加入申請", 0, true, false, "-", "-", false },
+    { 6, nullptr, 0, nullptr, 0, false, true, "勧誘を断る", "加入する", true },
+    { 7, nullptr, 0, "加入する", 0, true, false, "-", "-", true },
+  };
+  for (const auto& c : cases) {
+    CCBPartsGuildTopTop* card = CCBPartsGuildTopTop::createFromCCB();
+    ASSERT_NE(nullptr, card) << c.state;
+    card->setData(record(), c.state);
+    CCLabelTTF* limit = card->getLabel("ccbLabelLimit_");
+    EXPECT_EQ(c.limit != nullptr, shown(limit)) << c.state;
+    if (c.limit) {
+      EXPECT_EQ(c.limit, text(limit)) << c.state;
+      EXPECT_FLOAT_EQ(kLimitY - c.limitLower, limit->getPositionY()) << c.state;
+    }
+    CCControlButton* centre = card->getButton("ccbButtonNeutral_");
+    EXPECT_EQ(c.centre != nullptr, shown(centre)) << c.state;
+    if (c.centre) {
+      EXPECT_EQ(c.centre, text(card->getLabel("ccbLabelNeutral_"))) << c.state;
+      EXPECT_FLOAT_EQ(kNeutralY - c.centreLower, centre->getPositionY()) << c.state;
+      CCScale9Sprite* background = centre->getBackgroundSpriteForState(CCControlStateNormal);
+      EXPECT_EQ(c.redCentre, background && background->getTexture() == red) << c.state;
+    }
+    EXPECT_EQ(c.sides, shown(card->getButton("ccbButtonLeft_"))) << c.state;
+    EXPECT_EQ(c.sides, shown(card->getButton("ccbButtonRight_"))) << c.state;
+    EXPECT_EQ(c.left, text(card->getLabel("ccbLabelLeft_"))) << c.state;
+    EXPECT_EQ(c.right, text(card->getLabel("ccbLabelRight_"))) << c.state;
+    EXPECT_EQ(c.joinsAtOnce, card->joinsAtOnce()) << c.state;
+    // Another guild's page offers none of the guild's own buttons.
+    for (const char* member : { "ccbButtonChangeSetting_", "ccbButtonMember_", "ccbButtonBbs_" }) {
+      EXPECT_FALSE(shown(card->getButton(member))) << c.state << " " << member;
+    }
+  }
+}
+
+TEST_F(GuildTopTopTest, AppliedMakesThisTheShownGuildAndTheOwnViewHidesSettingsFromMembers) {
+  CCBPartsGuildTopTop* applied = CCBPartsGuildTopTop::createFromCCB();
+  ASSERT_NE(nullptr, applied);
+  applied->setData(record(), GuildManager::kStateTopApplied);
+  EXPECT_EQ("other", GuildManager::sharedManager()->getGuildId());
+
+  CCBPartsGuildTopTop* member = CCBPartsGuildTopTop::createFromCCB();
+  ASSERT_NE(nullptr, member);
+  member->setData(record(), GuildManager::kStateTopOwn);
+  EXPECT_FALSE(shown(member->getButton("ccbButtonChangeSetting_")));
+  EXPECT_TRUE(shown(member->getButton("ccbButtonMember_")));
+  EXPECT_TRUE(shown(member->getButton("ccbButtonBbs_")));
+  EXPECT_FALSE(shown(member->getButton("ccbButtonNeutral_")));
+  EXPECT_FALSE(shown(member->getLabel("ccbLabelLimit_")));
+
+  beMaster();
+  CCBPartsGuildTopTop* master = CCBPartsGuildTopTop::createFromCCB();
+  ASSERT_NE(nullptr, master);
+  master->setData(record(), GuildManager::kStateTopOwn);
+  EXPECT_TRUE(shown(master->getButton("ccbButtonChangeSetting_")));
+}
+
+}  // namespace
