@@ -3,16 +3,26 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTop.h"
+#include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTopDelegate.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "engine/base/CCArray.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
 #include "data/master/guild/MGuildRole.h"
 #include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCScale9Sprite.h"
 #include "tests/popups/PopupsTestKit.h"
+#include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace {
 
@@ -22,16 +32,28 @@ using testsupport::LayoutNode;
 constexpr float kLimitY = 100;
 constexpr float kNeutralY = 60;
 
-LayoutNode button(const char* member, float x, float y) {
+LayoutNode button(const char* member, float x, float y, const char* selector) {
   LayoutNode made("CCControlButton");
-  made.member(member, kCCBTargetTypeDocumentRoot).position(x, y).propSize("preferedSize", 80, 30, kCCBSizeTypeAbsolute);
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, y)
+      .propSize("preferedSize", 80, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
   return made;
 }
+
+struct Actions : CCBPartsGuildTopTopDelegate {
+  std::vector<std::string> told;
+  void applyToGuild(bool joinsAtOnce) override { told.push_back(joinsAtOnce ? "join" : "apply"); }
+  void rejectApplication() override { told.push_back("withdraw"); }
+  void cancelInvited() override { told.push_back("refuse"); }
+};
 
 class GuildTopTopTest : public popupstest::PopupsTest {
  protected:
   void SetUp() override {
     PopupsTest::SetUp();
+    std::string failed;
+    ASSERT_TRUE(devlayouts::writeAll(m_files.bundlePath(), failed)) << failed;
     writeImage(CCBPartsGuildTopTop::kRedButtonImage, 40, 20);
     LayoutNode card("CCBPartsGuildTopTop");
     card.contentSize(320, CCBPartsGuildTopTop::kHeight);
@@ -41,14 +63,14 @@ class GuildTopTopTest : public popupstest::PopupsTest {
       card.child(label(member, 100, 300));
     }
     card.child(label("ccbLabelLimit_", 160, kLimitY)).child(label("ccbLabelNeutral_", 160, kNeutralY));
-    LayoutNode left = button("ccbButtonLeft_", 80, 60);
-    LayoutNode right = button("ccbButtonRight_", 240, 60);
+    LayoutNode left = button("ccbButtonLeft_", 80, 60, "pressLeft:");
+    LayoutNode right = button("ccbButtonRight_", 240, 60, "pressRight:");
     left.visible(false);
     right.visible(false);
-    card.child(button("ccbButtonChangeSetting_", 40, 200))
-        .child(button("ccbButtonMember_", 140, 200))
-        .child(button("ccbButtonBbs_", 240, 200))
-        .child(button("ccbButtonNeutral_", 160, kNeutralY))
+    card.child(button("ccbButtonChangeSetting_", 40, 200, "pressSetting:"))
+        .child(button("ccbButtonMember_", 140, 200, "pressMember:"))
+        .child(button("ccbButtonBbs_", 240, 200, "pressBbs:"))
+        .child(button("ccbButtonNeutral_", 160, kNeutralY, "pressCenter:"))
         .child(left)
         .child(right);
     writeLayout(CCBPartsGuildTopTop::kLayout, card);
@@ -86,6 +108,26 @@ class GuildTopTopTest : public popupstest::PopupsTest {
     std::snprintf(mine.guild.guildId, sizeof mine.guild.guildId, "%s", "mine");
     GuildManager::sharedManager()->setApiMyGuildParam(mine);
   }
+  static CCBPartsPopupMaster* topPopup() {
+    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
+    for (unsigned i = children ? children->count() : 0; i > 0; --i) {
+      if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i - 1))) return popup;
+    }
+    return nullptr;
+  }
+  // Taps the card's button at `point`, then the popup's button of `type`; answers the popup's text.
+  std::string confirm(const CCPoint& point, int type) {
+    m_finger.tap(point);
+    testsupport::advanceSeconds(0.5f);
+    CCBPartsPopupMaster* popup = topPopup();
+    if (!popup || !popup->getButton(type)) return "(no popup)";
+    const std::string asked = popup->getContainerStringLabel() ? popup->getContainerStringLabel()->getString() : "";
+    m_finger.tap(popup->getButton(type));
+    testsupport::advanceSeconds(0.5f);
+    return asked;
+  }
+
+  testsupport::TouchSimulator m_finger;
   static std::string text(CCLabelTTF* label) { return label ? label->getString() : "(none)"; }
   static bool shown(CCNode* node) { return node && node->isVisible(); }
 };
@@ -178,6 +220,40 @@ TEST_F(GuildTopTopTest, AppliedMakesThisTheShownGuildAndTheOwnViewHidesSettingsF
   ASSERT_NE(nullptr, master);
   master->setData(record(), GuildManager::kStateTopOwn);
   EXPECT_TRUE(shown(master->getButton("ccbButtonChangeSetting_")));
+}
+
+TEST_F(GuildTopTopTest, EachActionAsksFirstAndTellsTheListenerOnYes) {
+  using PopupMasterTypes::kNegative;
+  using PopupMasterTypes::kPositive;
+  const CCPoint centre(160, kNeutralY), left(80, 60), right(240, 60);
+  const struct {
+    int state;
+    CCPoint button;
+    int answer;
+    const char* asked;
+    std::vector<std::string> told;
+  } cases[] = {
+    { GuildManager::kStateTopJoin, centre, kPositive, "魔法研究会\n加入しますか？", { "join" } },
+    { GuildManager::kStateTopInvitedJoin, right, kPositive, "魔法研究会\n加入しますか？", { "join" } },
+    { GuildManager::kStateTopInvitedJoin, left, kPositive, "勧誘を断りますか？", { "refuse" } },
+    { GuildManager::kStateTopApproval, centre, kPositive, "魔法研究会\n加入申請しますか？", { "apply" } },
+    { GuildManager::kStateTopInvitedApproval, right, kPositive, "魔法研究会\n加入申請しますか？", { "apply" } },
+    { GuildManager::kStateTopApplied, centre, kPositive, "加入申請を取り消しますか？", { "withdraw" } },
+    { GuildManager::kStateTopInvitedFull, centre, kPositive, "勧誘を断りますか？", { "refuse" } },
+    { GuildManager::kStateTopApproval, centre, kNegative, "魔法研究会\n加入申請しますか？", {} },
+  };
+  for (const auto& c : cases) {
+    CCBPartsGuildTopTop* card = CCBPartsGuildTopTop::createFromCCB();
+    ASSERT_NE(nullptr, card) << c.state;
+    Actions actions;
+    card->setDelegate(&actions);
+    card->setData(record(), c.state);
+    scene()->addChild(card);
+    testsupport::advanceFrames(1);
+    EXPECT_EQ(c.asked, confirm(c.button, c.answer)) << c.state;
+    EXPECT_EQ(c.told, actions.told) << c.state;
+    card->removeFromParentAndCleanup(true);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
+#include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTopDelegate.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/popup/PopupUtil.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
 #include "Classes/ccb/scene/guild/GuildTopRules.h"
 #include "Classes/core/LibString.h"
 #include "Classes/core/Util.h"
@@ -18,6 +24,10 @@ namespace {
 constexpr const char* kSource = "CCBPartsGuildTopTop.cpp";
 constexpr float kLimitLower = 20.0f;
 constexpr float kCentreLower = 10.0f;
+
+void open(int sceneId) {
+  if (SceneManager* scenes = SceneManager::getInstance()) scenes->changeScene(sceneId, false);
+}
 
 template <size_t N>
 int indexOf(const char* const (&names)[N], const char* name) {
@@ -172,3 +182,74 @@ void CCBPartsGuildTopTop::showControls(bool playerIsMaster) {
   }
   showGuildButtons(false, false);
 }
+
+SEL_MenuHandler CCBPartsGuildTopTop::onResolveCCBCCMenuItemSelector(CCObject* /*target*/, const char* /*name*/) {
+  return nullptr;
+}
+
+SEL_CCControlHandler CCBPartsGuildTopTop::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+  if (target != this) return nullptr;
+  if (isMemberName(name, "pressCenter:")) return cccontrol_selector(&CCBPartsGuildTopTop::pressCenter);
+  if (isMemberName(name, "pressRight:")) return cccontrol_selector(&CCBPartsGuildTopTop::pressRight);
+  if (isMemberName(name, "pressLeft:")) return cccontrol_selector(&CCBPartsGuildTopTop::pressLeft);
+  if (isMemberName(name, "pressMember:")) return cccontrol_selector(&CCBPartsGuildTopTop::pressMember);
+  if (isMemberName(name, "pressBbs:")) return cccontrol_selector(&CCBPartsGuildTopTop::pressBbs);
+  if (isMemberName(name, "pressShop:")) return cccontrol_selector(&CCBPartsGuildTopTop::pressShop);
+  if (isMemberName(name, "pressSetting:")) return cccontrol_selector(&CCBPartsGuildTopTop::pressSetting);
+  return nullptr;
+}
+
+void CCBPartsGuildTopTop::pressCenter(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  switch (m_state) {
+    case GuildManager::kStateTopInvitedJoin:
+    case GuildManager::kStateTopJoin:
+    case GuildManager::kStateTopInvitedApproval:
+    case GuildManager::kStateTopApproval: askJoinOrApply(); break;
+    case GuildManager::kStateTopInvitedFull: askRefuse(); break;
+    case GuildManager::kStateTopApplied: askWithdraw(); break;
+    default: break;
+  }
+}
+
+void CCBPartsGuildTopTop::pressRight(CCObject* /*sender*/, CCControlEvent /*event*/) { askJoinOrApply(); }
+
+void CCBPartsGuildTopTop::pressLeft(CCObject* /*sender*/, CCControlEvent /*event*/) { askRefuse(); }
+
+void CCBPartsGuildTopTop::pressMember(CCObject* /*sender*/, CCControlEvent /*event*/) { open(kSceneIdMemberList); }
+
+void CCBPartsGuildTopTop::pressBbs(CCObject* /*sender*/, CCControlEvent /*event*/) { open(kSceneIdBbs); }
+
+void CCBPartsGuildTopTop::pressShop(CCObject* /*sender*/, CCControlEvent /*event*/) { open(kSceneIdShop); }
+
+void CCBPartsGuildTopTop::pressSetting(CCObject* /*sender*/, CCControlEvent /*event*/) { open(kSceneIdSetting); }
+
+void CCBPartsGuildTopTop::askJoinOrApply() {
+  const bool joins = m_state == GuildManager::kStateTopInvitedJoin || m_state == GuildManager::kStateTopJoin;
+  ask(kActionApply, std::string(m_record.guild.name) + "\n" + (joins ? "加入しますか？" : "加入申請しますか？"));
+}
+
+void CCBPartsGuildTopTop::askWithdraw() { ask(kActionWithdraw, "加入申請を取り消しますか？"); }
+
+void CCBPartsGuildTopTop::askRefuse() { ask(kActionRefuse, "勧誘を断りますか？"); }
+
+void CCBPartsGuildTopTop::ask(PendingAction action, const std::string& text) {
+  m_pending = action;
+  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("はい", "キャンセル", text.c_str(), PopupUtil::kSmallPopup,
+                                                            static_cast<CCBPartsPopupMasterDelegate*>(this));
+  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+  if (popup && scene) scene->addChild(popup);
+}
+
+void CCBPartsGuildTopTop::pressedPopupPositiveButton(CCBPartsPopupMaster* /*popup*/) {
+  const PendingAction action = m_pending;
+  m_pending = kActionNone;
+  if (!m_delegate) return;
+  switch (action) {
+    case kActionApply: m_delegate->applyToGuild(m_joinsAtOnce); break;
+    case kActionWithdraw: m_delegate->rejectApplication(); break;
+    case kActionRefuse: m_delegate->cancelInvited(); break;
+    case kActionNone: break;
+  }
+}
+
+void CCBPartsGuildTopTop::pressedPopupNegativeButton(CCBPartsPopupMaster* /*popup*/) { m_pending = kActionNone; }

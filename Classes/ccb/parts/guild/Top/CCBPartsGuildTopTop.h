@@ -1,25 +1,41 @@
 // @file The guild top's upper card: the guild's name, owner, comment, members, policy, level and fund, and the controls that fit the player's state towards the guild.
 #pragma once
 
+#include <string>
+
 #include "Classes/Work/GuildRecords.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
+#include "engine/layout/CCBSelectorResolver.h"
+#include "engine/ui/CCControlTypes.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/layout/RetainPtr.h"
 
+class CCBPartsGuildTopTopDelegate;
 class CCBReader;
 class CCControlButton;
 class CCLabelTTF;
 
 // Read from "CCBPartsGuildTopTop.ccbi". The state is `GuildManager::eStateTop`: -1 the player's
-// own guild, 0 to 7 another guild's page.
-class CCBPartsGuildTopTop : public CCNode, public CCBMemberVariableAssigner {
+// own guild, 0 to 7 another guild's page. Each action asks first ("はい" / "キャンセル") and tells
+// the listener on "はい"; the guild's own buttons open its member list, board, shop and settings.
+class CCBPartsGuildTopTop : public CCNode,
+                            public CCBMemberVariableAssigner,
+                            public CCBSelectorResolver,
+                            public CCBPartsPopupMasterDelegate {
  public:
   static constexpr const char* kLayout = "CCBPartsGuildTopTop";
   static constexpr float kHeight = 376.0f;
   static constexpr const char* kRedButtonImage = "ui_common_btn_nomal_red.png";
   static constexpr const char* kMasterCannotApply = "代表は加入申請できません。";
   static constexpr const char* kGuildFull = "所属人数の上限に達しているため、加入申請できません";
+  static constexpr int kSceneIdMemberList = 12003;
+  static constexpr int kSceneIdSetting = 12004;
+  static constexpr int kSceneIdBbs = 12005;
+  static constexpr int kSceneIdShop = 12009;
+  // The action the open popup confirms.
+  enum PendingAction { kActionNone = 0, kActionApply = 1, kActionWithdraw = 2, kActionRefuse = 3 };
 
   static CCBPartsGuildTopTop* create(CCNode* parent, CCBReader* reader);
   // Null when the layout cannot be read.
@@ -28,6 +44,20 @@ class CCBPartsGuildTopTop : public CCNode, public CCBMemberVariableAssigner {
   bool init() override { return CCNode::init(); }
   void onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
   bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
+  SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* selectorName) override;
+  SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
+  void pressedPopupPositiveButton(CCBPartsPopupMaster* popup) override;
+  void pressedPopupNegativeButton(CCBPartsPopupMaster* popup) override;
+
+  void pressCenter(CCObject* sender = nullptr, CCControlEvent event = 0);
+  void pressRight(CCObject* sender = nullptr, CCControlEvent event = 0);
+  void pressLeft(CCObject* sender = nullptr, CCControlEvent event = 0);
+  void pressMember(CCObject* sender = nullptr, CCControlEvent event = 0);
+  void pressBbs(CCObject* sender = nullptr, CCControlEvent event = 0);
+  void pressShop(CCObject* sender = nullptr, CCControlEvent event = 0);
+  void pressSetting(CCObject* sender = nullptr, CCControlEvent event = 0);
+  void setDelegate(CCBPartsGuildTopTopDelegate* delegate) { m_delegate = delegate; }
+  int getPendingAction() const { return m_pending; }
 
   // Fills the labels from the record and shows the controls of the state; in state 1 the guild
   // manager's shown guild becomes this one.
@@ -41,6 +71,10 @@ class CCBPartsGuildTopTop : public CCNode, public CCBMemberVariableAssigner {
 
  private:
   void showControls(bool playerIsMaster);
+  void ask(PendingAction action, const std::string& text);
+  void askJoinOrApply();
+  void askWithdraw();
+  void askRefuse();
   void showCentre(const char* caption, bool red, float lower);
   void showLimit(const char* text, float lower);
   void showSides(const char* left, const char* right);
@@ -67,6 +101,8 @@ class CCBPartsGuildTopTop : public CCNode, public CCBMemberVariableAssigner {
   Work::ApiGuildTopParam m_record;
   int m_state { -1 };
   bool m_joinsAtOnce { false };
+  PendingAction m_pending { kActionNone };
+  CCBPartsGuildTopTopDelegate* m_delegate { nullptr };
 };
 
 class CCBPartsGuildTopTopBuilderLoader
