@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Classes/Work/GuildManager.h"
+#include "Classes/ccb/parts/guild/EquipmentList/GuildArticleLabels.h"
 #include "Classes/ccb/parts/guild/Shop/CCBPartsGuildShopCellDelegate.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/scene/guild/GuildShopRules.h"
@@ -98,14 +99,8 @@ void CCBPartsGuildShopCell::ccTouchEnded(CCTouch* touch, CCEvent* /*event*/) {
 
 void CCBPartsGuildShopCell::setDataShop(const MShopArticle& article, int index) {
   m_article = article;
-  if (m_thumb) {
-    m_thumb->setDelegate(this);
-    m_thumb->createCharacterImageTexture(article.articleImagePath);
-  }
-  const auto [name, level] = GuildShopRules::splitTitle(article.title);
-  setText(m_labelName.get(), name);
-  setText(m_labelLevel.get(), level);
-  setText(m_labelExplanation.get(), article.description);
+  if (m_thumb) m_thumb->setDelegate(this);
+  GuildArticleLabels::fill(article, m_thumb.get(), m_labelName.get(), m_labelExplanation.get(), m_labelLevel.get());
   char price[32];
   std::snprintf(price, sizeof price, "%dコイン", article.price);
   setText(m_labelPrice.get(), price);
