@@ -10,14 +10,10 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
+#include "tests/guild/GuildTopFixtures.h"
 #include "tests/popups/PopupsTestKit.h"
 
 namespace {
-
-using popupstest::layouts::label;
-using popupstest::layouts::node;
-using popupstest::layouts::sprite;
-using testsupport::LayoutNode;
 
 bool sameColor(const ccColor3B& a, const ccColor3B& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
@@ -25,36 +21,8 @@ class GuildTopCellsTest : public popupstest::PopupsTest {
  protected:
   void SetUp() override {
     PopupsTest::SetUp();
-    LayoutNode thumb("CCBPartsCardThumbnail");
-    thumb.member("ccbCardThumb_", kCCBTargetTypeDocumentRoot);
-    LayoutNode background = node("ccbBackGroundImage_");
-    background.contentSize(300, 60);
-    LayoutNode plain("CCNode");
-    plain.tag(CCBPartsGuildPowerCell::kPlainBackgroundTag);
-    LayoutNode marked("CCNode");
-    marked.tag(CCBPartsGuildPowerCell::kTopRankBackgroundTag);
-    LayoutNode power("CCBPartsGuildPowerCell");
-    power.contentSize(300, 60)
-        .child(background)
-        .child(plain)
-        .child(marked)
-        .child(node("ccbNode_"))
-        .child(thumb)
-        .child(label("ccbLabelName_", 80, 40))
-        .child(label("ccbLabelPower_", 80, 20))
-        .child(label("ccbRankLabel_", 20, 30))
-        .child(sprite("ccbRankingMark_", 20, 45));
-    writeLayout(CCBPartsGuildPowerCell::kLayout, power);
-
-    LayoutNode bg = node("ccbBg_");
-    bg.contentSize(300, 44);
-    LayoutNode line("CCBPartsGuildTopCell");
-    line.contentSize(300, 44)
-        .child(bg)
-        .child(label("ccbLabelName_", 10, 30))
-        .child(label("ccbLabelComment_", 10, 15))
-        .child(label("ccbLabelDate_", 200, 30));
-    writeLayout(CCBPartsGuildTopCell::kLayout, line);
+    writeLayout(CCBPartsGuildPowerCell::kLayout, guildtest::powerCellLayout());
+    writeLayout(CCBPartsGuildTopCell::kLayout, guildtest::activityCellLayout());
   }
 
   static Work::TGuildRankingData member() {

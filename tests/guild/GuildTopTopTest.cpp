@@ -13,14 +13,13 @@
 #include "engine/base/CCArray.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
-#include "data/master/guild/MGuildRole.h"
 #include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCScale9Sprite.h"
+#include "tests/guild/GuildTopFixtures.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
-#include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
@@ -74,11 +73,7 @@ class GuildTopTopTest : public popupstest::PopupsTest {
         .child(left)
         .child(right);
     writeLayout(CCBPartsGuildTopTop::kLayout, card);
-    testsupport::createMasterTable<MGuildRole>();
-    MGuildRole master;
-    master.guildRoleId = 11;
-    master.guildRoleType = 1001;
-    testsupport::insertRow(master);
+    guildtest::addMasterRole();
     GuildManager::releaseManager();
   }
   void TearDown() override {
@@ -98,15 +93,6 @@ class GuildTopTopTest : public popupstest::PopupsTest {
     top.guild.level = 4;
     top.guild.fund = 1234567;
     return top;
-  }
-  // The player is the master of his own guild "mine".
-  static void beMaster() {
-    Work::ApiGuildTopParam mine;
-    mine.hasGuild = true;
-    mine.guildRoleId = 11;
-    std::snprintf(mine.ownGuildId, sizeof mine.ownGuildId, "%s", "mine");
-    std::snprintf(mine.guild.guildId, sizeof mine.guild.guildId, "%s", "mine");
-    GuildManager::sharedManager()->setApiMyGuildParam(mine);
   }
   static CCBPartsPopupMaster* topPopup() {
     CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
@@ -215,7 +201,7 @@ TEST_F(GuildTopTopTest, AppliedMakesThisTheShownGuildAndTheOwnViewHidesSettingsF
   EXPECT_FALSE(shown(member->getButton("ccbButtonNeutral_")));
   EXPECT_FALSE(shown(member->getLabel("ccbLabelLimit_")));
 
-  beMaster();
+  guildtest::setPlayerRole(guildtest::kMasterRoleId);
   CCBPartsGuildTopTop* master = CCBPartsGuildTopTop::createFromCCB();
   ASSERT_NE(nullptr, master);
   master->setData(record(), GuildManager::kStateTopOwn);
