@@ -4,6 +4,7 @@
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/common/CCBPartsPager.h"
 #include "Classes/ccb/parts/common/CCBPartsThreeTabs.h"
+#include "Classes/ccb/parts/guild/GuildListLayout.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildPowerCell.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopBottomDelegate.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopCell.h"
@@ -11,7 +12,6 @@
 #include "Classes/ccb/scene/guild/GuildTopRules.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupUtil.h"
-#include "engine/base/CCArray.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCDirector.h"
@@ -33,7 +33,7 @@ constexpr float kAboveList = 35;
 constexpr float kBelowPane = 34;
 constexpr const char* kTabTitles[] = { "部員の動き", "戦闘力ランキング", "投資ランキング" };
 
-float height(const CCNode* node) { return node ? node->getContentSize().height : 0; }
+using GuildListLayout::heightOf;
 }  // namespace
 
 CCBPartsGuildTopBottom* CCBPartsGuildTopBottom::create(CCNode* parent, CCBReader* reader) {
@@ -145,17 +145,8 @@ void CCBPartsGuildTopBottom::setInvestRankingData(const std::vector<Work::TGuild
 }
 
 void CCBPartsGuildTopBottom::removeRows(bool keepPager) {
-  if (m_listNode && m_listNode->getChildren()) {
-    CCArray* children = m_listNode->getChildren();
-    for (unsigned i = children->count(); i > 0; --i) {
-      auto* child = dynamic_cast<CCNode*>(children->objectAtIndex(i - 1));
-      if (child && child != m_pager.get()) child->removeFromParentAndCleanup(true);
-    }
-  }
-  if (keepPager || !m_pager) return;
-  m_pager->setDelegate(nullptr);
-  m_pager->removeFromParentAndCleanup(true);
-  m_pager.reset();
+  GuildListLayout::removeChildrenExcept(m_listNode.get(), m_pager.get());
+  if (!keepPager) GuildListLayout::dropPager(m_pager);
 }
 
 void CCBPartsGuildTopBottom::showHistory() {
@@ -195,18 +186,12 @@ void CCBPartsGuildTopBottom::showRanking() {
     y -= h + kRowGap;
     rowsHeight += h + kRowGap;
   }
-  if (!m_pager) {
-    m_pager.reset(dynamic_cast<CCBPartsPager*>(Util::loadCustomParts("CCBPartsPager", CCBPartsPagerBuilderLoader::loader())));
-    if (m_pager && m_listNode) m_listNode->addChild(m_pager.get(), kPagerZOrder);
-  }
-  CCBPartsPager* pager = m_pager.get();
+  CCBPartsPager* pager = GuildListLayout::pagerIn(m_pager, m_listNode.get(), kPagerZOrder, -1, this);
   float pagerHeight = 0;
   if (pager) {
-    pager->setVisibleType(CCBPartsPager::kVisibleTypePageButton);
     pager->setMaxPage(pages);
     pager->setPage(m_currentPage);
-    pager->setDelegate(this);
-    pagerHeight = height(pager);
+    pagerHeight = heightOf(pager);
     const float lastBottom = y + kRowGap;
     const float x = m_buttonBottom ? m_buttonBottom->getPositionX() - pager->getContentSize().width / 2 : 0;
     pager->setPosition(ccp(x, lastBottom - kPagerGap - pagerHeight));
@@ -216,18 +201,13 @@ void CCBPartsGuildTopBottom::showRanking() {
 
 void CCBPartsGuildTopBottom::layoutPane(float rowsHeight, bool hasRows, float pagerHeight) {
   const float middleHeight = hasRows ? rowsHeight - kMiddleTrim : kEmptyMiddleHeight;
-  if (m_bgMiddle && m_bgBottom) {
-    m_bgMiddle->setContentSize(CCSize(m_bgMiddle->getContentSize().width, middleHeight));
-    const float middleBottom = m_bgMiddle->getPositionY() - middleHeight * m_bgMiddle->getAnchorPoint().y;
-    const float bottomHeight = height(m_bgBottom.get());
-    m_bgBottom->setPositionY(middleBottom - bottomHeight * (1 - m_bgBottom->getAnchorPoint().y));
-  }
+  GuildListLayout::stackUnder(m_bgMiddle.get(), middleHeight, m_bgBottom.get());
   const float bottomY = m_bgBottom ? m_bgBottom->getPositionY() : 0;
   if (m_buttonBottom) {
     m_buttonBottom->setPositionY(bottomY + kLeaveAboveBottom - pagerHeight);
     if (m_labelBottom) m_labelBottom->setPosition(m_buttonBottom->getPosition());
   }
-  m_height = height(m_tab.get()) + kAboveList + middleHeight + height(m_bgBottom.get()) + pagerHeight + kBelowPane;
+  m_height = heightOf(m_tab.get()) + kAboveList + middleHeight + heightOf(m_bgBottom.get()) + pagerHeight + kBelowPane;
 }
 
 void CCBPartsGuildTopBottom::pressedButton(CCObject* /*sender*/, CCControlEvent /*event*/) {
