@@ -16,6 +16,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "tests/guild/GuildFixtures.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
@@ -27,7 +28,7 @@ using popupstest::layouts::label;
 using popupstest::layouts::node;
 using testsupport::LayoutNode;
 
-constexpr float kCellHeight = 70;
+constexpr float kCellHeight = guildtest::kArticleCellHeight;
 constexpr float kMiddleY = 200;
 
 struct Page : CCBPartsGuildEquipmentListCellDelegate {
@@ -44,22 +45,9 @@ class GuildEquipmentCellsTest : public popupstest::PopupsTest {
     std::string failed;
     ASSERT_TRUE(devlayouts::writeAll(m_files.bundlePath(), failed)) << failed;
     writeImage("guild_room.png", 24, 24);
-    LayoutNode art("CCBPartsCardThumbnail");
-    art.member("ccbPartsCardThumbnail_", kCCBTargetTypeDocumentRoot).contentSize(60, 60);
-    LayoutNode thumbRoot("CCBPartsThumb");
-    thumbRoot.contentSize(60, 60).child(art);
-    writeLayout("CCBPartsThumb", thumbRoot);
+    writeLayout("CCBPartsThumb", guildtest::partsThumbLayout());
     for (const char* name : { CCBPartsGuildEquipmentCell::kLayout, CCBPartsGuildOwnEquipmentListCell::kLayout }) {
-      LayoutNode thumb("CCBFile");
-      thumb.member("ccbThumb_", kCCBTargetTypeDocumentRoot).propCCBFile("ccbFile", "CCBPartsThumb.ccb");
-      LayoutNode cell(name);
-      cell.contentSize(300, kCellHeight)
-          .child(thumb)
-          .child(label("ccbLabelName_", 80, 50))
-          .child(label("ccbLabelLevel_", 200, 50))
-          .child(label("ccbLabelExplanation_", 80, 25));
-      if (std::string(name) == CCBPartsGuildEquipmentCell::kLayout) cell.child(node("ccbNode_"));
-      writeLayout(name, cell);
+      writeLayout(name, guildtest::articleCellLayout(name));
     }
     LayoutNode middle = node("ccbBgMiddle_", 0, kMiddleY);
     middle.anchorPoint(0, 1).contentSize(320, 50);

@@ -17,21 +17,18 @@
 #include "engine/scene/CCSprite.h"
 #include "engine/render/CCTextureCache.h"
 #include "engine/ui/CCControlButton.h"
+#include "tests/guild/GuildFixtures.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace {
 
-using popupstest::layouts::label;
-using popupstest::layouts::node;
-using testsupport::LayoutNode;
-
 constexpr int kMasterRole = 11;
 constexpr int kSubMasterRole = 12;
 constexpr const char* kGuildId = "g-1";
 // The buy button's centre in the fixture layout (the cell sits at the origin).
-const CCPoint kBuy(260, 30);
+const CCPoint kBuy(guildtest::kShopBuyX, guildtest::kShopBuyY);
 
 struct Presses : CCBPartsGuildShopCellDelegate {
   std::vector<int> tags;
@@ -44,32 +41,8 @@ class GuildShopCellTest : public popupstest::PopupsTest {
     PopupsTest::SetUp();
     writeImage(Data::ResourceManager::kPlaceholderImage);
     writeImage("guild_item_1.png");
-    LayoutNode art("CCBPartsCardThumbnail");
-    art.member("ccbPartsCardThumbnail_", kCCBTargetTypeDocumentRoot).contentSize(60, 60);
-    LayoutNode thumbRoot("CCBPartsThumb");
-    thumbRoot.contentSize(60, 60).child(art);
-    writeLayout("CCBPartsThumb", thumbRoot);
-    LayoutNode thumb("CCBFile");
-    thumb.member("ccbThumb_", kCCBTargetTypeDocumentRoot).propCCBFile("ccbFile", "CCBPartsThumb.ccb");
-    LayoutNode buy("CCControlButton");
-    buy.member("ccbButtonBuy_", kCCBTargetTypeDocumentRoot)
-        .position(kBuy.x, kBuy.y)
-        .propSize("preferedSize", 50, 30, kCCBSizeTypeAbsolute)
-        .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-    LayoutNode buyNode = node("ccbNodeBuy_");
-    buyNode.child(buy);
-    LayoutNode cell("CCBPartsGuildShopCell");
-    cell.contentSize(320, 60)
-        .child(thumb)
-        .child(label("ccbLabelName_", 80, 45))
-        .child(label("ccbLabelLevel_", 200, 45))
-        .child(label("ccbLabelExplanation_", 80, 30))
-        .child(label("ccbLabelPrice_", 80, 15))
-        .child(buyNode)
-        .child(label("ccbLabelLevelInsufficiency_", 260, 30))
-        .child(label("ccbLabelCapitalInsufficiency_", 260, 30))
-        .child(label("ccbLabelNotLeader_", 260, 30));
-    writeLayout(CCBPartsGuildShopCell::kLayout, cell);
+    writeLayout("CCBPartsThumb", guildtest::partsThumbLayout());
+    writeLayout(CCBPartsGuildShopCell::kLayout, guildtest::shopCellLayout());
 
     testsupport::createMasterTable<MGuildRole>();
     for (const auto& [id, type] : { std::pair<int, int> { kMasterRole, 1001 }, { kSubMasterRole, 1002 } }) {

@@ -10,7 +10,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
-#include "tests/guild/GuildTopFixtures.h"
+#include "tests/guild/GuildFixtures.h"
 #include "tests/popups/PopupsTestKit.h"
 
 namespace {

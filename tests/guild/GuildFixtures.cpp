@@ -1,5 +1,5 @@
-// @file Fixture layouts of the guild top's rows.
-#include "tests/guild/GuildTopFixtures.h"
+// @file Fixture layouts of the guild's rows and cells, and the player's role.
+#include "tests/guild/GuildFixtures.h"
 
 #include <cstdio>
 
@@ -49,6 +49,55 @@ LayoutNode activityCellLayout() {
       .child(label("ccbLabelComment_", 10, 15))
       .child(label("ccbLabelDate_", 200, 30));
   return line;
+}
+
+LayoutNode partsThumbLayout() {
+  LayoutNode art("CCBPartsCardThumbnail");
+  art.member("ccbPartsCardThumbnail_", kCCBTargetTypeDocumentRoot).contentSize(60, 60);
+  LayoutNode thumbRoot("CCBPartsThumb");
+  thumbRoot.contentSize(60, 60).child(art);
+  return thumbRoot;
+}
+
+namespace {
+LayoutNode thumbFile() {
+  LayoutNode thumb("CCBFile");
+  thumb.member("ccbThumb_", kCCBTargetTypeDocumentRoot).propCCBFile("ccbFile", "CCBPartsThumb.ccb");
+  return thumb;
+}
+}  // namespace
+
+LayoutNode shopCellLayout() {
+  LayoutNode buy("CCControlButton");
+  buy.member("ccbButtonBuy_", kCCBTargetTypeDocumentRoot)
+      .position(kShopBuyX, kShopBuyY)
+      .propSize("preferedSize", 50, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode buyNode = node("ccbNodeBuy_");
+  buyNode.child(buy);
+  LayoutNode cell("CCBPartsGuildShopCell");
+  cell.contentSize(320, kShopCellHeight)
+      .child(thumbFile())
+      .child(label("ccbLabelName_", 80, 45))
+      .child(label("ccbLabelLevel_", 200, 45))
+      .child(label("ccbLabelExplanation_", 80, 30))
+      .child(label("ccbLabelPrice_", 80, 15))
+      .child(buyNode)
+      .child(label("ccbLabelLevelInsufficiency_", 260, 30))
+      .child(label("ccbLabelCapitalInsufficiency_", 260, 30))
+      .child(label("ccbLabelNotLeader_", 260, 30));
+  return cell;
+}
+
+LayoutNode articleCellLayout(const std::string& className) {
+  LayoutNode cell(className);
+  cell.contentSize(300, kArticleCellHeight)
+      .child(thumbFile())
+      .child(label("ccbLabelName_", 80, 50))
+      .child(label("ccbLabelLevel_", 200, 50))
+      .child(label("ccbLabelExplanation_", 80, 25));
+  if (className == "CCBPartsGuildEquipmentCell") cell.child(node("ccbNode_"));
+  return cell;
 }
 
 void addMasterRole() {

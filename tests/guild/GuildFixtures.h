@@ -1,0 +1,38 @@
+// @file Fixture layouts of the guild's rows and cells, as their layout files hold them, and the player's role.
+#pragma once
+
+#include <string>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace guildtest {
+
+constexpr float kPowerCellHeight = 60;
+constexpr float kActivityCellHeight = 44;
+
+// "CCBPartsGuildPowerCell": the background (300 x 60), the plain and top-rank children, the
+// card thumbnail and the labels.
+testsupport::LayoutNode powerCellLayout();
+// "CCBPartsGuildTopCell": the background (300 x 44) and the three labels.
+testsupport::LayoutNode activityCellLayout();
+
+constexpr float kShopCellHeight = 60;
+// The buy button's centre in the shop cell's layout.
+constexpr float kShopBuyX = 260, kShopBuyY = 30;
+constexpr float kArticleCellHeight = 70;
+
+// "CCBPartsThumb": a 60 x 60 tile holding its card art.
+testsupport::LayoutNode partsThumbLayout();
+// "CCBPartsGuildShopCell": picture, labels, the notices and the buy node with its button.
+testsupport::LayoutNode shopCellLayout();
+// A facility cell of the class (300 x 70): picture, name, level and explanation ("ccbNode_"
+// too for "CCBPartsGuildEquipmentCell").
+testsupport::LayoutNode articleCellLayout(const std::string& className);
+
+// The master-role row (id kMasterRoleId, type 1001) in the master database.
+constexpr int kMasterRoleId = 11;
+void addMasterRole();
+// The player belongs to his own guild "mine" with the role; kMasterRoleId makes him its master.
+void setPlayerRole(int roleId);
+
+}  // namespace guildtest
