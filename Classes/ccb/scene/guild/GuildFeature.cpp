@@ -8,6 +8,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
 #include "platform/FeatureServices.h"
 
@@ -35,4 +36,5 @@ void GuildFeature::registerFeature() {
   };
   SceneInterceptRows::get().setRow(kSceneIdGuildTop, &GuildFeature::interceptGuildTop);
   SceneLoaderRegistry::add<CCBSceneGuildRookieWebBuilderLoader>("CCBSceneGuildRookieWeb");
+  SceneLoaderRegistry::add<CCBSceneGuildOwnEquipmentListBuilderLoader>("CCBSceneGuildOwnEquipmentList");
 }
