@@ -31,10 +31,10 @@ using popupstest::layouts::label;
 using popupstest::layouts::node;
 using testsupport::LayoutNode;
 
-constexpr float kPartHeight = 200;
-constexpr float kNaviY = 150;
-constexpr float kInfoY = 120;
-constexpr float kInfoHeight = 20;
+using guildtest::kInfoHeight;
+using guildtest::kInfoY;
+using guildtest::kNaviY;
+using guildtest::kPartHeight;
 
 struct Shopper : CCBPartsGuildShopDelegate, CCBPartsGuildOwnEquipmentListDelegate {
   std::vector<std::string> told;
@@ -42,10 +42,6 @@ struct Shopper : CCBPartsGuildShopDelegate, CCBPartsGuildOwnEquipmentListDelegat
   void pressedPager(int page) override { told.push_back("page " + std::to_string(page)); }
 };
 
-LayoutNode pager() {
-  LayoutNode made = devlayouts::subFile("ccbFooterPager_", "CCBPartsPager.ccb", 0, 0);
-  return made;
-}
 
 class GuildArticleListsTest : public popupstest::PopupsTest {
  protected:
@@ -57,24 +53,14 @@ class GuildArticleListsTest : public popupstest::PopupsTest {
     writeLayout(CCBPartsGuildShopCell::kLayout, guildtest::shopCellLayout());
     writeLayout(CCBPartsGuildOwnEquipmentListCell::kLayout,
                 guildtest::articleCellLayout(CCBPartsGuildOwnEquipmentListCell::kLayout));
-    LayoutNode info = node("ccbNodeInfo_", 0, kInfoY);
-    info.contentSize(320, kInfoHeight);
-    LayoutNode shop(CCBPartsGuildShop::kLayout);
-    shop.contentSize(320, kPartHeight)
-        .child(label("ccbLabelCharaNavi_", 160, 180))
-        .child(node("ccbCharaNaviNode_", 0, kNaviY))
-        .child(info)
-        .child(label("ccbLabelGuildHoldings_", 200, 130))
-        .child(node("ccbShopListNode_", 0, 60))
-        .child(pager());
-    writeLayout(CCBPartsGuildShop::kLayout, shop);
+    writeLayout(CCBPartsGuildShop::kLayout, guildtest::shopListLayout());
     LayoutNode own(CCBPartsGuildOwnEquipmentList::kLayout);
     own.contentSize(320, kPartHeight)
         .child(label("ccbLabelCharaNavi_", 160, 180))
         .child(node("ccbCharaNaviNode_", 0, kNaviY))
         .child(node("ccbOwnEquipmentListNode_", 0, 100))
         .child(label("ccbLabelHaveNot_", 160, 100))
-        .child(pager());
+        .child(devlayouts::subFile("ccbFooterPager_", "CCBPartsPager.ccb", 0, 0));
     writeLayout(CCBPartsGuildOwnEquipmentList::kLayout, own);
     for (const char* key : { CCBPartsGuildShop::kNaviMessageKey, CCBPartsGuildOwnEquipmentList::kNaviMessageKey }) {
       MMessage message;

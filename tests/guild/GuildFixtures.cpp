@@ -7,6 +7,7 @@
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildPowerCell.h"
 #include "data/master/guild/MGuildRole.h"
 #include "tests/support/MasterRows.h"
+#include "tools/dev-layouts/DevLayouts.h"
 #include "tests/popups/PopupsTestKit.h"
 
 namespace guildtest {
@@ -98,6 +99,20 @@ LayoutNode articleCellLayout(const std::string& className) {
       .child(label("ccbLabelExplanation_", 80, 25));
   if (className == "CCBPartsGuildEquipmentCell") cell.child(node("ccbNode_"));
   return cell;
+}
+
+LayoutNode shopListLayout() {
+  LayoutNode info = node("ccbNodeInfo_", 0, kInfoY);
+  info.contentSize(320, kInfoHeight);
+  LayoutNode shop("CCBPartsGuildShop");
+  shop.contentSize(320, kPartHeight)
+      .child(label("ccbLabelCharaNavi_", 160, 180))
+      .child(node("ccbCharaNaviNode_", 0, kNaviY))
+      .child(info)
+      .child(label("ccbLabelGuildHoldings_", 200, 130))
+      .child(node("ccbShopListNode_", 0, 60))
+      .child(devlayouts::subFile("ccbFooterPager_", "CCBPartsPager.ccb", 0, 0));
+  return shop;
 }
 
 void addMasterRole() {

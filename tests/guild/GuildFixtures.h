@@ -29,6 +29,14 @@ testsupport::LayoutNode shopCellLayout();
 // too for "CCBPartsGuildEquipmentCell").
 testsupport::LayoutNode articleCellLayout(const std::string& className);
 
+// "CCBPartsGuildShop" (320 x kPartHeight): navigation label and node, info node, fund label,
+// the list node and the development pager as "ccbFooterPager_".
+constexpr float kPartHeight = 200;
+constexpr float kNaviY = 150;
+constexpr float kInfoY = 120;
+constexpr float kInfoHeight = 20;
+testsupport::LayoutNode shopListLayout();
+
 // The master-role row (id kMasterRoleId, type 1001) in the master database.
 constexpr int kMasterRoleId = 11;
 void addMasterRole();

@@ -10,6 +10,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildShop.h"
 #include "platform/FeatureServices.h"
 
 namespace {
@@ -37,4 +38,5 @@ void GuildFeature::registerFeature() {
   SceneInterceptRows::get().setRow(kSceneIdGuildTop, &GuildFeature::interceptGuildTop);
   SceneLoaderRegistry::add<CCBSceneGuildRookieWebBuilderLoader>("CCBSceneGuildRookieWeb");
   SceneLoaderRegistry::add<CCBSceneGuildOwnEquipmentListBuilderLoader>("CCBSceneGuildOwnEquipmentList");
+  SceneLoaderRegistry::add<CCBSceneGuildShopBuilderLoader>("CCBSceneGuildShop");
 }
