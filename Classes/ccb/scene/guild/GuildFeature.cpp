@@ -8,6 +8,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildShop.h"
@@ -39,4 +40,5 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildRookieWebBuilderLoader>("CCBSceneGuildRookieWeb");
   SceneLoaderRegistry::add<CCBSceneGuildOwnEquipmentListBuilderLoader>("CCBSceneGuildOwnEquipmentList");
   SceneLoaderRegistry::add<CCBSceneGuildShopBuilderLoader>("CCBSceneGuildShop");
+  SceneLoaderRegistry::add<CCBSceneGuildInvestBuilderLoader>("CCBSceneGuildInvest");
 }
