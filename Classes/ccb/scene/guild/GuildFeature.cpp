@@ -12,6 +12,7 @@
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildShop.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildTop.h"
 #include "platform/FeatureServices.h"
 
 namespace {
@@ -41,4 +42,5 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildOwnEquipmentListBuilderLoader>("CCBSceneGuildOwnEquipmentList");
   SceneLoaderRegistry::add<CCBSceneGuildShopBuilderLoader>("CCBSceneGuildShop");
   SceneLoaderRegistry::add<CCBSceneGuildInvestBuilderLoader>("CCBSceneGuildInvest");
+  SceneLoaderRegistry::add<CCBSceneGuildTopBuilderLoader>("CCBSceneGuildTop");
 }
