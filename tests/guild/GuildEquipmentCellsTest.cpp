@@ -24,12 +24,9 @@
 
 namespace {
 
-using popupstest::layouts::label;
-using popupstest::layouts::node;
-using testsupport::LayoutNode;
 
 constexpr float kCellHeight = guildtest::kArticleCellHeight;
-constexpr float kMiddleY = 200;
+constexpr float kMiddleY = guildtest::kEquipmentMiddleY;
 
 struct Page : CCBPartsGuildEquipmentListCellDelegate {
   std::vector<std::string> told;
@@ -49,25 +46,7 @@ class GuildEquipmentCellsTest : public popupstest::PopupsTest {
     for (const char* name : { CCBPartsGuildEquipmentCell::kLayout, CCBPartsGuildOwnEquipmentListCell::kLayout }) {
       writeLayout(name, guildtest::articleCellLayout(name));
     }
-    LayoutNode middle = node("ccbBgMiddle_", 0, kMiddleY);
-    middle.anchorPoint(0, 1).contentSize(320, 50);
-    LayoutNode bottom = node("ccbBgBottom_", 0, 100);
-    bottom.anchorPoint(0, 1).contentSize(320, 20);
-    LayoutNode info = node("ccbNodeInfo_", 280, 90);
-    info.child(LayoutNode("CCControlButton")
-                   .member("ccbButtonInfo_", kCCBTargetTypeDocumentRoot)
-                   .propSize("preferedSize", 30, 30, kCCBSizeTypeAbsolute)
-                   .propBlockCCControl("ccControl", "pressedInfoButton:", kCCBTargetTypeDocumentRoot,
-                                       CCControlEventTouchUpInside));
-    LayoutNode list(CCBPartsGuildEquipmentListCell::kLayout);
-    list.contentSize(320, 260)
-        .child(middle)
-        .child(bottom)
-        .child(info)
-        .child(node("ccbPager_", 0, 40))
-        .child(node("ccbListNode_", 10, kMiddleY))
-        .child(label("ccbLabelHaveNot_", 160, 150));
-    writeLayout(CCBPartsGuildEquipmentListCell::kLayout, list);
+    writeLayout(CCBPartsGuildEquipmentListCell::kLayout, guildtest::equipmentListLayout());
   }
   static std::vector<MShopArticle> articles(int count) {
     std::vector<MShopArticle> made;

@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "Classes/Work/GuildManager.h"
+#include "Classes/ccb/parts/guild/EquipmentList/CCBPartsGuildEquipmentListCell.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildPowerCell.h"
+#include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTop.h"
+#include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopBottom.h"
 #include "data/master/guild/MGuildRole.h"
 #include "tests/support/MasterRows.h"
 #include "tools/dev-layouts/DevLayouts.h"
@@ -113,6 +116,88 @@ LayoutNode shopListLayout() {
       .child(node("ccbShopListNode_", 0, 60))
       .child(devlayouts::subFile("ccbFooterPager_", "CCBPartsPager.ccb", 0, 0));
   return shop;
+}
+
+namespace {
+LayoutNode controlButton(const char* member, float x, float y, const char* selector, float width = 80, float height = 30) {
+  LayoutNode made("CCControlButton");
+  if (*member) made.member(member, kCCBTargetTypeDocumentRoot);
+  made.position(x, y)
+      .propSize("preferedSize", width, height, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+}  // namespace
+
+LayoutNode topCardLayout() {
+  LayoutNode card("CCBPartsGuildTopTop");
+  card.contentSize(320, CCBPartsGuildTopTop::kHeight);
+  for (const char* member : { "ccbLabelName_", "ccbLabelLeaderName_", "ccbLabelLeaderComment_", "ccbLabelMemberNum_",
+                              "ccbLabelPolicy_", "ccbLabelLevel_", "ccbLabelHoldings_", "ccbLabelMember_", "ccbLabelBbs_",
+                              "ccbLabelLeft_", "ccbLabelRight_" }) {
+    card.child(label(member, 100, 300));
+  }
+  card.child(label("ccbLabelLimit_", 160, kLimitY)).child(label("ccbLabelNeutral_", 160, kNeutralY));
+  LayoutNode left = controlButton("ccbButtonLeft_", 80, 60, "pressLeft:");
+  LayoutNode right = controlButton("ccbButtonRight_", 240, 60, "pressRight:");
+  left.visible(false);
+  right.visible(false);
+  card.child(controlButton("ccbButtonChangeSetting_", 40, 200, "pressSetting:"))
+      .child(controlButton("ccbButtonMember_", 140, 200, "pressMember:"))
+      .child(controlButton("ccbButtonBbs_", 240, 200, "pressBbs:"))
+      .child(controlButton("ccbButtonNeutral_", 160, kNeutralY, "pressCenter:"))
+      .child(left)
+      .child(right);
+  return card;
+}
+
+LayoutNode paneLayout() {
+  LayoutNode middle = node("ccbBgMiddle_", 0, kMiddleY);
+  middle.anchorPoint(0, 1).contentSize(320, 100);
+  LayoutNode bottom = node("ccbBgBottom_", 0, 200);
+  bottom.anchorPoint(0, 1).contentSize(320, kBottomHeight);
+  LayoutNode info = node("ccbNodeInfo_", 280, 360);
+  info.child(controlButton("ccbButtonInfo_", 0, 0, "pressedInfoButton:"));
+  LayoutNode pane("CCBPartsGuildTopBottom");
+  pane.contentSize(320, 400)
+      .child(devlayouts::subFile("ccbTab_", "CCBPartsThreeTabs.ccb", 0, 370))
+      .child(middle)
+      .child(bottom)
+      .child(node("ccbPager_", 0, 150))
+      .child(node("ccbListNode_", 10, kMiddleY))
+      .child(info)
+      .child(controlButton("ccbButtonBottom_", 160, 180, "pressedButton:"))
+      .child(label("ccbLabelBottom_", 160, 180));
+  return pane;
+}
+
+LayoutNode equipmentListLayout() {
+  LayoutNode middle = node("ccbBgMiddle_", 0, kEquipmentMiddleY);
+  middle.anchorPoint(0, 1).contentSize(320, 50);
+  LayoutNode bottom = node("ccbBgBottom_", 0, 100);
+  bottom.anchorPoint(0, 1).contentSize(320, 20);
+  LayoutNode info = node("ccbNodeInfo_", 280, 90);
+  info.child(controlButton("ccbButtonInfo_", 0, 0, "pressedInfoButton:", 30, 30));
+  LayoutNode list(CCBPartsGuildEquipmentListCell::kLayout);
+  list.contentSize(320, 260)
+      .child(middle)
+      .child(bottom)
+      .child(info)
+      .child(node("ccbPager_", 0, 40))
+      .child(node("ccbListNode_", 10, kEquipmentMiddleY))
+      .child(label("ccbLabelHaveNot_", 160, 150));
+  return list;
+}
+
+LayoutNode investButtonLayout() {
+  LayoutNode part("CCBPartsGuildInvestButton");
+  part.contentSize(320, 80)
+      .child(controlButton("ccbButtonInvest_", 60, 40, "pressInvest:", 60, 40))
+      .child(controlButton("", 160, 40, "pressShop:", 60, 40))
+      .child(controlButton("", 260, 40, "pressEquipment:", 60, 40))
+      .child(sprite("ccbLabelInvest_", 60, 40))
+      .child(sprite("ccbSpriteNew_", 90, 60));
+  return part;
 }
 
 void addMasterRole() {

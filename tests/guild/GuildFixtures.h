@@ -37,6 +37,26 @@ constexpr float kInfoY = 120;
 constexpr float kInfoHeight = 20;
 testsupport::LayoutNode shopListLayout();
 
+// "CCBPartsGuildTopTop" (320 x 376): every label, the notice at kLimitY, the centre button at
+// kNeutralY, the hidden side buttons at (80, 60) and (240, 60), the guild's own buttons at y 200.
+constexpr float kLimitY = 100;
+constexpr float kNeutralY = 60;
+testsupport::LayoutNode topCardLayout();
+// "CCBPartsGuildTopBottom": the development three tabs at y 370, the middle background hanging
+// from kMiddleY, the bottom background (kBottomHeight), the list node, the info node and the
+// leave button at (160, 180).
+constexpr float kMiddleY = 300;
+constexpr float kBottomHeight = 40;
+constexpr float kTabsHeight = 30;
+testsupport::LayoutNode paneLayout();
+// "CCBPartsGuildEquipmentListCell": backgrounds from kEquipmentMiddleY, info node with its
+// button, the layout's pager node, the list node and the empty notice.
+constexpr float kEquipmentMiddleY = 200;
+testsupport::LayoutNode equipmentListLayout();
+// "CCBPartsGuildInvestButton" (320 x 80): the invest, shop and facility buttons at x 60, 160
+// and 260 (y 40), the button's picture and the new badge.
+testsupport::LayoutNode investButtonLayout();
+
 // The master-role row (id kMasterRoleId, type 1001) in the master database.
 constexpr int kMasterRoleId = 11;
 void addMasterRole();

@@ -10,6 +10,7 @@
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
+#include "tests/guild/GuildFixtures.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/TouchSimulator.h"
 
@@ -19,28 +20,12 @@ using popupstest::layouts::label;
 using popupstest::layouts::sprite;
 using testsupport::LayoutNode;
 
-LayoutNode button(const char* member, const char* selector, float x, float y) {
-  LayoutNode made("CCControlButton");
-  if (*member) made.member(member, kCCBTargetTypeDocumentRoot);
-  made.position(x, y)
-      .propSize("preferedSize", 60, 40, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
-
 class GuildInvestPartsTest : public popupstest::PopupsTest {
  protected:
   void SetUp() override {
     PopupsTest::SetUp();
     writeImage("guild_btn_invest.png", 30, 20);
-    LayoutNode part("CCBPartsGuildInvestButton");
-    part.contentSize(320, 80)
-        .child(button("ccbButtonInvest_", "pressInvest:", 60, 40))
-        .child(button("", "pressShop:", 160, 40))
-        .child(button("", "pressEquipment:", 260, 40))
-        .child(sprite("ccbLabelInvest_", 60, 40))
-        .child(sprite("ccbSpriteNew_", 90, 60));
-    writeLayout(CCBPartsGuildInvestButton::kLayout, part);
+    writeLayout(CCBPartsGuildInvestButton::kLayout, guildtest::investButtonLayout());
     LayoutNode levelUp("CCBPartsContainerGuildLevelUp");
     levelUp.contentSize(270, 120)
         .child(label("ccbLabelValueBefore_", 60, 60))

@@ -29,22 +29,10 @@
 
 namespace {
 
-using popupstest::layouts::label;
-using popupstest::layouts::node;
-using testsupport::LayoutNode;
 
-constexpr float kMiddleY = 300;
-constexpr float kBottomHeight = 40;
-constexpr float kTabsHeight = 30;  // the development layout's three tabs
-
-LayoutNode button(const char* member, float x, float y, const char* selector) {
-  LayoutNode made("CCControlButton");
-  made.member(member, kCCBTargetTypeDocumentRoot)
-      .position(x, y)
-      .propSize("preferedSize", 80, 30, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
+using guildtest::kBottomHeight;
+using guildtest::kMiddleY;
+using guildtest::kTabsHeight;
 
 struct Holder : CCBPartsGuildTopBottomDelegate {
   std::vector<std::string> asked;
@@ -64,23 +52,7 @@ class GuildTopBottomTest : public popupstest::PopupsTest {
     ASSERT_TRUE(devlayouts::writeAll(m_files.bundlePath(), failed)) << failed;
     writeLayout(CCBPartsGuildPowerCell::kLayout, guildtest::powerCellLayout());
     writeLayout(CCBPartsGuildTopCell::kLayout, guildtest::activityCellLayout());
-    LayoutNode middle = node("ccbBgMiddle_", 0, kMiddleY);
-    middle.anchorPoint(0, 1).contentSize(320, 100);
-    LayoutNode bottom = node("ccbBgBottom_", 0, 200);
-    bottom.anchorPoint(0, 1).contentSize(320, kBottomHeight);
-    LayoutNode info = node("ccbNodeInfo_", 280, 360);
-    info.child(button("ccbButtonInfo_", 0, 0, "pressedInfoButton:"));
-    LayoutNode pane("CCBPartsGuildTopBottom");
-    pane.contentSize(320, 400)
-        .child(devlayouts::subFile("ccbTab_", "CCBPartsThreeTabs.ccb", 0, 370))
-        .child(middle)
-        .child(bottom)
-        .child(node("ccbPager_", 0, 150))
-        .child(node("ccbListNode_", 10, kMiddleY))
-        .child(info)
-        .child(button("ccbButtonBottom_", 160, 180, "pressedButton:"))
-        .child(label("ccbLabelBottom_", 160, 180));
-    writeLayout(CCBPartsGuildTopBottom::kLayout, pane);
+    writeLayout(CCBPartsGuildTopBottom::kLayout, guildtest::paneLayout());
     guildtest::addMasterRole();
     GuildManager::releaseManager();
   }

@@ -25,20 +25,10 @@
 
 namespace {
 
-using popupstest::layouts::label;
 using testsupport::LayoutNode;
 
-constexpr float kLimitY = 100;
-constexpr float kNeutralY = 60;
-
-LayoutNode button(const char* member, float x, float y, const char* selector) {
-  LayoutNode made("CCControlButton");
-  made.member(member, kCCBTargetTypeDocumentRoot)
-      .position(x, y)
-      .propSize("preferedSize", 80, 30, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
+using guildtest::kLimitY;
+using guildtest::kNeutralY;
 
 struct Actions : CCBPartsGuildTopTopDelegate {
   std::vector<std::string> told;
@@ -54,25 +44,7 @@ class GuildTopTopTest : public popupstest::PopupsTest {
     std::string failed;
     ASSERT_TRUE(devlayouts::writeAll(m_files.bundlePath(), failed)) << failed;
     writeImage(CCBPartsGuildTopTop::kRedButtonImage, 40, 20);
-    LayoutNode card("CCBPartsGuildTopTop");
-    card.contentSize(320, CCBPartsGuildTopTop::kHeight);
-    for (const char* member : { "ccbLabelName_", "ccbLabelLeaderName_", "ccbLabelLeaderComment_", "ccbLabelMemberNum_",
-                                "ccbLabelPolicy_", "ccbLabelLevel_", "ccbLabelHoldings_", "ccbLabelMember_", "ccbLabelBbs_",
-                                "ccbLabelLeft_", "ccbLabelRight_" }) {
-      card.child(label(member, 100, 300));
-    }
-    card.child(label("ccbLabelLimit_", 160, kLimitY)).child(label("ccbLabelNeutral_", 160, kNeutralY));
-    LayoutNode left = button("ccbButtonLeft_", 80, 60, "pressLeft:");
-    LayoutNode right = button("ccbButtonRight_", 240, 60, "pressRight:");
-    left.visible(false);
-    right.visible(false);
-    card.child(button("ccbButtonChangeSetting_", 40, 200, "pressSetting:"))
-        .child(button("ccbButtonMember_", 140, 200, "pressMember:"))
-        .child(button("ccbButtonBbs_", 240, 200, "pressBbs:"))
-        .child(button("ccbButtonNeutral_", 160, kNeutralY, "pressCenter:"))
-        .child(left)
-        .child(right);
-    writeLayout(CCBPartsGuildTopTop::kLayout, card);
+    writeLayout(CCBPartsGuildTopTop::kLayout, guildtest::topCardLayout());
     guildtest::addMasterRole();
     GuildManager::releaseManager();
   }
