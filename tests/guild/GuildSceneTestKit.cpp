@@ -7,6 +7,8 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "data/local/OResouceData.h"
+#include "data/local/OtherDataManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCEGLView.h"
@@ -27,6 +29,14 @@ void GuildSceneTest::SetUp() {
     m_asked.push_back(id);
     return false;
   });
+  // The device holds every data version the answers announce, so no answer starts a download.
+  for (int kind : { Data::OResouceData::kMasterData, Data::OResouceData::kImageResource,
+                    Data::OResouceData::kSoundResource, Data::OResouceData::kCcbiResource }) {
+    ODLResourceVer row;
+    row.resouceType = kind;
+    row.version = 1000;
+    Data::OtherDataManager::sharedManager()->getOResouceData()->setODLResourceVer(row);
+  }
   CCEGLView* view = CCEGLView::sharedOpenGLView();
   view->setFrameSize(640, 960);
   view->setDesignResolutionSize(320, 480, kResolutionShowAll);
