@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "tools/dev-layouts/GuildDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/GiftDevLayouts.h"
@@ -359,6 +360,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : couponLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : cardLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : cardListLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : guildLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

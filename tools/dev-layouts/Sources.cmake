@@ -20,4 +20,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   CouponDevLayouts.cpp
   CardDevLayouts.cpp
   CardListDevLayouts.cpp
+  GuildDevLayouts.cpp
 )
