@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTop.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTopDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
@@ -212,6 +214,37 @@ TEST_F(GuildTopTopTest, EachActionAsksFirstAndTellsTheListenerOnYes) {
     EXPECT_EQ(c.told, actions.told) << c.state;
     card->removeFromParentAndCleanup(true);
   }
+}
+
+TEST_F(GuildTopTopTest, TheGuildsButtonsAndTheOwnersThumbnailOpenTheirScreens) {
+  std::vector<int> asked;
+  SceneManager::getInstance()->setInterceptHandler([&asked](int id) {
+    asked.push_back(id);
+    return true;
+  });
+  guildtest::setPlayerRole(guildtest::kMasterRoleId);
+  CCBPartsGuildTopTop* card = CCBPartsGuildTopTop::createFromCCB();
+  ASSERT_NE(nullptr, card);
+  Work::ApiGuildTopParam top = record();
+  top.guildOwnerUserDetail.userId = 42;
+  card->setData(top, GuildManager::kStateTopOwn);
+  scene()->addChild(card);
+  testsupport::advanceFrames(1);
+  for (const char* member : { "ccbButtonMember_", "ccbButtonBbs_", "ccbButtonChangeSetting_" }) {
+    SceneManager::getInstance()->hideLoadingIndicatorForced();
+    m_finger.tap(card->getButton(member));
+  }
+  card->singleTapFromThumb(nullptr);
+  EXPECT_EQ((std::vector<int> { 12003, 12005, 12004, 1003 }), asked);
+  EXPECT_EQ(42, Data::GameDataManager::sharedManager()->getMyDataUserId());
+
+  // Without an owner the thumbnail opens nothing.
+  asked.clear();
+  top.guildOwnerUserDetail.userId = 0;
+  card->setData(top, GuildManager::kStateTopOwn);
+  card->longTapFromThumb(nullptr);
+  EXPECT_TRUE(asked.empty());
+  SceneManager::getInstance()->setInterceptHandler(nullptr);
 }
 
 }  // namespace

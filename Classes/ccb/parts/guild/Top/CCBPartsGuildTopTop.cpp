@@ -8,10 +8,12 @@
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTopDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 #include "Classes/ccb/scene/guild/GuildTopRules.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/core/LibString.h"
 #include "Classes/core/Util.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -80,6 +82,7 @@ void CCBPartsGuildTopTop::show(const char* member, bool visible) {
 void CCBPartsGuildTopTop::setData(const Work::ApiGuildTopParam& top, int state) {
   m_record = top;
   m_state = state;
+  if (auto* thumb = dynamic_cast<CCBPartsThumb*>(m_chara.get())) thumb->setDelegate(this);
   const IGuild& guild = top.guild;
   setText("ccbLabelName_", guild.name);
   setText("ccbLabelLeaderName_", top.guildOwnerUserDetail.name);
@@ -216,6 +219,17 @@ void CCBPartsGuildTopTop::pressRight(CCObject* /*sender*/, CCControlEvent /*even
 void CCBPartsGuildTopTop::pressLeft(CCObject* /*sender*/, CCControlEvent /*event*/) { askRefuse(); }
 
 void CCBPartsGuildTopTop::pressMember(CCObject* /*sender*/, CCControlEvent /*event*/) { open(kSceneIdMemberList); }
+
+void CCBPartsGuildTopTop::singleTapFromThumb(CCObject* /*sender*/) { openOwnerProfile(); }
+
+void CCBPartsGuildTopTop::longTapFromThumb(CCObject* /*sender*/) { openOwnerProfile(); }
+
+void CCBPartsGuildTopTop::openOwnerProfile() {
+  const int owner = m_record.guildOwnerUserDetail.userId;
+  if (owner == 0) return;
+  Data::GameDataManager::sharedManager()->setMyDataUserId(owner);
+  open(kSceneIdProfile);
+}
 
 void CCBPartsGuildTopTop::pressBbs(CCObject* /*sender*/, CCControlEvent /*event*/) { open(kSceneIdBbs); }
 

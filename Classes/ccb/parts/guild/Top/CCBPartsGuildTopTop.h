@@ -6,6 +6,7 @@
 #include "Classes/Work/GuildRecords.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumbDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/ui/CCControlTypes.h"
@@ -23,7 +24,8 @@ class CCLabelTTF;
 class CCBPartsGuildTopTop : public CCNode,
                             public CCBMemberVariableAssigner,
                             public CCBSelectorResolver,
-                            public CCBPartsPopupMasterDelegate {
+                            public CCBPartsPopupMasterDelegate,
+                            public CCBPartsThumbDelegate {
  public:
   static constexpr const char* kLayout = "CCBPartsGuildTopTop";
   static constexpr float kHeight = 376.0f;
@@ -34,6 +36,7 @@ class CCBPartsGuildTopTop : public CCNode,
   static constexpr int kSceneIdSetting = 12004;
   static constexpr int kSceneIdBbs = 12005;
   static constexpr int kSceneIdShop = 12009;
+  static constexpr int kSceneIdProfile = 1003;
   // The action the open popup confirms.
   enum PendingAction { kActionNone = 0, kActionApply = 1, kActionWithdraw = 2, kActionRefuse = 3 };
 
@@ -56,6 +59,9 @@ class CCBPartsGuildTopTop : public CCNode,
   void pressBbs(CCObject* sender = nullptr, CCControlEvent event = 0);
   void pressShop(CCObject* sender = nullptr, CCControlEvent event = 0);
   void pressSetting(CCObject* sender = nullptr, CCControlEvent event = 0);
+  // A tap or long tap on the owner's thumbnail opens the owner's profile (none for user id 0).
+  void singleTapFromThumb(CCObject* sender) override;
+  void longTapFromThumb(CCObject* sender) override;
   void setDelegate(CCBPartsGuildTopTopDelegate* delegate) { m_delegate = delegate; }
   int getPendingAction() const { return m_pending; }
 
@@ -71,6 +77,7 @@ class CCBPartsGuildTopTop : public CCNode,
 
  private:
   void showControls(bool playerIsMaster);
+  void openOwnerProfile();
   void ask(PendingAction action, const std::string& text);
   void askJoinOrApply();
   void askWithdraw();
