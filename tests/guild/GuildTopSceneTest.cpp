@@ -7,6 +7,8 @@
 
 #include "Classes/Work/GuildManager.h"
 #include "Classes/Work/GuildWork.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/ccb/parts/common/CCBPartsThreeTabs.h"
 #include "Classes/ccb/parts/guild/EquipmentList/CCBPartsGuildEquipmentCell.h"
 #include "Classes/ccb/parts/guild/EquipmentList/CCBPartsGuildEquipmentListCell.h"
@@ -99,6 +101,7 @@ class GuildTopSceneTest : public guildtest::GuildSceneTest {
     std::snprintf(mine.ownGuildId, sizeof mine.ownGuildId, "%s", "mine");
     std::snprintf(mine.guild.guildId, sizeof mine.guild.guildId, "%s", "mine");
     GuildManager::sharedManager()->setApiMyGuildParam(mine);
+    GuildManager::sharedManager()->setGuildId("");
     m_server.setReply(pathOf(GuildWork::kMembersHistory), LoopbackReply::json(okReply("\"guildMemberHistoryList\":[]")));
     auto* screen = open<CCBSceneGuildTop>(kGuildTop, kHome);
     pump(2);
@@ -220,6 +223,41 @@ TEST_F(GuildTopSceneTest, ThePowerRankingIsCollectedFromMemberPagesUntilEveryMem
     ASSERT_EQ(c.shown, shown.size());
     EXPECT_EQ(c.strongest, shown.front());
   }
+}
+
+TEST_F(GuildTopSceneTest, BackToTheProfileHandsItsUserBackAndLeavingResetsTheHandOver) {
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  data->setGuildTopViewUserId(77);
+  data->setGuildTopReturnSceneId(1003);
+  data->setMyDataUserId(5);
+  m_server.setReply(pathOf(GuildWork::kTopGet), LoopbackReply::json(okReply(otherGuild(false, false, false, false))));
+  GuildManager::sharedManager()->setGuildId("other");
+  auto* screen = open<CCBSceneGuildTop>(kGuildTop, 1003);
+  pump(2);
+  ASSERT_NE(nullptr, screen);
+  ASSERT_NE(nullptr, screen->getInnerHeader());
+  EXPECT_TRUE(screen->getInnerHeader()->getBackButton()->isVisible());
+  m_finger.tap(screen->getInnerHeader()->getBackButton());
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ((std::vector<int> { 1003 }), m_asked);
+  EXPECT_EQ(77, data->getMyDataUserId());
+  EXPECT_EQ(0, data->getGuildTopViewUserId());
+  EXPECT_EQ(1003, data->getGuildTopReturnSceneId());
+
+  // Leaving the own guild's page otherwise forgets the scene before the profile, and the
+  // own page offers no back button.
+  data->setGuildTopReturnSceneId(1003);
+  CCBSceneGuildTop* own = openOwn();
+  ASSERT_NE(nullptr, own);
+  EXPECT_FALSE(own->getInnerHeader()->getBackButton()->isVisible());
+  ASSERT_NE(nullptr, own->getInvestButton());
+  CCControlButton* invest = CCControlButton::create();
+  invest->setTag(CCBSceneGuildTop::kInvestButtonTag);
+  m_asked.clear();
+  own->buttonClicked(invest);
+  EXPECT_EQ((std::vector<int> { CCBSceneGuildTop::kSceneIdInvest }), m_asked);
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(-1, data->getGuildTopReturnSceneId());
 }
 
 }  // namespace
