@@ -26,63 +26,16 @@
 namespace {
 
 using apitest::okReply;
-using testsupport::LayoutNode;
 using testsupport::LoopbackReply;
 
 constexpr int kInvest = 12008;
 constexpr int kGuildTop = 12000;
-
-LayoutNode member(const char* className, const char* name, float x, float y) {
-  LayoutNode made(className);
-  made.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return made;
-}
 
 class GuildInvestSceneTest : public guildtest::GuildSceneTest {
  protected:
   void SetUp() override {
     GuildSceneTest::SetUp();
     m_sound = std::make_unique<testsupport::SoundRecorder>();
-    LayoutNode levels("CCBPartsContainerGuildLevelUp");
-    levels.contentSize(260, 100)
-        .child(devlayouts::label("ccbLabelValueBefore_", 60, 50))
-        .child(devlayouts::label("ccbLabelValueAfter_", 200, 50))
-        .child(devlayouts::label("ccbLabelInfo_", 130, 80));
-    writeLayout("CCBPartsContainerGuildLevelUp", levels);
-    LayoutNode confirm("CCBPartsContainerGuildInvestConfirm");
-    confirm.contentSize(260, 120);
-    for (const char* name : { "ccbLabelConfirm_", "ccbLabelGuildHoldingBefore_", "ccbLabelGuildHoldingAfter_",
-                              "ccbLabelMyHoldingBefore_", "ccbLabelMyHoldingAfter_" }) {
-      confirm.child(devlayouts::label(name, 130, 60));
-    }
-    writeLayout("CCBPartsContainerGuildInvestConfirm", confirm);
-    LayoutNode anim("CCBPartsBasicAnim");
-    anim.contentSize(100, 100);
-    devlayouts::withTimelines(anim, { "Default Timeline" }).writeTo(m_sandbox.bundle(), "CCBPartsGuildLevelUpAnim.ccbi");
-    LayoutNode effect("CCBPartsBasicAnim");
-    LayoutNode played("CCBFile");
-    played.propCCBFile("ccbFile", "CCBPartsGuildLevelUpAnim.ccb").tag(CCBSceneGuildInvest::kEffectTag);
-    effect.child(played);
-    writeLayout("CCBPartsGuildLevelUpEffect", effect);
-
-    LayoutNode bar = member("CCNode", "ccbInvestEditBarNode_", 60, 300);
-    bar.contentSize(200, 30).child(member("CCScale9Sprite", "ccbInvestEditBarSprite_", 100, 15));
-    LayoutNode invest = member("CCControlButton", "ccbButtonInvest_", 160, 100);
-    invest.propSize("preferedSize", 100, 40, kCCBSizeTypeAbsolute)
-        .propBlockCCControl("ccControl", "pressedInvest:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-    LayoutNode effectFile = devlayouts::subFile("ccbLevelUpEffect_", "CCBPartsGuildLevelUpEffect.ccb", 160, 240);
-    effectFile.visible(false);
-    LayoutNode root("CCBSceneGuildInvest");
-    root.contentSize(320, 480).child(bar).child(invest).child(effectFile)
-        .child(member("CCNode", "ccbNodeMessage_", 0, 350))
-        .child(devlayouts::subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
-    float y = 280;
-    for (const char* name : { "ccbLabelInvest_", "ccbLabelGuildHoldings_", "ccbLabelLevel_", "ccbLabelNecessary_",
-                              "ccbLabelGuildTotalInvest_", "ccbLabelMyTotalInvest_", "ccbLabelMyHoldings_",
-                              "ccbLabelMessage_" }) {
-      root.child(devlayouts::label(name, 160, y -= 20));
-    }
-    writeLayout("CCBSceneGuildInvest", root);
     testsupport::createMasterTable<MMessage>();
     coins(500);
     Work::ApiGuildTopParam mine;

@@ -27,16 +27,9 @@
 
 namespace {
 
-using testsupport::LayoutNode;
 
 constexpr int kOwnEquipment = 12010;
 constexpr int kGuildTop = 12000;
-
-LayoutNode member(const char* className, const char* name, float x, float y) {
-  LayoutNode made(className);
-  made.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return made;
-}
 
 class GuildOwnEquipmentListSceneTest : public guildtest::GuildSceneTest {
  protected:
@@ -45,19 +38,6 @@ class GuildOwnEquipmentListSceneTest : public guildtest::GuildSceneTest {
     writeLayout("CCBPartsThumb", guildtest::partsThumbLayout());
     writeLayout(CCBPartsGuildOwnEquipmentListCell::kLayout,
                 guildtest::articleCellLayout(CCBPartsGuildOwnEquipmentListCell::kLayout));
-    LayoutNode list(CCBPartsGuildOwnEquipmentList::kLayout);
-    list.contentSize(320, 100)
-        .child(devlayouts::label("ccbLabelCharaNavi_", 160, 90))
-        .child(member("CCNode", "ccbCharaNaviNode_", 0, 80))
-        .child(member("CCNode", "ccbOwnEquipmentListNode_", 0, 60))
-        .child(devlayouts::label("ccbLabelHaveNot_", 160, 40))
-        .child(devlayouts::subFile("ccbFooterPager_", "CCBPartsPager.ccb", 0, 0));
-    writeLayout(CCBPartsGuildOwnEquipmentList::kLayout, list);
-    LayoutNode scroll = member("CCBPartsScrollTemplateView", "ccbScrollNode_", 0, 60);
-    scroll.contentSize(320, 340).propIntegerLabeled("direction", 1).propCCBFile("container", "CCBPartsGuildOwnEquipmentList.ccb");
-    LayoutNode root("CCBSceneGuildOwnEquipmentList");
-    root.contentSize(320, 480).child(scroll).child(devlayouts::subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
-    writeLayout("CCBSceneGuildOwnEquipmentList", root);
     testsupport::createMasterTable<MShopArticle>();
     testsupport::createMasterTable<MShopDisplay>();
     testsupport::createMasterTable<MMessage>();

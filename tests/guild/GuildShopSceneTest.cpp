@@ -34,19 +34,12 @@
 namespace {
 
 using apitest::okReply;
-using testsupport::LayoutNode;
 using testsupport::LoopbackReply;
 
 constexpr int kGuildShop = 12009;
 constexpr int kGuildTop = 12000;
 constexpr int kProductList = 140;
 constexpr int kPurchase = 139;
-
-LayoutNode member(const char* className, const char* name, float x, float y) {
-  LayoutNode made(className);
-  made.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return made;
-}
 
 class GuildShopSceneTest : public guildtest::GuildSceneTest {
  protected:
@@ -55,23 +48,6 @@ class GuildShopSceneTest : public guildtest::GuildSceneTest {
     writeLayout("CCBPartsThumb", guildtest::partsThumbLayout());
     writeLayout(CCBPartsGuildShopCell::kLayout, guildtest::shopCellLayout());
     writeLayout(CCBPartsGuildShop::kLayout, guildtest::shopListLayout());
-    LayoutNode confirm("CCBPartsContainerGuildBuyConfirm");
-    confirm.contentSize(260, 120)
-        .child(member("CCNode", "ccbNodeImage_", 40, 60))
-        .child(devlayouts::label("ccbLabelConfirm_", 130, 100))
-        .child(devlayouts::label("ccbLabelPrice_", 130, 60))
-        .child(devlayouts::label("ccbLabelGuildHolding_", 130, 30));
-    writeLayout("CCBPartsContainerGuildBuyConfirm", confirm);
-    LayoutNode scroll = member("CCBPartsScrollTemplateView", "ccbScrollNode_", 0, 60);
-    scroll.contentSize(320, 340).propIntegerLabeled("direction", 1).propCCBFile("container", "CCBPartsGuildShop.ccb");
-    LayoutNode guard = member("CCControlButton", "ccbButtonTouchGuard_", 160, 240);
-    guard.propSize("preferedSize", 320, 480, kCCBSizeTypeAbsolute).visible(false);
-    LayoutNode root("CCBSceneGuildShop");
-    root.contentSize(320, 480)
-        .child(scroll)
-        .child(guard)
-        .child(devlayouts::subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
-    writeLayout("CCBSceneGuildShop", root);
     for (auto create : { &testsupport::createMasterTable<MShopArticle>, &testsupport::createMasterTable<MShopDisplay>,
                          &testsupport::createMasterTable<MMessage>,
                          &testsupport::createMasterTable<IUserShopPurchaseCount>,

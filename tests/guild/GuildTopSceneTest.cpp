@@ -36,7 +36,6 @@ namespace {
 
 using apitest::codeReply;
 using apitest::okReply;
-using testsupport::LayoutNode;
 using testsupport::LoopbackReply;
 using Work::GuildWork;
 
@@ -55,11 +54,6 @@ class GuildTopSceneTest : public guildtest::GuildSceneTest {
     writeLayout(CCBPartsGuildTopCell::kLayout, guildtest::activityCellLayout());
     writeLayout("CCBPartsThumb", guildtest::partsThumbLayout());
     writeLayout(CCBPartsGuildEquipmentCell::kLayout, guildtest::articleCellLayout(CCBPartsGuildEquipmentCell::kLayout));
-    LayoutNode scroll("CCNode");
-    scroll.member("ccbScrollNode_", kCCBTargetTypeDocumentRoot).position(0, 0).contentSize(320, 400);
-    LayoutNode root("CCBSceneGuildTop");
-    root.contentSize(320, 480).child(scroll).child(devlayouts::subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 420));
-    writeLayout("CCBSceneGuildTop", root);
     for (auto create : { &testsupport::createMasterTable<MShopArticle>, &testsupport::createMasterTable<MShopDisplay>,
                          &testsupport::createMasterTable<MMessage>, &testsupport::createMasterTable<MBanner> }) {
       create();

@@ -211,8 +211,22 @@ LayoutNode investButtonLayout() {
   return part;
 }
 
+namespace {
+LayoutNode member(const char* className, const char* name, float x, float y) {
+  LayoutNode made(className);
+  made.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
+  return made;
+}
+// An empty 12-point label bound to the member.
+LayoutNode textLabelOf(const std::string& name, float x, float y) { return devlayouts::label(name, x, y); }
+
+// The screens: the shop with its buy confirmation, the investment with its confirmation, level-up
+// panel and effect, the own facility list with its list part, and the guild top.
+std::vector<std::pair<std::string, LayoutBuilder>> guildSceneLayouts();
+}  // namespace
+
 std::vector<std::pair<std::string, LayoutBuilder>> guildLayouts() {
-  std::vector<std::pair<std::string, LayoutBuilder>> layouts;
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts = guildSceneLayouts();
   const std::pair<const char*, LayoutNode> roots[] = {
     { "CCBPartsGuildPowerCell.ccbi", powerCellLayout() },
     { "CCBPartsGuildTopCell.ccbi", activityCellLayout() },
@@ -228,5 +242,95 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildLayouts() {
   for (const auto& [name, root] : roots) layouts.emplace_back(name, LayoutBuilder().root(root));
   return layouts;
 }
+
+namespace {
+std::vector<std::pair<std::string, LayoutBuilder>> guildSceneLayouts() {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts;
+  {
+  LayoutNode confirm("CCBPartsContainerGuildBuyConfirm");
+  confirm.contentSize(260, 120)
+      .child(member("CCNode", "ccbNodeImage_", 40, 60))
+      .child(textLabelOf("ccbLabelConfirm_", 130, 100))
+      .child(textLabelOf("ccbLabelPrice_", 130, 60))
+      .child(textLabelOf("ccbLabelGuildHolding_", 130, 30));
+  layouts.emplace_back(std::string("CCBPartsContainerGuildBuyConfirm") + ".ccbi", LayoutBuilder().root(confirm));
+  LayoutNode scroll = member("CCBPartsScrollTemplateView", "ccbScrollNode_", 0, 60);
+  scroll.contentSize(320, 340).propIntegerLabeled("direction", 1).propCCBFile("container", "CCBPartsGuildShop.ccb");
+  LayoutNode guard = member("CCControlButton", "ccbButtonTouchGuard_", 160, 240);
+  guard.propSize("preferedSize", 320, 480, kCCBSizeTypeAbsolute).visible(false);
+  LayoutNode root("CCBSceneGuildShop");
+  root.contentSize(320, 480)
+      .child(scroll)
+      .child(guard)
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  layouts.emplace_back(std::string("CCBSceneGuildShop") + ".ccbi", LayoutBuilder().root(root));
+  }
+  {
+  LayoutNode levels("CCBPartsContainerGuildLevelUp");
+  levels.contentSize(260, 100)
+      .child(textLabelOf("ccbLabelValueBefore_", 60, 50))
+      .child(textLabelOf("ccbLabelValueAfter_", 200, 50))
+      .child(textLabelOf("ccbLabelInfo_", 130, 80));
+  layouts.emplace_back(std::string("CCBPartsContainerGuildLevelUp") + ".ccbi", LayoutBuilder().root(levels));
+  LayoutNode confirm("CCBPartsContainerGuildInvestConfirm");
+  confirm.contentSize(260, 120);
+  for (const char* name : { "ccbLabelConfirm_", "ccbLabelGuildHoldingBefore_", "ccbLabelGuildHoldingAfter_",
+                            "ccbLabelMyHoldingBefore_", "ccbLabelMyHoldingAfter_" }) {
+    confirm.child(textLabelOf(name, 130, 60));
+  }
+  layouts.emplace_back(std::string("CCBPartsContainerGuildInvestConfirm") + ".ccbi", LayoutBuilder().root(confirm));
+  LayoutNode anim("CCBPartsBasicAnim");
+  anim.contentSize(100, 100);
+  layouts.emplace_back("CCBPartsGuildLevelUpAnim.ccbi", withTimelines(anim, { "Default Timeline" }));
+  LayoutNode effect("CCBPartsBasicAnim");
+  LayoutNode played("CCBFile");
+  played.propCCBFile("ccbFile", "CCBPartsGuildLevelUpAnim.ccb").tag(GuildPoints::kLevelUpEffectTag);
+  effect.child(played);
+  layouts.emplace_back(std::string("CCBPartsGuildLevelUpEffect") + ".ccbi", LayoutBuilder().root(effect));
+
+  LayoutNode bar = member("CCNode", "ccbInvestEditBarNode_", 60, 300);
+  bar.contentSize(200, 30).child(member("CCScale9Sprite", "ccbInvestEditBarSprite_", 100, 15));
+  LayoutNode invest = member("CCControlButton", "ccbButtonInvest_", 160, 100);
+  invest.propSize("preferedSize", 100, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedInvest:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode effectFile = subFile("ccbLevelUpEffect_", "CCBPartsGuildLevelUpEffect.ccb", 160, 240);
+  effectFile.visible(false);
+  LayoutNode root("CCBSceneGuildInvest");
+  root.contentSize(320, 480).child(bar).child(invest).child(effectFile)
+      .child(member("CCNode", "ccbNodeMessage_", 0, 350))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  float y = 280;
+  for (const char* name : { "ccbLabelInvest_", "ccbLabelGuildHoldings_", "ccbLabelLevel_", "ccbLabelNecessary_",
+                            "ccbLabelGuildTotalInvest_", "ccbLabelMyTotalInvest_", "ccbLabelMyHoldings_",
+                            "ccbLabelMessage_" }) {
+    root.child(textLabelOf(name, 160, y -= 20));
+  }
+  layouts.emplace_back(std::string("CCBSceneGuildInvest") + ".ccbi", LayoutBuilder().root(root));
+  }
+  {
+  LayoutNode list("CCBPartsGuildOwnEquipmentList");
+  list.contentSize(320, 100)
+      .child(textLabelOf("ccbLabelCharaNavi_", 160, 90))
+      .child(member("CCNode", "ccbCharaNaviNode_", 0, 80))
+      .child(member("CCNode", "ccbOwnEquipmentListNode_", 0, 60))
+      .child(textLabelOf("ccbLabelHaveNot_", 160, 40))
+      .child(subFile("ccbFooterPager_", "CCBPartsPager.ccb", 0, 0));
+  layouts.emplace_back(std::string("CCBPartsGuildOwnEquipmentList") + ".ccbi", LayoutBuilder().root(list));
+  LayoutNode scroll = member("CCBPartsScrollTemplateView", "ccbScrollNode_", 0, 60);
+  scroll.contentSize(320, 340).propIntegerLabeled("direction", 1).propCCBFile("container", "CCBPartsGuildOwnEquipmentList.ccb");
+  LayoutNode root("CCBSceneGuildOwnEquipmentList");
+  root.contentSize(320, 480).child(scroll).child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  layouts.emplace_back(std::string("CCBSceneGuildOwnEquipmentList") + ".ccbi", LayoutBuilder().root(root));
+  }
+  {
+  LayoutNode scroll("CCNode");
+  scroll.member("ccbScrollNode_", kCCBTargetTypeDocumentRoot).position(0, 0).contentSize(320, 400);
+  LayoutNode root("CCBSceneGuildTop");
+  root.contentSize(320, 480).child(scroll).child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 420));
+  layouts.emplace_back(std::string("CCBSceneGuildTop") + ".ccbi", LayoutBuilder().root(root));
+  }
+  return layouts;
+}
+}  // namespace
 
 }  // namespace devlayouts

@@ -34,6 +34,8 @@ struct GuildPoints {
   static constexpr float kTabsHeight = 30;
   // The facility list of another guild's page.
   static constexpr float kEquipmentMiddleY = 200;
+  // The investment screen's level-up effect: the child played.
+  static constexpr int kLevelUpEffectTag = 1000;
 };
 
 // "CCBPartsGuildPowerCell": the background (300 x 60), the plain and top-rank children, the
@@ -64,7 +66,7 @@ testsupport::LayoutNode equipmentListLayout();
 // 260 (y 40), the button's picture and the new badge.
 testsupport::LayoutNode investButtonLayout();
 
-// The guild parts' layout files.
+// The guild parts' and screens' layout files (the screens without header and footer).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> guildLayouts();
 
 }  // namespace devlayouts
