@@ -10,6 +10,7 @@
 #include "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingCell.h"
 #include "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingCellDelegate.h"
 #include "engine/base/CCLog.h"
+#include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCScene.h"
 #include "tests/pvp/PvpTopPartsKit.h"
 #include "tests/support/FrameStepper.h"
@@ -41,6 +42,7 @@ class PvpSeasonRankingCellTest : public PvpTopPartsTest {
     LayoutNode root(Cell::kLayout);
     root.contentSize(320, 100)
         .child(memberNode("CCNode", "ccbNormalLine_"))
+        .child(memberNode("CCBPartsCardThumbnail", "ccbThumbnail_"))
         .child(memberNode("CCNode", "ccbTopNode_").child(sprite("ccbTopRankCup_")))
         .child(memberNode("CCNode", "ccbMySelfNode_"))
         .child(button("ccbBtnGoMinivoth_", "pressedGoMinivoth:", 200, 50))
@@ -116,6 +118,26 @@ TEST_F(PvpSeasonRankingCellTest, TheButtonsTellTheDelegateAndTheOwnRowHasNone) {
   EXPECT_TRUE(row->getMySelfNode()->isVisible());
   row->setEnableLikeBtn(true);
   EXPECT_FALSE(row->getSendButton()->isEnabled()) << "ignored on the own row";
+}
+
+// Another player's partner image name reaches the resource manager, which refuses a name that
+// climbs out of its folder: the row shows the placeholder.
+TEST_F(PvpSeasonRankingCellTest, APartnerImageOutsideTheFolderShowsThePlaceholder) {
+  writeImage("ui_dummy.png", 8, 8);
+  writeImage("x.png", 12, 12);
+  writeImage("card_partner.png", 16, 16);
+  writeCell();
+  Cell* row = cell();
+  ASSERT_NE(nullptr, row);
+  ASSERT_NE(nullptr, row->getThumbnail());
+  row->setThumbnail(1, 1, 0, "card_partner.png");
+  CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+  ASSERT_NE(nullptr, cache->textureForKey("card_partner.png"));
+  EXPECT_EQ(cache->textureForKey("card_partner.png"), row->getThumbnail()->getArt()->getTexture());
+  for (const char* refused : { "../x.png", "/tmp/x.png" }) {
+    row->setThumbnail(1, 1, 0, refused);
+    EXPECT_EQ(cache->textureForKey("ui_dummy.png"), row->getThumbnail()->getArt()->getTexture()) << refused;
+  }
 }
 
 TEST_F(PvpSeasonRankingCellTest, AMissingMemberGivesOneAssertionLine) {
