@@ -504,6 +504,54 @@ LayoutBuilder tapFullScreen() {
   return LayoutBuilder().root(root);
 }
 
+// The navigator's popup content of the locked-chapter notices: its text or tips image, the
+// sub-text and its check.
+LayoutBuilder naviContainer() {
+  LayoutNode root("CCBPartsContainerNavi");
+  root.contentSize(280, 160)
+      .child(label("ccbLabelText", 140, 100))
+      .child(sprite("ccbSpriteImage", 140, 100))
+      .child(label("ccbLabelSubText", 140, 30))
+      .child(control("CCControlButton", "ccbButtonCheck", "pressedCheck:", 40, 30, 30, 30))
+      .child(sprite("ccbSpriteCheck", 40, 30));
+  return LayoutBuilder().root(root);
+}
+
+// The header, the footer's menu holder and the footer with its buttons.
+void headerAndFooter(LayoutNode& root) {
+  root.child(documentMember("CCBScenePartsHeader", "ccbHeader").position(0, 430).contentSize(320, 50))
+      .child(footerMenuHolder())
+      .child(subFile("ccbFooter", "CCBScenePartsFooter.ccb", 0, 0));
+}
+
+// The list / thumbnail switch: both sprites and buttons, the list button tagged 120 and the
+// thumbnail button 130.
+void listSwitch(LayoutNode& root) {
+  LayoutNode node = documentMember("CCNode", "ccbSwitchNode_");
+  node.position(0, kAreaListSwitchY).contentSize(320, 30)
+      .child(sprite("ccbSwitchListSprite_", 230, 15))
+      .child(sprite("ccbSwitchThumbSprite_", 290, 15))
+      .child(control("CCBPartsButtonSoundTap", "ccbSwitchListButton_", "pressedSwitch:", 230, 15, 56, 28)
+                 .tag(kAreaListListSwitchTag))
+      .child(control("CCBPartsButtonSoundTap", "ccbSwitchThumbButton_", "pressedSwitch:", 290, 15, 56, 28)
+                 .tag(kAreaListThumbSwitchTag));
+  root.child(node);
+}
+
+// The area list: the inner header and its guard, the switch and the table's holder.
+LayoutBuilder areaListScene() {
+  LayoutNode root("CCBSceneQuestRizerAreaList");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(documentMember("CCNode", "ccbNodeContentMain")
+                 .position(0, kAreaListTableY)
+                 .contentSize(320, kAreaListTableHeight))
+      .child(subFile("ccbPartsInnerHeader", "CCBPartsInnerHeader.ccb", 0, 390))
+      .child(control("CCControlButton", "ccbButtonInnerHeaderTouchGuard", nullptr, 160, 410, 320, 40));
+  listSwitch(root);
+  headerAndFooter(root);
+  return LayoutBuilder().root(root);
+}
+
 LayoutBuilder walkScene() {
   LayoutNode root("CCBSceneQuestBattleZv");
   root.contentSize(320, 544)
@@ -554,6 +602,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsQuestRizerAreaBannerScroll.ccbi", bannerScroll() },
     { "CCBPartsQuestRizerAreaListCell.ccbi", areaListCell() },
     { "CCBPartsCellQuestAreaListNavi.ccbi", areaListNavi() },
+    { "CCBSceneQuestRizerAreaList.ccbi", areaListScene() },
+    { "CCBPartsQuestBeginnerNode.ccbi", boostTime() },
+    { "CCBPartsContainerNavi.ccbi", naviContainer() },
     { "CCBPartsCellQuestItem.ccbi", questItemCell() },
     { "CCBPartsCellQuestStoryLog.ccbi", storyLogCell() },
     { "CCBPartsQuestAvatarAction.ccbi", avatarAction() },

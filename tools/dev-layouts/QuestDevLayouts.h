@@ -1,4 +1,4 @@
-// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip, the quest cells, the avatar, the enemy, the boss figure and its win/lose panel, the damage number and its lettering sheet.
+// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip, the quest cells, the avatar, the enemy, the boss figure and its win/lose panel, the damage number and its lettering sheet, the boss scene, the area list and the navigator notice.
 #pragma once
 
 #include <string>
@@ -26,6 +26,13 @@ constexpr const char* kWalkBackground = "Dev";
 constexpr float kWalkPanelWidth = 320;
 constexpr int kWalkCutInCharaTag = 33333;
 constexpr int kWalkAdvanceButtonTag = 70;
+
+// The area list: the table's holder, the switch row and its two buttons.
+constexpr float kAreaListTableY = 60;
+constexpr float kAreaListTableHeight = 300;
+constexpr float kAreaListSwitchY = 360;
+constexpr int kAreaListListSwitchTag = 120;
+constexpr int kAreaListThumbSwitchTag = 130;
 
 struct PlaceholderImage;
 
