@@ -552,6 +552,48 @@ LayoutBuilder areaListScene() {
   return LayoutBuilder().root(root);
 }
 
+// The chapter top page: its content, banner and key timelines, the holders of the change part,
+// the area panel and the selector, the titles, the character, the arrows and the banner's
+// own animation ("banner_in", "banner_out", "banner_loop").
+LayoutBuilder thumbnailScene() {
+  LayoutNode root("CCBSceneQuestRizerAreaThumbnail");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(sprite("ccbSpriteBackImage_", 160, 260))
+      .child(documentMember("CCNode", "ccbNodeContentMainDown_").position(0, 60).contentSize(320, 300))
+      .child(documentMember("CCNode", "ccbNodeContentMainDown2_").position(0, 60).contentSize(320, 300))
+      .child(documentMember("CCNode", "ccbNodeContentMainDown3_").position(0, 60).contentSize(320, 40))
+      .child(documentMember("CCNode", "ccbNodeContentMainUp_").position(0, 340).contentSize(320, 48))
+      .child(documentMember("CCNode", "ccbCharacterNode_")
+                 .position(220, 200)
+                 .child(documentSubFile("ccbCharacterParts_", "CCBPartsCommonChara.ccb")))
+      .child(documentMember("CCNode", "ccbQuestTitleNode_").position(110, 320).child(sprite("ccbQuestTitleSprite_", 0, 0)))
+      .child(documentMember("CCNode", "ccbQuestSubTitleNode_")
+                 .position(110, 300)
+                 .child(sprite("ccbQuestSubTitleSprite_", 0, 0)))
+      .child(documentMember("CCNode", "ccbQuestInfoNode_").position(160, 170).contentSize(300, 120))
+      .child(documentMember("CCNode", "ccbStoryNode_").position(0, kThumbnailSelectorY))
+      .child(documentMember("CCNode", "ccbStorySelectNode_").position(0, kThumbnailSelectorY).contentSize(320, 70))
+      .child(sprite("ccbArrowL_", 10, kThumbnailSelectorY + 35))
+      .child(sprite("ccbArrowR_", 310, kThumbnailSelectorY + 35))
+      .child(documentSubFile("ccbBasicAnimBanner_", "CCBPartsQuestRizerBannerAnim.ccb"))
+      .child(subFile("ccbPartsInnerHeader", "CCBPartsInnerHeader.ccb", 0, 390))
+      .child(control("CCControlButton", "ccbButtonInnerHeaderTouchGuard", nullptr, 160, 410, 320, 40));
+  listSwitch(root);
+  headerAndFooter(root);
+  LayoutBuilder builder;
+  for (const char* timeline : { "chara_in", "chara_out", "chara_loop" }) builder.sequence(timeline, kTimeline);
+  // The content comes in as the page opens.
+  builder.autoPlay(0);
+  return builder.root(root);
+}
+
+// The key of a newly opened chapter and the outbreak's caption.
+LayoutBuilder keyAnimation() {
+  LayoutBuilder builder;
+  builder.sequence("lock", kTimeline).sequence("opne_in", kTimeline);
+  return builder.root(LayoutNode("CCBPartsBasicAnim").contentSize(30, 30));
+}
+
 LayoutBuilder walkScene() {
   LayoutNode root("CCBSceneQuestBattleZv");
   root.contentSize(320, 544)
@@ -605,6 +647,11 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBSceneQuestRizerAreaList.ccbi", areaListScene() },
     { "CCBPartsQuestBeginnerNode.ccbi", boostTime() },
     { "CCBPartsContainerNavi.ccbi", naviContainer() },
+    { "CCBSceneQuestRizerAreaThumbnail.ccbi", thumbnailScene() },
+    { "CCBPartsQuestRizerKey.ccbi", keyAnimation() },
+    { "CCBPartsQuestRizerBannerAnim.ccbi",
+      withTimelines(LayoutNode("CCBPartsBasicAnim"), { "banner_in", "banner_out", "banner_loop" }) },
+    { "CCBPartsQuestRizerAreaMojiGuerrilla.ccbi", withTimelines(LayoutNode("CCBPartsBasicAnim"), { "MojiGuerrilla" }) },
     { "CCBPartsCellQuestItem.ccbi", questItemCell() },
     { "CCBPartsCellQuestStoryLog.ccbi", storyLogCell() },
     { "CCBPartsQuestAvatarAction.ccbi", avatarAction() },

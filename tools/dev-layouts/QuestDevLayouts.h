@@ -1,4 +1,4 @@
-// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip, the quest cells, the avatar, the enemy, the boss figure and its win/lose panel, the damage number and its lettering sheet, the boss scene, the area list and the navigator notice.
+// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip, the quest cells, the avatar, the enemy, the boss figure and its win/lose panel, the damage number and its lettering sheet, the boss scene, the chapter top page, the area list and the navigator notice.
 #pragma once
 
 #include <string>
@@ -33,6 +33,9 @@ constexpr float kAreaListTableHeight = 300;
 constexpr float kAreaListSwitchY = 360;
 constexpr int kAreaListListSwitchTag = 120;
 constexpr int kAreaListThumbSwitchTag = 130;
+
+// The chapter top page: the selector's holder.
+constexpr float kThumbnailSelectorY = 64;
 
 struct PlaceholderImage;
 

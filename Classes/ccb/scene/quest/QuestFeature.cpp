@@ -1,4 +1,4 @@
-// @file The quests' registration: the walk, the boss, the area list, the chapter opening and next-installment panels.
+// @file The quests' registration: the walk, the boss, the chapter top page, the area list, the chapter opening and next-installment panels.
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 
 #include <functional>
@@ -19,6 +19,7 @@
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZvDelegate.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestRizerAreaList.h"
+#include "Classes/ccb/scene/quest/CCBSceneQuestRizerAreaThumbnail.h"
 #include "Classes/ccb/scene/quest/QuestBossResources.h"
 #include "Classes/popup/PopupPanels.h"
 #include "engine/base/Autoreleased.h"
@@ -111,6 +112,7 @@ void QuestFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneQuestBattleZvBuilderLoader>("CCBSceneQuestBattleZv");
   SceneLoaderRegistry::add<CCBSceneQuestBossZvBuilderLoader>("CCBSceneQuestBossZv");
   SceneLoaderRegistry::add<CCBSceneQuestRizerAreaListBuilderLoader>("CCBSceneQuestRizerAreaList");
+  SceneLoaderRegistry::add<CCBSceneQuestRizerAreaThumbnailBuilderLoader>("CCBSceneQuestRizerAreaThumbnail");
   FeatureServices::get().addProvider(&fill);
   CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellQuestItem, questItemRow());
   PopupPanels::add(PopupPanels::kQuestStoryLogCell, &storyLogLine);
