@@ -45,6 +45,7 @@
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCTableViewCell.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/quest/QuestScreenTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/SceneTest.h"
@@ -59,106 +60,8 @@ using testsupport::LoopbackReply;
 
 constexpr int kLockedMission = 99;
 
-class QuestAreaListSceneTest : public apitest::ApiTest {
+class QuestAreaListSceneTest : public questtest::QuestScreenTest {
  protected:
-  void SetUp() override {
-    apitest::ApiTest::SetUp();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-    SceneConst::destroyInstance();
-    SceneConst::createInstance()->create();
-    SceneManager::getInstance()->setInterceptHandler([this](int id) {
-      m_scenes.push_back(id);
-      return true;
-    });
-    testsupport::createMasterTable<MConfig>();
-    testsupport::createMasterTable<IUser>();
-    testsupport::createMasterTable<IUserStatus>();
-    testsupport::createMasterTable<IUserConsumeItem>();
-    testsupport::createMasterTable<MConsumeItem>();
-    testsupport::createMasterTable<MQuestChapter>();
-    testsupport::createMasterTable<MQuestArea>();
-    testsupport::createMasterTable<MQuestCardVariety>();
-    testsupport::createMasterTable<IUserQuest>();
-    testsupport::createMasterTable<IUserMainMission>();
-    testsupport::createMasterTable<MBanner>();
-    testsupport::createMasterTable<MMessage>();
-    IUserMainMission mission;
-    mission.mainMissionId = 1;
-    mission.statusType = 1;
-    testsupport::insertRow(mission);
-    questPoints(100);
-    guideStep(100);
-    clock();
-  }
-  void TearDown() override {
-    CCDirector::sharedDirector()->replaceScene(CCScene::create());
-    testsupport::advanceFrames(1);
-    Data::GameDataManager::sharedManager()->clearQuestGameData();
-    Data::GameDataManager::sharedManager()->setAppVersionFlag(false);
-    if (QuestManager::hasManager()) QuestManager::releaseManager();
-    apitest::ApiTest::TearDown();
-  }
-  static void clock() {
-    ZelvothTime::destroyInstance();
-    ZelvothTime::sharedTime()->setNowTimeServer("2026-12-30T12:00:00");
-  }
-  static void reload() {
-    Data::MDataManager::destroyInstance();
-    Data::UserDataManager::destroyInstance();
-    clock();
-  }
-  // An open chapter of the type with its start area (id chapter × 10 + 1); `mission` above the
-  // player's keeps it locked.
-  static void chapter(int id, int type, int cost = 10, int mission = 0) {
-    MQuestChapter row;
-    row.chapterId = id;
-    row.chapterType = type;
-    row.vitalCost = cost;
-    row.chapterSeq = id;
-    row.precondMissionId = mission;
-    std::snprintf(row.chapterTitle, sizeof row.chapterTitle, "第%d章", id);
-    std::strcpy(row.fromDatetime, "2020-01-01T00:00:00");
-    std::strcpy(row.toDatetime, "2099-01-01T00:00:00");
-    testsupport::insertRow(row);
-    MQuestArea area;
-    area.chapterId = id;
-    area.chapterType = type;
-    area.questAreaId = id * 10 + 1;
-    area.questAreaType = 1;
-    area.seqNo = 1;
-    area.totalTapCount = 20;
-    testsupport::insertRow(area);
-  }
-  static void played(int id, int clears) {
-    IUserQuest row;
-    row.chapterId = id;
-    row.currentQuestAreaId = id * 10 + 1;
-    row.questAreaType = 1;
-    row.clearCount = clears;
-    testsupport::insertRow(row);
-  }
-  static void questPoints(int points) {
-    IUserStatus status;
-    status.maxVital = points;
-    std::strcpy(status.maxVitalRecoveryTime, "2020-01-01T00:00:00");
-    testsupport::insertRow(status);
-  }
-  static void guideStep(int step) {
-    CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::TutorialWork::kLossTimeProgressKey, step);
-  }
-  static void beginnerPlayer() {
-    IUser user;
-    std::strcpy(user.registerDatetime, "2026-12-30T11:00:00");
-    testsupport::insertRow(user);
-    for (const auto& [key, value] : { std::pair<const char*, const char*> { "BEGINNER_EFFECTIVE_TERM_HOURS", "24" },
-                                      { "BEGINNER_QUEST_USE_VITAL_DIVISOR", "3" } }) {
-      MConfig row {};
-      std::snprintf(row.configKeyType, sizeof row.configKeyType, "%s", key);
-      std::snprintf(row.value, sizeof row.value, "%s", value);
-      testsupport::insertRow(row);
-    }
-  }
   static void banner(int id, const char* image) {
     MBanner row;
     row.bannerId = id;
@@ -170,16 +73,7 @@ class QuestAreaListSceneTest : public apitest::ApiTest {
     std::strcpy(row.endDatetime, "2099-01-01T00:00:00");
     testsupport::insertRow(row);
   }
-  List* open() {
-    reload();
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    view->setFrameSize(testsupport::kTallFrame.width, testsupport::kTallFrame.height);
-    view->setDesignResolutionSize(testsupport::kTallDesign.width, testsupport::kTallDesign.height, kResolutionShowAll);
-    CCDirector::sharedDirector()->replaceScene(BasicScene::create(List::kSceneId));
-    testsupport::advanceFrames(1);
-    auto* basic = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
-    return basic ? dynamic_cast<List*>(basic->getLayoutRoot()) : nullptr;
-  }
+  static List* open() { return dynamic_cast<List*>(openScene(List::kSceneId)); }
   static std::vector<unsigned> listed(List* list) {
     std::vector<unsigned> ids;
     for (const Work::tagChaperInfo& info : list->getChapters()) ids.push_back(info.chapterId);
@@ -221,14 +115,6 @@ class QuestAreaListSceneTest : public apitest::ApiTest {
     }
     return nullptr;
   }
-  static CCBPartsPopupMaster* popup() {
-    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
-    CCBPartsPopupMaster* found = nullptr;
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      if (auto* made = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) found = made;
-    }
-    return found;
-  }
   static void press(PopupMasterTypes::PopupButtonType type) {
     CCBPartsPopupMaster* shown = popup();
     ASSERT_NE(nullptr, shown);
@@ -236,9 +122,6 @@ class QuestAreaListSceneTest : public apitest::ApiTest {
     testsupport::TouchSimulator().tap(shown->getButton(type));
     testsupport::advanceSeconds(1.0f);
   }
-  static bool started() { return QuestManager::hasManager() && QuestManager::sharedManager()->isBusy(); }
-
-  std::vector<int> m_scenes;
 };
 
 TEST_F(QuestAreaListSceneTest, TheTabsListClearedChaptersAndTheFirstUnclearedNewestFirst) {
@@ -342,7 +225,7 @@ TEST_F(QuestAreaListSceneTest, AFirstStartMakesTheQuestRowAndHandsTheChapterOver
   EXPECT_TRUE(record->flag);
   IUserQuest row;
   ASSERT_TRUE(Data::QuestDataWork().getIUserQuest(1, &row));
-  EXPECT_EQ(11, row.currentQuestAreaId);
+  EXPECT_EQ(1, row.currentQuestAreaId) << "the start area";
   EXPECT_EQ(0, row.clearCount);
   EXPECT_EQ(0, row.tapCount);
   EXPECT_EQ(100, CCUserDefault::sharedUserDefault()->getIntegerForKey(Work::TutorialWork::kLossTimeProgressKey, 0))
@@ -392,7 +275,6 @@ TEST_F(QuestAreaListSceneTest, TooFewQuestPointsOpenTheShopVariantAndABeginnerNe
   for (const Case& c : cases) {
     m_scenes.clear();
     if (QuestManager::hasManager()) QuestManager::releaseManager();
-    testsupport::createMasterTable<IUserStatus>();
     testsupport::createMasterTable<IUser>();
     testsupport::createMasterTable<MConfig>();
     questPoints(c.points);
@@ -453,7 +335,6 @@ TEST_F(QuestAreaListSceneTest, TheTipsImageShowsOnlyForTheTopRowOfTheSubTab) {
 
 TEST_F(QuestAreaListSceneTest, ARefusedItemUseShowsTheServersMessageAndReturnsHome) {
   chapter(1, 1, 10);
-  testsupport::createMasterTable<IUserStatus>();
   questPoints(0);
   IUserConsumeItem potion;
   potion.userId = Data::MyUserData::getMyUserId();

@@ -41,6 +41,7 @@
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/quest/QuestScreenTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/SceneTest.h"
@@ -52,120 +53,15 @@ namespace {
 
 using Page = CCBSceneQuestRizerAreaThumbnail;
 
-class QuestThumbnailSceneTest : public apitest::ApiTest {
+class QuestThumbnailSceneTest : public questtest::QuestScreenTest {
  protected:
-  void SetUp() override {
-    apitest::ApiTest::SetUp();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-    SceneConst::destroyInstance();
-    SceneConst::createInstance()->create();
-    SceneManager::getInstance()->setInterceptHandler([this](int id) {
-      m_scenes.push_back(id);
-      return true;
-    });
-    testsupport::createMasterTable<MConfig>();
-    testsupport::createMasterTable<IUser>();
-    testsupport::createMasterTable<IUserStatus>();
-    testsupport::createMasterTable<MCard>();
-    testsupport::createMasterTable<MQuestChapter>();
-    testsupport::createMasterTable<MQuestArea>();
-    testsupport::createMasterTable<MQuestCardVariety>();
-    testsupport::createMasterTable<IUserQuest>();
-    testsupport::createMasterTable<IUserMainMission>();
-    testsupport::createMasterTable<MBanner>();
-    IUserMainMission mission;
-    mission.mainMissionId = 1;
-    mission.statusType = 1;
-    testsupport::insertRow(mission);
-    questPoints(100);
-    // The first-mission guide is over: no loss-time guide on the page.
-    CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::TutorialWork::kLossTimeProgressKey, 100);
-    MyPageManager::sharedManager()->setMyPageParamForTests(Work::APIMyPageParam());
-  }
-  void TearDown() override {
-    CCDirector::sharedDirector()->replaceScene(CCScene::create());
-    testsupport::advanceFrames(1);
-    Data::GameDataManager::sharedManager()->clearQuestGameData();
-    MyPageManager::sharedManager()->setMyPageParamForTests(Work::APIMyPageParam());
-    if (QuestManager::hasManager()) QuestManager::releaseManager();
-    apitest::ApiTest::TearDown();
-  }
-  static void reload() {
-    Data::MDataManager::destroyInstance();
-    Data::UserDataManager::destroyInstance();
-    ZelvothTime::destroyInstance();
-    ZelvothTime::sharedTime()->setNowTimeServer("2026-12-30T12:00:00");
-  }
-  // A chapter of the type with its start area 1, its pictures and character card
-  // (id + 500, character id + 50).
-  static void chapter(int id, int type, int cost = 10) {
-    MQuestChapter row;
-    row.chapterId = id;
-    row.chapterType = type;
-    row.vitalCost = cost;
-    row.chapterSeq = id;
-    row.chapterCharacterCardId = id + 500;
-    std::snprintf(row.chapterTitleImg1, sizeof row.chapterTitleImg1, "title_%d.png", id);
-    std::snprintf(row.chapterTitleImg2, sizeof row.chapterTitleImg2, "subtitle_%d.png", id);
-    std::snprintf(row.chapterTopBgImg, sizeof row.chapterTopBgImg, "bg_%d.jpg", id);
-    std::strcpy(row.characterAttackEffectImagePrefix, "BossDev");
-    std::strcpy(row.fromDatetime, "2020-01-01T00:00:00");
-    std::strcpy(row.toDatetime, "2099-01-01T00:00:00");
-    testsupport::insertRow(row);
-    MQuestArea area;
-    area.chapterId = id;
-    area.chapterType = type;
-    area.questAreaId = 1;
-    area.questAreaType = 1;
-    area.seqNo = 1;
-    area.totalTapCount = 20;
-    testsupport::insertRow(area);
-    MCard card;
-    card.cardId = id + 500;
-    card.characterId = id + 50;
-    testsupport::insertRow(card);
-  }
-  static void cleared(int id) {
-    IUserQuest row;
-    row.chapterId = id;
-    row.currentQuestAreaId = 1;
-    row.questAreaType = 1;
-    row.clearCount = 1;
-    testsupport::insertRow(row);
-  }
-  static void questPoints(int points) {
-    IUserStatus status;
-    status.maxVital = points;
-    std::strcpy(status.maxVitalRecoveryTime, "2020-01-01T00:00:00");
-    testsupport::insertRow(status);
-  }
+  static void cleared(int id) { played(id, 1); }
   static void events(const Work::QuestEventInfo& info) {
     Work::APIMyPageParam param;
     param.questEventInfo = info;
     MyPageManager::sharedManager()->setMyPageParamForTests(param);
   }
-  Page* open() {
-    reload();
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    view->setFrameSize(testsupport::kTallFrame.width, testsupport::kTallFrame.height);
-    view->setDesignResolutionSize(testsupport::kTallDesign.width, testsupport::kTallDesign.height, kResolutionShowAll);
-    CCDirector::sharedDirector()->replaceScene(BasicScene::create(Page::kSceneId));
-    testsupport::advanceFrames(1);
-    auto* basic = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
-    return basic ? dynamic_cast<Page*>(basic->getLayoutRoot()) : nullptr;
-  }
-  static CCBPartsPopupMaster* popup() {
-    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
-    CCBPartsPopupMaster* found = nullptr;
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      if (auto* made = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) found = made;
-    }
-    return found;
-  }
-  static bool started() { return QuestManager::hasManager() && QuestManager::sharedManager()->isBusy(); }
-
-  std::vector<int> m_scenes;
+  static Page* open() { return dynamic_cast<Page*>(openScene(Page::kSceneId)); }
 };
 
 TEST_F(QuestThumbnailSceneTest, TheSelectorSpacesItsButtonsByTheirCountAndEightScrollFromTheRightEnd) {
@@ -279,18 +175,8 @@ TEST_F(QuestThumbnailSceneTest, ABurstChapterShowsTheBurstBackgroundWithItsSourc
 
 TEST_F(QuestThumbnailSceneTest, ABeginnerWithThreePointsStartsAChapterOfCostTenDividedByThree) {
   chapter(1, 1, 10);
-  testsupport::createMasterTable<IUserStatus>();
   questPoints(3);
-  IUser user;
-  std::strcpy(user.registerDatetime, "2026-12-30T11:00:00");
-  testsupport::insertRow(user);
-  for (const auto& [key, value] : { std::pair<const char*, const char*> { "BEGINNER_EFFECTIVE_TERM_HOURS", "24" },
-                                    { "BEGINNER_QUEST_USE_VITAL_DIVISOR", "3" } }) {
-    MConfig row {};
-    std::snprintf(row.configKeyType, sizeof row.configKeyType, "%s", key);
-    std::snprintf(row.value, sizeof row.value, "%s", value);
-    testsupport::insertRow(row);
-  }
+  beginnerPlayer();
   Page* page = open();
   ASSERT_NE(nullptr, page);
   testsupport::advanceSeconds(0.3f);
