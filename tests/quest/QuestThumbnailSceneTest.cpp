@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/SceneManager/BasicScene.h"
@@ -15,6 +16,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestRizerAreaChangeOutbreak.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestRizerAreaInfoBurst.h"
+#include "Classes/ccb/parts/quest/CCBPartsQuestRizerRewardContainer.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestRizerAreaThumbnail.h"
 #include "Classes/ccb/scene/quest/QuestManager.h"
@@ -25,6 +27,7 @@
 #include "data/master/common/MBanner.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/quest/MQuestArea.h"
+#include "data/master/school/MMissionReward.h"
 #include "data/master/quest/MQuestCardVariety.h"
 #include "data/master/quest/MQuestChapter.h"
 #include "data/user/IUser.h"
@@ -235,6 +238,43 @@ TEST_F(QuestThumbnailSceneTest, ASuccessfulItemUseReloadsThePageAndTheListSwitch
   list->setTag(Page::kListSwitchTag);
   page->pressedSwitch(list, CCControlEventTouchUpInside);
   EXPECT_EQ(std::vector<int> { Page::kSceneAreaList }, m_scenes);
+}
+
+TEST_F(QuestThumbnailSceneTest, TheStoryViewOfTheFirstMissionInProgressListsItsRewardsOnce) {
+  chapter(1, 1);
+  testsupport::createMasterTable<MMissionReward>();
+  for (const auto& [type, id, count] : { std::tuple<int, int, int> { 1, 1, 3 }, { 1, 2, 5 }, { 2, 1, 9 } }) {
+    MMissionReward reward;
+    reward.missionType = type;
+    reward.missionId = id;
+    reward.count = count;
+    reward.internalNumber = count;
+    testsupport::insertRow(reward);
+  }
+  Work::APIMyPageParam param;
+  param.mainMissionInfo.missionId = 1;
+  param.mainMissionInfo.missionStatus = 1;
+  MyPageManager::sharedManager()->setMyPageParamForTests(param);
+  Page* page = open();
+  ASSERT_NE(nullptr, page);
+  EXPECT_EQ(nullptr, popup()) << "the quest view shows no rewards";
+  page->questStoryButtonClicked(true);
+  CCBPartsPopupMaster* shown = popup();
+  ASSERT_NE(nullptr, shown);
+  EXPECT_TRUE(page->isRewardPopupOpen());
+  auto* rewards = dynamic_cast<CCBPartsQuestRizerRewardContainer*>(shown->getContainer());
+  ASSERT_NE(nullptr, rewards);
+  EXPECT_STREQ(Page::kNoticeShowReward, rewards->getLabelNotice()->getString());
+  const std::string text = rewards->getLabelRewardDetail()->getString();
+  EXPECT_NE(std::string::npos, text.find(" x 3\n")) << text;
+  EXPECT_EQ(std::string::npos, text.find(" x 5")) << "another mission's reward: " << text;
+  EXPECT_EQ(std::string::npos, text.find(" x 9")) << "another mission type's reward: " << text;
+  // While it is open the page does not open it again.
+  page->start();
+  EXPECT_EQ(shown, popup());
+  testsupport::TouchSimulator().tap(shown->getButton(PopupMasterTypes::kNeutral));
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_FALSE(page->isRewardPopupOpen());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "Classes/ccb/parts/quest/CCBPartsQuestRizerAreaInfoNormal.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestRizerAreaInfoNormalStory.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestRizerAreaInfoOutbreake.h"
+#include "Classes/ccb/parts/quest/QuestMissionRewardPopup.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/ccb/scene/quest/QuestChapterStart.h"
 #include "Classes/ccb/scene/quest/QuestManager.h"
@@ -850,6 +851,7 @@ void act(CCBSceneQuestRizerAreaThumbnail* scene, PopupAction action) {
 
 void CCBSceneQuestRizerAreaThumbnail::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
   if (!popup) return;
+  if (popup == m_rewardPopup) m_rewardPopup = nullptr;
   popup->setDelegate(nullptr);
   const PopupAction action =
       QuestThumbnailRules::popupAction(popup->getTag(), kButtonPositive, m_pointPopupOffersItems, m_itemId != kItemNone);
@@ -861,12 +863,14 @@ void CCBSceneQuestRizerAreaThumbnail::pressedPopupPositiveButton(CCBPartsPopupMa
 
 void CCBSceneQuestRizerAreaThumbnail::pressedPopupNegativeButton(CCBPartsPopupMaster* popup) {
   if (!popup) return;
+  if (popup == m_rewardPopup) m_rewardPopup = nullptr;
   popup->setDelegate(nullptr);
   act(this, QuestThumbnailRules::popupAction(popup->getTag(), kButtonNegative, m_pointPopupOffersItems, false));
 }
 
 void CCBSceneQuestRizerAreaThumbnail::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {
   if (!popup) return;
+  if (popup == m_rewardPopup) m_rewardPopup = nullptr;
   const PopupAction action =
       QuestThumbnailRules::popupAction(popup->getTag(), kButtonNeutral, m_pointPopupOffersItems, false);
   if (action == PopupAction::kClearSelection) {
@@ -908,4 +912,15 @@ void CCBSceneQuestRizerAreaThumbnail::start() {
   } else if (auto* normal = dynamic_cast<CCBPartsQuestRizerAreaInfoNormal*>(panel)) {
     normal->showStoryBadge(Work::MissionWork().storyBadge(static_cast<int>(m_shown.chapterId), status.missionId), false);
   }
+  // The first mission's rewards once its story part is done.
+  if (m_storyMode && status.missionId == 1 && status.missionStatus == 1 && !m_rewardPopup) showRewardPopup(1, false);
+}
+
+void CCBSceneQuestRizerAreaThumbnail::showRewardPopup(int missionId, bool received) {
+  m_rewardPopup = QuestMissionRewardPopup::open(missionId, received ? kNoticeGotReward : kNoticeShowReward, this);
+}
+
+void CCBSceneQuestRizerAreaThumbnail::endRemovePopupAnimation(CCBPartsPopupMaster* popup,
+                                                              PopupMasterTypes::PopupButtonType /*type*/) {
+  if (popup && popup == m_rewardPopup) m_rewardPopup = nullptr;
 }

@@ -88,6 +88,8 @@ class CCBSceneQuestRizerAreaThumbnail : public CCLayer,
   static constexpr const char* kBackImageHighBurst = "bg_novel_quest_hiChance.jpg";
   static constexpr const char* kKeyLayout = "CCBPartsQuestRizerKey";
   static constexpr const char* kGuerrillaLayout = "CCBPartsQuestRizerAreaMojiGuerrilla";
+  static constexpr const char* kNoticeGotReward = "プレゼントに送りました。";
+  static constexpr const char* kNoticeShowReward = "ストーリーの後編を読了後に貰えます。";
 
   static CCBSceneQuestRizerAreaThumbnail* create(CCNode* parent, CCBReader* reader);
   CCBSceneQuestRizerAreaThumbnail();
@@ -108,6 +110,8 @@ class CCBSceneQuestRizerAreaThumbnail : public CCLayer,
   void changeChapterContent();
   // The main-mission check once the character is ready.
   void start();
+  // The main mission's rewards with the notice of whether they were sent already.
+  void showRewardPopup(int missionId, bool received);
 
   // CCBAnimationManagerDelegate
   void completedAnimationSequenceNamed(const char* name) override;
@@ -131,6 +135,7 @@ class CCBSceneQuestRizerAreaThumbnail : public CCLayer,
   void pressedPopupPositiveButton(CCBPartsPopupMaster* popup) override;
   void pressedPopupNegativeButton(CCBPartsPopupMaster* popup) override;
   void pressedPopupNeutralButton(CCBPartsPopupMaster* popup) override;
+  void endRemovePopupAnimation(CCBPartsPopupMaster* popup, PopupMasterTypes::PopupButtonType type) override;
   // CCBPartsContainerQuestSelectItemDelegate
   void selectUseItemId(int itemId, int count) override;
   // CCBPartsCommonCharaDelegate
@@ -153,6 +158,7 @@ class CCBSceneQuestRizerAreaThumbnail : public CCLayer,
   size_t getKeyAnimationCount() const { return m_keyAnimations.size(); }
   bool isKeyUnlockScrolling() const { return m_keyUnlockScrolling; }
   bool isContentAnimating() const { return m_contentAnimating; }
+  bool isRewardPopupOpen() const { return m_rewardPopup != nullptr; }
   CCSprite* getBackImage() const { return m_backImage.get(); }
   CCSprite* getTitleSprite() const { return m_titleSprite.get(); }
   CCSprite* getSubTitleSprite() const { return m_subTitleSprite.get(); }
@@ -237,6 +243,8 @@ class CCBSceneQuestRizerAreaThumbnail : public CCLayer,
   bool m_keyUnlockScrolling { false };
   bool m_keyUnlockWaiting { false };
   bool m_pointPopupOffersItems { false };
+  // The open reward popup; not retained, cleared when it is removed.
+  CCBPartsPopupMaster* m_rewardPopup { nullptr };
   unsigned m_mainMissionChapterId { 0 };
   unsigned m_lastAreaPanelChapterId { 0 };
   std::string m_backImageName;
