@@ -203,8 +203,14 @@ TEST_F(QuestThumbnailSceneTest, AnOutbreakThatEndsWhileItsChangePartShowsReturns
   ASSERT_NE(nullptr, page);
   ASSERT_EQ(31u, page->getShownChapter().chapterId) << "the running outbreak shows first";
   EXPECT_EQ(1u, page->getDefaultChapter().chapterId);
-  page->pressedChangeNormal();
-  testsupport::advanceSeconds(0.5f);
+  // The outbreak's own panel runs out: its popup's button returns to the default chapter.
+  testsupport::advanceSeconds(0.3f);
+  page->questRizerAreaInfoTimeOut(31);
+  ASSERT_NE(nullptr, popup());
+  EXPECT_EQ(104, popup()->getTag());
+  EXPECT_STREQ("ゲリラクエストは終了しました。", popup()->getContainerStringLabel()->getString());
+  testsupport::TouchSimulator().tap(popup()->getButton(PopupMasterTypes::kNeutral));
+  testsupport::advanceSeconds(1.0f);
   EXPECT_EQ(1u, page->getShownChapter().chapterId);
   EXPECT_FALSE(page->isContentAnimating());
   ASSERT_NE(nullptr, page->getChangeHolder()->getChildren());
