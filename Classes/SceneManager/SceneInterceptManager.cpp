@@ -157,16 +157,21 @@ SceneInterceptManager::~SceneInterceptManager() {
   Work::TalkWork::forgetDelegate(this);
 }
 
+SceneInterceptManager::Collectors& SceneInterceptManager::collectors() {
+  static Collectors table;
+  return table;
+}
+
 void SceneInterceptManager::registerCardCollector(SceneId id, CardCollector collector) {
-  keepOrDrop(m_cardCollectors, id, std::move(collector));
+  keepOrDrop(collectors().cards, id, std::move(collector));
 }
 
 void SceneInterceptManager::registerStandImageCollector(SceneId id, StandImageCollector collector) {
-  keepOrDrop(m_standImageCollectors, id, std::move(collector));
+  keepOrDrop(collectors().standImages, id, std::move(collector));
 }
 
 void SceneInterceptManager::registerVoiceCollector(SceneId id, VoiceCollector collector) {
-  keepOrDrop(m_voiceCollectors, id, std::move(collector));
+  keepOrDrop(collectors().voices, id, std::move(collector));
 }
 
 // ---- the order of the checks ----
@@ -285,8 +290,9 @@ void SceneInterceptManager::continueAfter(ResourceStep finished) {
 
 bool SceneInterceptManager::checkCardResourceDownload(SceneId id) {
   if (!isIn(kCardScenes, id)) return false;
-  const auto collector = m_cardCollectors.find(id);
-  if (collector == m_cardCollectors.end()) return false;
+  const Collectors& table = collectors();
+  const auto collector = table.cards.find(id);
+  if (collector == table.cards.end()) return false;
   CCArray* missing = CCArray::create();
   for (int cardId : collector->second()) {
     if (!Work::DownloadCardWork::isResouceExist(cardId)) missing->addObject(CCInteger::create(cardId));
@@ -307,8 +313,9 @@ void SceneInterceptManager::CardDownloadCallback(bool ok) {
 
 bool SceneInterceptManager::checkStandImageResourceDownload(SceneId id) {
   if (!isIn(kBattleScenes, id)) return false;
-  const auto collector = m_standImageCollectors.find(id);
-  if (collector == m_standImageCollectors.end()) return false;
+  const Collectors& table = collectors();
+  const auto collector = table.standImages.find(id);
+  if (collector == table.standImages.end()) return false;
   CCArray* missing = CCArray::create();
   for (const StandImage& image : collector->second()) {
     if (Work::CharacterWork::isStandImageExist(image.characterId, image.costumeType, image.poseType)) continue;
@@ -336,8 +343,9 @@ void SceneInterceptManager::callBackDownloadCharacterListComplete() {
 
 bool SceneInterceptManager::checkVoiceResourceDownload(SceneId id) {
   if (!isIn(kBattleScenes, id)) return false;
-  const auto collector = m_voiceCollectors.find(id);
-  if (collector == m_voiceCollectors.end()) return false;
+  const Collectors& table = collectors();
+  const auto collector = table.voices.find(id);
+  if (collector == table.voices.end()) return false;
   const std::vector<Work::CharacterVoiceKey> voices = collector->second();
   if (voices.empty()) return false;
   m_targetSceneId = id;

@@ -157,6 +157,14 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   // Feature registrations: the card collector and the battle's stand images and voices of a
   // scene (an empty function removes it). A feature's row of the id table goes into
   // SceneInterceptRows, which is asked before the manager's own rows.
+  // The registrations run once, when the library loads, so they are kept in one table that
+  // outlives every manager.
+  struct Collectors {
+    std::map<SceneId, CardCollector> cards;
+    std::map<SceneId, StandImageCollector> standImages;
+    std::map<SceneId, VoiceCollector> voices;
+  };
+  static Collectors& collectors();
   void registerCardCollector(SceneId id, CardCollector collector);
   void registerStandImageCollector(SceneId id, StandImageCollector collector);
   void registerVoiceCollector(SceneId id, VoiceCollector collector);
@@ -272,7 +280,4 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   // Shared so that the manager's own source needs no more than the name.
   std::shared_ptr<TalkVoiceDownloader> m_talkVoiceDownloader;
   engine::RetainPtr<CCBPartsDLPopup> m_downloadPopup;
-  std::map<SceneId, CardCollector> m_cardCollectors;
-  std::map<SceneId, StandImageCollector> m_standImageCollectors;
-  std::map<SceneId, VoiceCollector> m_voiceCollectors;
 };

@@ -156,6 +156,8 @@ SceneManager::TouchGuardFactory& SceneManager::touchGuardFactory() {
 
 void SceneManager::setTouchGuardFactory(TouchGuardFactory factory) { touchGuardFactory() = factory; }
 
+CCNode* SceneManager::createTouchGuard() { return touchGuardFactory() ? touchGuardFactory()() : nullptr; }
+
 void SceneManager::showLoadingIndicator(bool show, bool flag) {
   if (m_indicatorCount == 0) {
     OSPluginManager::setCommonIndicator(show, flag);

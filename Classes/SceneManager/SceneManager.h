@@ -45,6 +45,8 @@ class SceneManager : public CCBPartsPopupMasterDelegate {
   // install it from their registration (without one, no guard is added).
   using TouchGuardFactory = CCNode* (*)();
   static void setTouchGuardFactory(TouchGuardFactory factory);
+  // A new guard from the installed factory; null without one.
+  static CCNode* createTouchGuard();
   static SceneManager* createInstance();
   // Drops the instance; for tests.
   static void destroyInstance();

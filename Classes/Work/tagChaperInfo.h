@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "Classes/Work/QuestRecords.h"
 #include "data/master/quest/MQuestCardVariety.h"
 
 namespace Work {
@@ -45,6 +46,9 @@ struct tagChaperInfo {
   std::string topBgImage;
   std::string titleImage1;
   std::string titleImage2;
+  // The home's event records, copied for a running burst or outbreak chapter.
+  QuestBurstInfo burstInfo;
+  QuestOutbreakInfo outbreakInfo;
 
  private:
   bool isOpen(unsigned chapterId, int chapterType, int precondMissionId) const;

@@ -34,6 +34,8 @@ void InterceptTest::SetUp() {
   SceneConst::destroyInstance();
   SceneConst::createInstance()->create();
   SceneInterceptManager::releaseManager();
+  m_featureCollectors = SceneInterceptManager::collectors();
+  SceneInterceptManager::collectors() = {};
   SceneInterceptManager::registerWith(scenes());
   // Every downloaded kind is stored at version 0, so the gate waits only for what a test announces.
   for (int kind : { Data::OResouceData::kMasterData, Data::OResouceData::kImageResource,
@@ -47,6 +49,7 @@ void InterceptTest::SetUp() {
 void InterceptTest::TearDown() {
   DownloadingFeature::registerFeature();
   SceneInterceptManager::releaseManager();
+  SceneInterceptManager::collectors() = m_featureCollectors;
   scenes()->setInterceptHandler(nullptr);
   // The base scene leaves while the scene manager still exists.
   CCDirector::sharedDirector()->replaceScene(CCScene::create());

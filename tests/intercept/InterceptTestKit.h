@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "Classes/SceneManager/SceneInterceptManager.h"
 #include "tests/api/DownloadTestSupport.h"
 
 class BasicScene;
 class CCBPartsPopupMaster;
-class SceneInterceptManager;
 class SceneManager;
 
 namespace intercepttest {
@@ -41,6 +41,10 @@ class InterceptTest : public apitest::DownloadTest {
   static bool tapNeutralButton();
 
   void runBasicScene(int id);
+
+ private:
+  // The features' collectors, put back after each test, which starts with none.
+  SceneInterceptManager::Collectors m_featureCollectors;
 };
 
 }  // namespace intercepttest

@@ -10,15 +10,22 @@
 #include "data/master/card/MCard.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/guild/MGuildRole.h"
-#include "data/master/talk/MTalk.h"
-#include "data/master/talk/MTalkRoom.h"
+#include "data/master/quest/MQuestArea.h"
+#include "data/master/quest/MQuestBoss.h"
+#include "data/master/quest/MQuestCardVariety.h"
+#include "data/master/quest/MQuestChapter.h"
+#include "data/master/quest/MQuestEnemy.h"
+#include "data/master/quest/MQuestNovel.h"
 #include "data/master/shop/MShop.h"
 #include "data/master/shop/MShopArticle.h"
 #include "data/master/shop/MShopDisplay.h"
 #include "data/master/shop/MShopItem.h"
+#include "data/master/talk/MTalk.h"
+#include "data/master/talk/MTalkRoom.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
+#include "data/user/IUserQuest.h"
 #include "data/user/IUserShopPurchaseCount.h"
 #include "data/user/IUserStatus.h"
 #include "data/user/IUserTalk.h"
@@ -72,6 +79,14 @@ TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSe
   expectTableOf<MShopItem>();
   expectTableOf<IUserShopPurchaseCount>();
   expectTableOf<MGuildRole>();
+  // The quests' chapter, areas, boss, reward cards, enemies, stories and the player's rows.
+  expectTableOf<MQuestChapter>();
+  expectTableOf<MQuestArea>();
+  expectTableOf<MQuestBoss>();
+  expectTableOf<MQuestCardVariety>();
+  expectTableOf<MQuestEnemy>();
+  expectTableOf<MQuestNovel>();
+  expectTableOf<IUserQuest>();
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MTalkRoom\""));
 }

@@ -14,6 +14,16 @@
 
 namespace questtest {
 
+Work::Turn bossTurn(const char* type, int deckHp, int bossHp, int attack, const char* result) {
+  Work::Turn turn;
+  turn.deckHp = deckHp;
+  turn.bossHp = bossHp;
+  turn.attackPoint = attack;
+  std::snprintf(turn.turnType, sizeof turn.turnType, "%s", type);
+  std::snprintf(turn.battleResultType, sizeof turn.battleResultType, "%s", result);
+  return turn;
+}
+
 void QuestPartsTest::SetUp() {
   PopupsTest::SetUp();
   std::string failed;

@@ -27,7 +27,11 @@
 #include "data/master/guild/MGuildRole.h"
 #include "data/master/item/MConsumeItem.h"
 #include "data/master/item/MConsumeItemEffect.h"
+#include "data/master/quest/MQuestArea.h"
+#include "data/master/quest/MQuestBoss.h"
+#include "data/master/quest/MQuestCardVariety.h"
 #include "data/master/quest/MQuestChapter.h"
+#include "data/master/quest/MQuestEnemy.h"
 #include "data/master/quest/MQuestNovel.h"
 #include "data/master/raid/MRaidBoss.h"
 #include "data/master/raid/MRaidBossLevel.h"
@@ -111,6 +115,8 @@ bool writeMasterDB(const std::string& folder) {
                        // the login-bonus stamp cards;
                        && createLoginStampTables()
                        // the story catalogues: chapters, episodes, the chronology, events and the ticket shop.
+                       // the quests: a chapter's areas, boss, reward cards and enemies;
+                       && createTables<MQuestArea, MQuestBoss, MQuestCardVariety, MQuestEnemy>()
                        && createTables<MQuestChapter, MQuestNovel, IUserQuest, MMainMission, MDailyNovel,
                                        MChronologicalStoryGroup, MChronologicalStory, MChronologicalMainStory,
                                        MChronologicalEventStory, MEvent, MEventStory, MEventCharacter, MConsumeItem,

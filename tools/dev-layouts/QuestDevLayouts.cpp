@@ -1,6 +1,8 @@
 // @file The development layouts of the quest parts.
 #include "tools/dev-layouts/QuestDevLayouts.h"
 
+#include <vector>
+
 #include "engine/ui/CCControlTypes.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
@@ -190,10 +192,12 @@ LayoutNode bossActionCtrl(int tag, const char* file) {
 
 // A boss figure with its eight timelines in id order; "Attack" shows its effect and
 // "allVisibleOff" hides it, and the raid pieces stay shown.
-LayoutBuilder bossFigure() {
-  const char* const timelines[] = { "Loop", "In", "Win", "Lose", "Attack", "EnemyAttack", "Loop2", "allVisibleOff" };
+// Without its "Loop2" the figure has seven timelines, "allVisibleOff" sixth.
+LayoutBuilder bossFigure(bool withLoop2 = true) {
+  std::vector<const char*> timelines { "Loop", "In", "Win", "Lose", "Attack", "EnemyAttack", "Loop2", "allVisibleOff" };
+  if (!withLoop2) timelines.erase(timelines.begin() + 6);
   constexpr int kAttack = 4;
-  constexpr int kAllVisibleOff = 7;
+  const int kAllVisibleOff = static_cast<int>(timelines.size()) - 1;
   LayoutBuilder builder;
   for (const char* timeline : timelines) builder.sequence(timeline, kTimeline);
   LayoutNode effect = bossActionCtrl(kBossEffectTag, "CCBPartsQuestBossAction.ccb");
@@ -463,6 +467,133 @@ LayoutBuilder cutIn() {
   return builder.root(root);
 }
 
+// The boss scene: its six timelines, "BossDamaged" halfway through "cardAttackEffect", the
+// gauges, holders, the skip button (100) and the full-screen tap button (200).
+LayoutBuilder bossScene() {
+  LayoutBuilder builder;
+  for (const char* timeline : { "allVisibleOff", "inCardEffect", "cardAttackEffect", "cardShake", "winAnimation",
+                                "loseAnimation" }) {
+    builder.sequence(timeline, kTimeline * 2);
+  }
+  constexpr int kCardAttackEffect = 2;
+  builder.callback(kCardAttackEffect, kTimeline, "BossDamaged");
+  LayoutNode root("CCBSceneQuestBossZv");
+  root.contentSize(320, 544)
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbBossHitPointBar").position(20, 500).anchorPoint(0, 0.5f))
+      .child(documentMember("CCBPartsGaugeBarSprite", "ccbCardHitPointBar").position(20, 120).anchorPoint(0, 0.5f))
+      .child(label("ccbBossName", 160, 520))
+      .child(label("ccbBossLavel", 40, 520))
+      .child(documentMember("CCNode", "ccbCharaMainCard").position(10, 20).contentSize(80, 90))
+      .child(documentMember("CCNode", "ccbBossNode").position(0, 220))
+      .child(documentSubFile("ccbDamageNode", "CCBPartsQuestBossDamage.ccb").position(160, 300))
+      .child(sprite("ccbTapButton_", 160, 272));
+  for (int i = 1; i <= 5; ++i) {
+    root.child(documentMember("CCNode", "ccbCharaImage" + std::to_string(i)).position(40.0f + 50 * i, 40).contentSize(45, 45));
+  }
+  root.child(control("CCControlButton", "", "pressed:", 160, 272, 320, 544).tag(kBossTapButtonTag))
+      .child(control("CCControlButton", "", "pressed:", 290, 520, 50, 30).tag(kBossSkipButtonTag));
+  return builder.root(root);
+}
+
+// The full-screen tap look: its image (100) and ring (200).
+LayoutBuilder tapFullScreen() {
+  LayoutNode root("CCBPartsButtonTap");
+  root.contentSize(320, 544)
+      .child(LayoutNode("CCSprite").tag(100).position(160, 272))
+      .child(LayoutNode("CCSprite").tag(200).position(160, 272));
+  return LayoutBuilder().root(root);
+}
+
+// The navigator's popup content of the locked-chapter notices: its text or tips image, the
+// sub-text and its check.
+LayoutBuilder naviContainer() {
+  LayoutNode root("CCBPartsContainerNavi");
+  root.contentSize(280, 160)
+      .child(label("ccbLabelText", 140, 100))
+      .child(sprite("ccbSpriteImage", 140, 100))
+      .child(label("ccbLabelSubText", 140, 30))
+      .child(control("CCControlButton", "ccbButtonCheck", "pressedCheck:", 40, 30, 30, 30))
+      .child(sprite("ccbSpriteCheck", 40, 30));
+  return LayoutBuilder().root(root);
+}
+
+// The header, the footer's menu holder and the footer with its buttons.
+void headerAndFooter(LayoutNode& root) {
+  root.child(documentMember("CCBScenePartsHeader", "ccbHeader").position(0, 430).contentSize(320, 50))
+      .child(footerMenuHolder())
+      .child(subFile("ccbFooter", "CCBScenePartsFooter.ccb", 0, 0));
+}
+
+// The list / thumbnail switch: both sprites and buttons, the list button tagged 120 and the
+// thumbnail button 130.
+void listSwitch(LayoutNode& root) {
+  LayoutNode node = documentMember("CCNode", "ccbSwitchNode_");
+  node.position(0, kAreaListSwitchY).contentSize(320, 30)
+      .child(sprite("ccbSwitchListSprite_", 230, 15))
+      .child(sprite("ccbSwitchThumbSprite_", 290, 15))
+      .child(control("CCBPartsButtonSoundTap", "ccbSwitchListButton_", "pressedSwitch:", 230, 15, 56, 28)
+                 .tag(kAreaListListSwitchTag))
+      .child(control("CCBPartsButtonSoundTap", "ccbSwitchThumbButton_", "pressedSwitch:", 290, 15, 56, 28)
+                 .tag(kAreaListThumbSwitchTag));
+  root.child(node);
+}
+
+// The area list: the inner header and its guard, the switch and the table's holder.
+LayoutBuilder areaListScene() {
+  LayoutNode root("CCBSceneQuestRizerAreaList");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(documentMember("CCNode", "ccbNodeContentMain")
+                 .position(0, kAreaListTableY)
+                 .contentSize(320, kAreaListTableHeight))
+      .child(subFile("ccbPartsInnerHeader", "CCBPartsInnerHeader.ccb", 0, 390))
+      .child(control("CCControlButton", "ccbButtonInnerHeaderTouchGuard", nullptr, 160, 410, 320, 40));
+  listSwitch(root);
+  headerAndFooter(root);
+  return LayoutBuilder().root(root);
+}
+
+// The chapter top page: its content, banner and key timelines, the holders of the change part,
+// the area panel and the selector, the titles, the character, the arrows and the banner's
+// own animation ("banner_in", "banner_out", "banner_loop").
+LayoutBuilder thumbnailScene() {
+  LayoutNode root("CCBSceneQuestRizerAreaThumbnail");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(sprite("ccbSpriteBackImage_", 160, 260))
+      .child(documentMember("CCNode", "ccbNodeContentMainDown_").position(0, 60).contentSize(320, 300))
+      .child(documentMember("CCNode", "ccbNodeContentMainDown2_").position(0, 60).contentSize(320, 300))
+      .child(documentMember("CCNode", "ccbNodeContentMainDown3_").position(0, 60).contentSize(320, 40))
+      .child(documentMember("CCNode", "ccbNodeContentMainUp_").position(0, 340).contentSize(320, 48))
+      .child(documentMember("CCNode", "ccbCharacterNode_")
+                 .position(220, 200)
+                 .child(documentSubFile("ccbCharacterParts_", "CCBPartsCommonChara.ccb")))
+      .child(documentMember("CCNode", "ccbQuestTitleNode_").position(110, 320).child(sprite("ccbQuestTitleSprite_", 0, 0)))
+      .child(documentMember("CCNode", "ccbQuestSubTitleNode_")
+                 .position(110, 300)
+                 .child(sprite("ccbQuestSubTitleSprite_", 0, 0)))
+      .child(documentMember("CCNode", "ccbQuestInfoNode_").position(160, 170).contentSize(300, 120))
+      .child(documentMember("CCNode", "ccbStoryNode_").position(0, kThumbnailSelectorY))
+      .child(documentMember("CCNode", "ccbStorySelectNode_").position(0, kThumbnailSelectorY).contentSize(320, 70))
+      .child(sprite("ccbArrowL_", 10, kThumbnailSelectorY + 35))
+      .child(sprite("ccbArrowR_", 310, kThumbnailSelectorY + 35))
+      .child(documentSubFile("ccbBasicAnimBanner_", "CCBPartsQuestRizerBannerAnim.ccb"))
+      .child(subFile("ccbPartsInnerHeader", "CCBPartsInnerHeader.ccb", 0, 390))
+      .child(control("CCControlButton", "ccbButtonInnerHeaderTouchGuard", nullptr, 160, 410, 320, 40));
+  listSwitch(root);
+  headerAndFooter(root);
+  LayoutBuilder builder;
+  for (const char* timeline : { "chara_in", "chara_out", "chara_loop" }) builder.sequence(timeline, kTimeline);
+  // The content comes in as the page opens.
+  builder.autoPlay(0);
+  return builder.root(root);
+}
+
+// The key of a newly opened chapter and the outbreak's caption.
+LayoutBuilder keyAnimation() {
+  LayoutBuilder builder;
+  builder.sequence("lock", kTimeline).sequence("opne_in", kTimeline);
+  return builder.root(LayoutNode("CCBPartsBasicAnim").contentSize(30, 30));
+}
+
 LayoutBuilder walkScene() {
   LayoutNode root("CCBSceneQuestBattleZv");
   root.contentSize(320, 544)
@@ -513,6 +644,14 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsQuestRizerAreaBannerScroll.ccbi", bannerScroll() },
     { "CCBPartsQuestRizerAreaListCell.ccbi", areaListCell() },
     { "CCBPartsCellQuestAreaListNavi.ccbi", areaListNavi() },
+    { "CCBSceneQuestRizerAreaList.ccbi", areaListScene() },
+    { "CCBPartsQuestBeginnerNode.ccbi", boostTime() },
+    { "CCBPartsContainerNavi.ccbi", naviContainer() },
+    { "CCBSceneQuestRizerAreaThumbnail.ccbi", thumbnailScene() },
+    { "CCBPartsQuestRizerKey.ccbi", keyAnimation() },
+    { "CCBPartsQuestRizerBannerAnim.ccbi",
+      withTimelines(LayoutNode("CCBPartsBasicAnim"), { "banner_in", "banner_out", "banner_loop" }) },
+    { "CCBPartsQuestRizerAreaMojiGuerrilla.ccbi", withTimelines(LayoutNode("CCBPartsBasicAnim"), { "MojiGuerrilla" }) },
     { "CCBPartsCellQuestItem.ccbi", questItemCell() },
     { "CCBPartsCellQuestStoryLog.ccbi", storyLogCell() },
     { "CCBPartsQuestAvatarAction.ccbi", avatarAction() },
@@ -521,6 +660,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsRaidBossAction.ccbi", raidBossAction() },
     { "CCBPartsQuestBossSmoke.ccbi", bossAction("CCBPartsQuestBossSmoke") },
     { std::string(kDevBossLayout) + ".ccbi", bossFigure() },
+    { std::string(kDevBossNoLoop2Layout) + ".ccbi", bossFigure(false) },
+    { "CCBSceneQuestBossZv.ccbi", bossScene() },
+    { "CCBPartsButtonTapFullScreen.ccbi", tapFullScreen() },
     { "CCBPartsQuestBossPopupContents.ccbi", bossPopupContents() },
     { "CCBPartsQuestBossDamage.ccbi", bossDamage() },
     { "CCBPartsQuestEnemyZv.ccbi", enemy() },

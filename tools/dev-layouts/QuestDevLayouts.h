@@ -1,4 +1,4 @@
-// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip, the quest cells, the avatar, the enemy, the boss figure and its win/lose panel, the damage number and its lettering sheet.
+// @file The development layouts of the quest parts: the count-down label and badges, the area change buttons, the banner strip, the quest cells, the avatar, the enemy, the boss figure and its win/lose panel, the damage number and its lettering sheet, the boss scene, the chapter top page, the area list and the navigator notice.
 #pragma once
 
 #include <string>
@@ -13,6 +13,10 @@ namespace devlayouts {
 constexpr int kAvatarEffectTag = 10;
 // The development boss figure's layout, and the tags of its effect and its raid pieces.
 constexpr const char* kDevBossLayout = "CCBPartsQuestBossDev";
+// The same figure without its "Loop2" timeline.
+constexpr const char* kDevBossNoLoop2Layout = "CCBPartsQuestBossDevNoLoop2";
+constexpr int kBossSkipButtonTag = 100;
+constexpr int kBossTapButtonTag = 200;
 constexpr int kBossEffectTag = 20;
 constexpr int kBossPiecesTag = 21;
 
@@ -22,6 +26,16 @@ constexpr const char* kWalkBackground = "Dev";
 constexpr float kWalkPanelWidth = 320;
 constexpr int kWalkCutInCharaTag = 33333;
 constexpr int kWalkAdvanceButtonTag = 70;
+
+// The area list: the table's holder, the switch row and its two buttons.
+constexpr float kAreaListTableY = 60;
+constexpr float kAreaListTableHeight = 300;
+constexpr float kAreaListSwitchY = 360;
+constexpr int kAreaListListSwitchTag = 120;
+constexpr int kAreaListThumbSwitchTag = 130;
+
+// The chapter top page: the selector's holder.
+constexpr float kThumbnailSelectorY = 64;
 
 struct PlaceholderImage;
 

@@ -16,6 +16,7 @@
 #include "Classes/ccb/parts/quest/CCBPartsQuestRizerStoryProgress.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestRizerStoryReleaseCondition.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestRizerStoryReleased.h"
+#include "Classes/ccb/parts/quest/QuestMissionRewardPopup.h"
 #include "Classes/ccb/parts/quest/QuestStoryBadge.h"
 #include "Classes/ccb/parts/quest/QuestText.h"
 #include "Classes/core/GameDataManager.h"
@@ -224,20 +225,7 @@ void CCBPartsQuestRizerAreaInfoNormalStory::showStoryBadge(bool show, bool noAni
 void CCBPartsQuestRizerAreaInfoNormalStory::hideNovelType(bool hide) { show(m_spriteNovelType.get(), !hide); }
 
 void CCBPartsQuestRizerAreaInfoNormalStory::showReward() {
-  std::string lines;
-  for (const MMissionReward& reward : Data::SchoolDataWork().getMMissionRewardListAll()) {
-    if (reward.missionType != kMissionTypeMain || reward.missionId != m_missionId) continue;
-    const std::string name = RewardUtil::getRewardItem(reward.rewardType, reward.rewardId, 0).name;
-    lines += "・" + name + " x " + std::to_string(reward.count) + "\n";
-  }
-  CCBPartsPopupMaster* popup = PopupUtil::singleButtonPopup("閉じる", "", PopupUtil::kSmallPopup, nullptr);
-  if (!popup) return;
-  if (CCBPartsQuestRizerRewardContainer* container = CCBPartsQuestRizerRewardContainer::createFromCCB()) {
-    container->setNoticeString(kRewardNotice);
-    container->setRewardDetailString(lines.c_str());
-    popup->setContainer(container);
-  }
-  if (CCScene* running = CCDirector::sharedDirector()->getRunningScene()) running->addChild(popup);
+  QuestMissionRewardPopup::open(m_missionId, kRewardNotice, nullptr);
 }
 
 void CCBPartsQuestRizerAreaInfoNormalStory::questBtnClicked(CCObject* /*sender*/, CCControlEvent /*event*/) {

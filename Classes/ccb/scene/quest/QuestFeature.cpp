@@ -1,9 +1,10 @@
-// @file The quests' registration: the walk, the chapter opening and next-installment panels.
+// @file The quests' registration: the walk, the boss, the chapter top page, the area list, the chapter opening and next-installment panels.
 #include "Classes/ccb/scene/quest/QuestFeature.h"
 
 #include <functional>
 #include <utility>
 
+#include "Classes/SceneManager/SceneInterceptManager.h"
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/Work/QuestWork.h"
@@ -12,10 +13,14 @@
 #include "Classes/ccb/parts/popup/CCBPartsListPopupTableView.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMessageLogContainer.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestBattleZv.h"
+#include "Classes/ccb/scene/quest/CCBSceneQuestBossZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestNextInstallmentZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestNextInstallmentZvDelegate.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZv.h"
 #include "Classes/ccb/scene/quest/CCBSceneQuestOpeningZvDelegate.h"
+#include "Classes/ccb/scene/quest/CCBSceneQuestRizerAreaList.h"
+#include "Classes/ccb/scene/quest/CCBSceneQuestRizerAreaThumbnail.h"
+#include "Classes/ccb/scene/quest/QuestBossResources.h"
 #include "Classes/popup/PopupPanels.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/CCDictionary.h"
@@ -105,8 +110,12 @@ void QuestFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneQuestOpeningZvBuilderLoader>("CCBSceneQuestOpeningZv");
   SceneLoaderRegistry::add<CCBSceneQuestNextInstallmentZvBuilderLoader>("CCBSceneQuestNextInstallmentZv");
   SceneLoaderRegistry::add<CCBSceneQuestBattleZvBuilderLoader>("CCBSceneQuestBattleZv");
+  SceneLoaderRegistry::add<CCBSceneQuestBossZvBuilderLoader>("CCBSceneQuestBossZv");
+  SceneLoaderRegistry::add<CCBSceneQuestRizerAreaListBuilderLoader>("CCBSceneQuestRizerAreaList");
+  SceneLoaderRegistry::add<CCBSceneQuestRizerAreaThumbnailBuilderLoader>("CCBSceneQuestRizerAreaThumbnail");
   FeatureServices::get().addProvider(&fill);
   CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellQuestItem, questItemRow());
   PopupPanels::add(PopupPanels::kQuestStoryLogCell, &storyLogLine);
+  QuestBossResources::registerWith(SceneInterceptManager::sharedManager());
   Work::QuestWork::setQuestEventInfoSource([] { return MyPageManager::sharedManager()->getQuestEventInfo(); });
 }
