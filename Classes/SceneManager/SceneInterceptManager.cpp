@@ -13,6 +13,7 @@
 #include "Classes/Work/DownloadCardWork.h"
 #include "Classes/Work/ElectionWork/ElectionWork.h"
 #include "Classes/Work/GachaWork.h"
+#include "Classes/Work/GvgWork.h"
 #include "Classes/Work/MiniVothDownloadWork.h"
 #include "Classes/Work/MiniVothWork.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
@@ -112,6 +113,22 @@ std::vector<std::string> SceneInterceptManager::tutorialImageNames(const std::st
     names.emplace_back(name);
   }
   return names;
+}
+
+std::vector<SceneInterceptManager::StandImage> SceneInterceptManager::standImagesOf(
+    const std::map<int, std::vector<MSuperCooperationSkillSerif>>& lines, int costumeType) {
+  std::vector<StandImage> images;
+  for (const auto& entry : lines) {
+    for (const MSuperCooperationSkillSerif& line : entry.second) {
+      const StandImage image { line.characterId, costumeType, line.poseType };
+      const bool known = std::any_of(images.begin(), images.end(), [&](const StandImage& seen) {
+        return seen.characterId == image.characterId && seen.costumeType == image.costumeType &&
+               seen.poseType == image.poseType;
+      });
+      if (!known && image.characterId > 0) images.push_back(image);
+    }
+  }
+  return images;
 }
 
 SceneId SceneInterceptManager::errorExitSceneFor(int code, int lastApiKind) {

@@ -15,6 +15,7 @@
 #include "Classes/Work/DownloadCardWorkCallBack.h"
 #include "Classes/Work/ElectionWork/ElectionWorkDelegate.h"
 #include "Classes/Work/GachaWorkDelegate.h"
+#include "Classes/Work/GvgWorkDelegate.h"
 #include "Classes/Work/MiniVothDownloadWorkDelegate.h"
 #include "Classes/Work/MiniVothWorkDelegate.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
@@ -38,6 +39,7 @@ class DownLoadWork;
 class DownloadCardWork;
 class ElectionWork;
 class GachaWork;
+class GvgWork;
 class MiniVothDownloadWork;
 class MiniVothWork;
 class PvpWork;
@@ -99,6 +101,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public Work::CharacterWorkDelegate,
                               public Work::albumWorkDelegate,
                               public Work::ElectionWorkDelegate,
+                              public Work::GvgWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -134,10 +137,15 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static constexpr int kApiKindElectionVotingTop = 265;
   static constexpr int kApiKindWishChallengeGet = 303;
   static constexpr int kApiKindRoundResultHistory = 309;
+  static constexpr int kApiKindGvgBattleStatus = 242;
   static constexpr int kSchoolResourceGroup = 8;
 
   // The image names of a four-panel tutorial: "<set>_01_<n>.jpg" for n = 1 to `panels`.
   static std::vector<std::string> tutorialImageNames(const std::string& imageSet, int panels);
+  // The characters of a battle's super-cooperation cut-in lines, each once, in the pose each
+  // line asks and the given costume.
+  static std::vector<StandImage> standImagesOf(
+      const std::map<int, std::vector<MSuperCooperationSkillSerif>>& lines, int costumeType);
   // Where an error exit leads: by the server's code first, then by the last prefetch's kind.
   static SceneId errorExitSceneFor(int code, int lastApiKind);
 
@@ -225,6 +233,9 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   void callbackApiElectionTop() override;
   void callbackApiElectionVotingTop(Work::ApiElectionVotingTop votingTop) override;
   void callbackApiElectionError(int code, std::string message) override;
+  // Work::GvgWorkDelegate: the battle status before the guild-battle screen (16001).
+  void callbackGvgBattleStatus(Work::APIGvgBattleStatus param) override;
+  void callbackGvgError(int resultCode, std::string message) override;
   // The mini-room works' answers (through MinivothRoomListener).
   void minivothRoomAnswered(bool visit);
   void minivothResourcesDownloaded();
@@ -269,6 +280,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::ElectionWork> m_electionWork;
   WishInterceptListener m_wishListener { this };
   std::unique_ptr<Work::WishWork> m_wishWork;
+  std::unique_ptr<Work::GvgWork> m_gvgWork;
   // The room works: a work that has reported is parked until the next replaces it.
   MinivothRoomListener m_minivothListener { this };
   std::unique_ptr<Work::MiniVothWork> m_miniVothWork;

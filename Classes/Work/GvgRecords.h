@@ -1,12 +1,14 @@
 // @file Response records of guild battles: battle status, support, oracle, members, event areas, the attack replay and the histories.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Classes/Work/BattleEffectRecords.h"
 #include "Classes/Work/PartnerRecords.h"
 #include "Classes/Work/RecordLayout.h"
+#include "data/master/card/MSuperCooperationSkillSerif.h"
 
 namespace Work {
 
@@ -325,6 +327,9 @@ struct APIGvgBattleParam {
   std::string bpd;
   int l { 0 };
   int ml { 0 };
+  // Filled by the guild-battle work from the replay input, not read from the reply: the cut-in
+  // lines of each super-cooperation, keyed as the PvP answer keys them.
+  std::map<int, std::vector<MSuperCooperationSkillSerif>> superCooperationSerifMap;
 };
 
 struct APIGvgHistoryParam {

@@ -42,6 +42,7 @@
 #include "Classes/ccb/scene/guild/GuildFeature.h"
 #include "Classes/ccb/scene/raid/RaidFeature.h"
 #include "Classes/ccb/scene/wish/WishFeature.h"
+#include "Classes/ccb/scene/gvg/GvgFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -97,6 +98,7 @@ constexpr Registration kRegistrations[] = {
   &MiniVothCommonFeature::registerFeature,
   &RaidFeature::registerFeature,
   &WishFeature::registerFeature,
+  &GvgFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

@@ -14,6 +14,33 @@ namespace Data {
 
 GameDataManager* GameDataManager::spManager_ = nullptr;
 
+namespace {
+
+std::vector<std::pair<int, GameDataManager::GroupClearer>>& groupClearers() {
+  static std::vector<std::pair<int, GameDataManager::GroupClearer>> clearers;
+  return clearers;
+}
+
+// Runs the clearers of `group`, or with `others` those of every group but `group`. A copy is
+// walked, so a clearer that registers another does not disturb the walk.
+void runGroupClearers(int group, bool others = false) {
+  const auto clearers = groupClearers();
+  for (const auto& entry : clearers) {
+    if ((entry.first == group) != others) entry.second();
+  }
+}
+
+}  // namespace
+
+void GameDataManager::addGroupClearer(int group, GroupClearer clearer) {
+  if (!clearer) return;
+  auto& clearers = groupClearers();
+  for (const auto& entry : clearers) {
+    if (entry.first == group && entry.second == clearer) return;
+  }
+  clearers.emplace_back(group, clearer);
+}
+
 GameDataManager::GameDataManager() : nowTimeAtStart_(ZelvothTime::sharedTime()->getNowTimeJST()) {}
 
 GameDataManager* GameDataManager::sharedManager() {
@@ -55,6 +82,8 @@ void GameDataManager::clearGroup(int group) {
     case GAME_DATA_GROUP_WISH: clearWishGameData(); break;
     default: break;
   }
+  // The guild-battle group's clearers run inside its own clearing.
+  if (group != GAME_DATA_GROUP_GVG) runGroupClearers(group);
 }
 
 void GameDataManager::clearAll() {
@@ -84,6 +113,7 @@ void GameDataManager::clearAll() {
   manager->clearMinivothGameData();
   manager->clearWishGameData();
   manager->clearCurrentOpenEventIdAndType();
+  runGroupClearers(GAME_DATA_GROUP_GVG, true);
   // A fresh manager: every plain value back to its start, the start time taken anew.
   destroyInstance();
   sharedManager();
@@ -443,9 +473,10 @@ void GameDataManager::setWishRoletteInfo(int32_t currentGage, int32_t storedCoun
   wish.rouletteInfo.storedCount = storedCount;
 }
 
+// The guild-battle state of the feature (its manager) goes with the group's records.
 void GameDataManager::clearGvgGameData() {
-  // The guild-battle manager singleton is released here once the guild-battle feature has it.
   m_heldGvgGameData.clear();
+  runGroupClearers(GAME_DATA_GROUP_GVG);
 }
 
 }  // namespace Data

@@ -56,10 +56,16 @@ class GameDataManager {
   // differ, the next scene is not the story scene's group (6) and the scene left is not an
   // overlay of group 24 (album, card detail).
   static bool shouldClearGroupOnChange(int from, int to);
-  // Clears the records of one group; groups without records clear nothing.
+  // Clears the records of one group, then runs the clearers registered for it; groups without
+  // records clear nothing.
   void clearGroup(int group);
-  // Clears every group and replaces the instance with a fresh one (the title does this).
+  // Clears every group, runs every registered clearer and replaces the instance with a fresh
+  // one (the title does this).
   static void clearAll();
+  // A clearing function of a feature above this floor, run by clearGroup(group) and clearAll.
+  // Added by the feature's registration; adding the same pair again changes nothing.
+  using GroupClearer = void (*)();
+  static void addGroupClearer(int group, GroupClearer clearer);
   void debugClearLog(int /*group*/) {}
 
   // ---- plain values ----
@@ -220,6 +226,12 @@ class GameDataManager {
   // The texts are cut to the record's 255 bytes.
   void setGvgBattleInfo(bool matchStart, const char* battleDateTime);
   void setGvgEntryInfo(bool entryStart, const char* entryDateTime);
+  // The guild-battle event top page's text, as the server sent it.
+  const std::string& getGvgEventTopText() const { return gvgEventTopText_; }
+  void setGvgEventTopText(const std::string& text) { gvgEventTopText_ = text; }
+  // The battle status's member value ("gmi"), kept when the base information was asked for.
+  int getGvgMemberValue() const { return gvgMemberValue_; }
+  void setGvgMemberValue(int value) { gvgMemberValue_ = value; }
   void setWishRoundData(const WishRoundData& round) { m_wishRoundData = round; }
   const WishRoundData& getWishRoundData() const { return m_wishRoundData; }
 
@@ -460,6 +472,8 @@ class GameDataManager {
   GvgGameData m_gvgGameData;
   WishRoundData m_wishRoundData;
   bool gvgEventRunning_ { false };
+  std::string gvgEventTopText_;
+  int gvgMemberValue_ { 0 };
 
   HeldRecord<DownLoadGameData> m_downLoadGameData;
   HeldRecord<QuestGameData> m_questGameData;

@@ -377,7 +377,7 @@ TEST_F(SceneInterceptTest, EachPrefetchNotBuiltYetLogsOneLineAndTheSceneOpens) {
   announceSchool(2);
   storeVersion(kSchoolGroup, 2);
   defaults()->setBoolForKey("yonkoma_tutorial_taikousen", true);
-  const int ids[] = { 5000, 5002, 13001, 14002, 14004, 14005, 14502, 14504, 14505, 16001, 26003 };
+  const int ids[] = { 5000, 5002, 13001, 14002, 14004, 14005, 14502, 14504, 14505, 26003 };
   for (int id : ids) {
     SCOPED_TRACE(id);
     engine::LogRecorder::getInstance()->clear();

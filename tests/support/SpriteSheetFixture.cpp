@@ -13,7 +13,8 @@ constexpr int kSheetSide = 256;
 
 std::string frameEntry(const std::string& sheet, const SheetFrame& frame) {
   const std::string size = "{" + std::to_string(frame.w) + "," + std::to_string(frame.h) + "}";
-  return "<key>" + sheet + "_" + frame.suffix + ".png</key><dict><key>frame</key><string>{{" +
+  const std::string name = frame.name.empty() ? sheet + "_" + frame.suffix + ".png" : frame.name;
+  return "<key>" + name + "</key><dict><key>frame</key><string>{{" +
          std::to_string(frame.x) + "," + std::to_string(frame.y) + "}," + size +
          "}</string><key>offset</key><string>" + frame.offset +
          "</string><key>rotated</key><false/><key>sourceSize</key><string>" + size + "</string></dict>";

@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-// One frame of a sheet: "<sheet>_<suffix>.png" at (x, y), w × h points, with its offset text.
+// One frame of a sheet: "<sheet>_<suffix>.png" (or `name` when given) at (x, y), w × h points,
+// with its offset text.
 struct SheetFrame {
   std::string suffix;
   int x { 0 };
@@ -16,6 +17,7 @@ struct SheetFrame {
   int w { 0 };
   int h { 0 };
   std::string offset { "{0,0}" };
+  std::string name {};
 };
 
 // Writes "<sheet>.png" (256 × 256, one grey) and "<sheet>.plist" listing the frames into `dir`.

@@ -4,6 +4,7 @@
 #include "tools/dev-layouts/DramaDevLayouts.h"
 #include "tools/dev-layouts/RaidDevLayouts.h"
 #include "tools/dev-layouts/WishDevLayouts.h"
+#include "tools/dev-layouts/GvgDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/ElectionDevLayouts.h"
@@ -367,6 +368,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : raidLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : electionLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : wishLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

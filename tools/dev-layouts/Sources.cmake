@@ -23,4 +23,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   RaidDevLayouts.cpp
   ElectionDevLayouts.cpp
   WishDevLayouts.cpp
+  GvgDevLayouts.cpp
 )

@@ -38,18 +38,8 @@ std::vector<int> PvpBattleResources::collectCards() {
 std::vector<SceneInterceptManager::StandImage> PvpBattleResources::collectStandImages() {
   Data::PvpGameData record;
   if (!Data::GameDataManager::sharedManager()->getPvpGameData(&record)) return {};
-  std::vector<SceneInterceptManager::StandImage> images;
-  for (const auto& entry : record.battleData.superCooperationSerifMap) {
-    for (const MSuperCooperationSkillSerif& line : entry.second) {
-      const SceneInterceptManager::StandImage image { line.characterId, CCBPartsSCSkillEffect::kCostumeType, line.poseType };
-      const bool known = std::any_of(images.begin(), images.end(), [&](const SceneInterceptManager::StandImage& seen) {
-        return seen.characterId == image.characterId && seen.costumeType == image.costumeType &&
-               seen.poseType == image.poseType;
-      });
-      if (!known && image.characterId > 0) images.push_back(image);
-    }
-  }
-  return images;
+  return SceneInterceptManager::standImagesOf(record.battleData.superCooperationSerifMap,
+                                              CCBPartsSCSkillEffect::kCostumeType);
 }
 
 std::vector<int> PvpBattleResources::collectOpponentCards() {

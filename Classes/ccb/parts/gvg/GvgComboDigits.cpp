@@ -1,0 +1,50 @@
+// @file The sprite digits of the guild battle's combo and resonance numbers.
+#include "Classes/ccb/parts/gvg/GvgComboDigits.h"
+
+#include <cstdio>
+
+#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
+#include "Classes/network/ResourceManager.h"
+#include "engine/scene/CCSprite.h"
+
+namespace GvgComboDigits {
+
+namespace {
+
+Data::ResourceManager* resources() { return Data::ResourceManager::sharedResourceManager(); }
+
+void placeholder(CCSprite* sprite) {
+  Zorvik::CCB::Parts::setWholeTexture(sprite,
+                                      resources()->getDBTexture(Data::ResourceManager::kPlaceholderImage, true));
+}
+
+}  // namespace
+
+int digitAt(int number, int index) {
+  if (number < 1 || index < 0 || index >= kDigits) return -1;
+  int place = 1;
+  for (int step = 0; step < index; ++step) place *= 10;
+  if (index > 0 && number < place) return -1;
+  return number / place % 10;
+}
+
+void showDigit(CCSprite* sprite, int digit, bool glow) {
+  if (!sprite) return;
+  char frameName[64];
+  std::snprintf(frameName, sizeof frameName, "gvg_comboNum%d.png", digit);
+  if (CCSpriteFrame* frame = resources()->getTextureFromTexturePacker(kSheet, frameName, "png")) {
+    sprite->setDisplayFrame(frame);
+  } else {
+    placeholder(sprite);
+  }
+  if (glow) sprite->setBlendFunc({ CC_GL_ONE, CC_GL_ONE });
+  sprite->setVisible(true);
+}
+
+void clear(CCSprite* sprite) {
+  if (!sprite) return;
+  placeholder(sprite);
+  sprite->setVisible(false);
+}
+
+}  // namespace GvgComboDigits
