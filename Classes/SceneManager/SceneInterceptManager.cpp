@@ -12,6 +12,7 @@
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"
 #include "Classes/Work/ElectionWork/ElectionWork.h"
+#include "Classes/Work/SchoolWork/SchoolWork.h"
 #include "Classes/Work/GachaWork.h"
 #include "Classes/Work/GvgWork.h"
 #include "Classes/Work/MiniVothDownloadWork.h"
@@ -140,6 +141,7 @@ SceneId SceneInterceptManager::errorExitSceneFor(int code, int lastApiKind) {
   if (lastApiKind == kApiKindWishChallengeGet || lastApiKind == kApiKindRoundResultHistory) {
     return SceneConst::kSceneIdMypage;
   }
+  if (lastApiKind == kApiKindSchoolStatus) return SceneConst::kSceneIdMypage;
   return SceneConst::kSceneIdTitle;
 }
 

@@ -19,6 +19,7 @@
 #include "Classes/Work/MiniVothDownloadWorkDelegate.h"
 #include "Classes/Work/MiniVothWorkDelegate.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
+#include "Classes/Work/SchoolWork/SchoolWorkDelegate.h"
 #include "Classes/Work/TalkWorkDelegate.h"
 #include "Classes/Work/WishWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
@@ -44,6 +45,7 @@ class MiniVothDownloadWork;
 class MiniVothWork;
 class PvpWork;
 class WishWork;
+class SchoolWork;
 }  // namespace Work
 
 class SceneInterceptManager;
@@ -102,6 +104,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public Work::albumWorkDelegate,
                               public Work::ElectionWorkDelegate,
                               public Work::GvgWorkDelegate,
+                              public Work::SchoolWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -138,6 +141,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static constexpr int kApiKindWishChallengeGet = 303;
   static constexpr int kApiKindRoundResultHistory = 309;
   static constexpr int kApiKindGvgBattleStatus = 242;
+  static constexpr int kApiKindSchoolStatus = 131;
   static constexpr int kSchoolResourceGroup = 8;
 
   // The image names of a four-panel tutorial: "<set>_01_<n>.jpg" for n = 1 to `panels`.
@@ -236,6 +240,14 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   // Work::GvgWorkDelegate: the battle status before the guild-battle screen (16001).
   void callbackGvgBattleStatus(Work::APIGvgBattleStatus param) override;
   void callbackGvgError(int resultCode, std::string message) override;
+  // Work::SchoolWorkDelegate: the map status before 5000.
+  void callbackApiMapStatusParam() override;
+  void callbackApiMapStatusError(int code, std::string message) override;
+  // The day's novel to show before the map: the rookie novel of the next access day while the
+  // player is a rookie with rookie novels left, else the normal daily novel; 0 for none.
+  static int pickDailyNovelId();
+  // Whether the map's login record names the game day of now.
+  static bool dailyNovelShownToday();
   // The mini-room works' answers (through MinivothRoomListener).
   void minivothRoomAnswered(bool visit);
   void minivothResourcesDownloaded();
@@ -281,6 +293,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   WishInterceptListener m_wishListener { this };
   std::unique_ptr<Work::WishWork> m_wishWork;
   std::unique_ptr<Work::GvgWork> m_gvgWork;
+  std::unique_ptr<Work::SchoolWork> m_schoolWork;
   // The room works: a work that has reported is parked until the next replaces it.
   MinivothRoomListener m_minivothListener { this };
   std::unique_ptr<Work::MiniVothWork> m_miniVothWork;

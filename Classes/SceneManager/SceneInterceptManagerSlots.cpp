@@ -15,5 +15,3 @@ bool SceneInterceptManager::callRaidQuestList() { return notBuiltYet("callRaidQu
 bool SceneInterceptManager::callRaidQuestGet() { return notBuiltYet("callRaidQuestGet", m_askedSceneId); }
 bool SceneInterceptManager::callProduceEvent() { return notBuiltYet("callProduceEvent", m_askedSceneId); }
 bool SceneInterceptManager::callDicegameMapGet() { return notBuiltYet("callDicegameMapGet", m_askedSceneId); }
-bool SceneInterceptManager::callSchoolStatus() { return notBuiltYet("callSchoolStatus", m_askedSceneId); }
-bool SceneInterceptManager::checkAppointmentCharacter() { return notBuiltYet("checkAppointmentCharacter", m_askedSceneId); }

@@ -177,6 +177,8 @@ class MyUserWork : public Network::ApiConnectCallback {
   int getFreeGold();
   int getPaidGold();
   int getCoin();
+  // The casino chips.
+  int getChip();
   // The experience of the current level's row: what reaching it took in all.
   int getNowLevelExpTotal();
   // The experience gained within the current level (at least 0).

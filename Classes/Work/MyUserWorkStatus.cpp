@@ -60,6 +60,7 @@ int MyUserWork::getLevel() { return myUserData()->getMyUserStatus()->level; }
 int MyUserWork::getFreeGold() { return myUserData()->getMyUserMoney()->freeGold; }
 int MyUserWork::getPaidGold() { return myUserData()->getMyUserMoney()->paidGold; }
 int MyUserWork::getCoin() { return myUserData()->getMyUserMoney()->coin; }
+int MyUserWork::getChip() { return myUserData()->getMyUserMoney()->chip; }
 
 int MyUserWork::getNowLevelExpTotal() {
   const MUserLevel* row = levelRow(getLevel());

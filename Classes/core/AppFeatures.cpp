@@ -43,6 +43,7 @@
 #include "Classes/ccb/scene/raid/RaidFeature.h"
 #include "Classes/ccb/scene/wish/WishFeature.h"
 #include "Classes/ccb/scene/gvg/GvgFeature.h"
+#include "Classes/ccb/scene/schoolMap/SchoolMapFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -99,6 +100,7 @@ constexpr Registration kRegistrations[] = {
   &RaidFeature::registerFeature,
   &WishFeature::registerFeature,
   &GvgFeature::registerFeature,
+  &SchoolMapFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

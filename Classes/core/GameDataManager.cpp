@@ -443,6 +443,11 @@ void GameDataManager::setSchoolMapUpdateTime(long time) {
   if (SchoolMapGameData* map = schoolMapRecordFor(m_schoolMapGameData.get())) map->updateTime = time;
 }
 
+void GameDataManager::setSchoolMapMapList(const std::vector<PartsSchoolMapData>* mapList) {
+  SchoolMapGameData* map = schoolMapRecordFor(m_schoolMapGameData.get());
+  if (map && mapList) map->mapList = *mapList;
+}
+
 void GameDataManager::clearGachaGameData() {
   m_gachaGameData.clear();
   m_gachaProduction.clear();

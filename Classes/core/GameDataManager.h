@@ -354,6 +354,8 @@ class GameDataManager {
   void setSchoolMapSelectPlaceId(int placeId);
   void setSchoolMapNowTimeName(const char* name);
   void setSchoolMapUpdateTime(long time);
+  // Replaces the record's map list; null is ignored.
+  void setSchoolMapMapList(const std::vector<PartsSchoolMapData>* mapList);
   void clearSchoolMapGameData() { m_schoolMapGameData.clear(); }
 
   void setPvpGameData(const PvpGameData* data) { m_pvpGameData.set(data); }

@@ -21,6 +21,11 @@
 #include "data/master/raid/MRaidQuest.h"
 #include "data/master/wish/MWishChallenge.h"
 #include "data/master/wish/MWishChallengeGroup.h"
+#include "data/master/school/MArea.h"
+#include "data/master/school/MChat.h"
+#include "data/master/school/MMap.h"
+#include "data/master/school/MPlace.h"
+#include "data/user/IUserAccessDateCount.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserMinivothCharacter.h"
 #include "data/work/MiniVothRecords.h"
@@ -76,11 +81,96 @@ struct EventStoryTopData {
   std::array<int, 3> values { 0, 0, 1 };
 };
 
-// The school map as the player left it; the map record of the school feature joins here.
+// ---- the school map's model: what the school work builds from the answers and master rows ----
+
+enum eSCHOOL_MAP_TIME_ZONE_TYPE { kTIME_ZONE_TYPE_NORMAL = 1, kTIME_ZONE_TYPE_EVENT = 2 };
+
+// The student's state at a place, from the server's chat record.
+enum eSCHOOL_MAP_CHARACTER_STATUS {
+  kSCHOOL_MAP_CHARACTER_STATUS_NONE = 0,  // unknown chat type or appointment status
+  kSCHOOL_MAP_CHARACTER_STATUS_NOTHING = 1,
+  kSCHOOL_MAP_CHARACTER_STATUS_CHAT = 2,
+  kSCHOOL_MAP_CHARACTER_STATUS_APPOINTMENT_OFFER = 3,
+  kSCHOOL_MAP_CHARACTER_STATUS_APPOINTMENT_ACCEPTED = 4,
+  kSCHOOL_MAP_CHARACTER_STATUS_APPOINTMENT_DONE = 5,
+};
+
+// The time zone in force (type 0 while none was found).
+struct SchoolMapTimeZoneData {
+  int timeZoneType { 0 };
+  int timeZoneId { 0 };
+  char name[256] {};
+  char fileSuffix[256] {};
+  char changesText[256] {};
+  char animationPath[256] {};
+};
+
+struct SchoolMapRewardData {
+  int rewardType { 0 };
+  int rewardId { 0 };
+  int count { 0 };
+};
+
+// One time slot the player may choose when accepting an appointment.
+struct AppointmentChoicesData {
+  int appointmentTimeId { 0 };
+  std::vector<SchoolMapRewardData> rewardList;
+};
+
+// One student at a place.
+struct SchoolMapCharacterData {
+  MChat chat {};
+  int characterStatus { kSCHOOL_MAP_CHARACTER_STATUS_NONE };
+  bool flag { false };  // an unread chat, or an appointment in state 4 or 5
+  int chipCount { 0 };
+  int appointmentId { 0 };
+  int appointmentTimeId { 0 };
+  std::vector<AppointmentChoicesData> choicesList;
+};
+
+struct SchoolMapPlaceData {
+  MPlace place {};
+  bool locked { false };
+  bool newlyOpened { false };  // recorded locked on an earlier build and open now
+  std::string lockText;
+  std::vector<SchoolMapCharacterData> characterList;
+};
+
+struct PartsSchoolMapAreaData {
+  MArea area {};
+  std::vector<SchoolMapPlaceData> placeList;
+};
+
+struct PartsSchoolMapData {
+  MMap map {};
+  int value { 0 };  // left to the screens
+  std::vector<PartsSchoolMapAreaData> areaList;
+  std::string weatherAnimationPath;  // empty: no weather on the map this game day
+};
+
+// The map view's remembered icon state.
+struct oldSchoolMapIconData {
+  int values[4] { 0, 0, 1, 0 };
+  CCPoint point { 0.0f, 0.0f };
+  int extra[2] {};
+  bool flag { false };
+};
+
+struct SchoolMapTalkData {
+  int values[4] { 0, 0, 1, 0 };
+};
+
+struct SchoolMapIconData {
+  int values[3] {};
+};
+
+// The school map as last shown, kept for the whole process.
 struct OldSchoolMapData {
-  int value { 0 };
-  char text[256] {};
-  std::array<int, 3> values {};
+  long updateTime { 0 };
+  char fileSuffix[256] {};  // the time zone's file suffix it was shown with
+  std::array<int, 2> values {};
+  bool doOpening { true };
+  PartsSchoolMapData mapData;  // mapId 0 until a map was shown
 };
 
 // The produce event being played; the event's own state joins between the ids and the last
@@ -298,14 +388,21 @@ struct GachaGameDataStruct {
   bool isDiceResultPending() const { return requestKind == kRequestResult && diceResultFlag != 0; }
 };
 
-// The school map state; the map, place and appointment lists of the school feature join here.
+// The school map state between its scenes, created by the first status answer.
 struct SchoolMapGameData {
   int mapMode { 0 };
   int activeMapId { 0 };
   int selectAreaId { 0 };
   int selectPlaceId { 0 };
   char nowTimeName[256] {};
-  long updateTime { 0 };
+  long updateTime { 0 };  // UTC seconds of the last rebuild
+  SchoolMapTimeZoneData timeZone;
+  std::vector<PartsSchoolMapData> mapList;
+  std::vector<Work::PlaceInfo> placeInfoList;  // as last received
+  std::vector<Work::MapAppointment> appointmentList;  // as last received
+  IUserAccessDateCount accessDateCount {};
+  bool statusRefreshFlg { false };  // set: the place scene asks for the status before building
+  bool appointmentFlg { false };  // a due appointment's student is not at the place entered
 };
 
 // What the PvP screens hand to one another: the latest answers, the chosen opponent, and the

@@ -75,6 +75,13 @@ class ZelvothTime {
   // Time left from the latest reading to `end`, with days when at least one is left.
   std::string getRestTimeTimeFormat(long end) const;
 
+  // The school map's current time-zone file suffix and the active map's weather animation
+  // path, written by the school work and read by other screens.
+  const std::string& getTimeZoneSuffix() const { return m_timeZoneSuffix; }
+  void setTimeZoneSuffix(const std::string& suffix) { m_timeZoneSuffix = suffix; }
+  const std::string& getWeatherText() const { return m_weatherText; }
+  void setWeatherText(const std::string& text) { m_weatherText = text; }
+
  protected:
   ZelvothTime();
 
@@ -85,6 +92,6 @@ class ZelvothTime {
 
   long m_gameTime { 0 };
   long m_deviceTime { 0 };
-  std::string m_text1;
-  std::string m_text2;
+  std::string m_timeZoneSuffix;
+  std::string m_weatherText;
 };

@@ -9,6 +9,8 @@
 #include "Classes/Work/MyPageWork/MyPageManager.h"
 #include "Classes/ccb/parts/common/CCBPartsPagerCircle.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterButton.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapProgressIcon.h"
+#include "Classes/network/ResourceManager.h"
 #include "engine/ui/CCControlButton.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterButtonDelegate.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterScroll.h"
@@ -26,6 +28,7 @@
 #include "engine/base/CCLog.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCSprite.h"
 #include "platform/FeatureServices.h"
 #include "tests/homemenu/HomeMenuTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -225,6 +228,43 @@ TEST_F(CarouselTest, TheGuidesArrowStandsOverTheFirstMainMissionButtonOnly) {
   auto* second = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");
   second->setButtonType(kFooterButtonMission);
   EXPECT_TRUE(arrowsOf(second).empty());
+}
+
+TEST_F(CarouselTest, MissionButtonsShowTheSchoolMapProgressBadgeOfTheMissionsStatus) {
+  const auto badgeOf = [](CCBPartsMypageFooterButton* button) -> CCBPartsSchoolMapProgressIcon* {
+    if (button->getBadgeNode()->getChildrenCount() != 1) return nullptr;
+    return dynamic_cast<CCBPartsSchoolMapProgressIcon*>(button->getBadgeNode()->getChildren()->objectAtIndex(0));
+  };
+  struct Case {
+    int type;
+    int status;
+    const char* image;
+  };
+  const Case cases[] = {
+    { kFooterButtonMission, 0, "ui_mypagedakai_badge_mainmission_001.png" },
+    { kFooterButtonMission, 2, "ui_mypagedakai_badge_mainmission_003.png" },
+    { kFooterButtonMissionComplete, 3, "ui_mypagedakai_badge_mainmission_004.png" },
+    { kFooterButtonMission, 3, nullptr },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.status));
+    Work::APIMyPageParam home;
+    home.mainMissionInfo.missionStatus = c.status;
+    setHome(home);
+    auto* button = load<CCBPartsMypageFooterButton, CCBPartsMypageFooterButtonBuilderLoader>("CCBPartsMypageFooterButton");
+    ASSERT_NE(nullptr, button);
+    button->setButtonType(c.type);
+    CCBPartsSchoolMapProgressIcon* badge = badgeOf(button);
+    if (!c.image) {
+      EXPECT_EQ(0u, button->getBadgeNode()->getChildrenCount());
+      continue;
+    }
+    ASSERT_NE(nullptr, badge);
+    ASSERT_NE(nullptr, badge->getIconSprite());
+    EXPECT_EQ(Data::ResourceManager::sharedResourceManager()->getDBTexture(c.image, true),
+              badge->getIconSprite()->getTexture());
+    EXPECT_FLOAT_EQ(0, badge->getIconSprite()->getAnchorPoint().y);
+  }
 }
 
 TEST_F(CarouselTest, CountDownsRunOnTheGameClockAndShowWhatComesAfter) {

@@ -261,6 +261,7 @@ TEST_F(SceneInterceptTest, AnOutdatedSchoolMapDownloadsUnderItsPopupThenAsksForT
   m_server.setReply("/files/school_b.png", LoopbackReply::slow(0.3, LoopbackReply::file("B")));
   m_server.setReply(pathOf(kEachGet),
                     LoopbackReply::json(schoolListReply(3, { first, m_server.url("/files/school_b.png") })));
+  m_server.setReply(pathOf(131), LoopbackReply::json(apitest::okReply("\"placeInfoList\":[]")));
 
   ASSERT_TRUE(scenes()->changeScene(5000, false));
   CCBPartsDLPopup* popup = intercept()->getDownloadPopup();
@@ -293,7 +294,7 @@ TEST_F(SceneInterceptTest, AnOutdatedSchoolMapDownloadsUnderItsPopupThenAsksForT
   EXPECT_TRUE(std::ifstream(Data::ResourceManager::sharedResourceManager()->getDefaultPath() + "school_b.png").good());
   EXPECT_EQ(nullptr, intercept()->getDownloadPopup());
   EXPECT_EQ(nullptr, intercept()->getDownloadWork());
-  EXPECT_EQ(1u, logLinesContaining("scene 5000: the prefetch callSchoolStatus is not built yet"));
+  EXPECT_EQ(1u, m_server.sendCount(pathOf(131))) << "the map status, once the files are in";
   EXPECT_EQ(0, scenes()->getIndicatorCount());
 }
 
@@ -312,6 +313,7 @@ TEST_F(SceneInterceptTest, TheSchoolPopupSitsTwentyPointsBelowTheMiddleOfANormal
 TEST_F(SceneInterceptTest, AnUpToDateSchoolMapOpensWithoutAPopup) {
   announceSchool(3);
   storeVersion(kSchoolGroup, 3);
+  m_server.setReply(pathOf(131), LoopbackReply::json(apitest::okReply("\"placeInfoList\":[]")));
   scenes()->changeScene(5000, false);
   EXPECT_EQ(nullptr, intercept()->getDownloadPopup());
   ASSERT_TRUE(landsOn(5000));
@@ -377,7 +379,7 @@ TEST_F(SceneInterceptTest, EachPrefetchNotBuiltYetLogsOneLineAndTheSceneOpens) {
   announceSchool(2);
   storeVersion(kSchoolGroup, 2);
   defaults()->setBoolForKey("yonkoma_tutorial_taikousen", true);
-  const int ids[] = { 5000, 5002, 13001, 14002, 14004, 14005, 14502, 14504, 14505, 26003 };
+  const int ids[] = { 13001, 14002, 14004, 14005, 14502, 14504, 14505, 26003 };
   for (int id : ids) {
     SCOPED_TRACE(id);
     engine::LogRecorder::getInstance()->clear();

@@ -152,6 +152,13 @@ LayoutBuilder noticeScene() {
   return LayoutBuilder().root(root);
 }
 
+// The school map's progress badge, which the mission and guild-battle buttons show.
+LayoutBuilder progressIcon() {
+  LayoutNode root("CCBPartsSchoolMapProgressIcon");
+  root.contentSize(24, 24).child(documentMember("CCSprite", "ccbSpriteProgressIcon"));
+  return withTimelines(root, { "loop2" });
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> homeMenuLayouts() {
@@ -162,6 +169,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> homeMenuLayouts() {
     { "CCBPartsMypageFooterScroll.ccbi", footerScroll() },
     { "CCBPartsPagerCircle.ccbi", pagerCircle() },
     { "CCBPartsMypageFooterButton.ccbi", footerButton() },
+    { "CCBPartsSchoolMapProgressIcon.ccbi", progressIcon() },
     { "CCBPartsMypageDailyMissionButton.ccbi", dailyMissionButton() },
     { "CCBPartsMypageMinivothButton.ccbi", minivothButton() },
     { "CCBPartsMypageElectionBadge.ccbi", electionBadge() },
@@ -182,6 +190,11 @@ const std::vector<PlaceholderImage>& homeMenuImages() {
     { "ui_mypagedakai_btn_notice.png", 44, 44, 80, 200, 240 },
     { "ui_mypagedakai_pager_off.png", 8, 8, 200, 200, 200 },
     { "ui_mypagedakai_badge_dailymission_001.png", 20, 20, 240, 80, 80 },
+    { "ui_mypagedakai_badge_mainmission_001.png", 24, 24, 240, 200, 60 },
+    { "ui_mypagedakai_badge_mainmission_002.png", 24, 24, 200, 240, 60 },
+    { "ui_mypagedakai_badge_mainmission_003.png", 24, 24, 60, 240, 200 },
+    { "ui_mypagedakai_badge_mainmission_004.png", 24, 24, 240, 240, 240 },
+    { "ui_mypagedakai_badge_daihyousenbatsu_entry_001.png", 24, 24, 200, 60, 240 },
     { "ui_minivoth_mypage_btn_disable.png", 44, 44, 120, 120, 120 },
     { "ui_popup_icon_present_001.png", 32, 32, 240, 120, 160 },
     { "ui_popup_icon_talk_001.png", 32, 32, 120, 200, 240 },

@@ -39,8 +39,8 @@ int ZelvothLocalNotification::setLocalNotificationCommunity(const char* text, co
   return scheduleIfOn("CommunityNoticeEnable", text, time, kTypeCommunity);
 }
 
-void ZelvothLocalNotification::setLocalNotificationAppointment(const char* text, const char* time) {
-  scheduleIfOn("AppointmentNoticeEnable", text, time, kTypeAppointment);
+int ZelvothLocalNotification::setLocalNotificationAppointment(const char* text, const char* time) {
+  return scheduleIfOn("AppointmentNoticeEnable", text, time, kTypeAppointment);
 }
 
 void ZelvothLocalNotification::setLocalNotificationQP() {

@@ -18,7 +18,7 @@ class ZelvothLocalNotification {
   static void setLocalNotificationTalk(const char* text, const char* time);
   // The id of the scheduled notification; 0 when the switch is off.
   static int setLocalNotificationCommunity(const char* text, const char* time);
-  static void setLocalNotificationAppointment(const char* text, const char* time);
+  static int setLocalNotificationAppointment(const char* text, const char* time);
 
   // The full-recovery reminders, each only when its switch is on and the time lies ahead.
   static void setLocalNotificationQP();

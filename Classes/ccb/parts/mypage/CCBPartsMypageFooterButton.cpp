@@ -15,6 +15,7 @@
 #include "Classes/ccb/parts/mypage/CCBPartsMypageFooterButtonDelegate.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageScrollLayer.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsTutorialArrow.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapProgressIcon.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
@@ -154,6 +155,40 @@ void CCBPartsMypageFooterButton::addBadge(const std::string& image) {
   m_badgeNode->addChild(badge);
 }
 
+namespace {
+
+constexpr const char* kGvgEntryBadge = "ui_mypagedakai_badge_daihyousenbatsu_entry_001.png";
+
+// The main mission's progress badge: by its status 0 to 2, or the last one once all are done;
+// "" for a status without a badge.
+std::string mainMissionBadge(int type) {
+  int number = 4;
+  if (type == kFooterButtonMission) {
+    const int status = MyPageManager::sharedManager()->getMainMissionStatus().missionStatus;
+    if (status < 0 || status > 2) return std::string();
+    number = status + 1;
+  }
+  char image[64];
+  std::snprintf(image, sizeof image, "ui_mypagedakai_badge_mainmission_%03d.png", number);
+  return image;
+}
+
+// The school map's progress badge part with the image, standing on its bottom in the badge node.
+void addProgressIcon(CCNode* badgeNode, const std::string& image, bool loop) {
+  if (!badgeNode || image.empty()) return;
+  CCBPartsSchoolMapProgressIcon* icon = CCBPartsSchoolMapProgressIcon::createFromCCB();
+  if (!icon) {
+    engine::assertFailed(std::string(CCBPartsSchoolMapProgressIcon::kLayout) + " を読み込めませんでした。");
+    return;
+  }
+  icon->setImage(image.c_str());
+  icon->setImageAnchorPoint(CCPoint(0.5f, 0));
+  if (loop) icon->playLoop2Animation();
+  badgeNode->addChild(icon);
+}
+
+}  // namespace
+
 void CCBPartsMypageFooterButton::setButtonType(int type) {
   m_type = type;
   std::string image;
@@ -168,9 +203,7 @@ void CCBPartsMypageFooterButton::setButtonType(int type) {
       break;
     case kFooterButtonMission:
     case kFooterButtonMissionComplete:
-      // The main mission's progress icon ("ui_mypagedakai_badge_mainmission_00<status + 1>.png",
-      // "_004.png" when complete) is the school-map progress icon part, which joins here once it
-      // exists.
+      addProgressIcon(m_badgeNode.get(), mainMissionBadge(type), false);
       if (type == kFooterButtonMission) addGuideArrow();
       break;
     case kFooterButtonPvp: {
@@ -256,8 +289,7 @@ void CCBPartsMypageFooterButton::checkQuestBadge() {
 void CCBPartsMypageFooterButton::setupGvg() {
   const Work::APIMyPageParam& param = home();
   if (param.eventAreaInfo.entryTerm) {
-    // The entry period's progress icon ("ui_mypagedakai_badge_daihyousenbatsu_entry_001.png",
-    // looping) is the school-map progress icon part and joins here with it.
+    addProgressIcon(m_badgeNode.get(), kGvgEntryBadge, true);
     m_entryEndTime = now() + ZelvothTime::getRemainSecondFromString(param.eventAreaInfo.remainingEntryEndTime);
     startCountDown(CountDown::GvgEntry);
     return;

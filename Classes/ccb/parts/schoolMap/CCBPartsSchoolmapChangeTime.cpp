@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "Classes/Work/SchoolWork/SchoolMapUtil.h"
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaBase.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolmapChangeTimeDelegate.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/sound/SoundManager.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 
@@ -73,6 +75,11 @@ void CCBPartsSchoolmapChangeTime::setAnimationByCharaId(int characterId, float h
   m_chara->setDelegate(this);
   holder->addChild(m_chara.get());
   m_chara->setCharacterMaskForAsync(characterId, kFace, true);
+}
+
+void CCBPartsSchoolmapChangeTime::setAnimetion(int characterId) {
+  SoundManager::sharedSoundManager()->playJingle(Work::getSchoolMapJingleFileName(kSCHOOL_MAP_JINGLE_MAP_CHANGE));
+  setAnimationByCharaId(characterId, 0, 0);
 }
 
 void CCBPartsSchoolmapChangeTime::downloadComplete(int /*result*/) {

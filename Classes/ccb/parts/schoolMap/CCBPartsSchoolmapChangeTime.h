@@ -47,6 +47,8 @@ class CCBPartsSchoolmapChangeTime : public CCNode,
   // Starts the presentation with the character's stand image; the head offsets place the
   // image so that its head stands at the chara node's origin.
   void setAnimationByCharaId(int characterId, float headOffsetX, float headOffsetY);
+  // The map's time change: the partner's stand image with the map-change jingle.
+  void setAnimetion(int characterId);
 
   CCNode* getCharaNode() const { return m_charaNode.get(); }
   CCBPartsSSCharaBase* getChara() const { return m_chara.get(); }

@@ -1,0 +1,8 @@
+// @file What the newly-opened-place cell tells its screen.
+#pragma once
+
+class CCBPartsSchoolMapOpenPlaceCellDelegate {
+ public:
+  virtual ~CCBPartsSchoolMapOpenPlaceCellDelegate() = default;
+  virtual void pressedOpenPlaceCell(int /*areaId*/, int /*placeId*/) {}
+};

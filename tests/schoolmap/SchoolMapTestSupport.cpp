@@ -1,0 +1,156 @@
+// @file The school-map tests' fixture.
+#include "tests/schoolmap/SchoolMapTestSupport.h"
+
+#include <cstring>
+
+#include "Classes/Work/UserRowStore.h"
+#include "Classes/core/GameDataManager.h"
+#include "Classes/core/ZelvothTime.h"
+#include "data/master/character/MCharacter.h"
+#include "data/master/common/MConfig.h"
+#include "data/master/school/MAppointmentClearAnimation.h"
+#include "data/master/school/MArea.h"
+#include "data/master/school/MChatDetail.h"
+#include "data/master/school/MDailyNovel.h"
+#include "data/master/school/MEventTimeZone.h"
+#include "data/master/school/MMap.h"
+#include "data/master/school/MMapWeather.h"
+#include "data/master/school/MNormalTimeZone.h"
+#include "data/master/school/MRookieDailyNovel.h"
+#include "data/master/school/MWeather.h"
+#include "data/user/IUserAccessDateCount.h"
+#include "data/user/IUserMoney.h"
+#include "data/user/IUserStatus.h"
+#include "data/work/SchoolDataWork.h"
+#include "engine/base/CCLog.h"
+#include "tests/support/MasterRows.h"
+
+namespace schoolmaptest {
+
+namespace {
+
+template <size_t N>
+void put(char (&field)[N], const char* text) {
+  std::memset(field, 0, N);
+  std::strncpy(field, text, N - 1);
+}
+
+}  // namespace
+
+void SchoolMapTest::SetUp() {
+  apitest::ApiTest::SetUp();
+  using testsupport::createMasterTable;
+  createMasterTable<MNormalTimeZone>();
+  createMasterTable<MEventTimeZone>();
+  createMasterTable<MMap>();
+  createMasterTable<MArea>();
+  createMasterTable<MPlace>();
+  createMasterTable<MChat>();
+  createMasterTable<MChatDetail>();
+  createMasterTable<MMapWeather>();
+  createMasterTable<MWeather>();
+  createMasterTable<MDailyNovel>();
+  createMasterTable<MRookieDailyNovel>();
+  createMasterTable<MAppointmentClearAnimation>();
+  createMasterTable<MCharacter>();
+  createMasterTable<MConfig>();
+  createMasterTable<IUserStatus>();
+  createMasterTable<IUserMoney>();
+  createMasterTable<IUserAccessDateCount>();
+  setLevel(1);
+  m_work.setDelegate(&m_answers);
+}
+
+void SchoolMapTest::TearDown() {
+  m_work.setDelegate(nullptr);
+  Data::GameDataManager::sharedManager()->clearAll();
+  apitest::ApiTest::TearDown();
+}
+
+void SchoolMapTest::setNowUtc(const char* text) {
+  ZelvothTime::sharedTime()->setNowTimeServer(ZelvothTime::getTimeFromAPIFormatJST(text) + ZelvothTime::kJapanOffsetSeconds);
+}
+
+void SchoolMapTest::setNowJst(const char* text) {
+  ZelvothTime::sharedTime()->setNowTimeServer(ZelvothTime::getTimeFromAPIFormatJST(text));
+}
+
+size_t SchoolMapTest::logged(const std::string& text) {
+  return engine::LogRecorder::getInstance()->countContaining(text);
+}
+
+void SchoolMapTest::config(const char* key, const std::string& value) {
+  MConfig row;
+  put(row.configKeyType, key);
+  put(row.value, value.c_str());
+  testsupport::insertRow(row);
+}
+
+void SchoolMapTest::setLevel(int level) {
+  IUserStatus row = Work::UserRowStore::cachedStatus();
+  row.level = level;
+  Work::UserRowStore::storeStatus(row);
+}
+
+void SchoolMapTest::normalZone(int id, int start, int end, const char* suffix) {
+  MNormalTimeZone row;
+  row.normalTimeZoneId = id;
+  row.enableFlg = 1;
+  row.startTime = start;
+  row.endTime = end;
+  put(row.fileSuffix, suffix);
+  put(row.normalTimeZoneName, suffix);
+  Data::SchoolDataWork().setMNormalTimeZone(row);  // in memory: the table would read the times as dates
+}
+
+MPlace SchoolMapTest::place(int placeId, int areaId, int openLevel, const char* openDatetime) {
+  MPlace row;
+  row.placeId = placeId;
+  row.areaId = areaId;
+  row.openLevel = openLevel;
+  put(row.openDatetime, openDatetime);
+  return row;
+}
+
+MChat SchoolMapTest::chat(int chatId, int placeId, int characterId) {
+  MChat row;
+  row.chatId = chatId;
+  row.placeId = placeId;
+  row.characterId = characterId;
+  return row;
+}
+
+void SchoolMapTest::character(int characterId, const char* shortName) {
+  MCharacter row;
+  row.characterId = characterId;
+  put(row.shortName, shortName);
+  testsupport::insertRow(row);
+}
+
+void SchoolMapTest::oneMapOneArea() {
+  MMap map;
+  map.mapId = 1;
+  put(map.startDatetime, "2000-01-01T00:00:00");
+  put(map.endDatetime, "2030-01-01T00:00:00");
+  testsupport::insertRow(map);
+  MArea area;
+  area.areaId = 10;
+  area.mapId = 1;
+  testsupport::insertRow(area);
+}
+
+Data::SchoolMapGameData* SchoolMapTest::record() {
+  Data::GameDataManager* manager = Data::GameDataManager::sharedManager();
+  if (!manager->getSchoolMapGameData()) {
+    Data::SchoolMapGameData fresh;
+    manager->setSchoolMapGameData(&fresh);
+  }
+  return manager->getSchoolMapGameData();
+}
+
+void SchoolMapTest::pumpAnswer(int rounds) {
+  pump(rounds);
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+}
+
+}  // namespace schoolmaptest

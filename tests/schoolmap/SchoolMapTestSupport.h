@@ -1,0 +1,60 @@
+// @file What the school-map tests share: the loopback fixture with the school master tables, a clock set by wall-clock texts and row builders.
+#pragma once
+
+#include <string>
+
+#include "Classes/Work/SchoolWork/SchoolWork.h"
+#include "data/master/school/MChat.h"
+#include "data/master/school/MPlace.h"
+#include "tests/api/ApiTestSupport.h"
+#include "tests/support/ScopedTimeZone.h"
+
+namespace schoolmaptest {
+
+struct Answers : Work::SchoolWorkDelegate {
+  std::vector<std::string> events;
+  std::vector<std::pair<int, std::string>> errors;
+  Work::MapAppointmentClearParam clear;
+  std::vector<Work::MapAppointment> oldAppointments;
+  void callbackApiMapStatusParam() override { events.push_back("status"); }
+  void callbackApiMapChat(Work::MapChatParam) override { events.push_back("chat"); }
+  void callbackApiMapAppointmentAccept(Work::MapAppointmentAcceptParam) override { events.push_back("accept"); }
+  void callbackApiMapAppointmentClear(Work::MapAppointmentClearParam param,
+                                      std::vector<Work::MapAppointment> old) override {
+    events.push_back("clear");
+    clear = param;
+    oldAppointments = old;
+  }
+  void callbackApiMapStatusError(int code, std::string message) override { errors.emplace_back(code, message); }
+};
+
+// The device in New York, the school tables empty, player level 1, the delegate set.
+class SchoolMapTest : public apitest::ApiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The game clock at a wall-clock text ("YYYY-MM-DDThh:mm:ss") in UTC or in Japan.
+  static void setNowUtc(const char* text);
+  static void setNowJst(const char* text);
+  static size_t logged(const std::string& text);
+  static void config(const char* key, const std::string& value);
+  static void setLevel(int level);
+  // A normal zone whose daily window runs between the seconds of the day (both inclusive).
+  static void normalZone(int id, int start, int end, const char* suffix);
+  static MPlace place(int placeId, int areaId, int openLevel, const char* openDatetime);
+  static MChat chat(int chatId, int placeId, int characterId);
+  static void character(int characterId, const char* shortName);
+  // One map (1) with one area (10) open from 2000 to 2030.
+  static void oneMapOneArea();
+  // Creates the hand-over record when missing and returns it.
+  static Data::SchoolMapGameData* record();
+
+  void pumpAnswer(int rounds = 1);
+
+  testsupport::ScopedTimeZone m_zone { "America/New_York" };
+  Answers m_answers;
+  Work::SchoolWork m_work;
+};
+
+}  // namespace schoolmaptest
