@@ -20,6 +20,7 @@
 #include "Classes/Work/MiniVothWorkDelegate.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
 #include "Classes/Work/SchoolWork/SchoolWorkDelegate.h"
+#include "Classes/Work/RaidWorkDelegate.h"
 #include "Classes/Work/TalkWorkDelegate.h"
 #include "Classes/Work/WishWorkDelegate.h"
 #include "Classes/ccb/parts/downloading/CCBPartsDLPopupDelegate.h"
@@ -46,6 +47,7 @@ class MiniVothWork;
 class PvpWork;
 class WishWork;
 class SchoolWork;
+class RaidWork;
 }  // namespace Work
 
 class SceneInterceptManager;
@@ -105,6 +107,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public Work::ElectionWorkDelegate,
                               public Work::GvgWorkDelegate,
                               public Work::SchoolWorkDelegate,
+                              public Work::RaidWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -248,6 +251,10 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static int pickDailyNovelId();
   // Whether the map's login record names the game day of now.
   static bool dailyNovelShownToday();
+  // Work::RaidWorkDelegate: the quest list before 14004/14504, a quest before 14005/14505.
+  void getRaidQuestListApiCallback(Work::APIRaidQuestListParam param) override;
+  void getRaidQuestGetApiCallback(Work::APIRaidQuestGetParam param) override;
+  void RaidWorkRequestErrorCallback(int status, std::string errorMessage) override;
   // The mini-room works' answers (through MinivothRoomListener).
   void minivothRoomAnswered(bool visit);
   void minivothResourcesDownloaded();
@@ -294,6 +301,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::WishWork> m_wishWork;
   std::unique_ptr<Work::GvgWork> m_gvgWork;
   std::unique_ptr<Work::SchoolWork> m_schoolWork;
+  std::unique_ptr<Work::RaidWork> m_raidWork;
   // The room works: a work that has reported is parked until the next replaces it.
   MinivothRoomListener m_minivothListener { this };
   std::unique_ptr<Work::MiniVothWork> m_miniVothWork;

@@ -11,7 +11,5 @@ bool SceneInterceptManager::notBuiltYet(const char* operation, SceneId id) {
 }
 
 bool SceneInterceptManager::callRaidPreparationRequest() { return notBuiltYet("callRaidPreparationRequest", m_askedSceneId); }
-bool SceneInterceptManager::callRaidQuestList() { return notBuiltYet("callRaidQuestList", m_askedSceneId); }
-bool SceneInterceptManager::callRaidQuestGet() { return notBuiltYet("callRaidQuestGet", m_askedSceneId); }
 bool SceneInterceptManager::callProduceEvent() { return notBuiltYet("callProduceEvent", m_askedSceneId); }
 bool SceneInterceptManager::callDicegameMapGet() { return notBuiltYet("callDicegameMapGet", m_askedSceneId); }

@@ -179,6 +179,8 @@ class MyUserWork : public Network::ApiConnectCallback {
   int getCoin();
   // The casino chips.
   int getChip();
+  // The bond points the player holds.
+  int getKizunaPoint();
   // The experience of the current level's row: what reaching it took in all.
   int getNowLevelExpTotal();
   // The experience gained within the current level (at least 0).

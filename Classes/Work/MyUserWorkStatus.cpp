@@ -61,6 +61,7 @@ int MyUserWork::getFreeGold() { return myUserData()->getMyUserMoney()->freeGold;
 int MyUserWork::getPaidGold() { return myUserData()->getMyUserMoney()->paidGold; }
 int MyUserWork::getCoin() { return myUserData()->getMyUserMoney()->coin; }
 int MyUserWork::getChip() { return myUserData()->getMyUserMoney()->chip; }
+int MyUserWork::getKizunaPoint() { return myUserData()->getMyUserStatus()->kizunaPoint; }
 
 int MyUserWork::getNowLevelExpTotal() {
   const MUserLevel* row = levelRow(getLevel());

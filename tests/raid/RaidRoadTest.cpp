@@ -5,13 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/BasicScene.h"
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneInterceptManager.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/RaidWork.h"
+#include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
+#include "Classes/ccb/parts/raid/cell/CCBPartsCellRaidQuest.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
+#include "Classes/ccb/scene/raid/RaidFeature.h"
 #include "Classes/ccb/scene/downloading/CCBSceneDownloading.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "engine/base/CCLog.h"
 #include "engine/scene/CCDirector.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "platform/FeatureServices.h"
 #include "tests/mypage/StandInRoadKit.h"
@@ -30,12 +39,46 @@ class RaidRoadTest : public roadtest::StandInRoadTest {
   void TearDown() override {
     if (m_scene) m_scene->removeFromParent();
     m_scene = nullptr;
+    SceneManager::getInstance()->setInterceptHandler(nullptr);
+    // The base scenes leave while the managers still exist.
+    CCDirector::sharedDirector()->replaceScene(CCScene::create());
+    testsupport::advanceFrames(1);
+    SceneInterceptManager::releaseManager();
+    SceneConst::destroyInstance();
     FeatureServices::get().reset();
     StandInRoadTest::TearDown();
   }
   bool sent(const std::string& path) const {
     const auto& requests = m_server.requests();
     return std::any_of(requests.begin(), requests.end(), [&](const auto& request) { return request.path == path; });
+  }
+
+  // The running base scene of the id, once it has entered; null otherwise.
+  static BasicScene* runningScene(int id) {
+    auto* scene = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
+    return scene && scene->getSceneId() == id && SceneManager::getInstance()->getNextSceneId() == -1 ? scene : nullptr;
+  }
+  // Downloads, then reaches home with the home answer's raid block.
+  void reachHome() {
+    m_scene = dynamic_cast<CCBSceneDownloading*>(
+        Util::loadCustomParts("CCBSceneDownloading", CCBSceneDownloadingBuilderLoader::loader()));
+    ASSERT_NE(nullptr, m_scene);
+    CCDirector::sharedDirector()->getRunningScene()->addChild(m_scene);
+    ASSERT_TRUE(runUntil([] { return SceneManager::getInstance()->getNextSceneId() == 1000; }));
+    ASSERT_TRUE(runUntil([this] { return sent("/mypage/top2/") && Data::GameDataManager::sharedManager()->isRaidBossAppear(); }));
+    m_scene->removeFromParent();
+    m_scene = nullptr;
+  }
+  // Home as a base scene of the scene table, on a tall screen, with the intercept manager as at launch.
+  static void runHome() {
+    SceneConst::destroyInstance();
+    SceneConst::createInstance()->create();
+    SceneInterceptManager::releaseManager();
+    SceneInterceptManager::registerWith(SceneManager::getInstance());
+    CCDirector::sharedDirector()->replaceScene(BasicScene::create(1000));
+    testsupport::advanceFrames(1);
+    SceneManager::getInstance()->setCurrentSceneId(1000);
+    SceneManager::getInstance()->setNextSceneId(-1);
   }
 
   CCBSceneDownloading* m_scene { nullptr };
@@ -60,6 +103,29 @@ TEST_F(RaidRoadTest, TheRoadHomeBringsTheDevelopmentEventAndANewBoss) {
   EXPECT_EQ(CCBPartsRaidNoticeBtn::eMODE_NEW_BOSS,
             CCBPartsRaidNoticeBtn::modeFor(data->isRaidBossAppear(), data->isRaidNewBoss(), data->isRaidReliefRequest(),
                                            data->isRaidNewReliefRequest()));
+}
+
+TEST_F(RaidRoadTest, TheQuestListOpensWithTheDevelopmentQuest) {
+  RaidFeature::registerFeature();
+  reachHome();
+  runHome();
+  // The versions the home answer announced are the ones the road has just stored.
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  Data::RaidQuestData quest;
+  quest.eventId = Work::RaidWork::getRaidEventId();
+  Data::GameDataManager::sharedManager()->setRaidQuestGameData(&quest);
+
+  SceneManager::getInstance()->changeScene(14004, false);
+  ASSERT_TRUE(runUntil([] { return runningScene(14004) != nullptr; }));
+  testsupport::advanceSeconds(1.0f);
+  auto* select = dynamic_cast<CCBSceneRaidQuestSelect*>(runningScene(14004)->getLayoutRoot());
+  ASSERT_NE(nullptr, select);
+  ASSERT_EQ(1u, select->getQuestData().questList.size());
+  auto* row = dynamic_cast<CCBPartsCellRaidQuest*>(select->getContainer()->getChildByTag(0));
+  ASSERT_NE(nullptr, row);
+  EXPECT_STREQ("第1話", row->getTitleLabel()->getString());
+  EXPECT_TRUE(sent("/raid/quest/list/"));
+  EXPECT_TRUE(row->getQuestButton()->isEnabled());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/layout/CCBFormat.h"
 #include "engine/ui/CCControlTypes.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/DramaDevLayouts.h"
 
 namespace devlayouts {
 
@@ -22,14 +23,6 @@ using B = BadgeSettingPoints;
 using S = SerialCodePoints;
 
 // A button of the class, bound to the member when one is named, calling the selector.
-LayoutNode button(const char* className, const std::string& member, const char* selector, int tag, float x, float y,
-                  float width = 80, float height = 36) {
-  LayoutNode node = member.empty() ? LayoutNode(className) : documentMember(className, member);
-  node.position(x, y).anchorPoint(0.5f, 0.5f).tag(tag).propSize("preferedSize", width, height, kCCBSizeTypeAbsolute);
-  if (selector) node.propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return node;
-}
-
 LayoutNode bmLabel(const std::string& member, float x, float y) {
   LayoutNode made("CCLabelBMFont");
   made.member(member, kCCBTargetTypeDocumentRoot).position(x, y).propText("string", "");
@@ -42,14 +35,6 @@ LayoutNode scrollView(const std::string& member, const char* className, float y,
   view.position(0, y).contentSize(kDesignWidth, height).propIntegerLabeled("direction", 1);
   if (container) view.propCCBFile("container", container);
   return view;
-}
-
-// The header, the footer's menu holder and the footer.
-LayoutNode withHeaderAndFooter(LayoutNode root, const char* header, const char* footer) {
-  root.child(documentMember("CCBScenePartsHeader", header).position(0, 430).contentSize(320, 50))
-      .child(footerMenuHolder())
-      .child(subFile(footer, "CCBScenePartsFooter.ccb", 0, 0));
-  return root;
 }
 
 LayoutBuilder friendInvitePanel() {

@@ -132,6 +132,13 @@ LayoutNode footerMenuHolder() {
   return holder;
 }
 
+LayoutNode withHeaderAndFooter(LayoutNode root, const char* header, const char* footer) {
+  root.child(testsupport::documentMember("CCBScenePartsHeader", header).position(0, 430).contentSize(320, 50))
+      .child(footerMenuHolder())
+      .child(subFile(footer, "CCBScenePartsFooter.ccb", 0, 0));
+  return root;
+}
+
 LayoutBuilder accountShiftNavigator() {
   return page(LayoutNode("CCBPartsAccountShiftNaviController"));
 }

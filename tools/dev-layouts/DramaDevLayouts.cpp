@@ -23,6 +23,15 @@ testsupport::LayoutNode control(const char* name, const char* selector, float x,
   return node;
 }
 
+testsupport::LayoutNode button(const char* className, const std::string& member, const char* selector, int tag,
+                               float x, float y, float width, float height) {
+  testsupport::LayoutNode node =
+      member.empty() ? testsupport::LayoutNode(className) : testsupport::documentMember(className, member);
+  node.position(x, y).anchorPoint(0.5f, 0.5f).tag(tag).propSize("preferedSize", width, height, kCCBSizeTypeAbsolute);
+  if (selector) node.propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return node;
+}
+
 namespace {
 
 using testsupport::LayoutBuilder;

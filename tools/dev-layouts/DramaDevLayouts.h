@@ -14,6 +14,10 @@ testsupport::LayoutNode textLabel(const std::string& name, float x, float y);
 // A control button of that size bound to `name`, centred at (x, y), calling `selector` of the
 // document root on touch-up inside.
 testsupport::LayoutNode control(const char* name, const char* selector, float x, float y, float width, float height);
+// A button of class `className` (bound to `member` unless empty) with `tag`, centred at (x, y),
+// calling `selector` of the document root on touch-up inside (none for a null selector).
+testsupport::LayoutNode button(const char* className, const std::string& member, const char* selector, int tag,
+                               float x, float y, float width = 80, float height = 36);
 
 // Seconds of each drama part's "play" timeline.
 constexpr float kDramaPartSeconds = 1.0f;

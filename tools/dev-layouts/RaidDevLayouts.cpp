@@ -1,6 +1,7 @@
 // @file The development layouts of the raid parts.
 #include "tools/dev-layouts/RaidDevLayouts.h"
 
+#include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
 
 namespace devlayouts {
@@ -104,6 +105,74 @@ LayoutNode silhouetteHolder() {
   return holder;
 }
 
+LayoutBuilder questRow(const char* className) {
+  using R = RaidDevQuestRow;
+  LayoutNode root(className);
+  root.contentSize(R::kWidth, R::kHeight)
+      .child(memberOf("CCSprite", "ccbSpriteQuestRank", 30, R::kHeight / 2))
+      .child(textLabel("ccbLabelTitle", 120, 45))
+      .child(textLabel("ccbLabelQuestP", 80, 20))
+      .child(textLabel("ccbLabelExp", 130, 20))
+      .child(textLabel("ccbLabelBoss", 180, 20))
+      .child(memberOf("CCNode", "ccbNodeQuestButton", R::kQuestButtonX, R::kHeight / 2))
+      .child(button("CCBPartsButtonSoundTap", "ccbControlButtonQuest", "pressedButtonQuest:", 0, R::kQuestButtonX,
+                    R::kHeight / 2, R::kButtonWidth, R::kButtonHeight))
+      .child(button("CCBPartsButtonSoundTap", "ccbControlButtonCheck", "pressedButtonCheck:", 0, R::kCheckButtonX,
+                    R::kHeight / 2, R::kButtonWidth, R::kButtonHeight))
+      .child(memberOf("CCSprite", "ccbSpriteCheckIcon", R::kCheckButtonX, R::kHeight / 2));
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder eventMenu() {
+  LayoutNode root("CCBPartsProduceEventContainerMenu");
+  root.contentSize(260, 200);
+  for (int slot = 0; slot < 4; ++slot) {
+    root.child(button("CCBPartsButtonSoundTap", "ccbControllButton" + std::to_string(slot + 1), "pressedButton:", slot,
+                      130, 170.0f - 45.0f * static_cast<float>(slot), 200, 36));
+  }
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder storyRelease() {
+  LayoutNode label("CCLabelTTF");
+  label.tag(1).position(130, 40).propText("string", "").propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  LayoutNode root("CCBPartsRaidStoryReleaseContainer");
+  root.contentSize(260, 80).child(label);
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+// The guide's hint in a popup: its text, a second line and a picture.
+LayoutBuilder naviContent() {
+  LayoutNode root("CCBPartsContainerNavi");
+  root.contentSize(260, 120)
+      .child(textLabel("ccbLabelText", 130, 70))
+      .child(textLabel("ccbLabelSubText", 130, 30))
+      .child(memberOf("CCSprite", "ccbSpriteImage", 130, 70));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder questSelectScene(const char* className) {
+  using S = RaidDevQuestSelect;
+  LayoutNode banner = memberOf("CCNode", "ccbNodeBanner", 160, S::kBannerY);
+  banner.child(memberOf("CCSprite", "ccbSpriteBanner", 0, 0));
+  LayoutNode scroll = testsupport::documentMember("CCBPartsScrollTemplateView", "ccbScrollView");
+  scroll.position(0, S::kScrollY).contentSize(kDesignWidth, S::kScrollHeight).propIntegerLabeled("direction", 1);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(70, 40, 60))
+      .child(banner)
+      .child(memberOf("CCNode", "ccbNodeTitle", 160, S::kTitleY))
+      .child(button("CCBPartsButtonSoundTap", "ccbControlButtonBack", "pressedButton:", 200, S::kBackX, S::kTitleY, 60, 30))
+      .child(scroll);
+  return LayoutBuilder().root(withHeaderAndFooter(root, "ccbPatrsHeader", "ccbPatrsFooter"));
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
@@ -120,6 +189,13 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBPartsRaidQuestMojiKaishingekiUI.ccbi", basicAnim("in", 0.5f, feverLabels()) },
     { "CCBPartsRadeQuestBossIn.ccbi", basicAnim("in", 1.0f, silhouetteHolder()) },
     { "CCBPartsRaidBossbrack1.ccbi", silhouette },
+    { "CCBPartsCellRaidQuest.ccbi", questRow("CCBPartsCellRaidQuest") },
+    { "CCBPartsCellRaidReverseQuest.ccbi", questRow("CCBPartsCellRaidQuest") },
+    { "CCBPartsProduceEventContainerMenu.ccbi", eventMenu() },
+    { "CCBPartsRaidStoryReleaseContainer.ccbi", storyRelease() },
+    { "CCBPartsContainerNavi.ccbi", naviContent() },
+    { "CCBSceneRaidQuestSelect.ccbi", questSelectScene("CCBSceneRaidQuestSelect") },
+    { "CCBSceneRaidReverseQuestSelect.ccbi", questSelectScene("CCBSceneRaidReverseQuestSelect") },
   };
 }
 

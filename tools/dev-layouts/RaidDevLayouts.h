@@ -15,11 +15,27 @@ struct RaidDevEvent {
   static constexpr int kBossId = 1;
 };
 
+// Where a quest row's parts sit, in points of the row.
+struct RaidDevQuestRow {
+  static constexpr float kWidth = 300, kHeight = 60;
+  static constexpr float kQuestButtonX = 250, kCheckButtonX = 190;
+  static constexpr float kButtonWidth = 80, kButtonHeight = 40;
+};
+
+// Where the quest select scene's parts sit, in design points.
+struct RaidDevQuestSelect {
+  static constexpr float kScrollY = 60, kScrollHeight = 268;
+  static constexpr float kBannerY = 370, kTitleY = 340, kBackX = 40;
+};
+
 // "CCBPartsRaidNoticeBtn" (an 80-point button calling "pressBtn:", the new badge, "in" and
 // "out"), "CCBPartsQuestUserParameter", "CCBPartsRaidQuestFeverTime", "CCBPartsRaidQuestMsgWindow",
 // and the scenery "CCBPartsRadeQuestBG501" with its ground "CCBPartsRaidQuestGround", its
 // fever parts and the boss's arrival "CCBPartsRadeQuestBossIn" with the silhouette
-// "CCBPartsRaidBossbrack1".
+// "CCBPartsRaidBossbrack1"; the quest rows "CCBPartsCellRaidQuest" and its rescue form, the event
+// menu "CCBPartsProduceEventContainerMenu" (four buttons tagged 0 to 3) and the released-story
+// content "CCBPartsRaidStoryReleaseContainer"; the quest select scenes "CCBSceneRaidQuestSelect"
+// and "CCBSceneRaidReverseQuestSelect" (banner, title, back button tagged 200, a 268-point list).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();
 
 }  // namespace devlayouts

@@ -1,6 +1,12 @@
 // @file The raids' registration.
 #include "Classes/ccb/scene/raid/RaidFeature.h"
 
-// The raid parts register their loaders where their layouts are read; the raid scenes add their
-// loaders here as they come.
-void RaidFeature::registerFeature() {}
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuestSelect.h"
+
+// The raid parts register their loaders where their layouts are read.
+void RaidFeature::registerFeature() {
+  SceneLoaderRegistry::add<CCBSceneRaidQuestSelectBuilderLoader>("CCBSceneRaidQuestSelect");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseQuestSelectBuilderLoader>("CCBSceneRaidReverseQuestSelect");
+}
