@@ -420,6 +420,8 @@ class GameDataManager {
   // button shows the guide arrow once and lowers it.
   bool m_missionGuideStart { false };
   bool m_pvpSeasonDeckEdit { false };
+  // Raised when the shop is opened from the season PvP top, for the shop's way back.
+  bool m_shopFromPvp { false };
 
  protected:
   GameDataManager();

@@ -241,9 +241,11 @@ TEST_F(PvpSeasonTopPartsTest, ADraggedSeasonButtonFiresNothingATapFires) {
 
   testsupport::TouchSimulator finger;
   const size_t before = askedScenes().size();
+  Data::GameDataManager::sharedManager()->m_shopFromPvp = false;
   for (float x : { 60.0f, 120.0f, 180.0f, 250.0f }) finger.drag(CCPoint(x, 200), CCPoint(x, 215), 3);
   testsupport::advanceFrames(2);
   EXPECT_TRUE(recorder.answers.empty());
+  EXPECT_FALSE(Data::GameDataManager::sharedManager()->m_shopFromPvp);
   EXPECT_EQ(before, askedScenes().size());
 
   for (float x : { 60.0f, 120.0f, 250.0f }) finger.tap(CCPoint(x, 200));
@@ -254,6 +256,7 @@ TEST_F(PvpSeasonTopPartsTest, ADraggedSeasonButtonFiresNothingATapFires) {
   EXPECT_EQ(10110, askedScenes().back());
   EXPECT_EQ(4, Data::GameDataManager::sharedManager()->getShopGameData());
   EXPECT_EQ(1, Data::GameDataManager::sharedManager()->getPvpGameDataKeepCount());
+  EXPECT_TRUE(Data::GameDataManager::sharedManager()->m_shopFromPvp);
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ void CCBPartsPvpSeasonTopButtons::toShopBtnClicked(CCObject* /*sender*/, CCContr
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   // The PvP record is kept for the way back from the shop.
   data->setPvpGameDataKeepCount(1);
+  data->m_shopFromPvp = true;
   data->setShopGameDataWithId(kSeasonShopType);
   SceneManager::getInstance()->changeScene(kShopScene, false);
 }
