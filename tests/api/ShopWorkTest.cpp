@@ -236,10 +236,15 @@ TEST_F(ShopWorkTest, AProductListKeepsTheKnownArticlesOnSale) {
   testsupport::insertRow(article(7, "2024-04-01T00:00:00", "2024-04-30T23:59:59"));
   m_server.setReply(pathOf(kProductList), LoopbackReply::json(okReply("\"shopArticleIdList\":[5,99,3,7]")));
   std::vector<int> listedSeen;
-  m_answers.onResponse = [&] { listedSeen = idsOf(m_work.getMShopArticleList()); };
+  std::vector<int> managerSeen;
+  m_answers.onResponse = [&] {
+    listedSeen = idsOf(m_work.getMShopArticleList());
+    managerSeen = GuildManager::sharedManager()->getApiShopProductListParam().shopArticleIdList;
+  };
   m_work.ApiRequestProductList(11, &m_answers);
   pump();
   EXPECT_EQ((std::vector<int>{ 5, 3 }), listedSeen);
+  EXPECT_EQ((std::vector<int>{ 5, 99, 3, 7 }), managerSeen) << "the guild manager holds the list before the screen hears";
   EXPECT_EQ(ShopWork::kResponseProductList, m_work.getResponseFlag());
   EXPECT_EQ((std::vector<int>{ 5, 99, 3, 7 }), m_work.getShopProductList().shopArticleIdList);
   EXPECT_EQ(11.0, apitest::numberOf(bodyOf(pathOf(kProductList)), "shopType"));

@@ -20,7 +20,8 @@
 # menu and buy a product through the desktop billing stand-in; the gacha road's tap opens the
 # gacha top (4000) and the shop road's taps a shop's articles (10110), one of which is bought;
 # the profile road's taps open the own profile (1003) from the menu, the badge setting (1006) and
-# the serial-code screen (10400).
+# the serial-code screen (10400); the guild road's taps open the guild top (12000) from the
+# friend menu's circle entry.
 # Then a fresh data folder plays the drama and, with replies-tutorial in front
 # (tutorial progress 0), goes from the start-up downloads (300) to the tutorial gacha: its step
 # (71) is reported and the card opening (4002) shows the partner's card, whose gacha story the
@@ -328,6 +329,18 @@ serial="$(first_line "${profile}" '^CCBSceneSerialCode: the serial codes open$')
 [ -n "${serial}" ] && [ "${serial}" -gt "${badgeGet}" ] || fail "the menu's serial-code entry did not open scene 10400" "${profile}"
 [ -f "${pictures}/launchprofile-BasicScene-1003.png" ] || fail "no picture of the profile was kept" "${profile}"
 set_frames 900
+
+# The guild top on the same data folder, with the guild road's taps: the friend menu's circle
+# entry asks the stand-in for the own guild's top page and opens the guild top (12000), whose
+# picture is kept.
+guild="$("${root}/scripts/play-road" "${build}" "${data}" -- "${shot_options[@]}" \
+  --touches "${root}/tools/dev-layouts/guild-road.touches" 2>&1)" || fail "the guild launch failed" "${guild}"
+keep_pictures guild "${guild}"
+guildTop="$(first_line "${guild}" '^dev-server: /guild/top/get/ -> ')"
+guildScene="$(first_line "${guild}" 'frame [0-9]+: scene BasicScene 12000$')"
+[ -n "${guildTop}" ] || fail "the friend menu's circle entry did not ask for the guild's top page" "${guild}"
+[ -n "${guildScene}" ] && [ "${guildScene}" -gt "${guildTop}" ] || fail "the guild's top page did not open scene 12000" "${guild}"
+[ -f "${pictures}/launchguild-BasicScene-12000.png" ] || fail "no picture of the guild top was kept" "${guild}"
 
 # The tutorial in a fresh data folder.
 rm -rf "${data}"

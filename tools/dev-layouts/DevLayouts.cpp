@@ -5,6 +5,7 @@
 #include "tools/dev-layouts/RaidDevLayouts.h"
 #include "tools/dev-layouts/WishDevLayouts.h"
 #include "tools/dev-layouts/GvgDevLayouts.h"
+#include "tools/dev-layouts/GuildDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/ElectionDevLayouts.h"
@@ -376,6 +377,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : electionLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : wishLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : guildLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

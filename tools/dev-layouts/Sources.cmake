@@ -24,4 +24,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   ElectionDevLayouts.cpp
   WishDevLayouts.cpp
   GvgDevLayouts.cpp
+  GuildDevLayouts.cpp
 )

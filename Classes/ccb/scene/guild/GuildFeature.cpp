@@ -4,9 +4,15 @@
 #include <string>
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildShop.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildTop.h"
 #include "platform/FeatureServices.h"
 
 namespace {
@@ -32,4 +38,9 @@ void GuildFeature::registerFeature() {
     manager()->setGuildRequestType(static_cast<Work::eGuildRequestType>(type));
   };
   SceneInterceptRows::get().setRow(kSceneIdGuildTop, &GuildFeature::interceptGuildTop);
+  SceneLoaderRegistry::add<CCBSceneGuildRookieWebBuilderLoader>("CCBSceneGuildRookieWeb");
+  SceneLoaderRegistry::add<CCBSceneGuildOwnEquipmentListBuilderLoader>("CCBSceneGuildOwnEquipmentList");
+  SceneLoaderRegistry::add<CCBSceneGuildShopBuilderLoader>("CCBSceneGuildShop");
+  SceneLoaderRegistry::add<CCBSceneGuildInvestBuilderLoader>("CCBSceneGuildInvest");
+  SceneLoaderRegistry::add<CCBSceneGuildTopBuilderLoader>("CCBSceneGuildTop");
 }

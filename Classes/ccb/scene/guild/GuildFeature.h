@@ -6,8 +6,8 @@ class GuildFeature {
  public:
   static constexpr int kSceneIdGuildTop = 12000;
 
-  // Fills the web-view bridge's guild operations and the notice popup's guild hook, and puts
-  // the row of scene 12000 into the scene manager's intercept rows.
+  // Fills the web-view bridge's guild operations and the notice popup's guild hook, puts the
+  // row of scene 12000 into the scene manager's intercept rows and registers the guild scenes.
   static void registerFeature();
   // The row of scene 12000: the indicator the change showed goes once, and the player's own
   // guild top is asked for (it opens the guild top or the entrance).
