@@ -3,6 +3,7 @@
 
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "engine/ui/CCControlTypes.h"
 
 namespace devlayouts {
 
@@ -173,6 +174,52 @@ LayoutBuilder questSelectScene(const char* className) {
   return LayoutBuilder().root(withHeaderAndFooter(root, "ccbPatrsHeader", "ccbPatrsFooter"));
 }
 
+
+// The quest button's roll: its four timelines and the three images the scene fills.
+LayoutBuilder questButtonRoll() {
+  LayoutNode root("CCBPartsBasicAnim");
+  for (int tag = 1; tag <= 3; ++tag) {
+    LayoutNode sprite("CCSprite");
+    sprite.tag(tag);
+    root.child(sprite);
+  }
+  LayoutBuilder layout;
+  for (const char* timeline : { "NormalAdvance", "PushAdvance", "NormalRecovery", "PushRecovery", "PushingAdvance" }) {
+    layout.sequence(timeline, 0.5f);
+  }
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder questScene(const char* className, const char* parameterMember, const char* parameterFile) {
+  using Q = RaidDevQuestScene;
+  LayoutNode screen = testsupport::documentMember("CCControlButton", "ccbControllButtonScreen");
+  screen.position(kDesignWidth / 2, Q::kScreenY)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", kDesignWidth, Q::kScreenHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedScreen:", kCCBTargetTypeDocumentRoot,
+                          CCControlEventTouchDown | CCControlEventTouchDragInside | CCControlEventTouchUpInside);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 60, 90))
+      .child(memberOf("CCNode", "ccbPartsRadeQuestBG", 0, 120))
+      .child(testsupport::documentSubFile("ccbPartsCommonChara", "CCBPartsCommonChara.ccb").position(220, 200))
+      .child(screen)
+      .child(memberOf("CCNode", "ccbNodeQuestButton", kDesignWidth / 2, Q::kScreenY))
+      .child(testsupport::documentSubFile(parameterMember, parameterFile).position(0, Q::kParameterY))
+      .child(testsupport::documentSubFile("ccbRaidQuestMsgWindow", "CCBPartsRaidQuestMsgWindow.ccb").position(0, 60))
+      .child(memberOf("CCSprite", "ccbSpriteTopBar", kDesignWidth / 2, kDesignHeight - 10))
+      .child(memberOf("CCNode", "ccbNodeFeverTime", kDesignWidth / 2, 400))
+      .child(memberOf("CCNode", "ccbNodeStartFever", kDesignWidth / 2, 300))
+      .child(memberOf("CCNode", "ccbNodeRaidEffect", kDesignWidth / 2, 260))
+      .child(memberOf("CCNode", "ccbNodeEffect", kDesignWidth / 2, 240))
+      .child(memberOf("CCNode", "ccbNodeCharaCutin", kDesignWidth / 2, 240))
+      .child(memberOf("CCNode", "ccbNodeRaidIcon", 40, 380))
+      .child(control("ccbControlButtonMenu", "pressedUnderMenuButton:", Q::kMenuX, Q::kButtonsY, 60, 30))
+      .child(control("ccbButtonAuto_", "pressedAutoButton:", Q::kAutoX, Q::kButtonsY, 60, 30));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
@@ -196,6 +243,13 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBPartsContainerNavi.ccbi", naviContent() },
     { "CCBSceneRaidQuestSelect.ccbi", questSelectScene("CCBSceneRaidQuestSelect") },
     { "CCBSceneRaidReverseQuestSelect.ccbi", questSelectScene("CCBSceneRaidReverseQuestSelect") },
+    { "CCBSceneRaidQuest.ccbi", questScene("CCBSceneRaidQuest", "ccbPartsQuestUserParameter", "CCBPartsQuestUserParameter.ccb") },
+    { "CCBPartsQuestBtnEffectRoll.ccbi", questButtonRoll() },
+    { "CCBPartsQuestMojiLevelUp.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaideQuestCutin.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidQuestMojiKaishingekijyoutai.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidQuestMojiRaidBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidQuestMojiRareBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
   };
 }
 
