@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/container/CCBPartsContainerCommonGet.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
+#include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestGetCard.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRadeQuestBG.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidQuestFeverTime.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/ZelvothTime.h"
 #include "Classes/popup/PopupFeature.h"
 #include "data/master/MDataManager.h"
 #include "data/master/character/MCharacterStandImage.h"
@@ -22,6 +25,7 @@
 #include "data/user/UserDataManager.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCLabelBMFont.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/raid/RaidPartsTestKit.h"
@@ -309,6 +313,99 @@ TEST_F(RaidQuestSceneTest, EveryEighthSoundRestartsTheLoopingFeverSound) {
   for (int i = 0; i < 8 - before; ++i) screen->playSe("se_1000.mp3");
   EXPECT_EQ(0, screen->getSoundCount());
   EXPECT_EQ(2u, played("se_raid_rash_effect.mp3"));
+}
+
+TEST_F(RaidQuestSceneTest, EachDropShowsItsWindowAndATapClosesIt) {
+  struct Case {
+    int rewardType;
+    int popupKind;
+    int maxCardCount;
+    int cardCountAfter;
+    bool cardContent;
+  };
+  const Case cases[] = {
+    { 15, CCBSceneRaidQuest::kPopupDropQuestPoint, 10, 0, false },
+    { 16, CCBSceneRaidQuest::kPopupDropBattlePoint, 10, 0, false },
+    { 11, CCBSceneRaidQuest::kPopupDropCoin, 10, 0, false },
+    { 14, CCBSceneRaidQuest::kPopupDropBond, 10, 0, false },
+    { 2, CCBSceneRaidQuest::kPopupDropCard, 10, 1, true },
+    { 2, CCBSceneRaidQuest::kPopupDropCard, 0, 0, true },  // the box is full: the count stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rewardType) + " max " + std::to_string(c.maxCardCount));
+    Data::RaidQuestData data = record(50);
+    data.maxCardCount = c.maxCardCount;
+    CCBSceneRaidQuest* screen = open(data);
+    ASSERT_NE(nullptr, screen);
+    touchDown(screen);
+    release(screen);
+    Work::APIRaidQuestExecuteParam drop = step("CARD_REWARD");
+    drop.getRewardType = c.rewardType;
+    drop.getRewardId = 77;
+    drop.getRewardCount = 3;
+    drop.level = 0;  // no level row: the record's card limit stays
+    screen->getRaidQuestExecuteApiCallback(drop);
+    testsupport::advanceSeconds(2);
+    ASSERT_EQ(RaidQuestRules::kStatusDropItem, screen->getStatus());
+    EXPECT_EQ(c.popupKind, screen->getPopupKind());
+    ASSERT_NE(nullptr, screen->getDropWindow());
+    EXPECT_EQ(c.cardCountAfter, screen->getQuestData().cardCount);
+    auto* card = dynamic_cast<CCBPartsContainerQuestGetCard*>(screen->getDropContent());
+    EXPECT_EQ(c.cardContent, card != nullptr);
+    if (card) {
+      EXPECT_EQ(c.maxCardCount == 0, card->getLabelOverName()->isVisible());
+    } else {
+      EXPECT_NE(nullptr, dynamic_cast<CCBPartsContainerCommonGet*>(screen->getDropContent()));
+    }
+    // Not held: the window waits for a tap.
+    testsupport::advanceSeconds(2);
+    EXPECT_EQ(RaidQuestRules::kStatusDropItem, screen->getStatus());
+    clearEffects();
+    touchDown(screen);
+    release(screen);
+    testsupport::advanceSeconds(1.5f);
+    EXPECT_EQ(nullptr, screen->getDropWindow());
+    EXPECT_EQ(RaidQuestRules::kStatusTapWait, screen->getStatus());
+    EXPECT_EQ(1u, played("se_1000.mp3"));
+    EXPECT_EQ(1u, played("se_1003.mp3"));
+    screen->removeFromParent();
+  }
+}
+
+TEST_F(RaidQuestSceneTest, AHeldDropWindowClosesByItselfAndTheWalkGoesOn) {
+  CCBSceneRaidQuest* screen = open(record(50));
+  ASSERT_NE(nullptr, screen);
+  touchDown(screen);
+  Work::APIRaidQuestExecuteParam drop = step("CARD_REWARD");
+  drop.getRewardType = 11;
+  drop.getRewardCount = 100;
+  screen->getRaidQuestExecuteApiCallback(drop);
+  testsupport::advanceSeconds(1.2f);
+  ASSERT_EQ(RaidQuestRules::kStatusDropItem, screen->getStatus());
+  testsupport::advanceSeconds(2);
+  EXPECT_EQ(nullptr, screen->getDropWindow());
+  EXPECT_EQ(0u, played("se_1000.mp3"));  // closed by the hold, not a tap
+  EXPECT_EQ(2, screen->getRequestCount());
+}
+
+TEST_F(RaidQuestSceneTest, FeverStartedWithABossPlaysTheFeverThenOnlyTheBossAppearance) {
+  CCBSceneRaidQuest* screen = open(record(50));
+  ASSERT_NE(nullptr, screen);
+  touchDown(screen);
+  release(screen);
+  Work::APIRaidQuestExecuteParam boss = step("BOSS");
+  boss.encountBossId = kCommonBoss;
+  boss.feverModeOccurrenceFlg = true;
+  std::snprintf(boss.feverModeEndDatetime, sizeof boss.feverModeEndDatetime, "%s",
+                ZelvothTime::getAPIFormat(now() + 600).c_str());
+  screen->getRaidQuestExecuteApiCallback(boss);
+  EXPECT_EQ(RaidQuestRules::kStatusFever, screen->getStatus());
+  testsupport::advanceSeconds(3);
+  EXPECT_EQ(1u, played("jingle_raid_rash.mp3"));
+  EXPECT_TRUE(screen->isFeverRunning());
+  EXPECT_EQ(RaidQuestRules::kStatusRaid, screen->getStatus());
+  EXPECT_EQ(1u, played("jingle_raid_raidboss_appear.mp3"));
+  EXPECT_EQ(0, screen->getSituation());  // no guide line in between
 }
 
 }  // namespace

@@ -220,6 +220,47 @@ LayoutBuilder questScene(const char* className, const char* parameterMember, con
   return LayoutBuilder().root(root);
 }
 
+// The small drop window: "Open", "Idle" and "Close" around a scroll view for its content.
+LayoutBuilder dropWindow() {
+  LayoutNode scroll = testsupport::documentMember("CCScrollView", "ccbScrollView");
+  scroll.position(30, 160).contentSize(260, 120);
+  LayoutNode root("CCBPartsPopupWindow");
+  root.child(memberOf("CCNode", "ccbNodeBase", 0, 0))
+      .child(memberOf("CCSprite", "ccbSpritePopup", 160, 240))
+      .child(memberOf("CCSprite", "ccbSpriteButton", 160, 140))
+      .child(scroll);
+  LayoutBuilder layout;
+  layout.sequence("Open", 0.2f).sequence("Idle", 1.0f).sequence("Close", 0.2f).root(root);
+  return layout;
+}
+
+// What a drop brought: the amount, its kind, and the figure before and after.
+LayoutBuilder commonGet() {
+  LayoutNode root("CCBPartsContainerCommonGet");
+  root.contentSize(260, 100)
+      .child(memberOf("CCNode", "ccbNodeTitle", 130, 90))
+      .child(textLabel("ccbLabelGetValue", 100, 60))
+      .child(textLabel("ccbLabelGetType", 160, 60))
+      .child(textLabel("ccbLabelGetText", 130, 40))
+      .child(textLabel("ccbLabelOldValue", 80, 20))
+      .child(textLabel("ccbLabelArrow", 130, 20))
+      .child(textLabel("ccbLabelNowValue", 180, 20))
+      .child(textLabel("ccbLabelGetKizunaText", 130, 40));
+  return LayoutBuilder().root(root);
+}
+
+// A dropped card: its icon, its name, and the note shown when the box is full.
+LayoutBuilder questGetCard() {
+  LayoutNode root("CCBPartsContainerQuestGetCard");
+  root.contentSize(260, 120)
+      .child(memberOf("CCNode", "ccbNodeIcon", 60, 60))
+      .child(memberOf("CCNode", "ccbNodeTitle", 130, 110))
+      .child(textLabel("ccbLabelGetName", 160, 70))
+      .child(textLabel("ccbLabelOverName", 160, 30).visible(false))
+      .child(memberOf("CCSprite", "ccbSpriteMessageBg", 130, 30));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
@@ -245,6 +286,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBSceneRaidReverseQuestSelect.ccbi", questSelectScene("CCBSceneRaidReverseQuestSelect") },
     { "CCBSceneRaidQuest.ccbi", questScene("CCBSceneRaidQuest", "ccbPartsQuestUserParameter", "CCBPartsQuestUserParameter.ccb") },
     { "CCBPartsQuestBtnEffectRoll.ccbi", questButtonRoll() },
+    { "CCBPartsPopupWindowSmall.ccbi", dropWindow() },
+    { "CCBPartsContainerCommonGet.ccbi", commonGet() },
+    { "CCBPartsContainerQuestGetCard.ccbi", questGetCard() },
     { "CCBPartsQuestMojiLevelUp.ccbi", basicAnim("Default Timeline", 0.5f) },
     { "CCBPartsRaideQuestCutin.ccbi", basicAnim("Default Timeline", 0.5f) },
     { "CCBPartsRaidQuestMojiKaishingekijyoutai.ccbi", basicAnim("Default Timeline", 0.5f) },

@@ -45,7 +45,9 @@ struct RaidDevQuestScene {
 // content "CCBPartsRaidStoryReleaseContainer"; the quest select scenes "CCBSceneRaidQuestSelect"
 // and "CCBSceneRaidReverseQuestSelect" (banner, title, back button tagged 200, a 268-point list);
 // the quest walk "CCBSceneRaidQuest" (screen button taking touch down, drag inside and release),
-// its quest button roll "CCBPartsQuestBtnEffectRoll" and its text and cut-in animations.
+// its quest button roll "CCBPartsQuestBtnEffectRoll", its text and cut-in animations, the drop
+// window "CCBPartsPopupWindowSmall" and its contents "CCBPartsContainerCommonGet" and
+// "CCBPartsContainerQuestGetCard".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();
 
 }  // namespace devlayouts

@@ -13,10 +13,13 @@
 #include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/common/CCBPartsCommonChara.h"
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
+#include "Classes/ccb/parts/container/CCBPartsContainerCommonGet.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerLevelUp.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/produceEvent/CCBPartsProduceEventContainerMenu.h"
+#include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestGetCard.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItem.h"
+#include "Classes/ccb/parts/popup/window/CCBPartsPopupWindow.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsQuestUserParameter.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRadeQuestBG.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
@@ -332,9 +335,9 @@ void CCBSceneRaidQuest::pressedScreen(CCObject* /*sender*/, CCControlEvent event
     m_holdCount = 0;
     m_holding = true;
     if (m_status == R::kStatusTapWait && m_step == 2) return runTap();
-    if (m_status == R::kStatusDropItem && m_step == 1 && m_dropWindow) {
+    if (m_status == R::kStatusDropItem && m_step == 1 && isDropWindowOpen()) {
       m_tappedClose = true;
-      return stepDropItem();
+      return closeDropWindow();
     }
     return;
   }
@@ -654,12 +657,18 @@ void CCBSceneRaidQuest::stepDropItem() {
       playSe("se_1002.mp3");
       m_tappedClose = false;
       openDropPopup();
-      if (m_holding) runStep(kHeldDropClose);
+      if (!m_dropWindow) {
+        m_step = 2;
+        return stepDropItem();
+      }
+      if (m_holding) {
+        runAction(CCSequence::createWithTwoActions(
+            CCDelayTime::create(kHeldDropClose), CCCallFunc::create(this, callfunc_selector(&CCBSceneRaidQuest::closeDropWindow))));
+      }
       return;
     }
-    case 1:
-      m_step = 2;
-      showLabels();
+    case 2:
+      m_step = 3;
       if (m_tappedClose) playSe("se_1000.mp3");
       playSe("se_1003.mp3");
       if (m_dropWindow) m_dropWindow->removeFromParent();
@@ -667,32 +676,82 @@ void CCBSceneRaidQuest::stepDropItem() {
       m_popupKind = kPopupNone;
       if (m_quest.vital < m_quest.vitalCost) setButtonAnime(R::kButtonNormalRecovery);
       return runStep(0.5f);
-    case 2:
-      m_step = 3;
+    case 3:
+      m_step = 4;
       return runStep(kHoldWait);
-    case 3: return setStatus(R::kStatusTapWait);
+    case 4: return setStatus(R::kStatusTapWait);
     default: return;
   }
 }
 
+bool CCBSceneRaidQuest::isDropWindowOpen() const {
+  return m_dropWindow && m_dropWindow->getState() == CCBPartsPopupWindow::kStateIdle;
+}
+
+void CCBSceneRaidQuest::closeDropWindow() {
+  if (m_status != R::kStatusDropItem || m_step != 1 || !m_dropWindow) return;
+  if (m_dropWindow->getState() == CCBPartsPopupWindow::kStateClosing) return;
+  showLabels();
+  m_dropWindow->setPressButton();
+}
+
+void CCBSceneRaidQuest::endClosePopupWindow() {
+  if (m_status != R::kStatusDropItem || m_step != 1) return;
+  m_step = 2;
+  stepDropItem();
+}
+
 void CCBSceneRaidQuest::openDropPopup() {
   using D = RaidQuestResultData;
+  using G = CCBPartsContainerCommonGet;
+  m_dropWindow.reset(dynamic_cast<CCBPartsPopupWindow*>(
+      Util::loadCustomParts("CCBPartsPopupWindow", "CCBPartsPopupWindowSmall", CCBPartsPopupWindowBuilderLoader::loader())));
+  CCNode* content = nullptr;
+  const auto commonGet = [&content](G::eTYPE type, int got, int now, int old) {
+    auto* get = dynamic_cast<G*>(Util::loadCustomParts("CCBPartsContainerCommonGet", CCBPartsContainerCommonGetBuilderLoader::loader()));
+    if (get) get->setData(type, got, now, old);
+    content = get;
+  };
+  const int count = m_result.count;
   switch (m_result.dropKind) {
-    case D::kDropQuestPoint: m_popupKind = kPopupDropQuestPoint; break;
-    case D::kDropBattlePoint: m_popupKind = kPopupDropBattlePoint; break;
-    case D::kDropCoin: m_popupKind = kPopupDropCoin; break;
-    case D::kDropBondPoint: m_popupKind = kPopupDropBond; break;
-    case D::kDropCard:
+    case D::kDropQuestPoint:
+      m_popupKind = kPopupDropQuestPoint;
+      commonGet(G::TYPE_QUEST_POINT, count, m_quest.vital,
+                R::questPointBefore(m_previous.vital, count, m_quest.maxVital, m_quest.vital));
+      break;
+    case D::kDropBattlePoint:
+      m_popupKind = kPopupDropBattlePoint;
+      commonGet(static_cast<G::eTYPE>(0), count, m_quest.battlePoint, m_quest.battlePoint - count);
+      break;
+    case D::kDropCoin:
+      m_popupKind = kPopupDropCoin;
+      commonGet(G::TYPE_COIN, count, m_quest.coin, m_quest.coin - count);
+      break;
+    case D::kDropBondPoint:
+      m_popupKind = kPopupDropBond;
+      commonGet(G::TYPE_KIZUNA, count, m_quest.bondPoint, m_quest.bondPoint - count);
+      break;
+    case D::kDropCard: {
       m_popupKind = kPopupDropCard;
-      if (!R::isCardBoxFull(m_quest.cardCount, m_quest.maxCardCount)) {
+      const bool full = R::isCardBoxFull(m_quest.cardCount, m_quest.maxCardCount);
+      if (!full) {
         ++m_quest.cardCount;
         Data::GameDataManager::sharedManager()->setRaidQuestGameData(&m_quest);
       }
+      auto* card = dynamic_cast<CCBPartsContainerQuestGetCard*>(
+          Util::loadCustomParts("CCBPartsContainerQuestGetCard", CCBPartsContainerQuestGetCardBuilderLoader::loader()));
+      if (card) card->setData(static_cast<unsigned>(m_result.cardId), full);
+      content = card;
       break;
+    }
     default: break;
   }
-  m_dropWindow.reset(CCNode::create());
+  m_dropContent.reset(content);
+  if (!m_dropWindow) return;
+  m_dropWindow->onClosed = [this] { endClosePopupWindow(); };
+  if (content) m_dropWindow->setContainer(content);
   if (ccbNodeEffect) ccbNodeEffect->addChild(m_dropWindow.get());
+  m_dropWindow->open();
 }
 
 void CCBSceneRaidQuest::stepFever() {

@@ -31,6 +31,7 @@
 class CCBPartsBasicAnim;
 class CCBPartsCommonChara;
 class CCBPartsPopupMaster;
+class CCBPartsPopupWindow;
 class CCBPartsQuestUserParameter;
 class CCBPartsRadeQuestBG;
 class CCBPartsRaidQuestFeverTime;
@@ -158,6 +159,8 @@ class CCBSceneRaidQuest : public CCLayer,
   CCBPartsQuestUserParameter* getUserParameter() const { return ccbPartsQuestUserParameter.get(); }
   CCBPartsRaidQuestMsgWindow* getMessageWindow() const { return ccbRaidQuestMsgWindow.get(); }
   CCBPartsRaidQuestFeverTime* getFeverTime() const { return m_feverTime.get(); }
+  CCBPartsPopupWindow* getDropWindow() const { return m_dropWindow.get(); }
+  CCNode* getDropContent() const { return m_dropContent.get(); }
   CCControlButton* getScreenButton() const { return ccbControllButtonScreen.get(); }
   CCControlButton* getMenuButton() const { return ccbControlButtonMenu.get(); }
   CCControlButton* getAutoButton() const { return ccbButtonAuto_.get(); }
@@ -200,6 +203,10 @@ class CCBSceneRaidQuest : public CCLayer,
   void sendAutoEvent(CCControlEvent event);
   void setMenuEnabled(bool enabled);
   void openDropPopup();
+  bool isDropWindowOpen() const;
+  void closeDropWindow();
+  // The drop window's close timeline has ended.
+  void endClosePopupWindow();
   void openQuestPointPopup();
   void openErrorPopup(PopupKind kind);
   void removeEffect(CCNode* holder, int tag);
@@ -241,7 +248,8 @@ class CCBSceneRaidQuest : public CCLayer,
   engine::RetainPtr<CCBPartsRadeQuestBG> m_background;
   engine::RetainPtr<CCBPartsRaidQuestFeverTime> m_feverTime;
   engine::RetainPtr<CCBPartsBasicAnim> m_questButton;
-  engine::RetainPtr<CCNode> m_dropWindow;
+  engine::RetainPtr<CCBPartsPopupWindow> m_dropWindow;
+  engine::RetainPtr<CCNode> m_dropContent;
   engine::RetainPtr<CCBPartsCommonChara> ccbPartsCommonChara;
   engine::RetainPtr<CCControlButton> ccbControllButtonScreen;
   engine::RetainPtr<CCControlButton> ccbControlButtonMenu;
