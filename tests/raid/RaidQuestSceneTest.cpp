@@ -12,7 +12,10 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRadeQuestBG.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidQuestFeverTime.h"
+#include "Classes/ccb/parts/raid/reverse/CCBPartsRadeReverseQuestBG.h"
+#include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseUserParameter.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuest.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
@@ -406,6 +409,40 @@ TEST_F(RaidQuestSceneTest, FeverStartedWithABossPlaysTheFeverThenOnlyTheBossAppe
   EXPECT_EQ(RaidQuestRules::kStatusRaid, screen->getStatus());
   EXPECT_EQ(1u, played("jingle_raid_raidboss_appear.mp3"));
   EXPECT_EQ(0, screen->getSituation());  // no guide line in between
+}
+
+TEST_F(RaidQuestSceneTest, TheRescueWalkUsesItsOwnKeysAndPartsAndStopsStepsOnceABossIsFound) {
+  CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+  defaults->setIntegerForKey("autoPlayRaidReverseEventIdKey", 0);
+  Data::RaidQuestData data = record(50);
+  Data::GameDataManager::sharedManager()->setRaidQuestGameData(&data);
+  auto* screen = dynamic_cast<CCBSceneRaidReverseQuest*>(
+      Util::loadCustomParts("CCBSceneRaidReverseQuest", CCBSceneRaidReverseQuestBuilderLoader::loader()));
+  ASSERT_NE(nullptr, screen);
+  scene()->addChild(screen);
+  testsupport::advanceFrames(1);
+  EXPECT_EQ(0, bindingErrors());
+  EXPECT_NE(nullptr, dynamic_cast<CCBPartsRadeReverseQuestBG*>(screen->getBackground()));
+  EXPECT_NE(nullptr, dynamic_cast<CCBPartsRaidReverseUserParameter*>(screen->getUserParameter()));
+  EXPECT_EQ(kEvent, defaults->getIntegerForKey("autoPlayRaidReverseEventIdKey"));
+
+  touchDown(screen);
+  Work::APIRaidQuestExecuteParam boss = step("BOSS");
+  boss.encountBossId = kCommonBoss;
+  boss.encountBossAttribute = 2;
+  screen->getRaidQuestExecuteApiCallback(boss);
+  for (int frame = 0; frame < 300 && screen->getStatus() != RaidQuestRules::kStatusRaid; ++frame) {
+    testsupport::advanceFrames(1);
+  }
+  ASSERT_EQ(RaidQuestRules::kStatusRaid, screen->getStatus());
+  EXPECT_EQ(1u, played("jingle_rescue_rescueboss_appear.mp3"));
+  EXPECT_FALSE(screen->isLeaving());
+  // Found, not yet gone: the walk sends no more steps.
+  screen->pressedAutoButton(nullptr, CCControlEventTouchUpInside);
+  EXPECT_EQ(1, screen->getRequestCount());
+  testsupport::advanceSeconds(3);
+  EXPECT_TRUE(screen->isLeaving());
+  EXPECT_EQ(14002, askedScenes().back());
 }
 
 }  // namespace

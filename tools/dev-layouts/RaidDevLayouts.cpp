@@ -30,8 +30,8 @@ LayoutBuilder noticeButton() {
   return layout;
 }
 
-LayoutBuilder userParameter() {
-  LayoutNode root("CCBPartsQuestUserParameter");
+LayoutBuilder userParameter(const char* className = "CCBPartsQuestUserParameter") {
+  LayoutNode root(className);
   root.contentSize(320, 60)
       .child(memberOf("CCBPartsGaugeBarSprite", "ccbSpriteQuestGauge", 10, 40).anchorPoint(0, 0.5f))
       .child(memberOf("CCBPartsGaugeBarSprite", "ccbSpriteExpGauge", 10, 20).anchorPoint(0, 0.5f))
@@ -287,6 +287,17 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBSceneRaidQuest.ccbi", questScene("CCBSceneRaidQuest", "ccbPartsQuestUserParameter", "CCBPartsQuestUserParameter.ccb") },
     { "CCBPartsQuestBtnEffectRoll.ccbi", questButtonRoll() },
     { "CCBPartsPopupWindowSmall.ccbi", dropWindow() },
+    { "CCBSceneRaidReverseQuest.ccbi", questScene("CCBSceneRaidReverseQuest", "ccbPartsRaidReverseUserParameter",
+                                                  "CCBPartsRaidReverseUserParameter.ccb") },
+    { "CCBPartsRaidReverseUserParameter.ccbi", userParameter("CCBPartsRaidReverseUserParameter") },
+    { "CCBPartsRaidReverseQuestFeverTime.ccbi", feverTime() },
+    { "CCBPartsRadeReverseQuestBG501.ccbi", scenery() },
+    { "CCBPartsRaidReverseQuestMojiKaishingekijyoutai.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidReverseQuestMojiRaidBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidReverseQuestMojiRareBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRadeReverseQuestKaishingekiEF.ccbi", basicAnim("loop", 1.0f) },
+    { "CCBPartsRaidReverseQuestMojiKaishingekiUI.ccbi", basicAnim("in", 0.5f, feverLabels()) },
+    { "CCBPartsRadeReverseQuestBossIn.ccbi", basicAnim("in", 1.0f, silhouetteHolder()) },
     { "CCBPartsContainerCommonGet.ccbi", commonGet() },
     { "CCBPartsContainerQuestGetCard.ccbi", questGetCard() },
     { "CCBPartsQuestMojiLevelUp.ccbi", basicAnim("Default Timeline", 0.5f) },

@@ -47,7 +47,8 @@ struct RaidDevQuestScene {
 // the quest walk "CCBSceneRaidQuest" (screen button taking touch down, drag inside and release),
 // its quest button roll "CCBPartsQuestBtnEffectRoll", its text and cut-in animations, the drop
 // window "CCBPartsPopupWindowSmall" and its contents "CCBPartsContainerCommonGet" and
-// "CCBPartsContainerQuestGetCard".
+// "CCBPartsContainerQuestGetCard"; the rescue walk "CCBSceneRaidReverseQuest" with its status
+// strip, count-down, scenery and text animations.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();
 
 }  // namespace devlayouts

@@ -243,7 +243,11 @@ void CCBSceneRaidQuest::onExit() {
 
 CCBPartsRadeQuestBG* CCBSceneRaidQuest::createBackground(int eventId) { return CCBPartsRadeQuestBG::createFromCCB(eventId); }
 
-CCBPartsRaidQuestFeverTime* CCBSceneRaidQuest::createFeverDisplay() { return CCBPartsRaidQuestFeverTime::createFromCCB(); }
+CCBPartsRaidQuestFeverTime* CCBSceneRaidQuest::createFeverDisplay() {
+  CCBPartsRaidQuestFeverTime* display = CCBPartsRaidQuestFeverTime::createFromCCB();
+  if (display) display->setDelegate(this);
+  return display;
+}
 
 void CCBSceneRaidQuest::endCharaDL(bool success) {
   if (!success) return openErrorPopup(kPopupDownloadError);
@@ -322,6 +326,8 @@ void CCBSceneRaidQuest::stepTapWait() {
 
 void CCBSceneRaidQuest::sendExecute() {
   ++m_requestCount;
+  // The rescue walk may come without its event; the running one is kept from then on.
+  if (m_variant.reverse && m_quest.eventId == 0) m_quest.eventId = Work::RaidWork::getRaidEventId();
   m_raidWork.ApiRequestQuestExecute(m_quest.eventId, m_quest.raidQuestId);
 }
 
@@ -357,6 +363,7 @@ void CCBSceneRaidQuest::getRaidQuestExecuteApiCallback(Work::APIRaidQuestExecute
   MRaidBoss boss;
   const bool bossFound = Data::RaidDataWork().getMRaidBoss(param.encountBossId, &boss);
   m_result = R::resultOfStep(param, bossFound ? &boss : nullptr);
+  m_bossAttribute = m_result.boss ? param.encountBossAttribute : 0;
   if (m_result.boss) data->raidGameData().raidBattleId = param.raidBattleId;
   Data::RaidEventInfoData info = data->getRaidEventInfo();
   info.appearsBossId = param.raidEventInfo.appearsBossId;
@@ -795,7 +802,6 @@ void CCBSceneRaidQuest::createFeverTime() {
     if (m_feverTime && ccbNodeFeverTime) ccbNodeFeverTime->addChild(m_feverTime.get());
   }
   if (m_feverTime) {
-    m_feverTime->setDelegate(this);
     m_feverTime->setLimitTime(m_quest.feverEndTime);
     m_feverTime->playAnimation(CCBPartsRaidQuestFeverTime::eANIME_TYPE_LOOP);
   }
@@ -819,6 +825,7 @@ void CCBSceneRaidQuest::endRaidQuestFeverTime() {
 void CCBSceneRaidQuest::stepRaid() {
   if (m_step != 0) return;
   m_step = 1;
+  m_bossFound = true;
   m_autoPlay = false;
   audio()->pauseBackgroundMusic();
   const bool rare = m_result.rareBoss;

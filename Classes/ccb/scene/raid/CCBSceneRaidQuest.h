@@ -176,6 +176,8 @@ class CCBSceneRaidQuest : public CCLayer,
   virtual CCBPartsRaidQuestFeverTime* createFeverDisplay();
   virtual void startRaidIn();
   virtual bool requestBlocked() const { return m_leaving; }
+  bool isBossFound() const { return m_bossFound; }
+  int getBossAttribute() const { return m_bossAttribute; }
   const Variant& m_variant;
 
  private:
@@ -237,6 +239,8 @@ class CCBSceneRaidQuest : public CCLayer,
   bool m_leaving { false };
   bool m_tappedClose { false };
   bool m_questButtonCreated { false };
+  bool m_bossFound { false };
+  int m_bossAttribute { 0 };
   int m_holdCount { 0 };
   float m_tapDelay { 0 };
   unsigned int m_voiceId { 0 };
