@@ -8,6 +8,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerCommonGet.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
+#include "Classes/ccb/parts/popup/produceEvent/CCBPartsProduceEventContainerMenu.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestGetCard.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRadeQuestBG.h"
@@ -126,14 +127,6 @@ class RaidQuestSceneTest : public RaidPartsTest {
   static void touchDown(CCBSceneRaidQuest* screen) { screen->pressedScreen(screen->getScreenButton(), CCControlEventTouchDown); }
   static void release(CCBSceneRaidQuest* screen) { screen->pressedScreen(screen->getScreenButton(), CCControlEventTouchUpInside); }
 
-  std::vector<CCBPartsPopupMaster*> popups() const {
-    std::vector<CCBPartsPopupMaster*> found;
-    CCArray* children = scene()->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) found.push_back(popup);
-    }
-    return found;
-  }
   static std::vector<std::string> buttonTexts(CCBPartsPopupMaster* popup) {
     std::vector<std::string> texts;
     for (auto type : { PopupMasterTypes::kPositive, PopupMasterTypes::kNegative, PopupMasterTypes::kNeutral }) {
@@ -443,6 +436,32 @@ TEST_F(RaidQuestSceneTest, TheRescueWalkUsesItsOwnKeysAndPartsAndStopsStepsOnceA
   testsupport::advanceSeconds(3);
   EXPECT_TRUE(screen->isLeaving());
   EXPECT_EQ(14002, askedScenes().back());
+}
+
+TEST_F(RaidQuestSceneTest, TheMenuOffersItsFourWaysOut) {
+  const int expected[] = { 1000, 4000, 10100, 14000 };
+  // Home and the others fetch before they open: the changes asked are heard here.
+  std::vector<int> asked;
+  SceneManager::getInstance()->setInterceptHandler([&asked](int id) {
+    asked.push_back(id);
+    return true;
+  });
+  for (int tag = 0; tag < 4; ++tag) {
+    SCOPED_TRACE(tag);
+    CCBSceneRaidQuest* screen = open(record(50));
+    ASSERT_NE(nullptr, screen);
+    screen->pressedUnderMenuButton(nullptr, CCControlEventTouchUpInside);
+    EXPECT_EQ(CCBSceneRaidQuest::kPopupMenu, screen->getPopupKind());
+    ASSERT_NE(nullptr, screen->getPopup());
+    EXPECT_NE(nullptr, dynamic_cast<CCBPartsProduceEventContainerMenu*>(screen->getPopup()->getContainer()));
+    EXPECT_FALSE(screen->isLeaving());
+    screen->pressedMenuButton(tag);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(expected[tag], asked.back());
+    EXPECT_TRUE(screen->isLeaving());
+    screen->removeFromParent();
+  }
+  SceneManager::getInstance()->setInterceptHandler(nullptr);
 }
 
 }  // namespace
