@@ -3,11 +3,14 @@
 
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/MDataManager.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/raid/MRaidEvent.h"
+#include "engine/base/CCArray.h"
+#include "engine/scene/CCScene.h"
 
 namespace raidtest {
 
@@ -51,6 +54,15 @@ void RaidPartsTest::addRaidEvent(int eventId, bool running, int raidType) {
 std::vector<int> RaidPartsTest::askedScenes() {
   const auto& ids = SceneManager::getInstance()->getHistory().ids();
   return std::vector<int>(ids.begin(), ids.end());
+}
+
+std::vector<CCBPartsPopupMaster*> RaidPartsTest::popups() const {
+  std::vector<CCBPartsPopupMaster*> found;
+  CCArray* children = scene()->getChildren();
+  for (unsigned i = 0; children && i < children->count(); ++i) {
+    if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) found.push_back(popup);
+  }
+  return found;
 }
 
 long RaidPartsTest::now() { return ZelvothTime::sharedTime()->getNowTimeJST(); }

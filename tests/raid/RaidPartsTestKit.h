@@ -8,6 +8,8 @@
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/ManualClock.h"
 
+class CCBPartsPopupMaster;
+
 namespace raidtest {
 
 // A running scene, layouts and images in a sandbox, sounds recorded, the MEvent and MRaidEvent
@@ -26,6 +28,8 @@ class RaidPartsTest : public popupstest::PopupsTest {
   static long now();
   // The scene ids asked of the scene manager so far.
   static std::vector<int> askedScenes();
+  // The popups on the running scene, in child order.
+  std::vector<CCBPartsPopupMaster*> popups() const;
   // Log lines holding the text.
   static size_t logLines(const std::string& text) { return logLinesContaining(text); }
 

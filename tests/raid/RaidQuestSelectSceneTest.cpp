@@ -92,14 +92,6 @@ class RaidQuestSelectSceneTest : public RaidPartsTest {
     return screen->getContainer() ? dynamic_cast<CCBPartsCellRaidQuest*>(screen->getContainer()->getChildByTag(index))
                                   : nullptr;
   }
-  std::vector<CCBPartsPopupMaster*> popups() const {
-    std::vector<CCBPartsPopupMaster*> found;
-    CCArray* children = scene()->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) found.push_back(popup);
-    }
-    return found;
-  }
   static std::string naviText(CCBPartsPopupMaster* popup) {
     auto* navi = popup ? dynamic_cast<CCBPartsContainerNavi*>(popup->getContainer()) : nullptr;
     return navi && navi->getTextLabel() ? navi->getTextLabel()->getString() : "<none>";

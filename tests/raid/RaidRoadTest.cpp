@@ -13,6 +13,7 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsCellRaidQuest.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
 #include "Classes/ccb/scene/raid/RaidFeature.h"
 #include "Classes/ccb/scene/downloading/CCBSceneDownloading.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
+#include "engine/ui/CCControlButton.h"
 #include "platform/FeatureServices.h"
 #include "tests/mypage/StandInRoadKit.h"
 #include "tests/support/FrameStepper.h"
@@ -126,6 +128,29 @@ TEST_F(RaidRoadTest, TheQuestListOpensWithTheDevelopmentQuest) {
   EXPECT_STREQ("第1話", row->getTitleLabel()->getString());
   EXPECT_TRUE(sent("/raid/quest/list/"));
   EXPECT_TRUE(row->getQuestButton()->isEnabled());
+
+  // The row's button starts the quest: the quest prefetch, then the walk. Every answer announces
+  // the school resources again; the road has no such download, so the announcement is dropped.
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  row->getQuestButton()->sendActionsForControlEvents(CCControlEventTouchUpInside);
+  ASSERT_TRUE(runUntil([] { return runningScene(14005) != nullptr; }));
+  EXPECT_TRUE(sent("/raid/quest/get/"));
+  testsupport::advanceSeconds(1.0f);
+  auto* walk = dynamic_cast<CCBSceneRaidQuest*>(runningScene(14005)->getLayoutRoot());
+  ASSERT_NE(nullptr, walk);
+  EXPECT_EQ(CCBSceneRaidQuest::kPopupNone, walk->getPopupKind());
+
+  // One tap: the step's answer is a boss, whose arrival leads to the preparation.
+  walk->getScreenButton()->sendActionsForControlEvents(CCControlEventTouchDown);
+  walk->getScreenButton()->sendActionsForControlEvents(CCControlEventTouchUpInside);
+  ASSERT_TRUE(runUntil([this] { return sent("/raid/quest/execute2/"); }));
+  ASSERT_TRUE(runUntil([walk] { return walk->getStatus() == RaidQuestRules::kStatusRaid; }));
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  ASSERT_TRUE(runUntil([] {
+    const auto& ids = SceneManager::getInstance()->getHistory().ids();
+    return std::find(ids.begin(), ids.end(), 14002) != ids.end();
+  }));
+  EXPECT_EQ(9001, Data::GameDataManager::sharedManager()->raidGameData().raidBattleId);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "engine/ui/CCControlTypes.h"
 
 namespace devlayouts {
 
@@ -29,8 +30,8 @@ LayoutBuilder noticeButton() {
   return layout;
 }
 
-LayoutBuilder userParameter() {
-  LayoutNode root("CCBPartsQuestUserParameter");
+LayoutBuilder userParameter(const char* className = "CCBPartsQuestUserParameter") {
+  LayoutNode root(className);
   root.contentSize(320, 60)
       .child(memberOf("CCBPartsGaugeBarSprite", "ccbSpriteQuestGauge", 10, 40).anchorPoint(0, 0.5f))
       .child(memberOf("CCBPartsGaugeBarSprite", "ccbSpriteExpGauge", 10, 20).anchorPoint(0, 0.5f))
@@ -173,6 +174,93 @@ LayoutBuilder questSelectScene(const char* className) {
   return LayoutBuilder().root(withHeaderAndFooter(root, "ccbPatrsHeader", "ccbPatrsFooter"));
 }
 
+
+// The quest button's roll: its four timelines and the three images the scene fills.
+LayoutBuilder questButtonRoll() {
+  LayoutNode root("CCBPartsBasicAnim");
+  for (int tag = 1; tag <= 3; ++tag) {
+    LayoutNode sprite("CCSprite");
+    sprite.tag(tag);
+    root.child(sprite);
+  }
+  LayoutBuilder layout;
+  for (const char* timeline : { "NormalAdvance", "PushAdvance", "NormalRecovery", "PushRecovery", "PushingAdvance" }) {
+    layout.sequence(timeline, 0.5f);
+  }
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder questScene(const char* className, const char* parameterMember, const char* parameterFile) {
+  using Q = RaidDevQuestScene;
+  LayoutNode screen = testsupport::documentMember("CCControlButton", "ccbControllButtonScreen");
+  screen.position(kDesignWidth / 2, Q::kScreenY)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", kDesignWidth, Q::kScreenHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedScreen:", kCCBTargetTypeDocumentRoot,
+                          CCControlEventTouchDown | CCControlEventTouchDragInside | CCControlEventTouchUpInside);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 60, 90))
+      .child(memberOf("CCNode", "ccbPartsRadeQuestBG", 0, 120))
+      .child(testsupport::documentSubFile("ccbPartsCommonChara", "CCBPartsCommonChara.ccb").position(220, 200))
+      .child(screen)
+      .child(memberOf("CCNode", "ccbNodeQuestButton", kDesignWidth / 2, Q::kScreenY))
+      .child(testsupport::documentSubFile(parameterMember, parameterFile).position(0, Q::kParameterY))
+      .child(testsupport::documentSubFile("ccbRaidQuestMsgWindow", "CCBPartsRaidQuestMsgWindow.ccb").position(0, 60))
+      .child(memberOf("CCSprite", "ccbSpriteTopBar", kDesignWidth / 2, kDesignHeight - 10))
+      .child(memberOf("CCNode", "ccbNodeFeverTime", kDesignWidth / 2, 400))
+      .child(memberOf("CCNode", "ccbNodeStartFever", kDesignWidth / 2, 300))
+      .child(memberOf("CCNode", "ccbNodeRaidEffect", kDesignWidth / 2, 260))
+      .child(memberOf("CCNode", "ccbNodeEffect", kDesignWidth / 2, 240))
+      .child(memberOf("CCNode", "ccbNodeCharaCutin", kDesignWidth / 2, 240))
+      .child(memberOf("CCNode", "ccbNodeRaidIcon", 40, 380))
+      .child(control("ccbControlButtonMenu", "pressedUnderMenuButton:", Q::kMenuX, Q::kButtonsY, 60, 30))
+      .child(control("ccbButtonAuto_", "pressedAutoButton:", Q::kAutoX, Q::kButtonsY, 60, 30));
+  return LayoutBuilder().root(root);
+}
+
+// The small drop window: "Open", "Idle" and "Close" around a scroll view for its content.
+LayoutBuilder dropWindow() {
+  LayoutNode scroll = testsupport::documentMember("CCScrollView", "ccbScrollView");
+  scroll.position(30, 160).contentSize(260, 120);
+  LayoutNode root("CCBPartsPopupWindow");
+  root.child(memberOf("CCNode", "ccbNodeBase", 0, 0))
+      .child(memberOf("CCSprite", "ccbSpritePopup", 160, 240))
+      .child(memberOf("CCSprite", "ccbSpriteButton", 160, 140))
+      .child(scroll);
+  LayoutBuilder layout;
+  layout.sequence("Open", 0.2f).sequence("Idle", 1.0f).sequence("Close", 0.2f).root(root);
+  return layout;
+}
+
+// What a drop brought: the amount, its kind, and the figure before and after.
+LayoutBuilder commonGet() {
+  LayoutNode root("CCBPartsContainerCommonGet");
+  root.contentSize(260, 100)
+      .child(memberOf("CCNode", "ccbNodeTitle", 130, 90))
+      .child(textLabel("ccbLabelGetValue", 100, 60))
+      .child(textLabel("ccbLabelGetType", 160, 60))
+      .child(textLabel("ccbLabelGetText", 130, 40))
+      .child(textLabel("ccbLabelOldValue", 80, 20))
+      .child(textLabel("ccbLabelArrow", 130, 20))
+      .child(textLabel("ccbLabelNowValue", 180, 20))
+      .child(textLabel("ccbLabelGetKizunaText", 130, 40));
+  return LayoutBuilder().root(root);
+}
+
+// A dropped card: its icon, its name, and the note shown when the box is full.
+LayoutBuilder questGetCard() {
+  LayoutNode root("CCBPartsContainerQuestGetCard");
+  root.contentSize(260, 120)
+      .child(memberOf("CCNode", "ccbNodeIcon", 60, 60))
+      .child(memberOf("CCNode", "ccbNodeTitle", 130, 110))
+      .child(textLabel("ccbLabelGetName", 160, 70))
+      .child(textLabel("ccbLabelOverName", 160, 30).visible(false))
+      .child(memberOf("CCSprite", "ccbSpriteMessageBg", 130, 30));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
@@ -196,6 +284,27 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBPartsContainerNavi.ccbi", naviContent() },
     { "CCBSceneRaidQuestSelect.ccbi", questSelectScene("CCBSceneRaidQuestSelect") },
     { "CCBSceneRaidReverseQuestSelect.ccbi", questSelectScene("CCBSceneRaidReverseQuestSelect") },
+    { "CCBSceneRaidQuest.ccbi", questScene("CCBSceneRaidQuest", "ccbPartsQuestUserParameter", "CCBPartsQuestUserParameter.ccb") },
+    { "CCBPartsQuestBtnEffectRoll.ccbi", questButtonRoll() },
+    { "CCBPartsPopupWindowSmall.ccbi", dropWindow() },
+    { "CCBSceneRaidReverseQuest.ccbi", questScene("CCBSceneRaidReverseQuest", "ccbPartsRaidReverseUserParameter",
+                                                  "CCBPartsRaidReverseUserParameter.ccb") },
+    { "CCBPartsRaidReverseUserParameter.ccbi", userParameter("CCBPartsRaidReverseUserParameter") },
+    { "CCBPartsRaidReverseQuestFeverTime.ccbi", feverTime() },
+    { "CCBPartsRadeReverseQuestBG501.ccbi", scenery() },
+    { "CCBPartsRaidReverseQuestMojiKaishingekijyoutai.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidReverseQuestMojiRaidBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidReverseQuestMojiRareBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRadeReverseQuestKaishingekiEF.ccbi", basicAnim("loop", 1.0f) },
+    { "CCBPartsRaidReverseQuestMojiKaishingekiUI.ccbi", basicAnim("in", 0.5f, feverLabels()) },
+    { "CCBPartsRadeReverseQuestBossIn.ccbi", basicAnim("in", 1.0f, silhouetteHolder()) },
+    { "CCBPartsContainerCommonGet.ccbi", commonGet() },
+    { "CCBPartsContainerQuestGetCard.ccbi", questGetCard() },
+    { "CCBPartsQuestMojiLevelUp.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaideQuestCutin.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidQuestMojiKaishingekijyoutai.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidQuestMojiRaidBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidQuestMojiRareBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
   };
 }
 

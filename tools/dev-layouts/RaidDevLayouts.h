@@ -28,6 +28,14 @@ struct RaidDevQuestSelect {
   static constexpr float kBannerY = 370, kTitleY = 340, kBackX = 40;
 };
 
+// Where the quest walk's parts sit, in design points: the full-width screen button, the status
+// strip, and the menu and auto buttons under it.
+struct RaidDevQuestScene {
+  static constexpr float kScreenY = 220, kScreenHeight = 200;
+  static constexpr float kParameterY = 400;
+  static constexpr float kButtonsY = 20, kMenuX = 40, kAutoX = 280;
+};
+
 // "CCBPartsRaidNoticeBtn" (an 80-point button calling "pressBtn:", the new badge, "in" and
 // "out"), "CCBPartsQuestUserParameter", "CCBPartsRaidQuestFeverTime", "CCBPartsRaidQuestMsgWindow",
 // and the scenery "CCBPartsRadeQuestBG501" with its ground "CCBPartsRaidQuestGround", its
@@ -35,7 +43,12 @@ struct RaidDevQuestSelect {
 // "CCBPartsRaidBossbrack1"; the quest rows "CCBPartsCellRaidQuest" and its rescue form, the event
 // menu "CCBPartsProduceEventContainerMenu" (four buttons tagged 0 to 3) and the released-story
 // content "CCBPartsRaidStoryReleaseContainer"; the quest select scenes "CCBSceneRaidQuestSelect"
-// and "CCBSceneRaidReverseQuestSelect" (banner, title, back button tagged 200, a 268-point list).
+// and "CCBSceneRaidReverseQuestSelect" (banner, title, back button tagged 200, a 268-point list);
+// the quest walk "CCBSceneRaidQuest" (screen button taking touch down, drag inside and release),
+// its quest button roll "CCBPartsQuestBtnEffectRoll", its text and cut-in animations, the drop
+// window "CCBPartsPopupWindowSmall" and its contents "CCBPartsContainerCommonGet" and
+// "CCBPartsContainerQuestGetCard"; the rescue walk "CCBSceneRaidReverseQuest" with its status
+// strip, count-down, scenery and text animations.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();
 
 }  // namespace devlayouts

@@ -2,11 +2,15 @@
 #include "Classes/ccb/scene/raid/RaidFeature.h"
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuest.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuestSelect.h"
 
 // The raid parts register their loaders where their layouts are read.
 void RaidFeature::registerFeature() {
+  SceneLoaderRegistry::add<CCBSceneRaidQuestBuilderLoader>("CCBSceneRaidQuest");
   SceneLoaderRegistry::add<CCBSceneRaidQuestSelectBuilderLoader>("CCBSceneRaidQuestSelect");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseQuestBuilderLoader>("CCBSceneRaidReverseQuest");
   SceneLoaderRegistry::add<CCBSceneRaidReverseQuestSelectBuilderLoader>("CCBSceneRaidReverseQuestSelect");
 }
