@@ -22,6 +22,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCTableView.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -329,6 +330,41 @@ TEST_F(PvpSeasonRankingListTest, TheVisitButtonStoresTheTargetAndOpensTheMiniRoo
   EXPECT_EQ(9003, Data::GameDataManager::sharedManager()->m_minivothVisitUserId);
   EXPECT_FALSE(Data::GameDataManager::sharedManager()->m_minivothVisitFlag) << "a chosen room, not a random one";
   EXPECT_EQ(std::vector<int> { List::kRoomSceneId }, m_asked);
+}
+
+TEST_F(PvpSeasonRankingListTest, TheReturnTopButtonRisesPastHalfTheContentAndScrollsBackToTheFirstRow) {
+  List* list = enter();
+  ASSERT_NE(nullptr, list);
+  CCNode* button = list->getReturnTopButton();
+  CCTableView* table = list->getTableView();
+  ASSERT_NE(nullptr, table);
+  EXPECT_FALSE(button->isVisible()) << "at the first row";
+  // Six rows of 100 in a 300-high table: the first row is at offset -300, the last at 0.
+  table->setContentOffset(CCPoint(0, -100));
+  testsupport::advanceFrames(30);
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_FLOAT_EQ(-16 + 50, button->getPositionY());
+  EXPECT_FLOAT_EQ(260, button->getPositionX());
+  testsupport::TouchSimulator().tap(button);
+  testsupport::advanceFrames(60);
+  EXPECT_FLOAT_EQ(table->minContainerOffset().y, table->getContentOffset().y) << "back at the first row";
+  EXPECT_FLOAT_EQ(-16, button->getPositionY());
+  testsupport::advanceFrames(2);
+  table->setContentOffset(table->getContentOffset());
+  EXPECT_FALSE(button->isVisible());
+}
+
+TEST_F(PvpSeasonRankingListTest, TheReturnTopButtonStaysHiddenForContentThatFitsTheTable) {
+  Data::PvpGameData record;
+  Data::GameDataManager::sharedManager()->getPvpGameData(&record);
+  record.seasonRankingData.seasonPvpTopRankingUserList.resize(2);
+  Data::GameDataManager::sharedManager()->setPvpGameData(&record);
+  List* list = enter();
+  ASSERT_NE(nullptr, list);
+  ASSERT_NE(nullptr, list->getTableView());
+  list->getTableView()->setContentOffset(CCPoint(0, 0));
+  testsupport::advanceFrames(30);
+  EXPECT_FALSE(list->getReturnTopButton()->isVisible());
 }
 
 }  // namespace

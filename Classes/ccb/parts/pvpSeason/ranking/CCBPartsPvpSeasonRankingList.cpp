@@ -5,6 +5,7 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/PvpWork/PvpSeasonWork.h"
+#include "Classes/ccb/parts/pvpSeason/PvpSeasonReturnTopButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/container/CCBPartsContainerLike.h"
 #include "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingCell.h"
@@ -33,8 +34,6 @@ namespace {
 const char* const kSource = "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingList";
 const char* const kClose = "閉じる";
 constexpr float kSlideEaseRate = 2;
-constexpr float kReturnTopMoveTime = 0.4f;
-constexpr int kReturnTopActionTag = 7;
 constexpr int kLikePopupChildTag = 60;
 const CCPoint kLikeTextPosition = { 160, 270 };
 
@@ -141,8 +140,7 @@ void CCBPartsPvpSeasonRankingList::loadRankingList() {
   const bool empty = getShownList().empty();
   if (m_noInformation) m_noInformation->setVisible(empty);
   if (m_returnTop) {
-    m_returnTop->stopAllActions();
-    m_returnTop->setPosition(CCPoint(kReturnTopRestX, kReturnTopRestY));
+    PvpSeasonReturnTopButton::rest(m_returnTop.get());
     m_returnTop->setVisible(false);
   }
   if (empty) return;
@@ -160,8 +158,8 @@ void CCBPartsPvpSeasonRankingList::loadRankingList() {
     table->setContentOffset(CCPoint(top.x, y));
   }
   m_scrollThreshold = top.y / 2;
-  const CCNode* content = table->getContainer();
-  m_longContent = content && content->getContentSize().height <= -m_scrollThreshold;
+  // The button serves only content taller than the table.
+  m_longContent = top.y < 0;
   m_loaded = true;
 }
 
@@ -307,26 +305,15 @@ void CCBPartsPvpSeasonRankingList::endLike() {
 }
 
 void CCBPartsPvpSeasonRankingList::returnTopBtnClicked(CCObject* /*sender*/, CCControlEvent /*event*/) {
-  if (CCTableView* table = getTableView()) table->setContentOffsetInDuration(table->minContainerOffset(), kReturnTopTime);
-}
-
-void CCBPartsPvpSeasonRankingList::moveReturnTop(float y) {
-  if (!m_returnTop || m_returnTop->getPositionY() == y || m_returnTop->getActionByTag(kReturnTopActionTag)) return;
-  CCAction* move = CCEaseInOut::create(CCMoveTo::create(kReturnTopMoveTime, CCPoint(kReturnTopRestX, y)),
-                                       kSlideEaseRate);
-  move->setTag(kReturnTopActionTag);
-  m_returnTop->runAction(move);
+  PvpSeasonReturnTopButton::scrollToTop(getTableView());
 }
 
 void CCBPartsPvpSeasonRankingList::scrollViewDidScroll(CCScrollView* view) {
   if (!view) return;
   m_dragging = view->isDragging();
   if (!m_returnTop || !m_loaded) return;
-  if (!m_longContent) {
-    m_returnTop->setVisible(false);
-    return;
-  }
-  const bool up = view->getContentOffset().y > m_scrollThreshold;
-  m_returnTop->setVisible(up || m_returnTop->getActionByTag(kReturnTopActionTag));
-  moveReturnTop(up ? kReturnTopRestY + kReturnTopRise : kReturnTopRestY);
+  // Short content never shows the button.
+  const bool shown = m_longContent &&
+                     PvpSeasonReturnTopButton::follow(m_returnTop.get(), view->getContentOffset().y, m_scrollThreshold);
+  m_returnTop->setVisible(shown);
 }

@@ -37,10 +37,6 @@ class CCBPartsPvpSeasonRankingList : public CCNode,
   static constexpr float kTallScreenGrow = 64;
   static constexpr float kLoadDelay = 0.1f;
   static constexpr float kTabSlideTime = 0.1f;
-  static constexpr float kReturnTopTime = 0.3f;
-  static constexpr float kReturnTopRestX = 260;
-  static constexpr float kReturnTopRestY = -16;
-  static constexpr float kReturnTopRise = 50;
   static constexpr const char* kLikePopupHideKey = "LikePopupHideFlg";
   static constexpr const char* kLikeTextImage = "ui_greeting_popup_text_001.png";
 
@@ -101,7 +97,6 @@ class CCBPartsPvpSeasonRankingList : public CCNode,
   void fillCell(CCBPartsPvpSeasonRankingCell* cell, int idx) const;
   void showLikePopup(const Work::LikeSend& answer);
   void endLike();
-  void moveReturnTop(float y);
 
   engine::RetainPtr<CCBPartsThreeTabs> m_tabs;
   engine::RetainPtr<CCNode> m_container;
