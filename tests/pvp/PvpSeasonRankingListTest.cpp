@@ -25,6 +25,7 @@
 #include "engine/ui/CCTableView.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/popups/PopupMasterTestKit.h"
+#include "tests/pvp/PvpTopPartsKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
@@ -34,6 +35,8 @@ namespace {
 
 using apitest::okReply;
 using testsupport::LayoutBuilder;
+using pvptest::button;
+using pvptest::memberNode;
 using testsupport::LayoutNode;
 using testsupport::LoopbackReply;
 using List = CCBPartsPvpSeasonRankingList;
@@ -42,19 +45,6 @@ using Cell = CCBPartsPvpSeasonRankingCell;
 constexpr int kLikeSend = 194;
 constexpr int kOwnUserId = 9005;
 constexpr int kTwiceListed = 9002;
-
-LayoutNode member(const std::string& className, const std::string& name, float x = 0, float y = 0) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return node;
-}
-
-LayoutNode button(const std::string& name, const std::string& selector, float x, float y) {
-  LayoutNode made = member("CCControlButton", name, x, y);
-  made.propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
 
 Work::SeasonPvpRankingUser row(int userId, int rank, bool own = false) {
   Work::SeasonPvpRankingUser made;
@@ -123,33 +113,33 @@ class PvpSeasonRankingListTest : public apitest::ApiTest {
 
   void writeLayouts() const {
     write(CCBPartsPvpSeasonUserBelongCrown::kLayout,
-          LayoutNode(CCBPartsPvpSeasonUserBelongCrown::kLayout).child(member("CCLabelTTF", "ccbLabelCrownCount_")));
+          LayoutNode(CCBPartsPvpSeasonUserBelongCrown::kLayout).child(memberNode("CCLabelTTF", "ccbLabelCrownCount_")));
     write(Zorvik::CCBPartsPvpTitleName::kLayout,
-          LayoutNode(Zorvik::CCBPartsPvpTitleName::kLayout).child(member("CCSprite", "ccbSpriteRank_")));
+          LayoutNode(Zorvik::CCBPartsPvpTitleName::kLayout).child(memberNode("CCSprite", "ccbSpriteRank_")));
     write(CCBPartsGreetingGetCoin::kLayoutName, LayoutNode(CCBPartsGreetingGetCoin::kLayoutName)
-                                                    .child(member("CCLabelTTF", "ccbLabelCount_")),
+                                                    .child(memberNode("CCLabelTTF", "ccbLabelCount_")),
           true);
     LayoutNode like("CCBPartsContainerLike");
     for (const char* label : { "ccbLabelMessage", "ccbLabelGetCoin", "ccbLabelBeforeCount", "ccbLabelAfterCount",
                                "ccbLabelDailyMax" }) {
-      like.child(member("CCLabelTTF", label));
+      like.child(memberNode("CCLabelTTF", label));
     }
     write("CCBPartsContainerLike", like);
     LayoutNode cell(Cell::kLayout);
     cell.contentSize(320, 100)
-        .child(member("CCNode", "ccbNormalLine_"))
-        .child(member("CCBPartsCardThumbnail", "ccbThumbnail_"))
-        .child(member("CCNode", "ccbTopNode_").child(member("CCSprite", "ccbTopRankCup_")))
-        .child(member("CCNode", "ccbMySelfNode_"))
+        .child(memberNode("CCNode", "ccbNormalLine_"))
+        .child(memberNode("CCBPartsCardThumbnail", "ccbThumbnail_"))
+        .child(memberNode("CCNode", "ccbTopNode_").child(memberNode("CCSprite", "ccbTopRankCup_")))
+        .child(memberNode("CCNode", "ccbMySelfNode_"))
         .child(button("ccbBtnGoMinivoth_", "pressedGoMinivoth:", 200, 50))
         .child(button("ccbBtnSend_", "pressedSendBtn:", 280, 50))
         .child(testsupport::documentSubFile("ccbPartsPvpTitleName_", "CCBPartsPvpTitleName.ccb"))
-        .child(member("CCLabelTTF", "ccbName_"))
-        .child(member("CCLabelTTF", "ccbLevel_"))
-        .child(member("CCNode", "ccbNormalRankNode_"))
-        .child(member("CCLabelTTF", "ccbRank_"))
-        .child(member("CCNode", "ccbNodeNoRank_"))
-        .child(member("CCNode", "ccbNodeGoldAnim_"))
+        .child(memberNode("CCLabelTTF", "ccbName_"))
+        .child(memberNode("CCLabelTTF", "ccbLevel_"))
+        .child(memberNode("CCNode", "ccbNormalRankNode_"))
+        .child(memberNode("CCLabelTTF", "ccbRank_"))
+        .child(memberNode("CCNode", "ccbNodeNoRank_"))
+        .child(memberNode("CCNode", "ccbNodeGoldAnim_"))
         .child(testsupport::documentSubFile("ccbPartsCrownNum_", "CCBPartsPvpSeasonUserBelongCrown.ccb"));
     write(Cell::kLayout, cell);
     LayoutNode tabs("CCBPartsThreeTabs");
@@ -159,11 +149,11 @@ class PvpSeasonRankingListTest : public apitest::ApiTest {
     write("CCBPartsThreeTabs", tabs);
     LayoutNode list(List::kLayout);
     list.child(testsupport::documentSubFile("ccbPartsThreeTabs_", "CCBPartsThreeTabs.ccb"))
-        .child(member("CCNode", "ccbNodeContainer_", 0, 40).contentSize(320, 300))
-        .child(member("CCNode", "ccbTitleNode_"))
-        .child(member("CCLabelTTF", "ccbSeasonTitle_"))
-        .child(member("CCNode", "ccbPartsTouchGuard_"))
-        .child(member("CCNode", "ccbPartsNoInfomation_"))
+        .child(memberNode("CCNode", "ccbNodeContainer_", 0, 40).contentSize(320, 300))
+        .child(memberNode("CCNode", "ccbTitleNode_"))
+        .child(memberNode("CCLabelTTF", "ccbSeasonTitle_"))
+        .child(memberNode("CCNode", "ccbPartsTouchGuard_"))
+        .child(memberNode("CCNode", "ccbPartsNoInfomation_"))
         .child(button("ccbBtnReturnTop_", "returnTopBtnClicked:", 260, -16));
     write(List::kLayout, list);
   }
