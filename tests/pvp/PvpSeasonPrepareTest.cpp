@@ -20,7 +20,10 @@
 #include "Classes/popup/PopupPanels.h"
 #include "data/master/common/MConfig.h"
 #include "data/user/IUserConsumeItem.h"
+#include "data/user/IUserCard.h"
 #include "data/user/IUserConsumeItemExpire.h"
+#include "data/user/IUserDeck.h"
+#include "data/user/IUserDeckCard.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCMenuItemSprite.h"
@@ -197,6 +200,40 @@ TEST_F(PvpSeasonPrepareTest, ThePlatesSlideToTheCentreAndTheOpponentsCardsFlyToT
     EXPECT_FLOAT_EQ(ends[i].y, cards[i]->getPositionY()) << i;
     EXPECT_FLOAT_EQ(ends[i].scale, cards[i]->getScale()) << i;
   }
+}
+
+TEST_F(PvpSeasonPrepareTest, ThePlayersGroupsFlyFromTheLeftEdgeToTheRightOfTheCaptain) {
+  testsupport::createMasterTable<IUserCard>();
+  testsupport::createMasterTable<IUserDeck>();
+  testsupport::createMasterTable<IUserDeckCard>();
+  for (const char* id : { "uc-1", "uc-2", "uc-3" }) testsupport::insertMaster("IUserCard", { { "userCardId", id } });
+  testsupport::insertMaster("IUserDeck", { { "deckNo", "1" }, { "activeFlg", "1" } });
+  // Group 1: leader uc-1 with uc-2 beside it; group 2: leader uc-3.
+  const struct {
+    int dispNo, lineNo;
+    const char* card;
+  } places[] = { { 1, 1, "uc-1" }, { 1, 2, "uc-2" }, { 2, 1, "uc-3" } };
+  for (const auto& p : places) {
+    testsupport::insertMaster("IUserDeckCard", { { "deckNo", "1" }, { "dispNo", std::to_string(p.dispNo) },
+                                                 { "lineNo", std::to_string(p.lineNo) }, { "formationType", "1" },
+                                                 { "userCardId", p.card } });
+  }
+  m_target.mainPvpCardList.clear();
+  Panel* panel = open(Panel::kTypeSeasonPvp);
+  ASSERT_NE(nullptr, panel);
+  EXPECT_FLOAT_EQ(0, panel->getMyCaptain()->getPositionX()) << "the captain starts at the left edge";
+  const std::vector<CCBPartsCardThumbnail*>& cards = panel->getCardThumbnails();
+  ASSERT_EQ(2u, cards.size()) << "the attached card and the second leader";
+  EXPECT_FLOAT_EQ(0, cards[1]->getPositionX());
+  testsupport::advanceFrames(13);
+  EXPECT_FLOAT_EQ(40, panel->getMyCaptain()->getPositionX());
+  EXPECT_FLOAT_EQ(200, panel->getMyCaptain()->getPositionY());
+  EXPECT_FLOAT_EQ(39, cards[0]->getPositionX());
+  EXPECT_FLOAT_EQ(173, cards[0]->getPositionY());
+  EXPECT_FLOAT_EQ(0.38f, cards[0]->getScale());
+  EXPECT_FLOAT_EQ(100, cards[1]->getPositionX());
+  EXPECT_FLOAT_EQ(200, cards[1]->getPositionY());
+  EXPECT_LT(cards[1]->getZOrder(), panel->getMyCaptain()->getZOrder()) << "drawn below the earlier group";
 }
 
 TEST_F(PvpSeasonPrepareTest, TheCentrePopsUpThenTheEmblemSettlesAndTellsTheListener) {

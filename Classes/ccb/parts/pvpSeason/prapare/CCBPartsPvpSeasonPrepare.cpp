@@ -41,11 +41,13 @@ namespace {
 const char* const kSource = "Classes/ccb/parts/pvpSeason/prapare/CCBPartsPvpSeasonPrepare";
 const char* const kClose = "閉じる";
 constexpr float kPlateEaseRate = 2;
-constexpr int kCaptainZ = 10;
 
 void show(CCNode* node, bool visible) {
   if (node) node->setVisible(visible);
 }
+
+// Each group is drawn below the groups before it; its attached cards over its main card.
+int zOf(size_t group) { return -static_cast<int>(group); }
 
 Data::PvpGameData storedRecord() {
   Data::PvpGameData record;
@@ -195,12 +197,12 @@ void CCBPartsPvpSeasonPrepare::layOutCards() {
         m_endPositions.push_back({ main, end });
         main->runAction(CCEaseSineOut::create(CCMoveTo::create(PvpSeasonPrepareLayout::kCardFlyTime, end)));
       } else {
-        main = addCard(CCPoint(0, end.y), end, scale, kCaptainZ - static_cast<int>(j));
+        main = addCard(CCPoint(0, end.y), end, scale, zOf(j));
       }
       if (main) main->createCardWithUserCardIdToDetailCardData(deck[j].leader.userCardId);
       for (size_t k = 0; k < deck[j].members.size() && k < 4; ++k) {
         const CCPoint at = PvpSeasonPrepareLayout::attachedCardEnd(end, static_cast<int>(k));
-        if (CCBPartsCardThumbnail* attached = addCard(CCPoint(0, at.y), at, attachedScale, kCaptainZ + 1)) {
+        if (CCBPartsCardThumbnail* attached = addCard(CCPoint(0, at.y), at, attachedScale, zOf(j))) {
           attached->createCardWithUserCardIdToDetailCardData(deck[j].members[k].userCardId);
         }
       }
@@ -218,7 +220,7 @@ void CCBPartsPvpSeasonPrepare::layOutCards() {
         m_endPositions.push_back({ main, end });
         main->runAction(CCEaseSineOut::create(CCMoveTo::create(PvpSeasonPrepareLayout::kCardFlyTime, end)));
       } else {
-        main = addCard(CCPoint(width, end.y), end, scale, kCaptainZ - static_cast<int>(k));
+        main = addCard(CCPoint(width, end.y), end, scale, zOf(k));
       }
       if (main) {
         main->createCardWithCardIdToDetailCardData(cards[k].cardId, cards[k].limitBreakCount, 0,
@@ -227,7 +229,7 @@ void CCBPartsPvpSeasonPrepare::layOutCards() {
       for (size_t s = 0; s < cards[k].pvpSubCardList.size() && s < 4; ++s) {
         const Work::PvpSubCard& sub = cards[k].pvpSubCardList[s];
         const CCPoint at = PvpSeasonPrepareLayout::attachedCardEnd(end, static_cast<int>(s));
-        if (CCBPartsCardThumbnail* attached = addCard(CCPoint(width, at.y), at, attachedScale, kCaptainZ + 1)) {
+        if (CCBPartsCardThumbnail* attached = addCard(CCPoint(width, at.y), at, attachedScale, zOf(k))) {
           attached->createCardWithCardIdToDetailCardData(sub.cardId, sub.limitBreakCount, 0, sub.maxCardBelovedPoint);
         }
       }
