@@ -24,6 +24,7 @@
 #include "data/user/IUserConsumeItemExpire.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
+#include "platform/OSPluginManager.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCMenuItemSprite.h"
@@ -336,6 +337,33 @@ TEST_F(PvpSeasonPrepareTest, TheUsedPopupsButtonPressesBattleStartAgain) {
   testsupport::advanceFrames(10);
   pump(3);
   EXPECT_EQ(1u, battleRequests());
+}
+
+TEST_F(PvpSeasonPrepareTest, TheItemPopupLeadsToTheShopWithoutItemsAndUsesNothingUnchosen) {
+  setPoints(0);
+  Panel* panel = open(Panel::kTypeSeasonPvp);
+  ASSERT_NE(nullptr, panel);
+  testsupport::advanceFrames(40);
+  pressBattleStart(panel);
+  auto* shop = dynamic_cast<CCBPartsPopupMaster*>(scene()->getChildByTag(Panel::kShopPopupTag));
+  ASSERT_NE(nullptr, shop);
+  panel->pressedPopupPositiveButton(shop);
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  EXPECT_EQ(Panel::kShopTab, data->getShopGameData());
+  EXPECT_EQ(1, data->getPvpGameDataKeepCount());
+  ASSERT_FALSE(askedScenes().empty());
+  EXPECT_EQ(Panel::kShopScene, askedScenes().back());
+
+  // With items the popup offers them; "使用する" with none chosen sends nothing.
+  const char* userId = OSPluginManager::getUserId();
+  testsupport::insertMaster("IUserConsumeItem", { { "userId", userId ? userId : "0" }, { "itemId", "4" }, { "count", "2" } });
+  shop->removeFromParent();
+  panel->onPressedBattleStart();
+  auto* items = dynamic_cast<CCBPartsPopupMaster*>(scene()->getChildByTag(Panel::kItemPopupTag));
+  ASSERT_NE(nullptr, items);
+  panel->pressedPopupPositiveButton(items);
+  pump(2);
+  EXPECT_EQ(0u, m_server.requestCount()) << "no item use and no battle";
 }
 
 }  // namespace
