@@ -25,7 +25,9 @@
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "platform/OSPluginManager.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCString.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCMenuItemSprite.h"
 #include "engine/platform/CCUserDefault.h"
@@ -364,6 +366,27 @@ TEST_F(PvpSeasonPrepareTest, TheItemPopupLeadsToTheShopWithoutItemsAndUsesNothin
   panel->pressedPopupPositiveButton(items);
   pump(2);
   EXPECT_EQ(0u, m_server.requestCount()) << "no item use and no battle";
+}
+
+TEST_F(PvpSeasonPrepareTest, AFailedItemUseShowsTheErrorWithClose) {
+  Panel* panel = open(Panel::kTypeSeasonPvp);
+  ASSERT_NE(nullptr, panel);
+  testsupport::advanceFrames(40);
+  auto lastText = [this]() -> std::string {
+    CCArray* children = scene()->getChildren();
+    for (unsigned int i = children ? children->count() : 0; i > 0; --i) {
+      auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i - 1));
+      if (CCLabelTTF* label = popup ? popup->getContainerStringLabel() : nullptr) return label->getString();
+    }
+    return "<none>";
+  };
+  panel->ApiConnectFailed();
+  EXPECT_EQ("通信エラーです。", lastText());
+  CCDictionary* answer = CCDictionary::create();
+  answer->setObject(CCString::create("本日の使用上限です"), "errorMessage");
+  panel->ApiConnectResponseWithError(answer);
+  EXPECT_EQ("本日の使用上限です", lastText());
+  EXPECT_EQ(nullptr, scene()->getChildByTag(Panel::kUsedPopupTag)) << "neither is the used popup";
 }
 
 }  // namespace
