@@ -140,6 +140,29 @@ TEST_F(PvpSeasonRankingCellTest, APartnerImageOutsideTheFolderShowsThePlaceholde
   }
 }
 
+// The frame follows the partner's attribute and rarity grade; a broken limit gives the second
+// (awakened) frame whatever step the rarity type carries.
+TEST_F(PvpSeasonRankingCellTest, ThePartnerFrameFollowsAttributeRarityAndLimitBreak) {
+  writeCell();
+  Cell* row = cell();
+  ASSERT_NE(nullptr, row);
+  const struct {
+    int attribute;
+    int rarity;
+    int limitBreak;
+    const char* frame;
+  } cases[] = {
+    { 1, 11, 0, "card_thumb_flame_rose_r1.png" },  { 2, 31, 1, "card_thumb_flame_lily_ssr2.png" },
+    { 3, 22, 0, "card_thumb_flame_sun_sr1.png" },  { 3, 41, 3, "card_thumb_flame_sun_lg2.png" },
+    { 0, 11, 0, "" },                              { 1, 90, 0, "" },
+  };
+  for (const auto& c : cases) {
+    row->setThumbnail(c.attribute, c.rarity, c.limitBreak, "card_partner.png");
+    EXPECT_EQ(c.frame, row->getThumbnail()->getFrameImageName()) << c.attribute << " " << c.rarity;
+    EXPECT_EQ("card_partner.png", row->getThumbnail()->getCharacterImagePath());
+  }
+}
+
 TEST_F(PvpSeasonRankingCellTest, AMissingMemberGivesOneAssertionLine) {
   writeCell(false);
   ASSERT_NE(nullptr, cell());

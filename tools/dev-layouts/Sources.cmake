@@ -25,4 +25,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   WishDevLayouts.cpp
   GvgDevLayouts.cpp
   GuildDevLayouts.cpp
+  PvpSeasonDevLayouts.cpp
 )

@@ -103,10 +103,12 @@ void CCBPartsCardThumbnail::showCard(int cardId, int limitBreakCount, int maxBel
     return;
   }
   showArt(evolution.iconImagePath);
-  m_frameImage = known ? frameImageName(card.attribute, evolution.rarityType) : "";
-  const bool framed = !m_frameImage.empty() && showLookedUpImage(m_frame, m_frameImage.c_str());
-  m_frame->setVisible(framed);
-  centre(m_frame);
+  if (known) {
+    showFrame(card.attribute, evolution.rarityType);
+  } else {
+    m_frameImage.clear();
+    m_frame->setVisible(false);
+  }
   const bool specialShown = known && card.cardType == kSpecialCardType &&
                             Data::CommonDataWork::getMConfigValueInt(Data::MConfigKey::DISENABLE_NATIVE_SPECIAL_MARK) != 1;
   if (specialShown) showLookedUpImage(m_special, kSpecialMarkImage);
@@ -153,6 +155,13 @@ void CCBPartsCardThumbnail::setBelovedPoint(int breakCount) {
 }
 
 void CCBPartsCardThumbnail::setFrameVisible(bool visible) { m_frame->setVisible(visible); }
+
+void CCBPartsCardThumbnail::showFrame(int attribute, int rarityType) {
+  m_frameImage = frameImageName(attribute, rarityType);
+  const bool framed = !m_frameImage.empty() && showLookedUpImage(m_frame, m_frameImage.c_str());
+  m_frame->setVisible(framed);
+  centre(m_frame);
+}
 
 void CCBPartsCardThumbnail::removeCard() {
   m_cardId = 0;

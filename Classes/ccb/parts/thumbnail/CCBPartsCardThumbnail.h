@@ -39,6 +39,8 @@ class CCBPartsCardThumbnail : public CCNode {
   // 1 and more show the number image, anything else hides it.
   void setBelovedPoint(int breakCount);
   void setFrameVisible(bool visible);
+  // Shows the frame of that attribute and rarity (`frameImageName`); hidden when there is none.
+  void showFrame(int attribute, int rarityType);
   // The empty placeholder.
   void removeCard();
   // Shows that image instead of a card and remembers the path.

@@ -91,9 +91,20 @@ void CCBPartsPvpSeasonRankingCell::setRankId(int seasonPvpRankId) {
   if (m_title) m_title->setTitleId(seasonPvpRankId, true);
 }
 
-void CCBPartsPvpSeasonRankingCell::setThumbnail(int /*attributeType*/, int /*rarityType*/, int /*limitBreakCount*/,
+void CCBPartsPvpSeasonRankingCell::setThumbnail(int attributeType, int rarityType, int limitBreakCount,
                                                 const std::string& imagePath) {
-  if (m_thumbnail) m_thumbnail->setCharacterImageTexture(imagePath.c_str());
+  if (!m_thumbnail) return;
+  m_thumbnail->setCharacterImageTexture(imagePath.c_str());
+  m_thumbnail->showFrame(attributeType, frameRarity(rarityType, limitBreakCount));
+}
+
+void CCBPartsPvpSeasonRankingCell::showGetCoinAnimation(int coins) {
+  if (!m_goldAnim) return;
+  CCBPartsGreetingGetCoin* coin = CCBPartsGreetingGetCoin::load();
+  if (!coin) return;
+  m_goldAnim->removeAllChildren();
+  m_goldAnim->addChild(coin);
+  coin->playGetCoinAnimation(coins);
 }
 
 void CCBPartsPvpSeasonRankingCell::setName(const std::string& name) {

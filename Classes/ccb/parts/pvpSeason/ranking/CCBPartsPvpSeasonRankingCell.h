@@ -43,7 +43,13 @@ class CCBPartsPvpSeasonRankingCell : public CCNode,
   void setIndex(int index) { m_index = index; }
   void setUserId(int userId) { m_userId = userId; }
   void setRankId(int seasonPvpRankId);
+  // The partner's image in the frame of its attribute and rarity; the awakened frame once the
+  // card's limit was broken.
   void setThumbnail(int attributeType, int rarityType, int limitBreakCount, const std::string& imagePath);
+  // The rarity the frame is drawn for: the rarity's grade with step 2 after a limit break, else 1.
+  static int frameRarity(int rarityType, int limitBreakCount) {
+    return rarityType / 10 * 10 + (limitBreakCount > 0 ? 2 : 1);
+  }
   void setName(const std::string& name);
   // "Lv." and the level.
   void setLevel(int level);
@@ -55,6 +61,8 @@ class CCBPartsPvpSeasonRankingCell : public CCNode,
   // Ranks 1 to 3 show the cup over the top node; a rank below 1 the no-rank node.
   void setRanking(int rank);
   void setDelegate(CCBPartsPvpSeasonRankingCellDelegate* delegate) { m_delegate = delegate; }
+  // Loads the coin counter into the gold node and plays its animation with the coins earned.
+  void showGetCoinAnimation(int coins);
 
   // "pressedGoMinivoth:" and "pressedSendBtn:".
   void pressedGoMinivoth(CCObject* sender, CCControlEvent event);
@@ -74,6 +82,7 @@ class CCBPartsPvpSeasonRankingCell : public CCNode,
   CCControlButton* getGoMinivothButton() const { return m_goMinivoth.get(); }
   CCControlButton* getSendButton() const { return m_send.get(); }
   CCBPartsCardThumbnail* getThumbnail() const { return m_thumbnail.get(); }
+  CCNode* getGoldAnimNode() const { return m_goldAnim.get(); }
   const std::string& getCupImage() const { return m_cupImage; }
 
  private:

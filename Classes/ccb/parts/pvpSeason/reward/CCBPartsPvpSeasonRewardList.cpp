@@ -3,6 +3,7 @@
 
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/PvpWork/PvpSeasonWork.h"
+#include "Classes/ccb/parts/pvpSeason/PvpSeasonReturnTopButton.h"
 #include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardCell.h"
 #include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardNoticeCell.h"
 #include "Classes/core/ScreenConst.h"
@@ -23,9 +24,6 @@ namespace {
 const char* const kSource = "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardList";
 constexpr const char* kSeasonTabTitle = "シーズン報酬";
 constexpr const char* kCrownTabTitle = "クラウン報酬";
-constexpr float kReturnTopMoveTime = 0.4f;
-constexpr float kReturnTopEaseRate = 2;
-constexpr int kReturnTopActionTag = 7;
 }  // namespace
 
 CCBPartsPvpSeasonRewardList* CCBPartsPvpSeasonRewardList::create(CCNode* parent, CCBReader* reader) {
@@ -228,21 +226,10 @@ void CCBPartsPvpSeasonRewardList::loadChosenTab() {
 }
 
 void CCBPartsPvpSeasonRewardList::returnTopBtnClicked(CCObject* /*sender*/, CCControlEvent /*event*/) {
-  if (CCTableView* table = getTableView()) table->setContentOffsetInDuration(table->minContainerOffset(), kReturnTopTime);
-}
-
-void CCBPartsPvpSeasonRewardList::moveReturnTop(float y, float duration) {
-  if (!m_returnTop || m_returnTop->getPositionY() == y || m_returnTop->getActionByTag(kReturnTopActionTag)) return;
-  CCAction* move = CCEaseInOut::create(CCMoveTo::create(duration, CCPoint(kReturnTopRestX, y)), kReturnTopEaseRate);
-  move->setTag(kReturnTopActionTag);
-  m_returnTop->runAction(move);
+  PvpSeasonReturnTopButton::scrollToTop(getTableView());
 }
 
 void CCBPartsPvpSeasonRewardList::scrollViewDidScroll(CCScrollView* view) {
   if (!view || !m_complete) return;
-  if (view->getContentOffset().y > m_scrollThreshold) {
-    moveReturnTop(kReturnTopRestY + kReturnTopRise, kReturnTopMoveTime);
-  } else {
-    moveReturnTop(kReturnTopRestY, kReturnTopMoveTime);
-  }
+  PvpSeasonReturnTopButton::follow(m_returnTop.get(), view->getContentOffset().y, m_scrollThreshold);
 }

@@ -32,10 +32,6 @@ class CCBPartsPvpSeasonRewardList : public CCNode,
   static constexpr float kTallScreenGrow = 64;
   static constexpr float kLoadDelay = 0.1f;
   static constexpr float kTabSlideTime = 0.1f;
-  static constexpr float kReturnTopTime = 0.3f;
-  static constexpr float kReturnTopRestX = 260;
-  static constexpr float kReturnTopRestY = -16;
-  static constexpr float kReturnTopRise = 50;
 
   static CCBPartsPvpSeasonRewardList* create(CCNode* parent, CCBReader* reader);
   static CCBPartsPvpSeasonRewardList* createFromCCB();
@@ -86,7 +82,6 @@ class CCBPartsPvpSeasonRewardList : public CCNode,
   float lineHeight() const;
   float conditionTextHeight(int seasonPvpRank);
   CCNode* makeCellPart(unsigned int idx);
-  void moveReturnTop(float y, float duration);
 
   engine::RetainPtr<CCLabelTTF> m_labelMajor;
   engine::RetainPtr<CCBPartsTwoTabs> m_tabs;

@@ -1,0 +1,128 @@
+// @file The development layouts of the season parts.
+#include "tools/dev-layouts/PvpSeasonDevLayouts.h"
+
+#include <string>
+
+#include "engine/layout/CCBFormat.h"
+#include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/DramaDevLayouts.h"
+
+namespace devlayouts {
+
+namespace {
+
+using testsupport::documentMember;
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+using P = PvpSeasonPoints;
+
+LayoutNode at(const char* className, const char* member, float x, float y) {
+  LayoutNode node = documentMember(className, member);
+  node.position(x, y);
+  return node;
+}
+
+LayoutNode titleName() {
+  LayoutNode root("CCBPartsPvpTitleName");
+  return root.child(documentMember("CCSprite", "ccbSpriteRank_"));
+}
+
+LayoutNode crownBadge() {
+  LayoutNode root("CCBPartsPvpSeasonUserBelongCrown");
+  return root.child(label("ccbLabelCrownCount_", 0, 0));
+}
+
+LayoutNode rankingCell() {
+  LayoutNode top = at("CCNode", "ccbTopNode_", 30, 50);
+  top.child(documentMember("CCSprite", "ccbTopRankCup_"));
+  LayoutNode normal = at("CCNode", "ccbNormalRankNode_", 30, 50);
+  normal.child(label("ccbRank_", 0, 0, 18));
+  LayoutNode root("CCBPartsPvpSeasonRankingCell");
+  root.contentSize(P::kRowWidth, P::kRowHeight)
+      .child(at("CCNode", "ccbNormalLine_", 0, 0))
+      .child(top)
+      .child(normal)
+      .child(at("CCNode", "ccbNodeNoRank_", 30, 50))
+      .child(at("CCNode", "ccbMySelfNode_", 0, 0))
+      .child(at("CCBPartsCardThumbnail", "ccbThumbnail_", 80, 50))
+      .child(subFile("ccbPartsPvpTitleName_", "CCBPartsPvpTitleName.ccb", 140, 75))
+      .child(label("ccbName_", 140, 50))
+      .child(label("ccbLevel_", 140, 25))
+      .child(subFile("ccbPartsCrownNum_", "CCBPartsPvpSeasonUserBelongCrown.ccb", 200, 25))
+      .child(at("CCNode", "ccbNodeGoldAnim_", P::kLikeX, P::kRowButtonY))
+      .child(button("CCBPartsButtonSoundTap", "ccbBtnGoMinivoth_", "pressedGoMinivoth:", 0, P::kVisitX,
+                    P::kRowButtonY, 60, 40))
+      .child(button("CCBPartsButtonSoundTap", "ccbBtnSend_", "pressedSendBtn:", 0, P::kLikeX, P::kRowButtonY, 60, 40));
+  return root;
+}
+
+LayoutNode rankingList() {
+  LayoutNode root("CCBPartsPvpSeasonRankingList");
+  root.contentSize(kDesignWidth, 400)
+      .child(at("CCNode", "ccbTitleNode_", 160, 420).child(label("ccbSeasonTitle_", 0, 0, 16)))
+      .child(subFile("ccbPartsThreeTabs_", "CCBPartsThreeTabs.ccb", 0, P::kTabsY))
+      .child(at("CCNode", "ccbNodeContainer_", 0, P::kListY).contentSize(kDesignWidth, P::kListHeight))
+      .child(at("CCNode", "ccbPartsTouchGuard_", 0, 0))
+      .child(at("CCNode", "ccbPartsNoInfomation_", 160, 200))
+      .child(button("CCControlButton", "ccbBtnReturnTop_", "returnTopBtnClicked:", 0, P::kReturnTopX, P::kReturnTopY,
+                    60, 40));
+  return root;
+}
+
+LayoutNode statusPlate() {
+  LayoutNode status = documentMember("CCNode", "ccbNodeStatus_");
+  status.child(label("ccbLabelName_", 80, 20)).child(label("ccbLabelCrown_", 220, 20));
+  LayoutNode wish = documentMember("CCNode", "ccbNodeSeasonWish_");
+  wish.child(label("ccbLabelNameWish_", 80, 30))
+      .child(label("ccbLabelTotalPower_", 80, 10))
+      .child(label("ccbLabelWinCount_", 200, 10))
+      .child(label("ccbLabelLoseCount_", 260, 10));
+  LayoutNode root("CCBPartsPvpSeasonPrepareStatus");
+  root.contentSize(kDesignWidth, 40).child(at("CCSprite", "ccbSpriteBG_", 160, 20)).child(status).child(wish);
+  return root;
+}
+
+LayoutNode battleStartButton() {
+  LayoutNode root("CCBPartsPvpSeasonBtnBattleStart");
+  root.child(button("CCControlButton", "ccbBtn_", "pressedBattle:", 0, 0, 0, 120, 40));
+  for (int i = 1; i <= 5; ++i) root.child(at("CCSprite", ("ccbBall" + std::to_string(i) + "_").c_str(), 20.0f * i - 60, -25));
+  return root;
+}
+
+LayoutNode versusPanel() {
+  LayoutNode centre = at("CCNode", "ccbNodeCenterParts_", P::kCentreX, P::kCentreY);
+  centre.child(at("CCSprite", "ccbSpriteUserIconBg_", -60, 0))
+      .child(at("CCSprite", "ccbSpriteEnemyIconBg_", 60, 0))
+      .child(at("CCBPartsVothCharaCircleIcon", "ccbPartsUserCharaIcon_", -60, 0))
+      .child(at("CCBPartsVothCharaCircleIcon", "ccbPartsEnemyCharaIcon_", 60, 0));
+  LayoutNode root("CCBPartsPvpSeasonPrepare");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(at("CCLayerColor", "ccbLayerBlack_", 0, 0).contentSize(kDesignWidth, kDesignHeight))
+      .child(subFile("ccbPartsPvpSeasonPrepareStatusMyUser_", "CCBPartsPvpSeasonPrepareStatus.ccb", 0, P::kMyPlateY))
+      .child(subFile("ccbPartsPvpSeasonPrepareStatusTargetUser_", "CCBPartsPvpSeasonPrepareStatus.ccb", 0,
+                     P::kTargetPlateY))
+      .child(at("CCBPartsCardThumbnail", "ccbPartsCardThumbnailMyUserCaptain_", P::kMyCaptainX, P::kMyCaptainY))
+      .child(at("CCBPartsCardThumbnail", "ccbPartsCardThumbnailTargetUserCaptain_", P::kTargetCaptainX,
+                P::kTargetCaptainY))
+      .child(centre)
+      .child(subFile("ccbPartsPvpSeasonBtnBattleStart_", "CCBPartsPvpSeasonBtnBattleStart.ccb", P::kBattleStartX,
+                     P::kBattleStartY));
+  return root;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, LayoutBuilder>> pvpSeasonLayouts() {
+  return {
+    { "CCBPartsPvpTitleName.ccbi", LayoutBuilder().root(titleName()) },
+    { "CCBPartsPvpSeasonUserBelongCrown.ccbi", LayoutBuilder().root(crownBadge()) },
+    { "CCBPartsPvpSeasonRankingCell.ccbi", LayoutBuilder().root(rankingCell()) },
+    { "CCBPartsPvpSeasonRankingList.ccbi", LayoutBuilder().root(rankingList()) },
+    { "CCBPartsPvpSeasonPrepareStatus.ccbi", LayoutBuilder().root(statusPlate()) },
+    { "CCBPartsPvpSeasonBtnBattleStart.ccbi", withTimelines(battleStartButton(), { "on", "off" }) },
+    { "CCBPartsPvpVs.ccbi", withTimelines(LayoutNode("CCBPartsPvpVs"), { "repeat" }, 0.5f) },
+    { "CCBPartsPvpSeasonPrepare.ccbi", withTimelines(versusPanel(), { "blackIn" }, 0.3f) },
+  };
+}
+
+}  // namespace devlayouts

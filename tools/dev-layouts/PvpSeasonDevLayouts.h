@@ -1,0 +1,29 @@
+// @file The development layouts of the season parts: the ranking panel and its row, the versus
+// panel with its status plates, battle-start button and versus emblem, and the row's title and
+// crown badges.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Where the season parts' pieces sit (design points, each part at its own origin).
+struct PvpSeasonPoints {
+  static constexpr float kRowWidth = 320, kRowHeight = 100;
+  static constexpr float kVisitX = 200, kLikeX = 280, kRowButtonY = 50;
+  static constexpr float kTabsY = 380, kListY = 40, kListHeight = 300;
+  static constexpr float kReturnTopX = 260, kReturnTopY = -16;
+  static constexpr float kMyCaptainX = 40, kMyCaptainY = 160;
+  static constexpr float kTargetCaptainX = 280, kTargetCaptainY = 320;
+  static constexpr float kMyPlateY = 100, kTargetPlateY = 380;
+  static constexpr float kCentreX = 160, kCentreY = 240;
+  static constexpr float kBattleStartX = 160, kBattleStartY = 40;
+};
+
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> pvpSeasonLayouts();
+
+}  // namespace devlayouts
