@@ -9,6 +9,7 @@
 #include "Classes/ccb/scene/pvp/CCBScenePvpPrepare.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpPromotionFailedAnime.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpRewardList.h"
+#include "Classes/ccb/scene/pvp/CCBScenePvpSelectTarget.h"
 #include "Classes/ccb/scene/pvp/CCBSceneWishBattleAnimeZv.h"
 #include "Classes/ccb/scene/pvp/PvpBattleResources.h"
 
@@ -20,5 +21,6 @@ void PvpFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneWishBattleAnimeZvBuilderLoader>("CCBSceneWishBattleAnimeZv");
   SceneLoaderRegistry::add<CCBScenePvpRewardListBuilderLoader>("CCBScenePvpRewardList");
   SceneLoaderRegistry::add<CCBScenePvpPrepareBuilderLoader>("CCBScenePvpPrepare");
+  SceneLoaderRegistry::add<CCBScenePvpSelectTargetBuilderLoader>("CCBScenePvpSelectTarget");
   PvpBattleResources::registerWith(SceneInterceptManager::sharedManager());
 }
