@@ -167,9 +167,10 @@ TEST_F(PvpEventPartsTest, MedalsSitAtTheTruncatedLayoutWidthAndTheRowIsCentred) 
   row->setEventTopBoxInfoList({});
   EXPECT_FLOAT_EQ(160, row->getAddTarget()->getPositionX()) << "an empty list moves nothing";
 
+  writeImage("ui_dummy.png", 4, 4);
   std::vector<Work::EventTopBoxInfo> list(3);
   for (size_t i = 0; i < list.size(); ++i) {
-    copyText(list[i].imgPath, "medal.png");
+    copyText(list[i].imgPath, i == 2 ? "../x.png" : "medal.png");
     list[i].count = static_cast<int>(i) + 4;
   }
   row->setEventTopBoxInfoList(list);
@@ -183,8 +184,9 @@ TEST_F(PvpEventPartsTest, MedalsSitAtTheTruncatedLayoutWidthAndTheRowIsCentred) 
     ASSERT_NE(nullptr, placed);
     EXPECT_FLOAT_EQ(xs[i], placed->getPositionX()) << i;
     EXPECT_EQ(CCBPartsEventMedal::countText(static_cast<int>(i) + 4), placed->getCountLabel()->getString());
-    EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey("medal.png"),
-              placed->getMedalSprite()->getTexture());
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey(i == 2 ? "ui_dummy.png" : "medal.png"),
+              placed->getMedalSprite()->getTexture())
+        << "a name leaving the image folder shows the placeholder";
   }
   EXPECT_EQ("× 4", CCBPartsEventMedal::countText(4));
   EXPECT_FLOAT_EQ(10, holder->getPositionX()) << "150 points left of its layout place";

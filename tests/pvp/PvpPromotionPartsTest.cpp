@@ -9,6 +9,9 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpPromotionBar.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpPromotionResult.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpCellNextWinReward.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpReplayAndBattle.h"
+#include "Classes/ccb/parts/pvp/top/CCBPartsPvpReplayAndBattleDelegate.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "data/master/pvp/MPvpRank.h"
@@ -149,6 +152,50 @@ TEST_F(PvpPromotionPartsTest, TheLineHidesForAnUnknownRankAndJoinsTheTwoLabelsFo
   EXPECT_FLOAT_EQ(20 + rankWidth, concat->getPositionX());
   EXPECT_FLOAT_EQ(rankWidth + concat->getContentSize().width, known->getCenterNode()->getContentSize().width);
   EXPECT_FLOAT_EQ(30, known->getCenterNode()->getContentSize().height);
+}
+
+class ReplayRecorder : public CCBPartsPvpReplayAndBattleDelegate {
+ public:
+  void onBattleStartCallback() override { ++presses; }
+  int presses { 0 };
+};
+
+TEST_F(PvpPromotionPartsTest, TheRematchRowReplaysOpensTheShopAndStartsTheBattle) {
+  write(CCBPartsPvpReplayAndBattle::kLayout, LayoutNode(CCBPartsPvpReplayAndBattle::kLayout).contentSize(300, 80));
+  CCBPartsPvpReplayAndBattle* row = CCBPartsPvpReplayAndBattle::createFromCCB();
+  ASSERT_NE(nullptr, row);
+  scene()->addChild(row);
+  ReplayRecorder recorder;
+  row->onPressedBattleStart();
+  EXPECT_EQ(0, recorder.presses) << "no delegate yet";
+  row->setDelegate(&recorder);
+  row->onPressedBattleStart();
+  EXPECT_EQ(1, recorder.presses);
+  EXPECT_EQ(0u, row->numberOfCellsInTableView(nullptr)) << "nothing fills the win rewards";
+
+  row->toShopBtnClicked(nullptr, CCControlEventTouchUpInside);
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  EXPECT_TRUE(data->m_shopFromPvp);
+  EXPECT_EQ(4, data->getShopGameData());
+  EXPECT_EQ(10110, askedScenes().back());
+
+  row->replayBtnClicked(nullptr, CCControlEventTouchUpInside);
+  EXPECT_NE(nullptr, scene()->getChildByTag(SceneManager::kTagTouchGuard));
+  EXPECT_EQ(6008, askedScenes().back());
+}
+
+TEST_F(PvpPromotionPartsTest, AWinRewardRowShowsItsCount) {
+  write(CCBPartsPvpCellNextWinReward::kLayout,
+        LayoutNode(CCBPartsPvpCellNextWinReward::kLayout).child(popupstest::layouts::label("ccbLabelCount_")));
+  CCBPartsPvpCellNextWinReward* cell = CCBPartsPvpCellNextWinReward::createFromCCB();
+  ASSERT_NE(nullptr, cell);
+  MPvpWinReward reward;
+  reward.count = 3;
+  reward.rewardId = 7;
+  cell->setItemInfo(reward);
+  EXPECT_EQ(7, cell->getItemInfo().rewardId);
+  ASSERT_NE(nullptr, cell->getCountLabel());
+  EXPECT_STREQ("× 3", cell->getCountLabel()->getString());
 }
 
 }  // namespace
