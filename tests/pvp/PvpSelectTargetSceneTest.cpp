@@ -28,6 +28,7 @@
 #include "engine/ui/CCTableViewCell.h"
 #include "tests/pvp/PvpTopPartsKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace pvptest {
 namespace {
@@ -245,6 +246,27 @@ TEST_F(PvpSelectTargetSceneTest, TheDeckButtonKeepsTheRecordAndComesBackHere) {
   EXPECT_EQ(2200, askedScenes().back());
   target->backButtonClicked(nullptr);
   EXPECT_EQ(6000, askedScenes().back());
+}
+
+// The development layouts of the opponent choice and the stand-in's matching answer: the three
+// opponents are listed, the computer opponent first.
+TEST_F(PvpSelectTargetSceneTest, TheDevelopmentLayoutsListTheStandInsThreeOpponents) {
+  // Every development layout, as the road reads them (the card tile's among them).
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_files.bundle(), name);
+  CCBScenePvpSelectTarget* target =
+      open({ opponent(2002, false), opponent(2001, true, 1), opponent(2003, false) });
+  ASSERT_NE(nullptr, target);
+  ASSERT_NE(nullptr, target->getContainer());
+  EXPECT_EQ(8u, target->numberOfCellsInTableView(target->getTable()));
+  std::vector<int> users;
+  for (unsigned row = 3; row < 6; ++row) {
+    auto* cell = partOfRow<CCBPartsPvpCellTarget>(target, row);
+    if (!cell) continue;
+    users.push_back(target->getRows()->sorted()[static_cast<size_t>(cell->getIndex())].userId);
+    EXPECT_NE(nullptr, cell->getNameLabel());
+    EXPECT_NE(nullptr, cell->getThumb());
+  }
+  EXPECT_EQ((std::vector<int> { 2001, 2002, 2003 }), users);
 }
 
 }  // namespace

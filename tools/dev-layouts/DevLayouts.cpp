@@ -12,6 +12,7 @@
 #include "tools/dev-layouts/GiftDevLayouts.h"
 #include "tools/dev-layouts/CardListDevLayouts.h"
 #include "tools/dev-layouts/CouponDevLayouts.h"
+#include "tools/dev-layouts/PvpDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
 #include "tools/dev-layouts/CommunityDevLayouts.h"
 #include "tools/dev-layouts/QuestDevLayouts.h"
@@ -378,6 +379,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : wishLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : guildLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 
