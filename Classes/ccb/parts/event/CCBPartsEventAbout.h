@@ -1,38 +1,17 @@
-// @file The PvP event's link button to the event's how-to page; it does nothing while the page is dragged.
+// @file The PvP event's link button to the event's how-to page ("pressedEventHowTo:").
 #pragma once
 
-#include "Classes/ccb/parts/common/CCBPartsPattern.h"
-#include "engine/layout/CCBAnimationManagerDelegate.h"
-#include "engine/layout/CCBMemberVariableAssigner.h"
-#include "engine/layout/CCBSelectorResolver.h"
-#include "engine/layout/CCNodeLoader.h"
-#include "engine/ui/CCControlTypes.h"
+#include "Classes/ccb/parts/event/CCBPartsEventLinkButton.h"
 
-class CCBPartsEventDelegate;
-
-class CCBPartsEventAbout : public CCNode,
-                           public CCBSelectorResolver,
-                           public CCBMemberVariableAssigner,
-                           public CCBAnimationManagerDelegate {
+class CCBPartsEventAbout : public CCBPartsEventLinkButton {
  public:
   static constexpr const char* kLayout = "CCBPartsEventAbout";
 
   static CCBPartsEventAbout* create(CCNode* parent, CCBReader* reader);
   static CCBPartsEventAbout* createFromCCB();
 
+  CCBPartsEventAbout() : CCBPartsEventLinkButton("pressedEventHowTo:", &CCBPartsEventDelegate::pressedEventHelp) {}
   ~CCBPartsEventAbout() override;
-  bool init() override { return CCNode::init(); }
-  void onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
-  SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject*, const char*) override { return nullptr; }
-  SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
-  bool onAssignCCBMemberVariable(CCObject*, const char*, CCNode*) override { return false; }
-  void completedAnimationSequenceNamed(const char* /*name*/) override {}
-
-  void setDelegate(CCBPartsEventDelegate* delegate) { m_delegate = delegate; }
-  void pressedEventHowTo(CCObject* sender, CCControlEvent event);
-
- private:
-  CCBPartsEventDelegate* m_delegate { nullptr };  // not owned
 };
 
 class CCBPartsEventAboutBuilderLoader
