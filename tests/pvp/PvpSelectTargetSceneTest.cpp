@@ -17,7 +17,10 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/PvpDeckEditEntry.h"
+#include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "engine/scene/CCLabelBMFont.h"
 #include "data/master/common/MMessage.h"
 #include "data/work/CommonDataWork.h"
 #include "engine/render/CCTextureCache.h"
@@ -29,6 +32,7 @@
 #include "tests/pvp/PvpTopPartsKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/PvpDevLayouts.h"
 
 namespace pvptest {
 namespace {
@@ -267,6 +271,16 @@ TEST_F(PvpSelectTargetSceneTest, TheDevelopmentLayoutsListTheStandInsThreeOppone
     EXPECT_NE(nullptr, cell->getThumb());
   }
   EXPECT_EQ((std::vector<int> { 2001, 2002, 2003 }), users);
+
+  // On the tall test screen the header rises 32 points, the container drops 32 and grows 64.
+  ASSERT_TRUE(ScreenConst::isTallScreen());
+  EXPECT_FLOAT_EQ(devlayouts::PvpTopPoints::kContainerY - 32, target->getContainer()->getPositionY());
+  EXPECT_FLOAT_EQ(devlayouts::PvpTopPoints::kContainerHeight + 64, target->getContainer()->getContentSize().height);
+  CCBPartsInnerHeader* header = target->getInnerHeader();
+  ASSERT_NE(nullptr, header);
+  EXPECT_FLOAT_EQ(390 + 32, header->getPositionY());
+  ASSERT_NE(nullptr, header->getLabelHeader());
+  EXPECT_STREQ("対戦相手選択", header->getLabelHeader()->getString());
 }
 
 }  // namespace
