@@ -3,7 +3,9 @@
 // items, an item use and the matching that follows it, and "使用する" with nothing chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/PvpWork/PvpGameDataRules.h"
@@ -34,6 +36,7 @@
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/SoundRecorder.h"
 
 namespace {
 
@@ -153,9 +156,12 @@ TEST_F(PvpTopSceneTest, ADemotionShowsTheRankDownBeforeTheRewardPopup) {
   std::snprintf(top.pvpUser.promotionDemotionType, sizeof top.pvpUser.promotionDemotionType, "%s", "DEMOTION");
   top.pvpRewardList.push_back({ 1, 2, 3, 4 });
   storeTop(top);
+  testsupport::SoundRecorder sound;
   CCBScenePvpTopZv* scene6000 = open();
   ASSERT_NE(nullptr, scene6000);
   EXPECT_EQ(1u, scene6000->getRankDownNode()->getChildrenCount());
+  const std::vector<std::string> effects = sound.effectFileNames();
+  EXPECT_NE(effects.end(), std::find(effects.begin(), effects.end(), "se_2048.mp3"));
   CCBPartsPopupMaster* reward = popup(CCBScenePvpTopZv::kRewardPopupTag);
   ASSERT_NE(nullptr, reward);
   ASSERT_NE(nullptr, reward->getTitleLabel());
