@@ -13,6 +13,7 @@
 #include "tools/dev-layouts/CardListDevLayouts.h"
 #include "tools/dev-layouts/CouponDevLayouts.h"
 #include "tools/dev-layouts/PvpSeasonDevLayouts.h"
+#include "tools/dev-layouts/PvpDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
 #include "tools/dev-layouts/CommunityDevLayouts.h"
 #include "tools/dev-layouts/QuestDevLayouts.h"
@@ -380,6 +381,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : guildLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpSeasonLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

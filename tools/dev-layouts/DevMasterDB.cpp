@@ -24,6 +24,9 @@
 #include "data/master/event/MEvent.h"
 #include "data/master/event/MEventCharacter.h"
 #include "data/master/event/MEventStory.h"
+#include "data/master/pvp/MPvpOpeningNovel.h"
+#include "data/master/pvp/MPvpRank.h"
+#include "data/master/pvp/MPvpRankBonusEffect.h"
 #include "data/master/guild/MGuildRole.h"
 #include "data/master/item/MConsumeItem.h"
 #include "data/master/item/MConsumeItemEffect.h"
@@ -135,7 +138,9 @@ bool writeMasterDB(const std::string& folder) {
                        // the raid event: its quests, bosses and stories.
                        && createTables<MRaidEvent, MRaidQuest, MRaidBoss, MRaidBossLevel, MRaidNovel>()
                        // the election: its event, the students' lines, the daily predictions and the sharing campaigns.
-                       && createTables<MElectionEvent, MElectionVotingSerif, MElectionDailyRankingPrefigure, MSnsCampaign>();
+                       && createTables<MElectionEvent, MElectionVotingSerif, MElectionDailyRankingPrefigure, MSnsCampaign>()
+                       // the PvP top and the opponent choice: the ranks, their bonuses and the event stories.
+                       && createTables<MPvpRank, MPvpRankBonusEffect, MPvpOpeningNovel>();
   Data::MasterDB::destroyInstance();
   return written;
 }

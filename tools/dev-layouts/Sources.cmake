@@ -18,6 +18,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   MypageDevLayouts.cpp
   CommunityDevLayouts.cpp
   CouponDevLayouts.cpp
+  PvpDevLayouts.cpp
   CardDevLayouts.cpp
   CardListDevLayouts.cpp
   RaidDevLayouts.cpp
