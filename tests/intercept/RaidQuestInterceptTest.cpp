@@ -152,12 +152,16 @@ TEST_F(RaidQuestInterceptTest, TheQuestFillsTheWalksFiguresFromTheAnswerTheMaste
   EXPECT_EQ(2, quest.raidPoint);
 }
 
-TEST_F(RaidQuestInterceptTest, ARescueQuestOpensTheRescueWalkAndAnErrorLeavesThroughTheErrorPopup) {
+TEST_F(RaidQuestInterceptTest, ARescueQuestOpensTheRescueWalk) {
   storeQuest(kReverseEvent, 1);
   m_server.setReply(pathOf(kQuestGet), LoopbackReply::json(apitest::okReply("\"raidQuestId\":1,\"eventId\":502")));
   ASSERT_TRUE(scenes()->changeScene(14505, false));
   ASSERT_TRUE(landsOn(14505));
+  EXPECT_EQ(502, stored().eventId);
+}
 
+TEST_F(RaidQuestInterceptTest, AnErrorAnswerLeavesThroughTheErrorPopup) {
+  storeQuest(kEvent, 1);
   m_server.setReply(pathOf(kQuestGet), LoopbackReply::json(apitest::codeReply(10002, "\"errorMessage\":\"開催期間外です\"")));
   scenes()->changeScene(14005, false);
   ASSERT_TRUE(runUntil([] { return openPopup() != nullptr; }));
