@@ -18,16 +18,13 @@ trap 'rm -rf "${data}" "${shots}"' EXIT
 pictures="${build}/road-pictures"
 mkdir -p "${pictures}"
 
+# shellcheck source=road-steps.sh
+. "${root}/tests/road/road-steps.sh"
 fail() {
   echo "check-quest-road: $1" >&2
   echo "${2:-}" >&2
   exit 1
 }
-# The line number of the first line matching, empty when none.
-first_line() { grep -n -m1 -E "$2" <<<"$1" | cut -d: -f1 || true; }
-# The line number of the first line after line AFTER matching, empty when none.
-#   usage: line_after OUTPUT AFTER REGEX
-line_after() { awk -v after="$2" -v pattern="$3" 'NR > after && $0 ~ pattern { print NR; exit }' <<<"$1"; }
 # Keeps the picture taken after FRAME as NAME.
 #   usage: keep FRAME NAME OUTPUT
 keep() {
@@ -36,14 +33,7 @@ keep() {
   echo "check-quest-road: $2: picture ${pictures}/quest-$2.png (frame $1)"
 }
 
-first="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 900 2>&1)" || fail "the first launch failed" "${first}"
-[ -n "$(first_line "${first}" 'frame [0-9]+: scene BasicScene 2$')" ] || fail "the first launch did not reach the title" "${first}"
-
-# The second launch registers the player and goes home with the home road's taps, so that the
-# third one finds home without the first day's popups.
-second="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 700 \
-  --touches "${root}/tools/dev-layouts/home-road.touches" 2>&1)" || fail "the second launch failed" "${second}"
-[ -n "$(first_line "${second}" 'frame [0-9]+: scene BasicScene 1000$')" ] || fail "the second launch did not reach home" "${second}"
+go_home_once
 
 # The pictures: the chapter top page before its start tap (frame 560), the walk before its first
 # tap (frame 700), the boss scene during the fight and the chapter top page the road ends on.
