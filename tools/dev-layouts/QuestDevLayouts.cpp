@@ -291,6 +291,16 @@ LayoutBuilder questReward() {
   return builder.root(root);
 }
 
+// The walk's message popup content: one line, or two lines with a rule between them.
+LayoutBuilder questMessage() {
+  LayoutNode root("CCBPartsContainerQuestMessage");
+  root.contentSize(240, 100)
+      .child(label("ccbLabelMessage1", 120, 50))
+      .child(label("ccbLabelMessage2", 120, 33))
+      .child(sprite("ccbSpriteLine", 120, 50));
+  return LayoutBuilder().root(root);
+}
+
 // The leader thumbnail: the mask holder, the picture holder, the bond frame holder and the frame.
 LayoutBuilder charaThumbnail() {
   LayoutNode root("CCBPartsQuestCharaThumbnail");
@@ -570,7 +580,7 @@ LayoutBuilder thumbnailScene() {
       .child(documentMember("CCNode", "ccbQuestSubTitleNode_")
                  .position(110, 300)
                  .child(sprite("ccbQuestSubTitleSprite_", 0, 0)))
-      .child(documentMember("CCNode", "ccbQuestInfoNode_").position(160, 170).contentSize(300, 120))
+      .child(documentMember("CCNode", "ccbQuestInfoNode_").position(10, 140).contentSize(300, 160))
       .child(documentMember("CCNode", "ccbStoryNode_").position(0, kThumbnailSelectorY))
       .child(documentMember("CCNode", "ccbStorySelectNode_").position(0, kThumbnailSelectorY).contentSize(320, 70))
       .child(sprite("ccbArrowL_", 10, kThumbnailSelectorY + 35))
@@ -671,6 +681,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
     { "CCBPartsContainerMamonoRewardGetComplete.ccbi", mamonoRewardGet() },
     { "CCBPartsContainerQuestChanceConfirm.ccbi", chanceConfirm() },
     { "CCBPartsContainerQuestReward.ccbi", questReward() },
+    { "CCBPartsContainerQuestMessage.ccbi", questMessage() },
     { "CCBPartsQuestCharaThumbnail.ccbi", charaThumbnail() },
     { "CCBPartsKizunaFrameanime.ccbi", kizunaFrame() },
     { "CCBPartsQuestBossAura.ccbi", bossAura() },

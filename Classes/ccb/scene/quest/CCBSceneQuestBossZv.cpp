@@ -24,6 +24,7 @@
 #include "Classes/popup/PopupUtil.h"
 #include "data/user/IUserCard.h"
 #include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
@@ -154,6 +155,7 @@ void CCBSceneQuestBossZv::onEnter() {
                                                     static_cast<unsigned>(record->novel6.novelId));
   buildMainCard();
   m_win = QuestBossRules::isWin(m_turnList);
+  CCLog("CCBSceneQuestBossZv: the boss fight of area %u opens with %zu turns", record->areaNumber, m_turnList.size());
   if (m_bossName) m_bossName->setString(m_bossNameText.c_str());
   buildBoss();
   playAnimation("inCardEffect");
@@ -344,6 +346,7 @@ void CCBSceneQuestBossZv::endHpAnimation() {
       if (const Work::Turn* next = turnAt(m_turnIndex)) turn(*next);
       return;
     case AfterGauge::kResult:
+      CCLog("CCBSceneQuestBossZv: the boss fight is %s", m_win ? "won" : "lost");
       if (m_boss) m_boss->playAnimation(m_win ? CCBPartsQuestBossZv::kAnimeWin : CCBPartsQuestBossZv::kAnimeLose);
       playAnimation(m_win ? "winAnimation" : "loseAnimation");
       ++m_turnIndex;

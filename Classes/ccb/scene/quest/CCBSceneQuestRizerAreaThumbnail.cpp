@@ -49,6 +49,7 @@
 #include "data/work/SchoolDataWork.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
@@ -355,6 +356,8 @@ void CCBSceneQuestRizerAreaThumbnail::onEnter() {
   m_itemWork->initialize(Work::ItemWork::categoryBit(1), false);
 
   setDefaultChapterInfoList(m_forMainMission);
+  CCLog("CCBSceneQuestRizerAreaThumbnail: the chapter top opens on chapter %u%s", m_shown.chapterId,
+        m_shown.locked ? " (locked)" : "");
   if (m_bannerAnim) m_bannerAnim->playAnimation(kAnimBannerIn);
   setQuestChapterParts();
   setQuestSelectScrollParts();
