@@ -146,6 +146,67 @@ LayoutBuilder rewardItem(float height) {
   return rooted(root);
 }
 
+// The boss cell's members; the rescue twin adds its icons, star, balloon and hint.
+LayoutNode bossCellRoot(const char* className, bool rescue) {
+  LayoutNode escape = memberOf("CCNode", "ccbEscapeTimeNode_", 220, 150);
+  escape.child(textLabel("ccbEscapeTimeLabel_", 0, 0));
+  LayoutNode root(className);
+  root.contentSize(Cell::kWidth, 260)
+      .child(memberOf("CCLayer", "ccbBossNode_", Cell::kWidth / 2, 240).contentSize(0, 0))
+      .child(memberOf("CCBPartsGaugeBarSprite", "ccbBossHitPointBar_", 20, 30).anchorPoint(0, 0.5f))
+      .child(memberOf("CCSprite", "ccbRareFlag_", 20, 230).visible(false))
+      .child(textLabel("ccbBossName_", 80, 230))
+      .child(textLabel("ccbBossLevel_", 220, 230))
+      .child(escape)
+      .child(textLabel("ccbContributePointLabel_", 220, 10))
+      .child(textLabel("ccbBossHpLabel", 150, 30));
+  if (rescue) {
+    root.child(memberOf("CCSprite", "ccbSpriteIconTop_", 260, 60))
+        .child(memberOf("CCSprite", "ccbSpriteIconCenter_", 260, 80))
+        .child(memberOf("CCSprite", "ccbSpriteIconBottom_", 260, 100))
+        .child(memberOf("CCSprite", "ccbSpriteSuccess_", 280, 30))
+        .child(memberOf("CCSprite", "ccbSpriteHukidashiBG_", 80, 180))
+        .child(memberOf("CCSprite", "ccbSpriteHukidashiMessage_", 80, 180))
+        .child(memberOf("CCSprite", "ccbSpriteClassHint_", 150, 60).visible(false));
+    return root;
+  }
+  LayoutNode point = memberOf("CCNode", "ccbNodePoint_", 20, 60);
+  point.visible(false)
+      .child(memberOf("CCSprite", "ccbSpritePoint_", 0, 0))
+      .child(lineLabel("ccbLabelPoint_", "獲得pt"))
+      .child(lineLabel("ccbLabelImportant_", "×2"));
+  return root.child(point);
+}
+
+LayoutBuilder bossCell(const char* className, bool rescue) {
+  return LayoutBuilder().sequence("winAnimation", 0.5f).root(bossCellRoot(className, rescue));
+}
+
+// A placeholder boss figure with every timeline of the figure.
+LayoutBuilder bossFigure() {
+  LayoutBuilder figure;
+  for (const char* timeline : { "Loop", "In", "Win", "Lose", "Attack", "EnemyAttack", "Loop2", "allVisibleOff" }) {
+    figure.sequence(timeline, 0.5f);
+  }
+  LayoutNode root("CCBPartsQuestBossZv");
+  root.contentSize(200, 200).child(LayoutNode("CCSprite").position(100, 100));
+  return figure.root(root);
+}
+
+LayoutBuilder feverCell(const char* className) {
+  LayoutNode root(className);
+  root.contentSize(Cell::kWidth, 30).child(textLabel("ccbLabelInfo_", 80, 15)).child(textLabel("ccbLabelTime_", 220, 15));
+  return rooted(root);
+}
+
+LayoutBuilder bannerCell() {
+  LayoutNode root("CCBPartsRaidCellBannerButton");
+  root.contentSize(Cell::kWidth, 80)
+      .child(button("CCBPartsButtonSoundTap", "ccbBtnBanner_", "buttonClicked:", 0, Cell::kWidth / 2, 40, 280, 70))
+      .child(textLabel("ccbLabel_", Cell::kWidth / 2, 10));
+  return rooted(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
@@ -163,6 +224,16 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
     { "CCBPartsPvpRewardItemTop.ccbi", rewardItem(85) },
     { "CCBPartsPvpRewardItemCenter.ccbi", rewardItem(60) },
     { "CCBPartsPvpRewardItemBottom.ccbi", rewardItem(70) },
+    { "CCBPartsRaidCellBoss.ccbi", bossCell("CCBPartsRaidCellBoss", false) },
+    { "CCBPartsRaidReverseCellBoss.ccbi", bossCell("CCBPartsRaidReverseCellBoss", true) },
+    { "CCBPartsRaidBoss001.ccbi", bossFigure() },
+    { "CCBPartsRescueBoss001_0.ccbi", bossFigure() },
+    { "CCBPartsRescueBoss001_1.ccbi", bossFigure() },
+    { "CCBPartsRescueBoss001_2.ccbi", bossFigure() },
+    { "CCBPartsRescueBoss001_3.ccbi", bossFigure() },
+    { "CCBPartsRaidCellFeverMode.ccbi", feverCell("CCBPartsRaidCellFeverMode") },
+    { "CCBPartsRaidReverseCellFeverMode.ccbi", feverCell("CCBPartsRaidCellFeverMode") },
+    { "CCBPartsRaidCellBannerButton.ccbi", bannerCell() },
   };
 }
 

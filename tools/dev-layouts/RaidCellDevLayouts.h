@@ -24,7 +24,11 @@ struct RaidDevResultCell {
 // "CCBPartsRaidCellRaidPoint", the raid-point popup contents "CCBPartsContainerRaidPtGet" and
 // "CCBPartsContainerRaidPtAchieve" (300 points wide, their lines of labels 40 points each), the
 // reward block "CCBPartsRaidRewardList" and its rows "CCBPartsPvpRewardItem" with the "Top",
-// "Center" and "Bottom" forms.
+// "Center" and "Bottom" forms; the boss cells "CCBPartsRaidCellBoss" and
+// "CCBPartsRaidReverseCellBoss" (a 300 × 260 cell with "winAnimation") with the placeholder boss
+// figures "CCBPartsRaidBoss001" and "CCBPartsRescueBoss001_0" to "_3", the fever cells
+// "CCBPartsRaidCellFeverMode" and "CCBPartsRaidReverseCellFeverMode", and the banner cell
+// "CCBPartsRaidCellBannerButton".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidCellLayouts();
 
 }  // namespace devlayouts
