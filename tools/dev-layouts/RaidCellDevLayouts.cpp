@@ -207,6 +207,30 @@ LayoutBuilder bannerCell() {
   return rooted(root);
 }
 
+LayoutNode pickerCell(int number, float x) {
+  const std::string n = std::to_string(number);
+  LayoutNode cell = memberOf("CCNode", "ccbNodeCell" + n, x, RaidDevPicker::kCellY);
+  cell.child(memberOf("CCSprite", "ccbSpriteItem" + n + "Bg", 0, 0))
+      .child(memberOf("CCNode", "ccbNodeItem" + n + "Icon", -20, -20))
+      .child(textLabel("ccbLabelItem" + n + "Count", 30, -30))
+      .child(button("CCBPartsButtonSoundTap", "ccbControlButton" + n, "pressIcon:", number - 1, 0, 0,
+                    RaidDevPicker::kCellSize, RaidDevPicker::kCellSize))
+      .child(textLabel("ccbNodeItem" + n + "Info", 0, -50));
+  return cell;
+}
+
+LayoutBuilder itemPicker() {
+  LayoutNode root("CCBPartsContainerRaidSelectItem");
+  root.contentSize(Cell::kWidth, 200)
+      .child(pickerCell(1, RaidDevPicker::kCell1X))
+      .child(pickerCell(2, RaidDevPicker::kCell2X))
+      .child(memberOf("CCSprite", "ccbSpriteItemSelect", RaidDevPicker::kCell1X, RaidDevPicker::kCellY).visible(false))
+      .child(memberOf("CCBPartsGaugePvp", "ccbPartsGagueRaid_", 100, 30))
+      .child(memberOf("CCSprite", "ccbSpriteItemUseCountBG_", 250, 30))
+      .child(textLabel("ccbLabelItemUseCount_", 250, 30));
+  return rooted(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
@@ -234,6 +258,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
     { "CCBPartsRaidCellFeverMode.ccbi", feverCell("CCBPartsRaidCellFeverMode") },
     { "CCBPartsRaidReverseCellFeverMode.ccbi", feverCell("CCBPartsRaidCellFeverMode") },
     { "CCBPartsRaidCellBannerButton.ccbi", bannerCell() },
+    { "CCBPartsContainerRaidSelectItem.ccbi", itemPicker() },
   };
 }
 

@@ -17,6 +17,11 @@ struct RaidDevResultCell {
   static constexpr float kLeftX = 80, kRightX = 220, kButtonY = 20;
 };
 
+// Where the recovery item picker's two cells sit (their 60-point buttons tagged 0 and 1).
+struct RaidDevPicker {
+  static constexpr float kCell1X = 80, kCell2X = 220, kCellY = 120, kCellSize = 60;
+};
+
 // The ranking row "CCBPartsRaidCellDamageRanking" (its labels and card tile), the raid-top
 // button "CCBPartsRaidCellEventTopButton", the belt "CCBPartsRaidCellResultBelt", the
 // present-box button "CCBPartsRaidCellGetRewardButton", the two buttons
@@ -28,7 +33,7 @@ struct RaidDevResultCell {
 // "CCBPartsRaidReverseCellBoss" (a 300 × 260 cell with "winAnimation") with the placeholder boss
 // figures "CCBPartsRaidBoss001" and "CCBPartsRescueBoss001_0" to "_3", the fever cells
 // "CCBPartsRaidCellFeverMode" and "CCBPartsRaidReverseCellFeverMode", and the banner cell
-// "CCBPartsRaidCellBannerButton".
+// "CCBPartsRaidCellBannerButton", and the recovery item picker "CCBPartsContainerRaidSelectItem".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidCellLayouts();
 
 }  // namespace devlayouts
