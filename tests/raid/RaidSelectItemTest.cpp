@@ -256,3 +256,36 @@ TEST_F(RaidSelectItemTest, ThePickerHoldsThePopupsButtonsUntilAPickButNotInTheTw
 
 }  // namespace
 }  // namespace raidtest
+
+namespace raidtest {
+namespace {
+
+// The picker with no master rows of its items.
+class RaidSelectItemWithoutItemsTest : public RaidPartsTest {
+ protected:
+  void SetUp() override {
+    RaidPartsTest::SetUp();
+    for (const auto& layout : devlayouts::raidCellLayouts()) layout.second.writeTo(m_files.bundle(), layout.first);
+    createTable(Data::MasterRowLayout<MConsumeItem>::get());
+    createTable(Data::MasterRowLayout<MConsumeItemEffect>::get());
+    createTable(Data::MasterRowLayout<IUserConsumeItem>::get());
+    createTable(Data::MasterRowLayout<IUserConsumeItemExpire>::get());
+  }
+};
+
+TEST_F(RaidSelectItemWithoutItemsTest, AMissingItemRowIsLoggedAndTheCellsStayEmpty) {
+  CCBPartsContainerRaidSelectItem* made = CCBPartsContainerRaidSelectItem::createFromCCB();
+  ASSERT_NE(nullptr, made);
+  scene()->addChild(made);
+  made->initSetting(2, true);
+  EXPECT_EQ(1u, logLines("Assert failed: !!![item_id = 6] item_data Noting!!!"));
+  EXPECT_EQ(1u, logLines("Assert failed: !!![item_id = 7] item_data Noting!!!"));
+  for (int cell = 0; cell < CCBPartsContainerRaidSelectItem::kCellCount; ++cell) {
+    EXPECT_EQ(0, made->getCell(cell).stock);
+    EXPECT_EQ(nullptr, made->getCell(cell).icon.get());
+  }
+  EXPECT_EQ(2, made->getGauge()->getPoint());
+}
+
+}  // namespace
+}  // namespace raidtest

@@ -68,6 +68,7 @@ std::string CCBPartsRaidCellBoss::existingLayout(const std::string& preferred, c
 
 CCBPartsRaidCellBoss::~CCBPartsRaidCellBoss() {
   if (m_boss) m_boss->setDelegate(nullptr);
+  if (m_escapePopup) m_escapePopup->setDelegate(nullptr);
 }
 
 void CCBPartsRaidCellBoss::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
@@ -240,8 +241,10 @@ CCBPartsRaidCellBoss::EscapePopup CCBPartsRaidCellBoss::escapePopup() const {
 
 void CCBPartsRaidCellBoss::openEscapePopup() {
   const EscapePopup texts = escapePopup();
-  RaidCellSupport::addToRunningScene(
+  if (m_escapePopup) m_escapePopup->setDelegate(nullptr);
+  m_escapePopup.reset(
       PopupUtil::doubleButtonPopup(texts.positive, "イベントTOP", texts.message, PopupUtil::kSmallPopup, this));
+  RaidCellSupport::addToRunningScene(m_escapePopup.get());
 }
 
 void CCBPartsRaidCellBoss::pressedPopupPositiveButton(CCBPartsPopupMaster* /*popup*/) {

@@ -14,6 +14,7 @@
 
 class CCBAnimationManager;
 class CCBPartsGaugeBarSprite;
+class CCBPartsPopupMaster;
 class CCLabelTTF;
 class CCSprite;
 struct MRaidBoss;
@@ -108,6 +109,8 @@ class CCBPartsRaidCellBoss : public CCNode,
 
   CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
   engine::RetainPtr<CCBPartsQuestBossZv> m_boss;
+  // Kept so that a cell that goes first no longer answers the popup.
+  engine::RetainPtr<CCBPartsPopupMaster> m_escapePopup;
   std::string m_bossLayout;
   long m_escapeTime { 0 };
   long m_lastRemaining { 0 };

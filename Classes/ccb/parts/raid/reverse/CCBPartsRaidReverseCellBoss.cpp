@@ -6,6 +6,7 @@
 
 #include "Classes/Work/RaidWork.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/cell/RaidCellSupport.h"
 #include "Classes/ccb/parts/raid/preparation_result/RaidCellRules.h"
 #include "Classes/core/GameDataManager.h"
