@@ -163,25 +163,27 @@ TEST_F(RaidBossCellTest, TheRescuePopupHasItsOwnTexts) {
 }
 
 TEST_F(RaidBossCellTest, AMissingPreparationLayoutFallsBackToTheCommonBossLayout) {
+  testsupport::LayoutBuilder figure;
+  for (const auto& layout : devlayouts::raidCellLayouts()) {
+    if (layout.first == "CCBPartsRaidBoss001.ccbi") figure = layout.second;
+  }
+  writeLayoutBuilder("CCBPartsRaidBoss007.ccbi", figure);
   storeAdvance(7, 60, 600);
   CCBPartsRaidCellBoss* cell = shown(CCBPartsRaidCellBoss::createFromCCB());
   ASSERT_NE(nullptr, cell);
   cell->loadBossPreparation(true);
   EXPECT_EQ("CCBPartsRaidBoss007", cell->getBossLayoutName()) << "no CCBPartsRaidBossPrepare007.ccbi";
-  EXPECT_EQ(nullptr, cell->getBoss()) << "the development files hold boss 1 only";
+  ASSERT_NE(nullptr, cell->getBoss());
+  EXPECT_FLOAT_EQ(0, cell->getBoss()->getPositionX());
+  EXPECT_FLOAT_EQ(-192, cell->getBoss()->getPositionY());
+  EXPECT_EQ(cell->getBossNode(), cell->getBoss()->getParent());
 
-  writeLayoutBuilder("CCBPartsRaidBossPrepare001.ccbi", devlayouts::raidCellLayouts().front().second);
-  EXPECT_EQ("CCBPartsRaidBossPrepare001", CCBPartsRaidCellBoss::existingLayout("CCBPartsRaidBossPrepare001", "CCBPartsRaidBoss001"));
-  storeAdvance(1, 60, 600);
-  CCBPartsRaidCellBoss* plain = shown(CCBPartsRaidCellBoss::createFromCCB());
-  ASSERT_NE(nullptr, plain);
-  remove((m_files.bundlePath() + "/CCBPartsRaidBossPrepare001.ccbi").c_str());
-  plain->loadBossPreparation(false);
-  EXPECT_EQ("CCBPartsRaidBoss001", plain->getBossLayoutName());
-  ASSERT_NE(nullptr, plain->getBoss());
-  EXPECT_FLOAT_EQ(0, plain->getBoss()->getPositionX());
-  EXPECT_FLOAT_EQ(-192, plain->getBoss()->getPositionY());
-  EXPECT_EQ(plain->getBossNode(), plain->getBoss()->getParent());
+  writeLayoutBuilder("CCBPartsRaidBossPrepare007.ccbi", figure);
+  CCBPartsRaidCellBoss* prepared = shown(CCBPartsRaidCellBoss::createFromCCB());
+  ASSERT_NE(nullptr, prepared);
+  prepared->loadBossPreparation(true);
+  EXPECT_EQ("CCBPartsRaidBossPrepare007", prepared->getBossLayoutName()) << "the preparation layout when it is there";
+  EXPECT_NE(nullptr, prepared->getBoss());
 }
 
 TEST_F(RaidBossCellTest, ThePreparationShowsTheBossAndThePointMarkOnlyForARareBossAskedFor) {
