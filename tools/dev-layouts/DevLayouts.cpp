@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/DevLayouts.h"
 #include "tools/dev-layouts/DevMasterDB.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
+#include "tools/dev-layouts/RaidCellDevLayouts.h"
 #include "tools/dev-layouts/RaidDevLayouts.h"
 #include "tools/dev-layouts/WishDevLayouts.h"
 #include "tools/dev-layouts/GvgDevLayouts.h"
@@ -376,6 +377,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : cardLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : cardListLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : raidLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : raidCellLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : electionLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : wishLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));

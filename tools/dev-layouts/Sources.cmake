@@ -22,6 +22,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   CardDevLayouts.cpp
   CardListDevLayouts.cpp
   RaidDevLayouts.cpp
+  RaidCellDevLayouts.cpp
   ElectionDevLayouts.cpp
   WishDevLayouts.cpp
   GvgDevLayouts.cpp
