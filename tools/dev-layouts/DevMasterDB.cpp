@@ -64,6 +64,7 @@
 #include "data/master/user/MUserLevel.h"
 #include "data/master/voice/MVoice.h"
 #include "data/user/IUserConsumeItem.h"
+#include "data/user/IUserConsumeItemExpire.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserCardDictionary.h"
 #include "data/user/IUserDeck.h"
@@ -139,8 +140,9 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MRaidEvent, MRaidQuest, MRaidBoss, MRaidBossLevel, MRaidNovel>()
                        // the election: its event, the students' lines, the daily predictions and the sharing campaigns.
                        && createTables<MElectionEvent, MElectionVotingSerif, MElectionDailyRankingPrefigure, MSnsCampaign>()
-                       // the PvP top and the opponent choice: the ranks, their bonuses and the event stories.
-                       && createTables<MPvpRank, MPvpRankBonusEffect, MPvpOpeningNovel>();
+                       // the PvP top and the opponent choice: the ranks, their bonuses, the event stories and
+                       // the expiring battle-point items its item choice lists.
+                       && createTables<MPvpRank, MPvpRankBonusEffect, MPvpOpeningNovel, IUserConsumeItemExpire>();
   Data::MasterDB::destroyInstance();
   return written;
 }
