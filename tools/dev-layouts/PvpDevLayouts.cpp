@@ -87,6 +87,32 @@ LayoutBuilder nextRankingReward(const char* className) {
                 label("ccbLabelNextRewardPoint_", 180, 15).propText("string", "あと%dpt") });
 }
 
+LayoutBuilder battlePointGauge() {
+  LayoutNode root("CCBPartsGaugePvp");
+  root.contentSize(150, 20).child(sprite("ccbSpriteMax_", 140, 10));
+  for (int i = 1; i <= 5; ++i) root.child(sprite(("ccbSpriteBp" + std::to_string(i) + "_").c_str(), 20.0f * i, 10));
+  return LayoutBuilder().root(root);
+}
+
+// The battle-point item choice of the PvP top's popup: two item slots and the gauge.
+LayoutBuilder battlePointItemChoice() {
+  LayoutNode root("CCBPartsContainerPvpSelectItem");
+  root.contentSize(270, 200).child(sprite("ccbSpriteItemSelect", 70, 100));
+  for (int slot = 0; slot < 2; ++slot) {
+    const std::string n = std::to_string(slot + 1);
+    const float x = slot == 0 ? 70 : 200;
+    root.child(documentMember("CCNode", "ccbNodeCell" + n).position(x, 100))
+        .child(documentMember("CCNode", "ccbNodeItem" + n + "Icon").position(x, 110))
+        .child(label("ccbLabelItem" + n + "Count", x, 70))
+        .child(label("ccbNodeItem" + n + "Info", x, 50))
+        .child(button("CCBPartsButtonSoundTap", "ccbControlButton" + n, "pressIcon:", slot, x, 100, 40, 40));
+  }
+  root.child(label("ccbLabelItemUseCount_", 135, 20))
+      .child(sprite("ccbSpriteItemUseCountBG_", 135, 20))
+      .child(subFile("ccbPartsGaguePvp_", "CCBPartsGaugePvp.ccb", 60, 170));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> pvpLayouts() {
@@ -159,6 +185,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpLayouts() {
                    part("CCBPartsHintMessage", 60,
                         { label("ccbLabelHint", 140, 30),
                           button("CCControlButton", "ccbHintButton", "showHelpPopup:", 0, 290, 30, 40, 30) }));
+  out.emplace_back("CCBPartsGaugePvp.ccbi", battlePointGauge());
+  out.emplace_back("CCBPartsContainerPvpSelectItem.ccbi", battlePointItemChoice());
   out.emplace_back("CCBScenePvpSelectTarget.ccbi", selectTargetScene());
   out.emplace_back("CCBPartsPvpCellTarget.ccbi", targetCell());
   out.emplace_back("CCBPartsPvpRewardListHintMessage.ccbi",
