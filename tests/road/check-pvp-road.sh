@@ -16,21 +16,10 @@ trap 'rm -rf "${data}" "${shots}"' EXIT
 pictures="${build}/road-pictures"
 mkdir -p "${pictures}"
 
-fail() {
-  echo "check-pvp-road: $1" >&2
-  echo "${2:-}" >&2
-  exit 1
-}
-first_line() { grep -n -m1 -E "$2" <<<"$1" | cut -d: -f1 || true; }
-
-first="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 900 2>&1)" || fail "the first launch failed" "${first}"
-[ -n "$(first_line "${first}" 'frame [0-9]+: scene BasicScene 2$')" ] || fail "the first launch did not reach the title" "${first}"
-
-# The second launch registers the player and goes home with the home road's taps, so that the
-# third one finds home without the first day's popups.
-second="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 900 \
-  --touches "${root}/tools/dev-layouts/home-road.touches" 2>&1)" || fail "the second launch failed" "${second}"
-[ -n "$(first_line "${second}" 'frame [0-9]+: scene BasicScene 1000$')" ] || fail "the second launch did not reach home" "${second}"
+road_name="check-pvp-road"
+# shellcheck source=tests/road/road-kit.sh
+source "${root}/tests/road/road-kit.sh"
+go_home_once 900
 
 road="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 950 \
   --touches "${root}/tools/dev-layouts/pvp-road.touches" \
