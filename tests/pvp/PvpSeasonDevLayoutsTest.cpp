@@ -1,5 +1,5 @@
 // @file The season parts read from the development layouts: every member bound, the ranking
-// panel showing its rows and the versus panel settling.
+// panel showing its rows, the versus panel settling and the reward catalogue listing its rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,11 +8,22 @@
 #include "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingList.h"
 #include "Classes/ccb/parts/pvpSeason/prapare/CCBPartsPvpSeasonPrepare.h"
 #include "Classes/ccb/parts/pvpSeason/prapare/CCBPartsPvpSeasonPrepareStatus.h"
+#include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardCell.h"
+#include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardList.h"
+#include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardNoticeCell.h"
 #include "Classes/core/GameDataManager.h"
+#include "data/master/common/MConfig.h"
+#include "data/master/pvp/MSeasonPvp.h"
+#include "data/master/pvp/MSeasonPvpRank.h"
+#include "data/master/pvp/MSeasonPvpRankingReward.h"
+#include "data/master/pvp/MSeasonPvpRatingReward.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCScene.h"
+#include "engine/ui/CCTableView.h"
+#include "engine/ui/CCTableViewCell.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/MasterRows.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
 namespace {
@@ -64,6 +75,50 @@ TEST_F(PvpSeasonDevLayoutsTest, TheRankingPanelAndTheVersusPanelBindEveryMember)
   EXPECT_STREQ("10", panel->getTargetStatus()->getCrownLabel()->getString());
   EXPECT_NE(nullptr, panel->getVs());
   EXPECT_NE(nullptr, panel->getBattleStart());
+  EXPECT_EQ(bindings, logLines("function:onAssignCCBMemberVariable"));
+  EXPECT_EQ(missing, logLines("CCBメンバ変数がバインドされていない"));
+}
+
+TEST_F(PvpSeasonDevLayoutsTest, TheRewardCatalogueBindsEveryMemberAndListsTheNoticeThenTheRanks) {
+  testsupport::createMasterTable<MSeasonPvp>();
+  testsupport::createMasterTable<MSeasonPvpRank>();
+  testsupport::createMasterTable<MSeasonPvpRankingReward>();
+  testsupport::createMasterTable<MSeasonPvpRatingReward>();
+  testsupport::createMasterTable<MConfig>();
+  testsupport::insertMaster("MConfig", { { "configKeyType", "SEASON_PVP_REWARD_BATTLE_COUNT" }, { "value", "10" } });
+  testsupport::insertMaster("MSeasonPvp", { { "seasonPvpId", "1" }, { "name", "開発シーズン" },
+                                            { "startDatetime", "2020-01-01T00:00:00" },
+                                            { "endDatetime", "2099-12-31T23:59:59" },
+                                            { "publicStartDatetime", "2020-01-01T00:00:00" },
+                                            { "publicEndDatetime", "2099-12-31T23:59:59" } });
+  for (const char* rank : { "1", "2" }) {
+    testsupport::insertMaster("MSeasonPvpRank", { { "seasonPvpRank", rank }, { "comment", "条件" } });
+  }
+  testsupport::insertMaster("MSeasonPvpRankingReward", { { "seasonPvpId", "1" }, { "seasonPvpRank", "2" },
+                                                         { "internalNo", "1" }, { "rewardType", "10" },
+                                                         { "rewardId", "0" }, { "count", "300" } });
+  const size_t bindings = logLines("function:onAssignCCBMemberVariable");
+  const size_t missing = logLines("CCBメンバ変数がバインドされていない");
+
+  CCBPartsPvpSeasonRewardList* list = CCBPartsPvpSeasonRewardList::createFromCCB();
+  ASSERT_NE(nullptr, list);
+  scene()->addChild(list);
+  testsupport::advanceFrames(70);
+  ASSERT_NE(nullptr, list->getTabs());
+  ASSERT_NE(nullptr, list->getTableView());
+  EXPECT_TRUE(list->isTableComplete());
+  ASSERT_EQ(3u, list->getRowHeights().size()) << "the notice, rank 2 and rank 1";
+  CCTableViewCell* first = list->getTableView()->cellAtIndex(0);
+  ASSERT_NE(nullptr, first);
+  auto* notice = dynamic_cast<CCBPartsPvpSeasonRewardNoticeCell*>(first->getChildByTag(CCBPartsPvpSeasonRewardList::kCellPartTag));
+  ASSERT_NE(nullptr, notice);
+  // The development text's "%d" takes the configured battle count.
+  EXPECT_STREQ("10戦以上で報酬を獲得できます", notice->getNoticeLabel2()->getString());
+  CCTableViewCell* second = list->getTableView()->cellAtIndex(1);
+  ASSERT_NE(nullptr, second);
+  auto* cell = dynamic_cast<CCBPartsPvpSeasonRewardCell*>(second->getChildByTag(CCBPartsPvpSeasonRewardList::kCellPartTag));
+  ASSERT_NE(nullptr, cell);
+  EXPECT_EQ(2, cell->getRankId());
   EXPECT_EQ(bindings, logLines("function:onAssignCCBMemberVariable"));
   EXPECT_EQ(missing, logLines("CCBメンバ変数がバインドされていない"));
 }

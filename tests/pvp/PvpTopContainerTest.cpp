@@ -28,11 +28,13 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/common/MMessage.h"
+#include "engine/base/CCLog.h"
 #include "data/work/CommonDataWork.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "tests/pvp/PvpTopPartsKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace pvptest {
 namespace {
@@ -223,6 +225,23 @@ TEST_F(PvpTopContainerTest, EventButtonsOpenTheirPagesAndTheStoryList) {
   container->pressedEventStory();
   ASSERT_FALSE(askedScenes().empty());
   EXPECT_EQ(6009, askedScenes().back());
+}
+
+TEST_F(PvpTopContainerTest, TheDevelopmentLayoutsGiveEveryPartWithEveryMemberBound) {
+  // Every development layout, as the road reads them, in place of the fixtures.
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_files.bundle(), name);
+  addPvpEvent(at(-3600));
+  engine::LogRecorder* log = engine::LogRecorder::getInstance();
+  const size_t missingLayouts = log->countContaining("not found");
+  const size_t unbound = log->countContaining("CCBメンバ変数がバインドされていない");
+  for (const int status : { 1, 0 }) {
+    CCBPartsPvpTopContainer* container = page(fullTop(), status);
+    ASSERT_NE(nullptr, container) << status;
+    const size_t expected = PvpTopStack::plan(fullTop(), false, status).size();
+    EXPECT_EQ(expected, stack(container).size()) << "status " << status;
+  }
+  EXPECT_EQ(missingLayouts, log->countContaining("not found"));
+  EXPECT_EQ(unbound, log->countContaining("CCBメンバ変数がバインドされていない"));
 }
 
 }  // namespace

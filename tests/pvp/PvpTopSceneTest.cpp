@@ -20,11 +20,13 @@
 #include "Classes/popup/PopupPanels.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/event/MEvent.h"
+#include "data/master/item/MConsumeItem.h"
 #include "data/master/pvp/MPvpRank.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserConsumeItemExpire.h"
 #include "data/user/IUserMoney.h"
+#include "engine/base/CCLog.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCLabelBMFont.h"
@@ -37,9 +39,11 @@
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/SoundRecorder.h"
+#include "tools/dev-layouts/PvpDevLayouts.h"
 
 namespace {
 
+using apitest::numberOf;
 using apitest::okReply;
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
@@ -228,6 +232,89 @@ TEST_F(PvpTopSceneTest, AnItemUseIsReportedAndItsClosingStartsTheMatching) {
   Data::PvpGameData record;
   ASSERT_TRUE(Data::GameDataManager::sharedManager()->getPvpGameData(&record));
   ASSERT_EQ(1u, record.matchingData.matchingPvpTargetUserList.size());
+}
+
+TEST_F(PvpTopSceneTest, WithOnlyExpiringItemsTheItemChoiceOpensOnThem) {
+  storeTop({});
+  setPoints(0);
+  const char* userId = OSPluginManager::getUserId();
+  testsupport::insertMaster("IUserConsumeItemExpire", { { "userId", userId ? userId : "0" }, { "itemId", "4" },
+                                                        { "parentItemId", "4" }, { "count", "3" },
+                                                        { "expireDatetime", "2020-01-03T00:00:00" } });
+  testsupport::createMasterTable<MConsumeItem>();
+  for (const char* item : { "4", "5" }) testsupport::insertMaster("MConsumeItem", { { "itemId", item } });
+  write("CCBPartsContainerPvpSelectItem", LayoutNode("CCBPartsContainerPvpSelectItem").contentSize(270, 200));
+  CCBScenePvpTopZv* top = open();
+  ASSERT_NE(nullptr, top);
+  top->onBattleStartCallback();
+  EXPECT_EQ(nullptr, popup(CCBScenePvpTopZv::kShopPopupTag)) << "expiring items are items: no shop popup";
+  CCBPartsPopupMaster* items = popup(CCBScenePvpTopZv::kItemPopupTag);
+  ASSERT_NE(nullptr, items);
+  auto* choice = dynamic_cast<CCBPartsContainerPvpSelectItem*>(items->getContainer());
+  ASSERT_NE(nullptr, choice);
+  EXPECT_EQ(3, choice->getOwnedCount(0)) << "the choice counts the expiring stock";
+  EXPECT_EQ(0u, m_server.requestCount());
+}
+
+TEST_F(PvpTopSceneTest, TheMatchingSendsTheTopsBattleTypeAndAnotherTypeOpensItsPresentationFirst) {
+  struct Case {
+    int storedType;
+    int answerType;
+    int scene;
+    int returnScene;
+  };
+  // The same type as the last battle opens the opponent choice; another opens its presentation
+  // (6005 for a promotion battle), which returns to the opponent choice.
+  for (const Case& c : { Case { 2, 2, 6004, 0 }, Case { 1, 2, 6005, 6004 } }) {
+    SCOPED_TRACE(c.storedType);
+    Work::ApiPvpTopGetParam stored;
+    stored.pvpBattleType = 2;
+    storeTop(stored);
+    CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::PvpGameDataRules::kBattleTypeKey, c.storedType);
+    m_server.clearLog();
+    m_server.setDefaultReply(LoopbackReply::json(okReply(
+        "\"pvpBattleType\":" + std::to_string(c.answerType) + ",\"matchingPvpTargetUserList\":[{\"userId\":9,\"name\":\"相手\"}]")));
+    CCBScenePvpTopZv* top = open();
+    ASSERT_NE(nullptr, top);
+    top->onBattleStartCallback();
+    pump(3);
+    ASSERT_EQ(1u, requestsTo(kMatchingPath));
+    EXPECT_EQ(2, numberOf(bodyOf(kMatchingPath), "pvpBattleType")) << "the stored top's battle type";
+    ASSERT_FALSE(askedScenes().empty());
+    EXPECT_EQ(c.scene, askedScenes().back());
+    Data::PvpGameData record;
+    ASSERT_TRUE(Data::GameDataManager::sharedManager()->getPvpGameData(&record));
+    if (c.returnScene != 0) {
+      EXPECT_EQ(c.returnScene, record.returnSceneId);
+    }
+    top->removeFromParent();
+  }
+}
+
+TEST_F(PvpTopSceneTest, TheDevelopmentItemChoiceBindsBothSlotsAndTheGauge) {
+  for (auto& [name, layout] : devlayouts::pvpLayouts()) {
+    if (name == "CCBPartsContainerPvpSelectItem.ccbi" || name == "CCBPartsGaugePvp.ccbi") {
+      layout.writeTo(m_sandbox.bundle(), name);
+    }
+  }
+  testsupport::createMasterTable<MConsumeItem>();
+  for (const char* item : { "4", "5" }) testsupport::insertMaster("MConsumeItem", { { "itemId", item } });
+  storeTop({});
+  setPoints(0);
+  giveBpItems(2);
+  const size_t unbound = engine::LogRecorder::getInstance()->countContaining("CCBメンバ変数がバインドされていない");
+  CCBScenePvpTopZv* top = open();
+  ASSERT_NE(nullptr, top);
+  top->onBattleStartCallback();
+  CCBPartsPopupMaster* items = popup(CCBScenePvpTopZv::kItemPopupTag);
+  ASSERT_NE(nullptr, items);
+  auto* choice = dynamic_cast<CCBPartsContainerPvpSelectItem*>(items->getContainer());
+  ASSERT_NE(nullptr, choice);
+  EXPECT_NE(nullptr, choice->getGauge());
+  EXPECT_NE(nullptr, choice->getSlotButton(0));
+  EXPECT_NE(nullptr, choice->getSlotButton(1));
+  EXPECT_EQ(2, choice->getOwnedCount(0));
+  EXPECT_EQ(unbound, engine::LogRecorder::getInstance()->countContaining("CCBメンバ変数がバインドされていない"));
 }
 
 }  // namespace

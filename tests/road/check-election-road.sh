@@ -7,21 +7,11 @@
 #   usage: check-election-road.sh BUILD_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$1"
-data="$(mktemp -d)"
-shots="$(mktemp -d)"
-trap 'rm -rf "${data}" "${shots}"' EXIT
-pictures="${build}/road-pictures"
-mkdir -p "${pictures}"
 
-# shellcheck source=road-steps.sh
-. "${root}/tests/road/road-steps.sh"
-fail() {
-  echo "check-election-road: $1" >&2
-  echo "${2:-}" >&2
-  exit 1
-}
-
+road_name="check-election-road"
+# shellcheck source=road-kit.sh
+source "${root}/tests/road/road-kit.sh"
+road_begin "$1"
 go_home_once
 
 election="${root}/tools/dev-server/replies-election"

@@ -27,6 +27,11 @@
 #include "data/master/pvp/MPvpOpeningNovel.h"
 #include "data/master/pvp/MPvpRank.h"
 #include "data/master/pvp/MPvpRankBonusEffect.h"
+#include "data/master/pvp/MSeasonPvp.h"
+#include "data/master/pvp/MSeasonPvpDeckCondition.h"
+#include "data/master/pvp/MSeasonPvpRank.h"
+#include "data/master/pvp/MSeasonPvpRankingReward.h"
+#include "data/master/pvp/MSeasonPvpRatingReward.h"
 #include "data/master/guild/MGuildRole.h"
 #include "data/master/item/MConsumeItem.h"
 #include "data/master/item/MConsumeItemEffect.h"
@@ -64,10 +69,13 @@
 #include "data/master/user/MUserLevel.h"
 #include "data/master/voice/MVoice.h"
 #include "data/user/IUserConsumeItem.h"
+#include "data/user/IUserConsumeItemExpire.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserCardDictionary.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
+#include "data/user/IUserSeasonPvpDeck.h"
+#include "data/user/IUserSeasonPvpRank.h"
 #include "data/user/IUserMainMission.h"
 #include "data/user/IUserMainMissionDetail.h"
 #include "data/user/IUserMoney.h"
@@ -139,8 +147,13 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MRaidEvent, MRaidQuest, MRaidBoss, MRaidBossLevel, MRaidNovel>()
                        // the election: its event, the students' lines, the daily predictions and the sharing campaigns.
                        && createTables<MElectionEvent, MElectionVotingSerif, MElectionDailyRankingPrefigure, MSnsCampaign>()
-                       // the PvP top and the opponent choice: the ranks, their bonuses and the event stories.
-                       && createTables<MPvpRank, MPvpRankBonusEffect, MPvpOpeningNovel>();
+                       // the PvP top and the opponent choice: the ranks, their bonuses, the event stories and
+                       // the expiring battle-point items its item choice lists.
+                       && createTables<MPvpRank, MPvpRankBonusEffect, MPvpOpeningNovel, IUserConsumeItemExpire>()
+                       // the season: its rows, ranks, rewards and deck conditions, and the player's
+                       // season rank and decks (the home's arrival reads them too).
+                       && createTables<MSeasonPvp, MSeasonPvpRank, MSeasonPvpRankingReward, MSeasonPvpRatingReward,
+                                       MSeasonPvpDeckCondition, IUserSeasonPvpRank, IUserSeasonPvpDeck>();
   Data::MasterDB::destroyInstance();
   return written;
 }

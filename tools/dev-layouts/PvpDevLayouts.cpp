@@ -74,6 +74,45 @@ LayoutBuilder targetCell() {
   return LayoutBuilder().root(root);
 }
 
+LayoutNode sprite(const char* member, float x, float y) {
+  LayoutNode node = documentMember("CCSprite", member);
+  node.position(x, y);
+  return node;
+}
+
+LayoutBuilder nextRankingReward(const char* className) {
+  return part(className, 60,
+              { sprite("ccbSpriteReward_", 40, 30), subFile("ccbPartsThumb_", "CCBPartsThumb.ccb", 10, 5),
+                label("ccbLabelRewardName_", 180, 40),
+                label("ccbLabelNextRewardPoint_", 180, 15).propText("string", "あと%dpt") });
+}
+
+LayoutBuilder battlePointGauge() {
+  LayoutNode root("CCBPartsGaugePvp");
+  root.contentSize(150, 20).child(sprite("ccbSpriteMax_", 140, 10));
+  for (int i = 1; i <= 5; ++i) root.child(sprite(("ccbSpriteBp" + std::to_string(i) + "_").c_str(), 20.0f * i, 10));
+  return LayoutBuilder().root(root);
+}
+
+// The battle-point item choice of the PvP top's popup: two item slots and the gauge.
+LayoutBuilder battlePointItemChoice() {
+  LayoutNode root("CCBPartsContainerPvpSelectItem");
+  root.contentSize(270, 200).child(sprite("ccbSpriteItemSelect", 70, 100));
+  for (int slot = 0; slot < 2; ++slot) {
+    const std::string n = std::to_string(slot + 1);
+    const float x = slot == 0 ? 70 : 200;
+    root.child(documentMember("CCNode", "ccbNodeCell" + n).position(x, 100))
+        .child(documentMember("CCNode", "ccbNodeItem" + n + "Icon").position(x, 110))
+        .child(label("ccbLabelItem" + n + "Count", x, 70))
+        .child(label("ccbNodeItem" + n + "Info", x, 50))
+        .child(button("CCBPartsButtonSoundTap", "ccbControlButton" + n, "pressIcon:", slot, x, 100, 40, 40));
+  }
+  root.child(label("ccbLabelItemUseCount_", 135, 20))
+      .child(sprite("ccbSpriteItemUseCountBG_", 135, 20))
+      .child(subFile("ccbPartsGaguePvp_", "CCBPartsGaugePvp.ccb", 60, 170));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> pvpLayouts() {
@@ -117,6 +156,37 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpLayouts() {
                    part("CCBPartsEventStoryBtn", 50, { button("CCControlButton", "", "pressedEventStory:", 0, 160, 25) }));
   out.emplace_back("CCBPartsEventAbout.ccbi",
                    part("CCBPartsEventAbout", 50, { button("CCControlButton", "", "pressedEventHowTo:", 0, 160, 25) }));
+  out.emplace_back("CCBPartsPvpEventAdvantageous.ccbi",
+                   part("CCBPartsPvpEventAdvantageous", 80,
+                        { sprite("ccbSpriteAdvantageous1_", 40, 55), sprite("ccbSpriteAdvantageous2_", 40, 25),
+                          label("ccbLabelAdvantageousEffect1_", 180, 55), label("ccbLabelAdvantageousEffect2_", 180, 25),
+                          sprite("ccbSpriteLine_", 160, 40), label("ccbLabelAdvantageousStudent_", 160, 70),
+                          label("ccbLabelDay_", 280, 70),
+                          button("CCControlButton", "", "pressedAdvantageousDetail:", 0, 290, 10, 50, 20) }));
+  out.emplace_back("CCBPartsEventNextRankingReward.ccbi", nextRankingReward("CCBPartsEventNextRankingReward"));
+  out.emplace_back("CCBPartsEventNextRankingRewardBadge.ccbi", nextRankingReward("CCBPartsEventNextRankingRewardBadge"));
+  out.emplace_back("CCBPartsEventRecommendItem.ccbi",
+                   part("CCBPartsEventRecommendItem", 30, { sprite("ccbSpriteInfo_", 160, 15) }));
+  out.emplace_back("CCBPartsEventRecommendItemContent.ccbi",
+                   part("CCBPartsEventRecommendItemContent", 53,
+                        { sprite("ccbSpriteItem_", 30, 26), label("ccbLabelItemName_", 160, 35),
+                          label("ccbLabelItemRemain_", 160, 15),
+                          button("CCControlButton", "", "pressedItemCell:", 0, 160, 26, 300, 50) }));
+  out.emplace_back("CCBPartsPvpNextRank.ccbi",
+                   part("CCBPartsPvpNextRank", 80,
+                        { sprite("ccbSpriteBgCenter_", 160, 45), sprite("ccbSpriteBgBottom_", 160, 5),
+                          sprite("ccbSpriteLine_", 160, 40), label("ccbLabelRankBounusNext_", 200, 55),
+                          subFile("ccbPartsPvpTitleNameNext_", "CCBPartsPvpTitleName.ccb", 60, 55),
+                          documentMember("CCNode", "ccbNodeBanner_")
+                              .position(160, 20)
+                              .child(label("ccbLabelBannerText_", 0, 0))
+                              .child(button("CCControlButton", "", "pressedBanner:", 0, 0, 0, 200, 24)) }));
+  out.emplace_back("CCBPartsHintMessage.ccbi",
+                   part("CCBPartsHintMessage", 60,
+                        { label("ccbLabelHint", 140, 30),
+                          button("CCControlButton", "ccbHintButton", "showHelpPopup:", 0, 290, 30, 40, 30) }));
+  out.emplace_back("CCBPartsGaugePvp.ccbi", battlePointGauge());
+  out.emplace_back("CCBPartsContainerPvpSelectItem.ccbi", battlePointItemChoice());
   out.emplace_back("CCBScenePvpSelectTarget.ccbi", selectTargetScene());
   out.emplace_back("CCBPartsPvpCellTarget.ccbi", targetCell());
   out.emplace_back("CCBPartsPvpRewardListHintMessage.ccbi",

@@ -110,6 +110,54 @@ LayoutNode versusPanel() {
   return root;
 }
 
+LayoutNode rewardCell() {
+  LayoutNode bg = at("CCNode", "ccbNodeBg_", 0, 0);
+  bg.child(at("CCScale9Sprite", "ccbScaleSpriteBgCenter_", 160, 37).contentSize(310, 60))
+      .child(at("CCSprite", "ccbSpriteBgTop_", 160, 70));
+  LayoutNode buttons = at("CCNode", "ccbNodeBtn_", P::kConditionX, P::kRewardRowY);
+  buttons.child(button("CCBPartsButtonSoundTap", "", "conditionBtnClicked:", 0, 0, 0, 60, 24));
+  LayoutNode root("CCBPartsPvpSeasonRewardCell");
+  root.contentSize(P::kRowWidth, P::kRewardRowHeight)
+      .child(bg)
+      .child(at("CCScale9Sprite", "ccbScaleSpriteContentBg_", 190, 30).contentSize(200, 40))
+      .child(label("ccbLabelContent_", 190, 30))
+      .child(at("CCNode", "ccbNodeItemList_", 100, 10))
+      .child(at("CCNode", "ccbNodeRank_", 40, P::kRewardRowY))
+      .child(buttons)
+      .child(label("ccbLabelCondition_", 190, 60));
+  return root;
+}
+
+LayoutNode rewardCrown() {
+  LayoutNode root("CCBPartsPvpSeasonRewardCrown");
+  return root.child(label("ccbLabelCrownCount_", 0, 0)).child(at("CCSprite", "ccbSpriteClear_", 0, 15));
+}
+
+LayoutNode rewardNotice() {
+  LayoutNode root("CCBPartsPvpSeasonRewardNoticeCell");
+  root.contentSize(P::kRowWidth, 40)
+      .child(label("ccbLabelNotice_", 160, 28))
+      .child(label("ccbLabelNotice2_", 160, 10).propText("string", "%d戦以上で報酬を獲得できます"));
+  return root;
+}
+
+LayoutNode rewardCondition() {
+  LayoutNode root("CCBPartsPvpSeasonWinRewardConditionContainer");
+  return root.contentSize(260, 80).child(label("ccbLabelCondition_", 130, 40));
+}
+
+LayoutNode rewardList() {
+  LayoutNode root("CCBPartsPvpSeasonRewardList");
+  root.contentSize(kDesignWidth, 400)
+      .child(label("ccbLabelMajor_", -200, 0).propText("string", "・"))
+      .child(label("ccbLabelConditionMajor_", -200, 20))
+      .child(subFile("ccbPartsTwoTabs_", "CCBPartsTwoTabs.ccb", 0, P::kTabsY))
+      .child(at("CCNode", "ccbNodeContainer_", 0, P::kListY).contentSize(kDesignWidth, P::kListHeight))
+      .child(button("CCControlButton", "ccbBtnReturnTop_", "returnTopBtnClicked:", 0, P::kReturnTopX, P::kReturnTopY,
+                    60, 40));
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> pvpSeasonLayouts() {
@@ -122,6 +170,11 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpSeasonLayouts() {
     { "CCBPartsPvpSeasonBtnBattleStart.ccbi", withTimelines(battleStartButton(), { "on", "off" }) },
     { "CCBPartsPvpVs.ccbi", withTimelines(LayoutNode("CCBPartsPvpVs"), { "repeat" }, 0.5f) },
     { "CCBPartsPvpSeasonPrepare.ccbi", withTimelines(versusPanel(), { "blackIn" }, 0.3f) },
+    { "CCBPartsPvpSeasonRewardCell.ccbi", LayoutBuilder().root(rewardCell()) },
+    { "CCBPartsPvpSeasonRewardCrown.ccbi", LayoutBuilder().root(rewardCrown()) },
+    { "CCBPartsPvpSeasonRewardNoticeCell.ccbi", LayoutBuilder().root(rewardNotice()) },
+    { "CCBPartsPvpSeasonWinRewardConditionContainer.ccbi", LayoutBuilder().root(rewardCondition()) },
+    { "CCBPartsPvpSeasonRewardList.ccbi", LayoutBuilder().root(rewardList()) },
   };
 }
 

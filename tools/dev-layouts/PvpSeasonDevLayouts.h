@@ -1,6 +1,6 @@
 // @file The development layouts of the season parts: the ranking panel and its row, the versus
-// panel with its status plates, battle-start button and versus emblem, and the row's title and
-// crown badges.
+// panel with its status plates, battle-start button and versus emblem, the row's title and
+// crown badges, and the reward catalogue with its rows, crown badge, notice and condition body.
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@ struct PvpSeasonPoints {
   static constexpr float kMyPlateY = 100, kTargetPlateY = 380;
   static constexpr float kCentreX = 160, kCentreY = 240;
   static constexpr float kBattleStartX = 160, kBattleStartY = 40;
+  static constexpr float kRewardRowHeight = 75, kRewardRowY = 45, kConditionX = 280;
 };
 
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> pvpSeasonLayouts();

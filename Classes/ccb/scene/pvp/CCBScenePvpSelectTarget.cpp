@@ -1,6 +1,8 @@
 // @file The opponent choice (scene 6004).
 #include "Classes/ccb/scene/pvp/CCBScenePvpSelectTarget.h"
 
+#include <string>
+
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/PvpWork/PvpDeckWork.h"
@@ -15,6 +17,7 @@
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "data/work/CommonDataWork.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCDirector.h"
@@ -128,6 +131,10 @@ void CCBScenePvpSelectTarget::initialize() {
   m_table.reset(table);
   m_container->addChild(table, kTableZOrder);
   table->reloadData();
+  std::string names;
+  for (const Work::PvpTargetUser& target : m_rows->sorted()) names += std::string(names.empty() ? "" : ", ") + target.name;
+  CCLog("CCBScenePvpSelectTarget: the opponent choice lists %zu opponents in %d rows: %s", m_rows->sorted().size(),
+        m_rows->rowCount(), names.c_str());
 }
 
 CCSize CCBScenePvpSelectTarget::tableCellSizeForIndex(CCTableView* /*table*/, unsigned int idx) {

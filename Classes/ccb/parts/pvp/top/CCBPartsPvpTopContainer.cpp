@@ -30,6 +30,7 @@
 #include "Classes/popup/PopupUtil.h"
 #include "data/master/event/MEvent.h"
 #include "data/work/CommonDataWork.h"
+#include "engine/base/CCLog.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 
@@ -111,6 +112,8 @@ void CCBPartsPvpTopContainer::initGui(bool promotion, int status) {
   }
   const CCSize size = getContentSize();
   setContentSize(CCSize(size.width, size.height - bottom));
+  CCLog("CCBPartsPvpTopContainer: the page stacks %u parts, %.0f points tall, for event status %d (event %d)",
+        children ? children->count() : 0u, -bottom, status, eventId);
 }
 
 CCNode* CCBPartsPvpTopContainer::makePiece(const PvpTopStack::Entry& entry, int eventId) {

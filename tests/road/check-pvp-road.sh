@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The PvP road on the desktop host against the stand-in game server: a fresh data folder plays
+# the drama to the title and then goes home once; then the title leads home, the menu panel's
+# PvP button opens the four-panel tutorial of a first visit (500), its decide button fetches the
+# PvP top ("/pvp/top/get/") and opens scene 6000 with the development PvP event open; after the
+# reward popup is closed, the battle button matches ("/pvp/targets/matching2/") and opens the
+# opponent choice (6004) with the stand-in's three opponents, the computer opponent first.
+# Pictures of scenes 6000 and 6004 are kept in BUILD_DIR/road-pictures.
+#   usage: check-pvp-road.sh BUILD_DIR
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+road_name="check-pvp-road"
+# shellcheck source=road-kit.sh
+source "${root}/tests/road/road-kit.sh"
+road_begin "$1"
+go_home_once 900
+
+road="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 950 \
+  --touches "${root}/tools/dev-layouts/pvp-road.touches" \
+  --screenshot "${shots}/frame.png" --screenshot-at 790 --screenshot-at 900 2>&1)" || fail "the PvP launch failed" "${road}"
+home="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 1000$')"
+tutorial="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 500$')"
+top="$(first_line "${road}" '^dev-server: /pvp/top/get/ -> ')"
+stack="$(first_line "${road}" '^CCBPartsPvpTopContainer: the page stacks [0-9]+ parts, [0-9]+ points tall, for event status 1 \(event 301\)$')"
+pvp="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 6000$')"
+matching="$(first_line "${road}" '^dev-server: /pvp/targets/matching2/ -> ')"
+listed="$(first_line "${road}" '^CCBScenePvpSelectTarget: the opponent choice lists 3 opponents in 8 rows: ミッション相手, 対戦相手A, 対戦相手B$')"
+choice="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 6004$')"
+[ -n "${home}" ] || fail "the third launch did not reach home" "${road}"
+[ -n "${tutorial}" ] && [ "${tutorial}" -gt "${home}" ] || fail "the PvP button did not open the four-panel tutorial" "${road}"
+[ -n "${top}" ] && [ "${top}" -gt "${tutorial}" ] || fail "the tutorial's decide button did not fetch the PvP top" "${road}"
+[ -n "${stack}" ] && [ "${stack}" -gt "${top}" ] || fail "the PvP top did not stack its page for the open event" "${road}"
+[ -n "${pvp}" ] && [ "${pvp}" -gt "${top}" ] || fail "scene 6000 did not follow the PvP top's pre-call" "${road}"
+[ -n "${matching}" ] && [ "${matching}" -gt "${pvp}" ] || fail "the battle button did not send the matching" "${road}"
+[ -n "${listed}" ] && [ "${listed}" -gt "${matching}" ] || fail "the opponent choice did not list the three opponents" "${road}"
+[ -n "${choice}" ] && [ "${choice}" -gt "${matching}" ] || fail "scene 6004 did not follow the matching" "${road}"
+[ -f "${shots}/frame-790.png" ] || fail "no picture of the PvP top was taken" "${road}"
+[ -f "${shots}/frame-900.png" ] || fail "no picture of the opponent choice was taken" "${road}"
+cp "${shots}/frame-790.png" "${pictures}/pvp-BasicScene-6000.png"
+cp "${shots}/frame-900.png" "${pictures}/pvp-BasicScene-6004.png"
+echo "check-pvp-road: the PvP top: picture ${pictures}/pvp-BasicScene-6000.png (frame 790)"
+echo "check-pvp-road: the opponent choice: picture ${pictures}/pvp-BasicScene-6004.png (frame 900)"
