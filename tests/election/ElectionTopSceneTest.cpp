@@ -8,6 +8,7 @@
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ElectionWork/ElectionWork.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionBannerList.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureContainer.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureResultContainer.h"
 #include "Classes/ccb/parts/election/ElectionPrefigureRules.h"
@@ -23,6 +24,7 @@
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/character/MCharacter.h"
+#include "data/master/common/MBanner.h"
 #include "data/master/election/MElectionDailyRankingPrefigure.h"
 #include "data/master/election/MElectionEvent.h"
 #include "data/master/event/MEvent.h"
@@ -109,6 +111,16 @@ class ElectionTopSceneTest : public apitest::ApiTest {
     CCDirector::sharedDirector()->getRunningScene()->addChild(top);
     testsupport::advanceFrames(2);
     return top;
+  }
+  // Today's (day 3) two prediction places of event 40.
+  static void insertPrefigurePlaces() {
+    for (int place : { 1, 2 }) {
+      MElectionDailyRankingPrefigure row;
+      row.eventId = 40;
+      row.dateCount = 3;
+      row.prefigureRanking = place;
+      testsupport::insertRow(row);
+    }
   }
   static std::string popupText(CCBPartsPopupMaster* popup) {
     if (!popup || !popup->getContainer()) return "";
@@ -230,13 +242,7 @@ TEST_F(ElectionTopSceneTest, TheDailyListCountsWhileARowHasNoRankAndTheNoticeFol
 }
 
 TEST_F(ElectionTopSceneTest, APredictionIsChosenCheckedAndSentWithTodaysDay) {
-  for (int place : { 1, 2 }) {
-    MElectionDailyRankingPrefigure row;
-    row.eventId = 40;
-    row.dateCount = 3;
-    row.prefigureRanking = place;
-    testsupport::insertRow(row);
-  }
+  insertPrefigurePlaces();
   m_server.setReply(pathOf(kPrefigure), LoopbackReply::json(reply(
       "\"dailyRankingPrefigureList\":[{\"dateCount\":3,\"prefigureRanking\":1,\"characterId\":101}]")));
   CCBSceneElectionTop* top = open(election(5));
@@ -390,6 +396,56 @@ TEST_F(ElectionTopSceneTest, APodiumStudentTappedClosesTheCurtainAndOpensTheirPa
   EXPECT_FALSE(top->isEnableTap()) << "the curtain runs";
   testsupport::advanceSeconds(0.5f);
   EXPECT_EQ(25001, SceneManager::getInstance()->getNextSceneId());
+}
+
+}  // namespace
+}  // namespace electiontest
+
+namespace electiontest {
+namespace {
+
+TEST_F(ElectionTopSceneTest, TheBannerStripTurnsEveryFiveSecondsWaitsForAScrollAndItsDailyBannerStartsThePrediction) {
+  testsupport::createMasterTable<MBanner>();
+  // The daily prediction's banner first, then two others; a banner of another strip stays out.
+  const int kinds[] = { CCBPartsElectionBannerList::kKindDaily, 1, 1, 1 };
+  for (int i = 0; i < 4; ++i) {
+    MBanner banner;
+    banner.bannerId = 900 + i;
+    banner.installationType = i < 3 ? CCBPartsElectionBannerList::kBannerGroup : 1;
+    banner.priority = i;
+    banner.actionType = kinds[i];
+    std::snprintf(banner.startDatetime, sizeof banner.startDatetime, "%s", at(-3600).c_str());
+    std::snprintf(banner.endDatetime, sizeof banner.endDatetime, "%s", at(86400).c_str());
+    testsupport::insertRow(banner);
+  }
+  insertPrefigurePlaces();
+  CCBSceneElectionTop* top = open(election(5));
+  ASSERT_NE(nullptr, top);
+  CCBPartsElectionBannerList* strip = top->getBannerList();
+  ASSERT_NE(nullptr, strip);
+  EXPECT_EQ(0, strip->getPage());
+  testsupport::advanceSeconds(4.5f);
+  EXPECT_EQ(0, strip->getPage());
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(1, strip->getPage());
+
+  // A finger that has moved over the strip holds it.
+  const CCPoint centre = testsupport::TouchSimulator::worldCenterOf(strip);
+  m_finger.down(centre);
+  m_finger.move(CCPoint(centre.x - 40, centre.y));
+  testsupport::advanceSeconds(6.0f);
+  EXPECT_EQ(1, strip->getPage()) << "a scroll is in progress";
+  m_finger.up(CCPoint(centre.x - 40, centre.y));
+  EXPECT_EQ(nullptr, popupTagged(10)) << "a scroll is no tap";
+  testsupport::advanceSeconds(5.0f);
+  EXPECT_EQ(2, strip->getPage());
+  testsupport::advanceSeconds(5.0f);
+  EXPECT_EQ(0, strip->getPage()) << "the strip wraps";
+
+  testsupport::advanceSeconds(0.5f);
+  m_finger.tap(strip);
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_NE(nullptr, popupTagged(10)) << "the daily banner opens the prediction";
 }
 
 }  // namespace
