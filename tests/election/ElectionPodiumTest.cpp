@@ -309,6 +309,31 @@ TEST_F(ElectionPodiumTest, EachViewShowsItsNodes) {
   }
 }
 
+TEST_F(ElectionPodiumTest, ACampaignShowsTheSharingButtonAndAPostAt2359HoldsItUntilARebuildAfterMidnight) {
+  MSnsCampaign campaign;
+  campaign.snsCampaignId = 7;
+  campaign.snsCampaignType = ElectionCommon::kSnsTypeTwitter;
+  std::snprintf(campaign.startDatetime, sizeof campaign.startDatetime, "%s", at(-86400).c_str());
+  std::snprintf(campaign.endDatetime, sizeof campaign.endDatetime, "%s", at(86400 * 3).c_str());
+  testsupport::insertRow(campaign);
+  m_clock->advance(static_cast<double>(ZelvothTime::getChangeStartTime(now(), 0) - 60 - now()));
+  ElectionCommon::updateSnsPostTime(ElectionCommon::kSnsTypeTwitter);
+  storeElection(3600);
+  CCBPartsElectionPodium* podium = podiumOnScreen(CCBPartsElectionPodium::kViewOne);
+  ASSERT_NE(nullptr, podium);
+  EXPECT_TRUE(shown(podium->getTwitterButton())) << "the sharing campaign runs";
+  EXPECT_EQ(CCBPartsElectionPodium::kTwitterDisabledImage, podium->getTwitterImage()) << "posted at 23:59";
+
+  m_clock->advance(120);
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(CCBPartsElectionPodium::kTwitterDisabledImage, podium->getTwitterImage()) << "until the screen is rebuilt";
+  EXPECT_TRUE(ElectionCommon::isSnsPostEnable(ElectionCommon::kSnsTypeTwitter));
+  podium->setViewType(CCBPartsElectionPodium::kViewOne);
+  testsupport::advanceFrames(1);
+  EXPECT_TRUE(shown(podium->getTwitterButton()));
+  EXPECT_EQ(CCBPartsElectionPodium::kTwitterEnabledImage, podium->getTwitterImage());
+}
+
 TEST_F(ElectionPodiumTest, CrossingTheEndOfVotingChangesToTheTopOnceWithinASecond) {
   storeElection(2);
   CCBPartsElectionPodium* podium = podiumOnScreen(CCBPartsElectionPodium::kViewRanking);

@@ -34,6 +34,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCScrollView.h"
 #include "engine/scene/CCMenuItemSprite.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/election/ElectionSceneKit.h"
@@ -446,6 +447,33 @@ TEST_F(ElectionTopSceneTest, TheBannerStripTurnsEveryFiveSecondsWaitsForAScrollA
   m_finger.tap(strip);
   testsupport::advanceSeconds(0.5f);
   EXPECT_NE(nullptr, popupTagged(10)) << "the daily banner opens the prediction";
+}
+
+}  // namespace
+}  // namespace electiontest
+
+namespace electiontest {
+namespace {
+
+TEST_F(ElectionTopSceneTest, ChangingTheTabKeepsTheTabBarWhereItWasOnScreen) {
+  Data::ElectionGameData stored = election(21);
+  stored.tab = CCBPartsThreeTabs::kTabSecond;
+  CCBSceneElectionTop* top = open(stored);
+  ASSERT_NE(nullptr, top);
+  ASSERT_NE(nullptr, top->getTabs());
+  CCScrollView* view = top->getScrollView();
+  ASSERT_NE(nullptr, view);
+  view->setContentOffset(CCPoint(0, view->minContainerOffset().y + 120));
+  const float onScreen = top->getTabs()->convertToWorldSpace(CCPointZero).y;
+  float height = view->getContentSize().height;
+  for (auto tab : { CCBPartsThreeTabs::kTabThird, CCBPartsThreeTabs::kTabFirst }) {
+    top->tabClicked(tab);
+    testsupport::advanceFrames(1);
+    EXPECT_EQ(tab, top->getCurrentTab());
+    EXPECT_NE(height, view->getContentSize().height) << "the content below the tabs changed its height";
+    height = view->getContentSize().height;
+    EXPECT_FLOAT_EQ(onScreen, top->getTabs()->convertToWorldSpace(CCPointZero).y) << "tab " << tab;
+  }
 }
 
 }  // namespace
