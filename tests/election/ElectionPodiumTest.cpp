@@ -64,6 +64,7 @@ constexpr int kVotingTop = 265;
 constexpr int kVote = 266;
 constexpr int kMessageShow = 268;
 constexpr int kTwitterPost = 269;
+constexpr int kGiftUnopened = 146;
 constexpr int kVoteItem = 50;
 
 struct Owner : CCBPartsElectionPodiumDelegate {
@@ -459,6 +460,8 @@ TEST_F(ElectionPodiumTest, APresentGuardsTheScreenUntilItsPopupCloses) {
   EXPECT_NE(nullptr, presentsOnScene()) << "受け取る opens the presents, which read the unopened gifts again";
   EXPECT_EQ(nullptr, ownGuard->getParent()) << "the guard goes with the present popup";
   EXPECT_EQ(CCBPartsElectionPodium::kPresentIdle, podium->getPresentState());
+  pump(2);
+  EXPECT_EQ(1u, m_server.sendCount(pathOf(kGiftUnopened))) << "the unopened gifts are asked for again";
 }
 
 }  // namespace
