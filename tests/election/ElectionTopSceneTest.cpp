@@ -8,6 +8,7 @@
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ElectionWork/ElectionWork.h"
+#include "Classes/ccb/parts/common/CCBPartsPagerCircle.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionBannerList.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureContainer.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureResultContainer.h"
@@ -405,7 +406,7 @@ TEST_F(ElectionTopSceneTest, APodiumStudentTappedClosesTheCurtainAndOpensTheirPa
 namespace electiontest {
 namespace {
 
-TEST_F(ElectionTopSceneTest, TheBannerStripTurnsEveryFiveSecondsWaitsForAScrollAndItsDailyBannerStartsThePrediction) {
+TEST_F(ElectionTopSceneTest, TheBannerStripTurnsEveryFiveSecondsOrBySwipeWaitsForAScrollAndItsDailyBannerStartsThePrediction) {
   testsupport::createMasterTable<MBanner>();
   // The daily prediction's banner first, then two others; a banner of another strip stays out.
   const int kinds[] = { CCBPartsElectionBannerList::kKindDaily, 1, 1, 1 };
@@ -430,18 +431,34 @@ TEST_F(ElectionTopSceneTest, TheBannerStripTurnsEveryFiveSecondsWaitsForAScrollA
   testsupport::advanceSeconds(1.0f);
   EXPECT_EQ(1, strip->getPage());
 
-  // A finger that has moved over the strip holds it.
+  // A finger that has moved over the strip holds it; released short of a swipe, it turns nothing.
   const CCPoint centre = testsupport::TouchSimulator::worldCenterOf(strip);
+  const CCPoint aside(centre.x - 20, centre.y);
   m_finger.down(centre);
-  m_finger.move(CCPoint(centre.x - 40, centre.y));
+  m_finger.move(aside);
   testsupport::advanceSeconds(6.0f);
   EXPECT_EQ(1, strip->getPage()) << "a scroll is in progress";
-  m_finger.up(CCPoint(centre.x - 40, centre.y));
+  m_finger.up(aside);
+  EXPECT_EQ(1, strip->getPage()) << "short of a swipe";
   EXPECT_EQ(nullptr, popupTagged(10)) << "a scroll is no tap";
   testsupport::advanceSeconds(5.0f);
   EXPECT_EQ(2, strip->getPage());
   testsupport::advanceSeconds(5.0f);
   EXPECT_EQ(0, strip->getPage()) << "the strip wraps";
+  ASSERT_NE(nullptr, strip->getPager());
+  EXPECT_EQ(3, strip->getPager()->getMaxPage());
+
+  // Swipes turn a page each way, but not past the first.
+  const CCPoint left(centre.x - 60, centre.y), right(centre.x + 60, centre.y);
+  m_finger.drag(centre, right);
+  EXPECT_EQ(0, strip->getPage()) << "no page before the first";
+  m_finger.drag(centre, left);
+  EXPECT_EQ(1, strip->getPage());
+  testsupport::advanceSeconds(4.5f);
+  EXPECT_EQ(1, strip->getPage()) << "a swipe starts the five seconds again";
+  m_finger.drag(centre, right);
+  EXPECT_EQ(0, strip->getPage());
+  EXPECT_EQ(nullptr, popupTagged(10)) << "a swipe is no tap";
 
   testsupport::advanceSeconds(0.5f);
   m_finger.tap(strip);
