@@ -7,6 +7,7 @@
 
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDetail.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionDetailMyData.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionPodium.h"
 #include "Classes/ccb/parts/election/cell/CCBPartsCellVotedUser.h"
 #include "Classes/ccb/scene/election/CCBSceneElectionDetail.h"
@@ -90,7 +91,10 @@ TEST_F(ElectionDetailSceneTest, TheTopVotersListGreysPastTheThirdAndAddsTheOwnRo
   std::vector<bool> white;
   for (auto* row : rows) white.push_back(row->isWhiteView());
   EXPECT_EQ((std::vector<bool> { false, false, true, true, true }), white) << "no votes or past the third";
+  ASSERT_NE(nullptr, detail->getDetail()->getMyData());
   ASSERT_NE(nullptr, detail->getDetail()->getMyRow());
+  EXPECT_EQ(99, detail->getDetail()->getMyRow()->getVoter().userId);
+  EXPECT_EQ(static_cast<CCNode*>(detail->getDetail()->getMyData()), detail->getDetail()->getMyRow()->getParent());
   EXPECT_FALSE(detail->getDetail()->getMyRow()->getRankLabel()->isVisible());
   EXPECT_FLOAT_EQ(90.0f, detail->getDetail()->getMyRow()->getVoteLabel()->getPositionX());
   detail->removeFromParent();

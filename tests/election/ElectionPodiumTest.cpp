@@ -18,7 +18,9 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupGift.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/scene/election/CCBSceneElectionDetail.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/character/MCharacter.h"
 #include "data/master/character/MCharacterStandImage.h"
@@ -34,6 +36,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCScrollView.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/election/ElectionSceneKit.h"
 #include "tests/popups/PopupsTestKit.h"
@@ -61,6 +64,7 @@ constexpr int kVotingTop = 265;
 constexpr int kVote = 266;
 constexpr int kMessageShow = 268;
 constexpr int kTwitterPost = 269;
+constexpr int kGiftUnopened = 146;
 constexpr int kVoteItem = 50;
 
 struct Owner : CCBPartsElectionPodiumDelegate {
@@ -309,6 +313,31 @@ TEST_F(ElectionPodiumTest, EachViewShowsItsNodes) {
   }
 }
 
+TEST_F(ElectionPodiumTest, ACampaignShowsTheSharingButtonAndAPostAt2359HoldsItUntilARebuildAfterMidnight) {
+  MSnsCampaign campaign;
+  campaign.snsCampaignId = 7;
+  campaign.snsCampaignType = ElectionCommon::kSnsTypeTwitter;
+  std::snprintf(campaign.startDatetime, sizeof campaign.startDatetime, "%s", at(-86400).c_str());
+  std::snprintf(campaign.endDatetime, sizeof campaign.endDatetime, "%s", at(86400 * 3).c_str());
+  testsupport::insertRow(campaign);
+  m_clock->advance(static_cast<double>(ZelvothTime::getChangeStartTime(now(), 0) - 60 - now()));
+  ElectionCommon::updateSnsPostTime(ElectionCommon::kSnsTypeTwitter);
+  storeElection(3600);
+  CCBPartsElectionPodium* podium = podiumOnScreen(CCBPartsElectionPodium::kViewOne);
+  ASSERT_NE(nullptr, podium);
+  EXPECT_TRUE(shown(podium->getTwitterButton())) << "the sharing campaign runs";
+  EXPECT_EQ(CCBPartsElectionPodium::kTwitterDisabledImage, podium->getTwitterImage()) << "posted at 23:59";
+
+  m_clock->advance(120);
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(CCBPartsElectionPodium::kTwitterDisabledImage, podium->getTwitterImage()) << "until the screen is rebuilt";
+  EXPECT_TRUE(ElectionCommon::isSnsPostEnable(ElectionCommon::kSnsTypeTwitter));
+  podium->setViewType(CCBPartsElectionPodium::kViewOne);
+  testsupport::advanceFrames(1);
+  EXPECT_TRUE(shown(podium->getTwitterButton()));
+  EXPECT_EQ(CCBPartsElectionPodium::kTwitterEnabledImage, podium->getTwitterImage());
+}
+
 TEST_F(ElectionPodiumTest, CrossingTheEndOfVotingChangesToTheTopOnceWithinASecond) {
   storeElection(2);
   CCBPartsElectionPodium* podium = podiumOnScreen(CCBPartsElectionPodium::kViewRanking);
@@ -370,6 +399,43 @@ TEST_F(ElectionPodiumTest, AVoteWithoutAPresentNeitherGuardsNorZooms) {
   EXPECT_EQ(nullptr, popupTagged(CCBPartsElectionPodium::kTagPresentPopup));
 }
 
+TEST_F(ElectionPodiumTest, AVoteOnTheStudentsPageScrollsThePageBackToItsTop) {
+  m_server.setReply(pathOf(kVote), LoopbackReply::json(reply(
+      "\"itemId\":50,\"remainCount\":7,\"voteReward\":{\"characterId\":12,\"serif\":\"\"}")));
+  storeElection(3600);
+  Data::ElectionGameData stored;
+  Data::GameDataManager::sharedManager()->getElectionGameData(&stored);
+  stored.votingTop.characterRanking = stored.selectedCharacter;
+  stored.votingTop.electionStatus = "VOTING";
+  Data::GameDataManager::sharedManager()->setElectionGameData(&stored);
+  // The page scrolls: its podium and voter list stand in a scroll view of 300 points.
+  LayoutNode view("CCScrollView");
+  view.member("ccbScrollView_", kCCBTargetTypeDocumentRoot).contentSize(320, 300).propIntegerLabeled("direction", 1);
+  LayoutNode root("CCBSceneElectionDetail");
+  root.contentSize(320, 480)
+      .child(view)
+      .child(node("ccbNodePodium_", 0, 120))
+      .child(node("ccbNodeDetail_", 0, 100));
+  write("CCBSceneElectionDetail", root);
+  auto* detail = dynamic_cast<CCBSceneElectionDetail*>(
+      Util::loadCustomParts("CCBSceneElectionDetail", CCBSceneElectionDetailBuilderLoader::loader()));
+  ASSERT_NE(nullptr, detail);
+  CCDirector::sharedDirector()->getRunningScene()->addChild(detail);
+  testsupport::advanceFrames(2);
+  CCScrollView* scroll = detail->getScrollView();
+  ASSERT_NE(nullptr, scroll);
+  ASSERT_NE(nullptr, detail->getPodium());
+  scroll->setContentSize(CCSize(320, 900));
+  scroll->setContentOffset(scroll->maxContainerOffset());
+  ASSERT_NE(scroll->minContainerOffset().y, scroll->getContentOffset().y);
+
+  vote(detail->getPodium(), 3);
+  ASSERT_EQ(1u, m_server.sendCount(pathOf(kVote)));
+  EXPECT_EQ(scroll->maxContainerOffset().y, scroll->getContentOffset().y) << "no scroll before the result closes";
+  tap(popupTagged(CCBPartsElectionPodium::kTagResultPopup), kNeutral);
+  EXPECT_FLOAT_EQ(scroll->minContainerOffset().y, scroll->getContentOffset().y) << "the page's top";
+}
+
 TEST_F(ElectionPodiumTest, APresentGuardsTheScreenUntilItsPopupCloses) {
   m_server.setReply(pathOf(kVote), LoopbackReply::json(reply(
       "\"itemId\":50,\"remainCount\":7,\"voteReward\":{\"characterId\":12,\"serif\":\"これあげる\",\"faceType\":2,"
@@ -394,6 +460,8 @@ TEST_F(ElectionPodiumTest, APresentGuardsTheScreenUntilItsPopupCloses) {
   EXPECT_NE(nullptr, presentsOnScene()) << "受け取る opens the presents, which read the unopened gifts again";
   EXPECT_EQ(nullptr, ownGuard->getParent()) << "the guard goes with the present popup";
   EXPECT_EQ(CCBPartsElectionPodium::kPresentIdle, podium->getPresentState());
+  pump(2);
+  EXPECT_EQ(1u, m_server.sendCount(pathOf(kGiftUnopened))) << "the unopened gifts are asked for again";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ElectionWork/ElectionWork.h"
+#include "Classes/ccb/parts/common/CCBPartsPagerCircle.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionBannerList.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureContainer.h"
 #include "Classes/ccb/parts/election/CCBPartsElectionDailyPrefigureResultContainer.h"
 #include "Classes/ccb/parts/election/ElectionPrefigureRules.h"
@@ -23,6 +25,7 @@
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/character/MCharacter.h"
+#include "data/master/common/MBanner.h"
 #include "data/master/election/MElectionDailyRankingPrefigure.h"
 #include "data/master/election/MElectionEvent.h"
 #include "data/master/event/MEvent.h"
@@ -32,6 +35,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCScrollView.h"
 #include "engine/scene/CCMenuItemSprite.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/election/ElectionSceneKit.h"
@@ -109,6 +113,16 @@ class ElectionTopSceneTest : public apitest::ApiTest {
     CCDirector::sharedDirector()->getRunningScene()->addChild(top);
     testsupport::advanceFrames(2);
     return top;
+  }
+  // Today's (day 3) two prediction places of event 40.
+  static void insertPrefigurePlaces() {
+    for (int place : { 1, 2 }) {
+      MElectionDailyRankingPrefigure row;
+      row.eventId = 40;
+      row.dateCount = 3;
+      row.prefigureRanking = place;
+      testsupport::insertRow(row);
+    }
   }
   static std::string popupText(CCBPartsPopupMaster* popup) {
     if (!popup || !popup->getContainer()) return "";
@@ -230,13 +244,7 @@ TEST_F(ElectionTopSceneTest, TheDailyListCountsWhileARowHasNoRankAndTheNoticeFol
 }
 
 TEST_F(ElectionTopSceneTest, APredictionIsChosenCheckedAndSentWithTodaysDay) {
-  for (int place : { 1, 2 }) {
-    MElectionDailyRankingPrefigure row;
-    row.eventId = 40;
-    row.dateCount = 3;
-    row.prefigureRanking = place;
-    testsupport::insertRow(row);
-  }
+  insertPrefigurePlaces();
   m_server.setReply(pathOf(kPrefigure), LoopbackReply::json(reply(
       "\"dailyRankingPrefigureList\":[{\"dateCount\":3,\"prefigureRanking\":1,\"characterId\":101}]")));
   CCBSceneElectionTop* top = open(election(5));
@@ -390,6 +398,99 @@ TEST_F(ElectionTopSceneTest, APodiumStudentTappedClosesTheCurtainAndOpensTheirPa
   EXPECT_FALSE(top->isEnableTap()) << "the curtain runs";
   testsupport::advanceSeconds(0.5f);
   EXPECT_EQ(25001, SceneManager::getInstance()->getNextSceneId());
+}
+
+}  // namespace
+}  // namespace electiontest
+
+namespace electiontest {
+namespace {
+
+TEST_F(ElectionTopSceneTest, TheBannerStripTurnsEveryFiveSecondsOrBySwipeWaitsForAScrollAndItsDailyBannerStartsThePrediction) {
+  testsupport::createMasterTable<MBanner>();
+  // The daily prediction's banner first, then two others; a banner of another strip stays out.
+  const int kinds[] = { CCBPartsElectionBannerList::kKindDaily, 1, 1, 1 };
+  for (int i = 0; i < 4; ++i) {
+    MBanner banner;
+    banner.bannerId = 900 + i;
+    banner.installationType = i < 3 ? CCBPartsElectionBannerList::kBannerGroup : 1;
+    banner.priority = i;
+    banner.actionType = kinds[i];
+    std::snprintf(banner.startDatetime, sizeof banner.startDatetime, "%s", at(-3600).c_str());
+    std::snprintf(banner.endDatetime, sizeof banner.endDatetime, "%s", at(86400).c_str());
+    testsupport::insertRow(banner);
+  }
+  insertPrefigurePlaces();
+  CCBSceneElectionTop* top = open(election(5));
+  ASSERT_NE(nullptr, top);
+  CCBPartsElectionBannerList* strip = top->getBannerList();
+  ASSERT_NE(nullptr, strip);
+  EXPECT_EQ(0, strip->getPage());
+  testsupport::advanceSeconds(4.5f);
+  EXPECT_EQ(0, strip->getPage());
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(1, strip->getPage());
+
+  // A finger that has moved over the strip holds it; released short of a swipe, it turns nothing.
+  const CCPoint centre = testsupport::TouchSimulator::worldCenterOf(strip);
+  const CCPoint aside(centre.x - 20, centre.y);
+  m_finger.down(centre);
+  m_finger.move(aside);
+  testsupport::advanceSeconds(6.0f);
+  EXPECT_EQ(1, strip->getPage()) << "a scroll is in progress";
+  m_finger.up(aside);
+  EXPECT_EQ(1, strip->getPage()) << "short of a swipe";
+  EXPECT_EQ(nullptr, popupTagged(10)) << "a scroll is no tap";
+  testsupport::advanceSeconds(5.0f);
+  EXPECT_EQ(2, strip->getPage());
+  testsupport::advanceSeconds(5.0f);
+  EXPECT_EQ(0, strip->getPage()) << "the strip wraps";
+  ASSERT_NE(nullptr, strip->getPager());
+  EXPECT_EQ(3, strip->getPager()->getMaxPage());
+
+  // Swipes turn a page each way, but not past the first.
+  const CCPoint left(centre.x - 60, centre.y), right(centre.x + 60, centre.y);
+  m_finger.drag(centre, right);
+  EXPECT_EQ(0, strip->getPage()) << "no page before the first";
+  m_finger.drag(centre, left);
+  EXPECT_EQ(1, strip->getPage());
+  testsupport::advanceSeconds(4.5f);
+  EXPECT_EQ(1, strip->getPage()) << "a swipe starts the five seconds again";
+  m_finger.drag(centre, right);
+  EXPECT_EQ(0, strip->getPage());
+  EXPECT_EQ(nullptr, popupTagged(10)) << "a swipe is no tap";
+
+  testsupport::advanceSeconds(0.5f);
+  m_finger.tap(strip);
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_NE(nullptr, popupTagged(10)) << "the daily banner opens the prediction";
+}
+
+}  // namespace
+}  // namespace electiontest
+
+namespace electiontest {
+namespace {
+
+TEST_F(ElectionTopSceneTest, ChangingTheTabKeepsTheTabBarWhereItWasOnScreen) {
+  Data::ElectionGameData stored = election(21);
+  stored.tab = CCBPartsThreeTabs::kTabSecond;
+  CCBSceneElectionTop* top = open(stored);
+  ASSERT_NE(nullptr, top);
+  ASSERT_NE(nullptr, top->getTabs());
+  CCScrollView* view = top->getScrollView();
+  ASSERT_NE(nullptr, view);
+  view->setContentOffset(CCPoint(0, view->minContainerOffset().y + 120));
+  const float onScreen = top->getTabs()->convertToWorldSpace(CCPointZero).y;
+  float height = view->getContentSize().height;
+  for (auto tab : { CCBPartsThreeTabs::kTabThird, CCBPartsThreeTabs::kTabFirst }) {
+    top->tabClicked(tab);
+    testsupport::advanceFrames(1);
+    EXPECT_EQ(tab, top->getCurrentTab());
+    EXPECT_NE(height, view->getContentSize().height) << "the content below the tabs changed its height";
+    height = view->getContentSize().height;
+    EXPECT_FLOAT_EQ(onScreen, top->getTabs()->convertToWorldSpace(CCPointZero).y) << "tab " << tab;
+  }
 }
 
 }  // namespace

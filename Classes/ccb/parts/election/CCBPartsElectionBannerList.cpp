@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Classes/ccb/parts/common/CCBPartsCommonBanner.h"
+#include "Classes/ccb/parts/common/CCBPartsPagerCircle.h"
+#include "Classes/core/Util.h"
 #include "data/work/CommonDataWork.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/Autoreleased.h"
@@ -32,6 +34,17 @@ bool CCBPartsElectionBannerList::init() {
     m_parts.push_back(banner);
   }
   m_cycle = ElectionBannerCycle(static_cast<int>(m_banners.size()));
+  if (m_cycle.turns()) {
+    m_pager = dynamic_cast<CCBPartsPagerCircle*>(
+        Util::loadCustomParts("CCBPartsPagerCircle", CCBPartsPagerCircleBuilderLoader::loader()));
+  }
+  if (m_pager) {
+    const int pages = static_cast<int>(m_banners.size());
+    m_pager->setMaxPage(pages);
+    m_pager->setCurrentPage(0, false, 0.0f);
+    m_pager->setPosition(CCPoint((kWidth - CCBPartsPagerCircle::kDotSpacing * static_cast<float>(pages - 1)) / 2, kPagerY));
+    addChild(m_pager);
+  }
   setTouchEnabled(true);
   return true;
 }
@@ -52,9 +65,13 @@ void CCBPartsElectionBannerList::registerWithTouchDispatcher() {
 
 void CCBPartsElectionBannerList::step(float dt) {
   const int page = m_cycle.step(dt, m_scrolling);
-  if (page < 0) return;
+  if (page >= 0) showPage(page);
+}
+
+void CCBPartsElectionBannerList::showPage(int page) {
   m_strip->stopAllActions();
   m_strip->runAction(CCMoveTo::create(ElectionBannerCycle::kMoveSeconds, CCPoint(-kWidth * static_cast<float>(page), 0)));
+  if (m_pager) m_pager->setCurrentPage(page, true, ElectionBannerCycle::kMoveSeconds);
 }
 
 bool CCBPartsElectionBannerList::ccTouchBegan(CCTouch* touch, CCEvent* /*event*/) {
@@ -73,11 +90,22 @@ void CCBPartsElectionBannerList::ccTouchMoved(CCTouch* touch, CCEvent* /*event*/
   if (std::abs(now.x - m_touchStart.x) > kTapSlop || std::abs(now.y - m_touchStart.y) > kTapSlop) m_scrolling = true;
 }
 
-void CCBPartsElectionBannerList::ccTouchEnded(CCTouch* /*touch*/, CCEvent* /*event*/) {
+void CCBPartsElectionBannerList::ccTouchEnded(CCTouch* touch, CCEvent* /*event*/) {
   const bool tapped = m_touching && !m_scrolling;
+  const bool swiped = m_touching && m_scrolling;
   m_touching = false;
   m_scrolling = false;
-  if (tapped) pressBanner(m_cycle.page());
+  if (tapped) {
+    pressBanner(m_cycle.page());
+    return;
+  }
+  if (!swiped || !m_cycle.turns()) return;
+  const float moved = touch->getLocation().x - m_touchStart.x;
+  if (std::abs(moved) < kSwipeDistance) return;
+  const int page = m_cycle.page() + (moved < 0 ? 1 : -1);
+  if (page < 0 || static_cast<size_t>(page) >= m_banners.size()) return;
+  m_cycle.setPage(page);
+  showPage(page);
 }
 
 void CCBPartsElectionBannerList::ccTouchCancelled(CCTouch* /*touch*/, CCEvent* /*event*/) {

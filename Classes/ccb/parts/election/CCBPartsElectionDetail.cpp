@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Classes/Work/ElectionWork/ElectionCommon.h"
+#include "Classes/ccb/parts/election/CCBPartsElectionDetailMyData.h"
 #include "Classes/ccb/parts/election/ElectionScreenRules.h"
 #include "Classes/ccb/parts/election/cell/CCBPartsCellVotedUser.h"
 #include "Classes/core/Util.h"
@@ -76,12 +77,12 @@ void CCBPartsElectionDetail::createVotedUserList(const Work::ApiElectionVotingTo
   }
   if (m_nodeNone) m_nodeNone->setVisible(votingTop.votedUserList.empty());
   if (m_nodeMyData) m_nodeMyData->removeAllChildren();
-  m_myRow = nullptr;
+  m_myData = nullptr;
   if (!m_nodeMyData || !ElectionScreenRules::needsOwnVoterRow(votingTop.myVotedUser, votingTop.votedUserList)) return;
-  m_myRow = CCBPartsCellVotedUser::createFromCCB();
-  if (!m_myRow) return;
-  m_myRow->setCellData(votingTop.myVotedUser, showVotes);
-  if (CCLabelTTF* rank = m_myRow->getRankLabel()) rank->setVisible(false);
-  if (CCLabelTTF* votes = m_myRow->getVoteLabel()) votes->setPositionX(kMyVoteLabelX);
-  m_nodeMyData->addChild(m_myRow);
+  m_myData = CCBPartsElectionDetailMyData::create();
+  if (!m_myData) return;
+  m_myData->setMyData(votingTop.myVotedUser, showVotes);
+  m_nodeMyData->addChild(m_myData);
 }
+
+CCBPartsCellVotedUser* CCBPartsElectionDetail::getMyRow() const { return m_myData ? m_myData->getRow() : nullptr; }

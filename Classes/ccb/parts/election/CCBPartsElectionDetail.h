@@ -10,18 +10,17 @@
 #include "engine/layout/CCNodeLoader.h"
 
 class CCBPartsCellVotedUser;
+class CCBPartsElectionDetailMyData;
 class CCLabelTTF;
 
 // Loaded from the layout "CCBPartsElectionDetail": the title "ccbLabelTitle_", the list holder
 // "ccbNodeList_" (rows go downwards from its top), the empty-list node "ccbNodeNone_" and the
-// holder of the player's row "ccbNodeMyData_".
+// holder of the player's row "ccbNodeMyData_" (a `CCBPartsElectionDetailMyData`).
 class CCBPartsElectionDetail : public CCNode, public CCBSelectorResolver, public CCBMemberVariableAssigner {
  public:
   static constexpr const char* kLayoutName = "CCBPartsElectionDetail";
   static constexpr const char* kTitleFormat = "%s 推しTOP5";
   static constexpr float kRowHeight = 75.0f;
-  // The player's row moves its vote label here, with the rank label hidden.
-  static constexpr float kMyVoteLabelX = 90.0f;
 
   static CCBPartsElectionDetail* create(CCNode* parent, CCBReader* reader);
   static CCBPartsElectionDetail* createFromCCB();
@@ -38,13 +37,14 @@ class CCBPartsElectionDetail : public CCNode, public CCBSelectorResolver, public
 
   CCLabelTTF* getTitleLabel() const { return m_labelTitle.get(); }
   const std::vector<CCBPartsCellVotedUser*>& getRows() const { return m_rows; }
-  // The player's own row; null when the player is among the voters.
-  CCBPartsCellVotedUser* getMyRow() const { return m_myRow; }
+  // The player's own row and its voter cell; null when the player is among the voters.
+  CCBPartsElectionDetailMyData* getMyData() const { return m_myData; }
+  CCBPartsCellVotedUser* getMyRow() const;
   CCNode* getNoneNode() const { return m_nodeNone.get(); }
 
  private:
   std::vector<CCBPartsCellVotedUser*> m_rows;  // children of the list holder
-  CCBPartsCellVotedUser* m_myRow { nullptr };  // a child of its holder
+  CCBPartsElectionDetailMyData* m_myData { nullptr };  // a child of its holder
   engine::RetainPtr<CCLabelTTF> m_labelTitle;
   engine::RetainPtr<CCNode> m_nodeList;
   engine::RetainPtr<CCNode> m_nodeNone;

@@ -31,6 +31,7 @@ class CCBSceneElectionDetail : public CCBSceneLayoutOnly, public CCBPartsElectio
 
   CCBPartsElectionPodium* getPodium() const { return m_podium.get(); }
   CCBPartsElectionDetail* getDetail() const { return m_detail.get(); }
+  CCScrollView* getScrollView() const { return m_scrollView.get(); }
 
  private:
   bool m_built { false };

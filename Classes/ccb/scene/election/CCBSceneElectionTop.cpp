@@ -134,12 +134,16 @@ void CCBSceneElectionTop::onEnter() {
     m_scrollView->setContentOffset(CCPoint(0, restores ? saved : top));
   }
   showPrefigureResults();
-  if (m_podium) {
-    CCNode* first = m_podium->getPlate(0);
-    const CCPoint plate = first ? first->convertToWorldSpace(CCPointZero) : CCPointZero;
-    CCLog("CCBSceneElectionTop: the election top opens on tab %d, the first plate at (%.0f, %.0f)", m_tab, plate.x,
-          plate.y);
-  }
+}
+
+void CCBSceneElectionTop::onEnterTransitionDidFinish() {
+  CCBSceneLayoutOnly::onEnterTransitionDidFinish();
+  if (!m_podium) return;
+  // Logged only now: the scene raises itself on tall screens after its layout has entered.
+  CCNode* first = m_podium->getPlate(0);
+  const CCPoint plate = first ? first->convertToWorldSpace(CCPointZero) : CCPointZero;
+  CCLog("CCBSceneElectionTop: the election top opens on tab %d, the first plate at (%.0f, %.0f)", m_tab, plate.x,
+        plate.y);
 }
 
 bool CCBSceneElectionTop::isEnableTap() const {

@@ -59,6 +59,7 @@ class CCBSceneElectionTop : public CCBSceneLayoutOnly,
 
   bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
   void onEnter() override;
+  void onEnterTransitionDidFinish() override;
   void backButtonClicked(CCObject* sender) override;
 
   // False while the scroll view is dragged or the curtain runs.
