@@ -7,28 +7,11 @@
 #   usage: check-wish-road.sh BUILD_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$1"
-data="$(mktemp -d)"
-shots="$(mktemp -d)"
-trap 'rm -rf "${data}" "${shots}"' EXIT
-pictures="${build}/road-pictures"
-mkdir -p "${pictures}"
-
-fail() {
-  echo "check-wish-road: $1" >&2
-  echo "${2:-}" >&2
-  exit 1
-}
-first_line() { grep -n -m1 -E "$2" <<<"$1" | cut -d: -f1 || true; }
-
-first="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 900 2>&1)" || fail "the first launch failed" "${first}"
-[ -n "$(first_line "${first}" 'frame [0-9]+: scene BasicScene 2$')" ] || fail "the first launch did not reach the title" "${first}"
-
-# The second launch registers the player and goes home with the home road's taps, so that the
-# third one finds home without the first day's popups.
-second="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 700 \
-  --touches "${root}/tools/dev-layouts/home-road.touches" 2>&1)" || fail "the second launch failed" "${second}"
-[ -n "$(first_line "${second}" 'frame [0-9]+: scene BasicScene 1000$')" ] || fail "the second launch did not reach home" "${second}"
+road_name=check-wish-road
+# shellcheck source=road-kit.sh
+source "${root}/tests/road/road-kit.sh"
+road_begin "$1"
+home_once "${build}" "${data}"
 
 wish="${root}/tools/dev-server/replies-wish"
 # Two picture frames, so that the host numbers its pictures (frame-800.png).
