@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The wish road on the desktop host against the stand-in game server: a fresh data folder plays
+# the drama to the title and then goes home once; then, with replies-wish in front (its home
+# answer lists the wish event), the title leads home, the home carousel's wish button opens the
+# wish top page (15000), which fetches "/wish/top/" (answered by the stand-in) and shows the
+# page's text. A picture of scene 15000 is kept in BUILD_DIR/road-pictures.
+#   usage: check-wish-road.sh BUILD_DIR
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+road_name=check-wish-road
+# shellcheck source=road-kit.sh
+source "${root}/tests/road/road-kit.sh"
+road_begin "$1"
+go_home_once
+
+wish="${root}/tools/dev-server/replies-wish"
+# Two picture frames, so that the host numbers its pictures (frame-800.png).
+road="$("${root}/scripts/play-road" --replies "${wish}" "${build}" "${data}" -- --frames 900 \
+  --touches "${root}/tools/dev-layouts/wish-road.touches" \
+  --screenshot "${shots}/frame.png" --screenshot-at 800 --screenshot-at 900 2>&1)" || fail "the wish launch failed" "${road}"
+home="$(first_line "${road}" "^dev-server: /mypage/top2/ -> ${wish}/mypage/top2\.json$")"
+top="$(first_line "${road}" '^dev-server: /wish/top/ -> ')"
+scene="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 15000$')"
+# The stand-in's page, handed to the web view once its answer has come.
+page="$(first_line "${road}" '^java: ZelvothBridge\.updateURLScene\("<html>.*開発ウィッシュ')"
+[ -n "${home}" ] || fail "the wish folder did not answer the home request" "${road}"
+[ -n "${scene}" ] && [ "${scene}" -gt "${home}" ] || fail "the wish button did not open scene 15000" "${road}"
+[ -n "${top}" ] && [ "${top}" -gt "${home}" ] || fail "the wish top did not fetch its page" "${road}"
+[ -n "${page}" ] && [ "${page}" -gt "${scene}" ] || fail "the wish top did not show the page it fetched" "${road}"
+[ -f "${shots}/frame-800.png" ] || fail "no picture of the wish top was taken" "${road}"
+cp "${shots}/frame-800.png" "${pictures}/wish-BasicScene-15000.png"
+echo "check-wish-road: the wish top: picture ${pictures}/wish-BasicScene-15000.png (frame 800)"
