@@ -13,6 +13,7 @@
 #include "Classes/ccb/parts/popup/produceEvent/CCBPartsProduceEventContainerMenu.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestGetCard.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItem.h"
+#include "Classes/ccb/parts/popup/window/CCBPartsPopupWindow.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRadeQuestBG.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidQuestFeverTime.h"
@@ -206,6 +207,24 @@ TEST_F(RaidQuestSceneTest, APlainStepAnimatesFromThePreviousRecordAndWaitsBefore
   EXPECT_EQ(2, screen->getRequestCount());
 }
 
+TEST_F(RaidQuestSceneTest, HeldStepsWalkOnceThenDashAndTheReleaseStops) {
+  CCBSceneRaidQuest* screen = open(record(50));
+  ASSERT_NE(nullptr, screen);
+  touchDown(screen);  // held on
+  const int expected[] = { CCBPartsRadeQuestBG::eANIME_TYPE_ONESTEP, CCBPartsRadeQuestBG::eANIME_TYPE_DASH,
+                           CCBPartsRadeQuestBG::eANIME_TYPE_DASH };
+  for (int held = 0; held < 3; ++held) {
+    SCOPED_TRACE(held);
+    ASSERT_EQ(held + 1, screen->getRequestCount()) << "the hold sends the next step by itself";
+    screen->getRaidQuestExecuteApiCallback(step("NORMAL"));
+    EXPECT_EQ(expected[held], screen->getBackground()->getAnimeType());
+    testsupport::advanceSeconds(0.5f);
+  }
+  release(screen);
+  EXPECT_EQ(CCBPartsRadeQuestBG::eANIME_TYPE_IDLE, screen->getBackground()->getAnimeType());
+  EXPECT_EQ(RaidQuestRules::kButtonNormalAdvance, screen->getButtonAnime());
+}
+
 TEST_F(RaidQuestSceneTest, ABossIsStoredAndLeadsOnceToThePreparation) {
   struct Case {
     int bossId;
@@ -286,6 +305,45 @@ TEST_F(RaidQuestSceneTest, TheLevelUpPopupNamesThePlayersLevelAndAtLeastTwo) {
     EXPECT_TRUE(content->getLabelRestore()->isVisible());
     screen->removeFromParent();
   }
+}
+
+TEST_F(RaidQuestSceneTest, AHoldPressesTheLevelUpPopupAfterOnePointTwoSecondsAndClosesADropAfterPointSixFive) {
+  // Frames until the walk shows the popup of that kind; false when it never does.
+  auto until = [](CCBSceneRaidQuest* screen, int kind) {
+    for (int frame = 0; frame < 600; ++frame) {
+      if (screen->getPopupKind() == kind) return true;
+      testsupport::advanceFrames(1);
+    }
+    return false;
+  };
+  CCBSceneRaidQuest* screen = open(record(50));
+  ASSERT_NE(nullptr, screen);
+  touchDown(screen);  // held on
+  screen->getRaidQuestExecuteApiCallback(step("LEVEL_UP"));
+  ASSERT_TRUE(until(screen, CCBSceneRaidQuest::kPopupLevelUp));
+  CCBPartsPopupMaster* popup = screen->getPopup();
+  ASSERT_NE(nullptr, popup);
+  testsupport::advanceSeconds(1.15f);
+  EXPECT_TRUE(popup->isReadyToClose()) << "not pressed yet";
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_FALSE(popup->isReadyToClose()) << "pressed at 1.2 s";
+  testsupport::advanceSeconds(1);  // the popup tells the walk it has gone
+  screen->removeFromParent();
+
+  screen = open(record(50));
+  ASSERT_NE(nullptr, screen);
+  touchDown(screen);
+  Work::APIRaidQuestExecuteParam drop = step("CARD_REWARD");
+  drop.getRewardType = 11;
+  drop.getRewardCount = 100;
+  screen->getRaidQuestExecuteApiCallback(drop);
+  ASSERT_TRUE(until(screen, CCBSceneRaidQuest::kPopupDropCoin));
+  CCBPartsPopupWindow* window = screen->getDropWindow();
+  ASSERT_NE(nullptr, window);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_NE(CCBPartsPopupWindow::kStateClosing, window->getState()) << "still open";
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_EQ(CCBPartsPopupWindow::kStateClosing, window->getState()) << "closed at 0.65 s";
 }
 
 TEST_F(RaidQuestSceneTest, AutoPlayIsKeptPerEventAndItsReleaseIsTheOnlyOneHeard) {
