@@ -109,14 +109,44 @@ class RaidQuestSceneTest : public RaidPartsTest {
     return data;
   }
 
-  CCBSceneRaidQuest* open(const Data::RaidQuestData& data) {
+  // The walk of that layout, entered with the record.
+  template <class Screen, class Loader>
+  Screen* openWalk(const char* layout, const Data::RaidQuestData& data) {
     Data::GameDataManager::sharedManager()->setRaidQuestGameData(&data);
-    auto* screen = dynamic_cast<CCBSceneRaidQuest*>(
-        Util::loadCustomParts("CCBSceneRaidQuest", CCBSceneRaidQuestBuilderLoader::loader()));
+    auto* screen = dynamic_cast<Screen*>(Util::loadCustomParts(layout, Loader::loader()));
     if (!screen) return nullptr;
     scene()->addChild(screen);
     testsupport::advanceFrames(1);
     return screen;
+  }
+  CCBSceneRaidQuest* open(const Data::RaidQuestData& data) {
+    return openWalk<CCBSceneRaidQuest, CCBSceneRaidQuestBuilderLoader>("CCBSceneRaidQuest", data);
+  }
+  CCBSceneRaidReverseQuest* openRescue(const Data::RaidQuestData& data) {
+    return openWalk<CCBSceneRaidReverseQuest, CCBSceneRaidReverseQuestBuilderLoader>("CCBSceneRaidReverseQuest", data);
+  }
+
+  // Home and the other ways out fetch before they open: the changes asked land in `asked`
+  // instead, until the test ends.
+  static void hearChanges(std::vector<int>& asked) {
+    SceneManager::getInstance()->setInterceptHandler([&asked](int id) {
+      asked.push_back(id);
+      return true;
+    });
+  }
+  void TearDown() override {
+    SceneManager::getInstance()->setInterceptHandler(nullptr);
+    FeatureServices::get().reset();
+    RaidPartsTest::TearDown();
+  }
+
+  // Frames until the walk shows the popup of that kind; false when it never does.
+  static bool untilPopup(CCBSceneRaidQuest* screen, int kind) {
+    for (int frame = 0; frame < 600; ++frame) {
+      if (screen->getPopupKind() == kind) return true;
+      testsupport::advanceFrames(1);
+    }
+    return false;
   }
 
   static Work::APIRaidQuestExecuteParam step(const char* type) {
@@ -269,15 +299,20 @@ TEST_F(RaidQuestSceneTest, ALevelUpOpensItsPopupSetsTheBattlePointTimeAndAHoldPr
   const long start = now();
   screen->getRaidQuestExecuteApiCallback(step("LEVEL_UP"));
   EXPECT_TRUE(screen->getResult().levelUp);
-  testsupport::advanceSeconds(1.5f);
+  ASSERT_TRUE(untilPopup(screen, CCBSceneRaidQuest::kPopupLevelUp));
   EXPECT_EQ(RaidQuestRules::kStatusLevelup, screen->getStatus());
-  EXPECT_EQ(CCBSceneRaidQuest::kPopupLevelUp, screen->getPopupKind());
   EXPECT_EQ(1u, levelUpPopups());
   const long recovered = Data::GameDataManager::sharedManager()->getPvpBpMaxRecoveryTime();
   EXPECT_GE(recovered, start);
   EXPECT_LE(recovered, now());
   EXPECT_EQ(1u, played("jingle_01_level_up.mp3"));
-  // The held button pressed "続ける" 1.2 s after the popup; the walk is back at the tap wait.
+  // The held button presses "続ける" 1.2 s after the popup; the walk goes back to the tap wait.
+  CCBPartsPopupMaster* popup = screen->getPopup();
+  ASSERT_NE(nullptr, popup);
+  testsupport::advanceSeconds(1.15f);
+  EXPECT_TRUE(popup->isReadyToClose()) << "not pressed yet";
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_FALSE(popup->isReadyToClose()) << "pressed at 1.2 s";
   testsupport::advanceSeconds(3);
   EXPECT_EQ(0u, levelUpPopups());
   EXPECT_EQ(RaidQuestRules::kStatusTapWait, screen->getStatus());
@@ -305,45 +340,6 @@ TEST_F(RaidQuestSceneTest, TheLevelUpPopupNamesThePlayersLevelAndAtLeastTwo) {
     EXPECT_TRUE(content->getLabelRestore()->isVisible());
     screen->removeFromParent();
   }
-}
-
-TEST_F(RaidQuestSceneTest, AHoldPressesTheLevelUpPopupAfterOnePointTwoSecondsAndClosesADropAfterPointSixFive) {
-  // Frames until the walk shows the popup of that kind; false when it never does.
-  auto until = [](CCBSceneRaidQuest* screen, int kind) {
-    for (int frame = 0; frame < 600; ++frame) {
-      if (screen->getPopupKind() == kind) return true;
-      testsupport::advanceFrames(1);
-    }
-    return false;
-  };
-  CCBSceneRaidQuest* screen = open(record(50));
-  ASSERT_NE(nullptr, screen);
-  touchDown(screen);  // held on
-  screen->getRaidQuestExecuteApiCallback(step("LEVEL_UP"));
-  ASSERT_TRUE(until(screen, CCBSceneRaidQuest::kPopupLevelUp));
-  CCBPartsPopupMaster* popup = screen->getPopup();
-  ASSERT_NE(nullptr, popup);
-  testsupport::advanceSeconds(1.15f);
-  EXPECT_TRUE(popup->isReadyToClose()) << "not pressed yet";
-  testsupport::advanceSeconds(0.1f);
-  EXPECT_FALSE(popup->isReadyToClose()) << "pressed at 1.2 s";
-  testsupport::advanceSeconds(1);  // the popup tells the walk it has gone
-  screen->removeFromParent();
-
-  screen = open(record(50));
-  ASSERT_NE(nullptr, screen);
-  touchDown(screen);
-  Work::APIRaidQuestExecuteParam drop = step("CARD_REWARD");
-  drop.getRewardType = 11;
-  drop.getRewardCount = 100;
-  screen->getRaidQuestExecuteApiCallback(drop);
-  ASSERT_TRUE(until(screen, CCBSceneRaidQuest::kPopupDropCoin));
-  CCBPartsPopupWindow* window = screen->getDropWindow();
-  ASSERT_NE(nullptr, window);
-  testsupport::advanceSeconds(0.6f);
-  EXPECT_NE(CCBPartsPopupWindow::kStateClosing, window->getState()) << "still open";
-  testsupport::advanceSeconds(0.1f);
-  EXPECT_EQ(CCBPartsPopupWindow::kStateClosing, window->getState()) << "closed at 0.65 s";
 }
 
 TEST_F(RaidQuestSceneTest, AutoPlayIsKeptPerEventAndItsReleaseIsTheOnlyOneHeard) {
@@ -464,8 +460,13 @@ TEST_F(RaidQuestSceneTest, AHeldDropWindowClosesByItselfAndTheWalkGoesOn) {
   drop.getRewardType = 11;
   drop.getRewardCount = 100;
   screen->getRaidQuestExecuteApiCallback(drop);
-  testsupport::advanceSeconds(1.2f);
-  ASSERT_EQ(RaidQuestRules::kStatusDropItem, screen->getStatus());
+  ASSERT_TRUE(untilPopup(screen, CCBSceneRaidQuest::kPopupDropCoin));
+  CCBPartsPopupWindow* window = screen->getDropWindow();
+  ASSERT_NE(nullptr, window);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_NE(CCBPartsPopupWindow::kStateClosing, window->getState()) << "still open";
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_EQ(CCBPartsPopupWindow::kStateClosing, window->getState()) << "closed at 0.65 s";
   testsupport::advanceSeconds(2);
   EXPECT_EQ(nullptr, screen->getDropWindow());
   EXPECT_EQ(0u, played("se_1000.mp3"));  // closed by the hold, not a tap
@@ -495,13 +496,8 @@ TEST_F(RaidQuestSceneTest, FeverStartedWithABossPlaysTheFeverThenOnlyTheBossAppe
 TEST_F(RaidQuestSceneTest, TheRescueWalkUsesItsOwnKeysAndPartsAndStopsStepsOnceABossIsFound) {
   CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
   defaults->setIntegerForKey("autoPlayRaidReverseEventIdKey", 0);
-  Data::RaidQuestData data = record(50);
-  Data::GameDataManager::sharedManager()->setRaidQuestGameData(&data);
-  auto* screen = dynamic_cast<CCBSceneRaidReverseQuest*>(
-      Util::loadCustomParts("CCBSceneRaidReverseQuest", CCBSceneRaidReverseQuestBuilderLoader::loader()));
+  CCBSceneRaidReverseQuest* screen = openRescue(record(50));
   ASSERT_NE(nullptr, screen);
-  scene()->addChild(screen);
-  testsupport::advanceFrames(1);
   EXPECT_EQ(0, bindingErrors());
   EXPECT_NE(nullptr, dynamic_cast<CCBPartsRadeReverseQuestBG*>(screen->getBackground()));
   EXPECT_NE(nullptr, dynamic_cast<CCBPartsRaidReverseUserParameter*>(screen->getUserParameter()));
@@ -538,12 +534,8 @@ TEST_F(RaidQuestSceneTest, TheRescueWalkUsesItsOwnKeysAndPartsAndStopsStepsOnceA
 
 TEST_F(RaidQuestSceneTest, TheMenuOffersItsFourWaysOut) {
   const int expected[] = { 1000, 4000, 10100, 14000 };
-  // Home and the others fetch before they open: the changes asked are heard here.
   std::vector<int> asked;
-  SceneManager::getInstance()->setInterceptHandler([&asked](int id) {
-    asked.push_back(id);
-    return true;
-  });
+  hearChanges(asked);
   int cleared = 0;
   FeatureServices::get().clearProduceEventMenuFlags = [&cleared] { ++cleared; };
   for (int tag = 0; tag < 4; ++tag) {
@@ -564,36 +556,24 @@ TEST_F(RaidQuestSceneTest, TheMenuOffersItsFourWaysOut) {
     EXPECT_EQ(1, cleared) << "leaving: nothing more";
     screen->removeFromParent();
   }
-  SceneManager::getInstance()->setInterceptHandler(nullptr);
-  FeatureServices::get().reset();
 }
 
 TEST_F(RaidQuestSceneTest, TheRescueMenuGoesToItsOwnTopAndHomeWithoutTheProduceEventFlags) {
   int cleared = 0;
   FeatureServices::get().clearProduceEventMenuFlags = [&cleared] { ++cleared; };
   std::vector<int> asked;
-  SceneManager::getInstance()->setInterceptHandler([&asked](int id) {
-    asked.push_back(id);
-    return true;
-  });
+  hearChanges(asked);
   const std::pair<int, int> cases[] = { { 0, 1000 }, { 3, 14500 } };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);
-    Data::RaidQuestData data = record(50);
-    Data::GameDataManager::sharedManager()->setRaidQuestGameData(&data);
-    auto* screen = dynamic_cast<CCBSceneRaidReverseQuest*>(
-        Util::loadCustomParts("CCBSceneRaidReverseQuest", CCBSceneRaidReverseQuestBuilderLoader::loader()));
+    CCBSceneRaidReverseQuest* screen = openRescue(record(50));
     ASSERT_NE(nullptr, screen);
-    scene()->addChild(screen);
-    testsupport::advanceFrames(1);
     screen->pressedMenuButton(c.first);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(c.second, asked.back());
     screen->removeFromParent();
   }
   EXPECT_EQ(0, cleared);
-  SceneManager::getInstance()->setInterceptHandler(nullptr);
-  FeatureServices::get().reset();
 }
 
 // The player holds recovery items: the out-of-points popup offers them, its cancel keeps it open
@@ -686,12 +666,8 @@ TEST_F(RaidQuestItemUseTest, AFailedItemUseShowsTheErrorAndReturnsToTheTapWait) 
 }
 
 TEST_F(RaidQuestItemUseTest, MyPageFromTheItemPopupGoesHome) {
-  // Home fetches before it opens: the change asked is heard here.
   std::vector<int> asked;
-  SceneManager::getInstance()->setInterceptHandler([&asked](int id) {
-    asked.push_back(id);
-    return true;
-  });
+  hearChanges(asked);
   CCBSceneRaidQuest* screen = openItemPopup();
   ASSERT_NE(nullptr, screen);
   ASSERT_EQ(1u, popups().size());
@@ -699,7 +675,6 @@ TEST_F(RaidQuestItemUseTest, MyPageFromTheItemPopupGoesHome) {
   settle();
   EXPECT_EQ(std::vector<int> { 1000 }, asked);
   EXPECT_TRUE(screen->isLeaving());
-  SceneManager::getInstance()->setInterceptHandler(nullptr);
 }
 
 }  // namespace
