@@ -59,4 +59,5 @@ void FeatureServices::setNeutralDefaults() {
   isMiniVothMaintenance = [] { return false; };
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };
+  clearProduceEventMenuFlags = [] {};
 }

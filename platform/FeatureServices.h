@@ -116,6 +116,11 @@ class FeatureServices {
   // The weather layout of the game clock's current weather (the school map's; "": no weather).
   std::function<std::string()> currentWeatherLayout;
 
+  // ---- Produce event ----
+  // Clears the two flags of the produce event's hand-over record that the event menu's way home
+  // resets (nothing, until the produce event registers).
+  std::function<void()> clearProduceEventMenuFlags;
+
  private:
   FeatureServices();
   void setNeutralDefaults();

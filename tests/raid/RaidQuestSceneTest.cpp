@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerCommonGet.h"
+#include "Classes/ccb/parts/container/CCBPartsContainerLevelUp.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/produceEvent/CCBPartsProduceEventContainerMenu.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestGetCard.h"
+#include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItem.h"
+#include "Classes/ccb/parts/popup/window/CCBPartsPopupWindow.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRadeQuestBG.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidQuestFeverTime.h"
@@ -26,12 +30,16 @@
 #include "data/master/raid/MRaidBoss.h"
 #include "data/master/raid/MRaidData.h"
 #include "data/master/raid/MRaidQuest.h"
+#include "data/user/IUserConsumeItem.h"
+#include "data/user/MyUserData.h"
 #include "data/user/UserDataManager.h"
+#include "data/work/ItemDataWork.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCLabelBMFont.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "platform/FeatureServices.h"
 #include "tests/raid/RaidPartsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
@@ -101,14 +109,44 @@ class RaidQuestSceneTest : public RaidPartsTest {
     return data;
   }
 
-  CCBSceneRaidQuest* open(const Data::RaidQuestData& data) {
+  // The walk of that layout, entered with the record.
+  template <class Screen, class Loader>
+  Screen* openWalk(const char* layout, const Data::RaidQuestData& data) {
     Data::GameDataManager::sharedManager()->setRaidQuestGameData(&data);
-    auto* screen = dynamic_cast<CCBSceneRaidQuest*>(
-        Util::loadCustomParts("CCBSceneRaidQuest", CCBSceneRaidQuestBuilderLoader::loader()));
+    auto* screen = dynamic_cast<Screen*>(Util::loadCustomParts(layout, Loader::loader()));
     if (!screen) return nullptr;
     scene()->addChild(screen);
     testsupport::advanceFrames(1);
     return screen;
+  }
+  CCBSceneRaidQuest* open(const Data::RaidQuestData& data) {
+    return openWalk<CCBSceneRaidQuest, CCBSceneRaidQuestBuilderLoader>("CCBSceneRaidQuest", data);
+  }
+  CCBSceneRaidReverseQuest* openRescue(const Data::RaidQuestData& data) {
+    return openWalk<CCBSceneRaidReverseQuest, CCBSceneRaidReverseQuestBuilderLoader>("CCBSceneRaidReverseQuest", data);
+  }
+
+  // Home and the other ways out fetch before they open: the changes asked land in `asked`
+  // instead, until the test ends.
+  static void hearChanges(std::vector<int>& asked) {
+    SceneManager::getInstance()->setInterceptHandler([&asked](int id) {
+      asked.push_back(id);
+      return true;
+    });
+  }
+  void TearDown() override {
+    SceneManager::getInstance()->setInterceptHandler(nullptr);
+    FeatureServices::get().reset();
+    RaidPartsTest::TearDown();
+  }
+
+  // Frames until the walk shows the popup of that kind; false when it never does.
+  static bool untilPopup(CCBSceneRaidQuest* screen, int kind) {
+    for (int frame = 0; frame < 600; ++frame) {
+      if (screen->getPopupKind() == kind) return true;
+      testsupport::advanceFrames(1);
+    }
+    return false;
   }
 
   static Work::APIRaidQuestExecuteParam step(const char* type) {
@@ -199,6 +237,24 @@ TEST_F(RaidQuestSceneTest, APlainStepAnimatesFromThePreviousRecordAndWaitsBefore
   EXPECT_EQ(2, screen->getRequestCount());
 }
 
+TEST_F(RaidQuestSceneTest, HeldStepsWalkOnceThenDashAndTheReleaseStops) {
+  CCBSceneRaidQuest* screen = open(record(50));
+  ASSERT_NE(nullptr, screen);
+  touchDown(screen);  // held on
+  const int expected[] = { CCBPartsRadeQuestBG::eANIME_TYPE_ONESTEP, CCBPartsRadeQuestBG::eANIME_TYPE_DASH,
+                           CCBPartsRadeQuestBG::eANIME_TYPE_DASH };
+  for (int held = 0; held < 3; ++held) {
+    SCOPED_TRACE(held);
+    ASSERT_EQ(held + 1, screen->getRequestCount()) << "the hold sends the next step by itself";
+    screen->getRaidQuestExecuteApiCallback(step("NORMAL"));
+    EXPECT_EQ(expected[held], screen->getBackground()->getAnimeType());
+    testsupport::advanceSeconds(0.5f);
+  }
+  release(screen);
+  EXPECT_EQ(CCBPartsRadeQuestBG::eANIME_TYPE_IDLE, screen->getBackground()->getAnimeType());
+  EXPECT_EQ(RaidQuestRules::kButtonNormalAdvance, screen->getButtonAnime());
+}
+
 TEST_F(RaidQuestSceneTest, ABossIsStoredAndLeadsOnceToThePreparation) {
   struct Case {
     int bossId;
@@ -243,19 +299,47 @@ TEST_F(RaidQuestSceneTest, ALevelUpOpensItsPopupSetsTheBattlePointTimeAndAHoldPr
   const long start = now();
   screen->getRaidQuestExecuteApiCallback(step("LEVEL_UP"));
   EXPECT_TRUE(screen->getResult().levelUp);
-  testsupport::advanceSeconds(1.5f);
+  ASSERT_TRUE(untilPopup(screen, CCBSceneRaidQuest::kPopupLevelUp));
   EXPECT_EQ(RaidQuestRules::kStatusLevelup, screen->getStatus());
-  EXPECT_EQ(CCBSceneRaidQuest::kPopupLevelUp, screen->getPopupKind());
   EXPECT_EQ(1u, levelUpPopups());
   const long recovered = Data::GameDataManager::sharedManager()->getPvpBpMaxRecoveryTime();
   EXPECT_GE(recovered, start);
   EXPECT_LE(recovered, now());
   EXPECT_EQ(1u, played("jingle_01_level_up.mp3"));
-  // The held button pressed "続ける" 1.2 s after the popup; the walk is back at the tap wait.
+  // The held button presses "続ける" 1.2 s after the popup; the walk goes back to the tap wait.
+  CCBPartsPopupMaster* popup = screen->getPopup();
+  ASSERT_NE(nullptr, popup);
+  testsupport::advanceSeconds(1.15f);
+  EXPECT_TRUE(popup->isReadyToClose()) << "not pressed yet";
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_FALSE(popup->isReadyToClose()) << "pressed at 1.2 s";
   testsupport::advanceSeconds(3);
   EXPECT_EQ(0u, levelUpPopups());
   EXPECT_EQ(RaidQuestRules::kStatusTapWait, screen->getStatus());
   EXPECT_EQ(2, screen->getRequestCount());  // still held: the next step went at once
+}
+
+TEST_F(RaidQuestSceneTest, TheLevelUpPopupNamesThePlayersLevelAndAtLeastTwo) {
+  const std::pair<int, const char*> cases[] = { { 1, "Lv.2" }, { 2, "Lv.2" }, { 7, "Lv.7" } };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    Data::UserDataManager::sharedManager()->getMyUserData()->getMyUserStatus()->level = c.first;
+    CCBSceneRaidQuest* screen = open(record(50));
+    ASSERT_NE(nullptr, screen);
+    touchDown(screen);
+    release(screen);
+    screen->getRaidQuestExecuteApiCallback(step("LEVEL_UP"));
+    testsupport::advanceSeconds(1.5f);
+    ASSERT_EQ(CCBSceneRaidQuest::kPopupLevelUp, screen->getPopupKind());
+    ASSERT_NE(nullptr, screen->getPopup());
+    auto* content = dynamic_cast<CCBPartsContainerLevelUp*>(screen->getPopup()->getContainer());
+    ASSERT_NE(nullptr, content);
+    ASSERT_NE(nullptr, content->getLabelLevel());
+    EXPECT_STREQ(c.second, content->getLabelLevel()->getString());
+    ASSERT_NE(nullptr, content->getLabelRestore());
+    EXPECT_TRUE(content->getLabelRestore()->isVisible());
+    screen->removeFromParent();
+  }
 }
 
 TEST_F(RaidQuestSceneTest, AutoPlayIsKeptPerEventAndItsReleaseIsTheOnlyOneHeard) {
@@ -376,8 +460,13 @@ TEST_F(RaidQuestSceneTest, AHeldDropWindowClosesByItselfAndTheWalkGoesOn) {
   drop.getRewardType = 11;
   drop.getRewardCount = 100;
   screen->getRaidQuestExecuteApiCallback(drop);
-  testsupport::advanceSeconds(1.2f);
-  ASSERT_EQ(RaidQuestRules::kStatusDropItem, screen->getStatus());
+  ASSERT_TRUE(untilPopup(screen, CCBSceneRaidQuest::kPopupDropCoin));
+  CCBPartsPopupWindow* window = screen->getDropWindow();
+  ASSERT_NE(nullptr, window);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_NE(CCBPartsPopupWindow::kStateClosing, window->getState()) << "still open";
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_EQ(CCBPartsPopupWindow::kStateClosing, window->getState()) << "closed at 0.65 s";
   testsupport::advanceSeconds(2);
   EXPECT_EQ(nullptr, screen->getDropWindow());
   EXPECT_EQ(0u, played("se_1000.mp3"));  // closed by the hold, not a tap
@@ -407,18 +496,17 @@ TEST_F(RaidQuestSceneTest, FeverStartedWithABossPlaysTheFeverThenOnlyTheBossAppe
 TEST_F(RaidQuestSceneTest, TheRescueWalkUsesItsOwnKeysAndPartsAndStopsStepsOnceABossIsFound) {
   CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
   defaults->setIntegerForKey("autoPlayRaidReverseEventIdKey", 0);
-  Data::RaidQuestData data = record(50);
-  Data::GameDataManager::sharedManager()->setRaidQuestGameData(&data);
-  auto* screen = dynamic_cast<CCBSceneRaidReverseQuest*>(
-      Util::loadCustomParts("CCBSceneRaidReverseQuest", CCBSceneRaidReverseQuestBuilderLoader::loader()));
+  CCBSceneRaidReverseQuest* screen = openRescue(record(50));
   ASSERT_NE(nullptr, screen);
-  scene()->addChild(screen);
-  testsupport::advanceFrames(1);
   EXPECT_EQ(0, bindingErrors());
   EXPECT_NE(nullptr, dynamic_cast<CCBPartsRadeReverseQuestBG*>(screen->getBackground()));
   EXPECT_NE(nullptr, dynamic_cast<CCBPartsRaidReverseUserParameter*>(screen->getUserParameter()));
   EXPECT_EQ(kEvent, defaults->getIntegerForKey("autoPlayRaidReverseEventIdKey"));
 
+  // The boss's silhouette is drawn per attribute: only attribute 2's is there.
+  testsupport::LayoutBuilder silhouette;
+  silhouette.root(testsupport::LayoutNode("CCBPartsRaidBossAction"));
+  writeLayout("CCBPartsRescueBossbrack" + std::to_string(kCommonBoss) + "_2", silhouette);
   touchDown(screen);
   Work::APIRaidQuestExecuteParam boss = step("BOSS");
   boss.encountBossId = kCommonBoss;
@@ -429,6 +517,12 @@ TEST_F(RaidQuestSceneTest, TheRescueWalkUsesItsOwnKeysAndPartsAndStopsStepsOnceA
   }
   ASSERT_EQ(RaidQuestRules::kStatusRaid, screen->getStatus());
   EXPECT_EQ(1u, played("jingle_rescue_rescueboss_appear.mp3"));
+  CCBPartsBasicAnim* bossIn = screen->getBackground()->getBossIn();
+  ASSERT_NE(nullptr, bossIn);
+  CCNode* holder = bossIn->getChildByTag(CCBPartsRadeQuestBG::kSilhouetteHolderTag);
+  ASSERT_NE(nullptr, holder);
+  ASSERT_NE(nullptr, holder->getChildByTag(CCBPartsRadeQuestBG::kSilhouetteTag));
+  EXPECT_EQ(1u, holder->getChildByTag(CCBPartsRadeQuestBG::kSilhouetteTag)->getChildrenCount());
   EXPECT_FALSE(screen->isLeaving());
   // Found, not yet gone: the walk sends no more steps.
   screen->pressedAutoButton(nullptr, CCControlEventTouchUpInside);
@@ -440,12 +534,10 @@ TEST_F(RaidQuestSceneTest, TheRescueWalkUsesItsOwnKeysAndPartsAndStopsStepsOnceA
 
 TEST_F(RaidQuestSceneTest, TheMenuOffersItsFourWaysOut) {
   const int expected[] = { 1000, 4000, 10100, 14000 };
-  // Home and the others fetch before they open: the changes asked are heard here.
   std::vector<int> asked;
-  SceneManager::getInstance()->setInterceptHandler([&asked](int id) {
-    asked.push_back(id);
-    return true;
-  });
+  hearChanges(asked);
+  int cleared = 0;
+  FeatureServices::get().clearProduceEventMenuFlags = [&cleared] { ++cleared; };
   for (int tag = 0; tag < 4; ++tag) {
     SCOPED_TRACE(tag);
     CCBSceneRaidQuest* screen = open(record(50));
@@ -459,9 +551,130 @@ TEST_F(RaidQuestSceneTest, TheMenuOffersItsFourWaysOut) {
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(expected[tag], asked.back());
     EXPECT_TRUE(screen->isLeaving());
+    EXPECT_EQ(1, cleared) << "only the way home clears the produce event's menu flags, once";
+    screen->pressedMenuButton(0);
+    EXPECT_EQ(1, cleared) << "leaving: nothing more";
     screen->removeFromParent();
   }
-  SceneManager::getInstance()->setInterceptHandler(nullptr);
+}
+
+TEST_F(RaidQuestSceneTest, TheRescueMenuGoesToItsOwnTopAndHomeWithoutTheProduceEventFlags) {
+  int cleared = 0;
+  FeatureServices::get().clearProduceEventMenuFlags = [&cleared] { ++cleared; };
+  std::vector<int> asked;
+  hearChanges(asked);
+  const std::pair<int, int> cases[] = { { 0, 1000 }, { 3, 14500 } };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    CCBSceneRaidReverseQuest* screen = openRescue(record(50));
+    ASSERT_NE(nullptr, screen);
+    screen->pressedMenuButton(c.first);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(c.second, asked.back());
+    screen->removeFromParent();
+  }
+  EXPECT_EQ(0, cleared);
+}
+
+// The player holds recovery items: the out-of-points popup offers them, its cancel keeps it open
+// and clears the choice, and "使用する" uses the chosen one.
+class RaidQuestItemUseTest : public RaidQuestSceneTest {
+ protected:
+  void SetUp() override {
+    RaidQuestSceneTest::SetUp();
+    IUserConsumeItem potion;
+    potion.userId = Data::MyUserData::getMyUserId();
+    potion.itemId = 1;
+    potion.count = 2;
+    Data::ItemDataWork().setIUserConsumeItem(potion);
+  }
+
+  // Opens a walk one point short of the cost and runs it to the item popup.
+  CCBSceneRaidQuest* openItemPopup() {
+    CCBSceneRaidQuest* screen = open(record(kCost - 1));
+    if (!screen) return nullptr;
+    touchDown(screen);
+    release(screen);
+    testsupport::advanceSeconds(3);
+    return screen;
+  }
+
+  // Chooses the first slot's item through the popup's content with a tap.
+  static CCBPartsContainerQuestSelectItem* choose(CCBPartsPopupMaster* popup) {
+    auto* content = dynamic_cast<CCBPartsContainerQuestSelectItem*>(popup->getContainer());
+    if (content) testsupport::TouchSimulator().tap(content->getSlotButton(0));
+    return content;
+  }
+
+  // Runs frames until the popup has closed and the choice was handled.
+  static void settle() { testsupport::advanceSeconds(1); }
+};
+
+TEST_F(RaidQuestItemUseTest, TheChosenItemIsUsedAndTheWalkGoesOnWithTheRestoredPoints) {
+  CCBSceneRaidQuest* screen = openItemPopup();
+  ASSERT_NE(nullptr, screen);
+  ASSERT_EQ(CCBSceneRaidQuest::kPopupQuestPoint, screen->getPopupKind());
+  ASSERT_EQ(1u, popups().size());
+  CCBPartsPopupMaster* popup = popups()[0];
+  EXPECT_EQ((std::vector<std::string> { "使用する", "マイページ", "取り消し" }), buttonTexts(popup));
+  CCBPartsContainerQuestSelectItem* content = choose(popup);
+  ASSERT_NE(nullptr, content);
+  EXPECT_EQ(1, content->getSelectItemId());
+
+  // "取り消し" keeps the popup and drops the choice: "使用する" then uses nothing.
+  popup->pressedNeutralButton();
+  EXPECT_EQ(1u, popups().size());
+  EXPECT_EQ(0, content->getSelectItemId());
+  choose(popup);
+  popup->pressedPositiveButton();
+  testsupport::advanceFrames(30);
+  ASSERT_EQ(RaidQuestRules::kStatusNotQuestPoint, screen->getStatus());
+  ASSERT_EQ(3, screen->getStep()) << "the item-use request is out";
+
+  setPlayerVital(60);
+  screen->ApiConnectResponse();
+  EXPECT_EQ(kCost - 1, screen->getPreviousData().vital);
+  EXPECT_EQ(60, screen->getQuestData().vital);
+  Data::RaidQuestData stored;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getRaidQuestGameData(&stored));
+  EXPECT_EQ(60, stored.vital);
+  EXPECT_EQ(RaidQuestRules::kSituationPointDrop, screen->getSituation());
+  EXPECT_EQ(RaidQuestRules::kButtonNormalAdvance, screen->getButtonAnime());
+  settle();
+  EXPECT_EQ(RaidQuestRules::kStatusTapWait, screen->getStatus());
+  touchDown(screen);
+  EXPECT_EQ(1, screen->getRequestCount());
+}
+
+TEST_F(RaidQuestItemUseTest, AFailedItemUseShowsTheErrorAndReturnsToTheTapWait) {
+  CCBSceneRaidQuest* screen = openItemPopup();
+  ASSERT_NE(nullptr, screen);
+  ASSERT_EQ(1u, popups().size());
+  ASSERT_NE(nullptr, choose(popups()[0]));
+  popups()[0]->pressedPositiveButton();
+  testsupport::advanceFrames(30);
+  ASSERT_EQ(3, screen->getStep());
+  screen->ApiConnectFailed();
+  ASSERT_EQ(CCBSceneRaidQuest::kPopupItemError, screen->getPopupKind());
+  ASSERT_NE(nullptr, screen->getPopup());
+  EXPECT_EQ((std::vector<std::string> { "閉じる" }), buttonTexts(screen->getPopup()));
+  screen->getPopup()->pressedPositiveButton();
+  settle();
+  EXPECT_EQ(RaidQuestRules::kStatusTapWait, screen->getStatus());
+  EXPECT_EQ(kCost - 1, screen->getQuestData().vital);
+  EXPECT_EQ(RaidQuestRules::kButtonNormalRecovery, screen->getButtonAnime());
+}
+
+TEST_F(RaidQuestItemUseTest, MyPageFromTheItemPopupGoesHome) {
+  std::vector<int> asked;
+  hearChanges(asked);
+  CCBSceneRaidQuest* screen = openItemPopup();
+  ASSERT_NE(nullptr, screen);
+  ASSERT_EQ(1u, popups().size());
+  popups()[0]->pressedNegativeButton();
+  settle();
+  EXPECT_EQ(std::vector<int> { 1000 }, asked);
+  EXPECT_TRUE(screen->isLeaving());
 }
 
 }  // namespace

@@ -202,6 +202,10 @@ LayoutBuilder popupMaster() {
       .child(popupButtonFile("ccbPositiveButton", 80, 30))
       .child(popupButtonFile("ccbNegativeButton", 220, 30))
       .child(popupButtonFile("ccbNeutralButton", 150, 30))
+      // The three-button row (use, my page, cancel and the like); the quantity shows one row.
+      .child(popupButtonFile("ccbPositiveSmallButton", 55, 30).scale(0.75f, 0.75f))
+      .child(popupButtonFile("ccbNegativeSmallButton", 150, 30).scale(0.75f, 0.75f))
+      .child(popupButtonFile("ccbNeutralSmallButton", 245, 30).scale(0.75f, 0.75f))
       .child(control("CCControlButton", "ccbBackButton", "pressedBackButton:", 30, 275, 24).visible(false))
       .child(control("CCBPartsButtonSoundTap", "ccbHeaderButton", "pressedHeaderButton:", 260, 275, 24));
   LayoutNode root("CCBPartsPopupMaster");

@@ -138,6 +138,30 @@ LayoutBuilder eventMenu() {
   return layout;
 }
 
+// The out-of-points popup's item choice: three item slots with their counts and names, the
+// quest-point and experience gauges.
+LayoutBuilder questSelectItem() {
+  LayoutNode root("CCBPartsContainerQuestSelectItem");
+  root.contentSize(270, 200)
+      .child(memberOf("CCSprite", "ccbSpriteItemSelect", 0, 0))
+      .child(memberOf("CCSprite", "ccbSpriteQuestPGauge", 20, 30).anchorPoint(0, 0.5f))
+      .child(memberOf("CCSprite", "ccbSpriteExpGauge", 20, 15).anchorPoint(0, 0.5f));
+  for (int slot = 0; slot < 3; ++slot) {
+    const std::string n = std::to_string(slot + 1);
+    const float x = 50.0f + 85.0f * static_cast<float>(slot);
+    root.child(memberOf("CCNode", "ccbNodeCell" + n, x, 120))
+        .child(memberOf("CCNode", "ccbNodeItem" + n + "Icon", x, 130))
+        .child(textLabel("ccbLabelItem" + n + "Count", x + 25, 100))
+        .child(textLabel("ccbLabelItem" + n + "Name", x, 80))
+        .child(memberOf("CCNode", "ccbSelectCountNode" + n, x, 150).visible(false))
+        .child(textLabel("ccbSelectCountLabel" + n, x, 150))
+        .child(button("CCBPartsButtonSoundTap", "ccbControlButton" + n, "pressIcon:", slot, x, 120, 70, 70));
+  }
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
 LayoutBuilder storyRelease() {
   LayoutNode label("CCLabelTTF");
   label.tag(1).position(130, 40).propText("string", "").propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
@@ -281,6 +305,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBPartsCellRaidReverseQuest.ccbi", questRow("CCBPartsCellRaidQuest") },
     { "CCBPartsProduceEventContainerMenu.ccbi", eventMenu() },
     { "CCBPartsRaidStoryReleaseContainer.ccbi", storyRelease() },
+    { "CCBPartsContainerQuestSelectItem.ccbi", questSelectItem() },
     { "CCBPartsContainerNavi.ccbi", naviContent() },
     { "CCBSceneRaidQuestSelect.ccbi", questSelectScene("CCBSceneRaidQuestSelect") },
     { "CCBSceneRaidReverseQuestSelect.ccbi", questSelectScene("CCBSceneRaidReverseQuestSelect") },

@@ -47,6 +47,7 @@
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCScale9Sprite.h"
 #include "middleware/sound/SimpleAudioEngine.h"
+#include "platform/FeatureServices.h"
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
@@ -555,7 +556,8 @@ void CCBSceneRaidQuest::selectUseItemId(int itemId, int count) {
 }
 
 void CCBSceneRaidQuest::ApiConnectResponse() {
-  if (m_popupKind != kPopupQuestPoint || m_status != R::kStatusNotQuestPoint || m_step != 3) return;
+  // Step 3 is only reached through the out-of-points popup, which is gone by the answer.
+  if (m_status != R::kStatusNotQuestPoint || m_step != 3) return;
   m_previous = m_quest;
   m_quest.vital = Work::MyUserWork().getNowQuestPoint();
   Data::GameDataManager::sharedManager()->setRaidQuestGameData(&m_quest);
@@ -953,7 +955,8 @@ void CCBSceneRaidQuest::pressedUnderMenuButton(CCObject* /*sender*/, CCControlEv
 void CCBSceneRaidQuest::pressedMenuButton(int tag) {
   switch (tag) {
     case 0:
-      // The produce-event hand-over record's two flags are cleared here once that record has them.
+      // The way home resets the produce event's menu flags; the rescue walk's menu only changes scene.
+      if (!m_variant.reverse && !m_leaving) FeatureServices::get().clearProduceEventMenuFlags();
       return changeScene(kSceneIdHome);
     case 1: return changeScene(kSceneIdGacha);
     case 2: return changeScene(kSceneIdShop);
