@@ -6,6 +6,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GvgManager.h"
 #include "Classes/Work/GvgWork.h"
+#include "Classes/ccb/parts/gvg/CCBPartsContainerGvgBpMenu.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupPanels.h"
 #include "Classes/popup/PopupUtil.h"
@@ -59,7 +60,12 @@ void CCBPartsPopupGvgGuildSupport::setData(GvgCommon::GvgGuildType type) {
 }
 
 void CCBPartsPopupGvgGuildSupport::callGvgMemberListAPI(GvgCommon::GvgGuildType type) {
-  // The BP menu (not built yet) refreshes its marks from the live BP here once it exists.
+  // An open BP menu shows the BP the support left.
+  CCScene* scene = RunningScene::scene();
+  auto* menuPopup = scene ? dynamic_cast<CCBPartsPopupMaster*>(scene->getChildByTag(kBpMenuTag)) : nullptr;
+  if (auto* menu = menuPopup ? dynamic_cast<CCBPartsContainerGvgBpMenu*>(menuPopup->getContainer()) : nullptr) {
+    menu->updateBP(0);
+  }
   m_work->ApiRequestMemberList(type);
 }
 
