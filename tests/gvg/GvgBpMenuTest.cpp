@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,19 @@ TEST_F(GvgBpMenuTest, AnAnswerWithoutAChosenCardChangesNothingAndRefusalsShowOrL
   oracle->callbackGvgError(24108, "終わりました");
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining(
                     "SceneManager: error popup [エラー] 終わりました (閉じる leads to scene 16000)"));
+}
+
+TEST_F(GvgBpMenuTest, TheStandInsOracleAnswerTurnsTheCard) {
+  std::ifstream in(std::string(GAME_DEV_SERVER_REPLIES) + "/gvg/oracle.json", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  replyTo(apiOf(GvgWork::kOracle), text.str());
+  CCBPartsOracle* oracle = add(CCBPartsOracle::createFromCCB());
+  ASSERT_NE(nullptr, oracle);
+  oracle->pressedCard(oracle->getCardButton(CCBPartsOracle::kCenterTag), CCControlEventTouchUpInside);
+  answer(3);
+  EXPECT_EQ("turnCenter", running(oracle));
+  EXPECT_EQ(5, Data::GameDataManager::sharedManager()->getPvpBp());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // list, its refusals, the enemy list, and an empty answer.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,27 @@ TEST_F(GvgGuildSupportTest, TheEnemyListHasNoButtonsOrCountAndAnEmptyAnswerKeeps
     }
   }
   EXPECT_TRUE(noticed);
+}
+
+std::string standIn(const std::string& file) {
+  std::ifstream in(std::string(GAME_DEV_SERVER_REPLIES) + "/gvg/" + file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(GvgGuildSupportTest, TheStandInsAnswersFillTheListAndASupport) {
+  CCBPartsPopupGvgGuildSupport* popup = open(1, standIn("member.json"));
+  ASSERT_NE(nullptr, popup);
+  ASSERT_EQ(3u, popup->getMembers().size());
+  EXPECT_EQ(2, popup->getRemainingSupportCount());
+  EXPECT_EQ(1001, popup->getMembers()[0].userId);
+  CCBPartsCellGvgGuildSupport* cell = row(popup->getMembers()[1]);
+  ASSERT_NE(nullptr, cell);
+  replyTo(apiOf(GvgWork::kSupport), standIn("support.json"));
+  cell->pressed(nullptr, CCControlEventTouchUpInside);
+  answer(3);
+  EXPECT_EQ(2, Data::GameDataManager::sharedManager()->getPvpBp());
 }
 
 }  // namespace
