@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "Classes/Work/GvgRecords.h"
+#include "Classes/Work/GvgManager.h"
 #include "Classes/ccb/parts/gvg/CCBPartsCellGvgBattleHistory.h"
+#include "Classes/ccb/parts/gvg/CCBPartsContainerGvgBattleHistory.h"
 #include "Classes/ccb/parts/gvg/GvgHistoryLines.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
+#include "engine/base/CCArray.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCScale9Sprite.h"
+#include "engine/ui/CCTableViewCell.h"
 #include "tests/gvg/GvgSceneKit.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/ScopedTimeZone.h"
@@ -163,6 +167,25 @@ TEST_F(GvgBattleHistoryCellTest, OwnEntriesStandLeftEnemyEntriesRightAndATallCel
   EXPECT_FLOAT_EQ(1.0f, line[1]->getAnchorPoint().x);
   EXPECT_FLOAT_EQ(CCBPartsCellGvgBattleHistory::kEnemyTextX, line[1]->getPositionX()) << "the run ends at the text edge";
   EXPECT_FLOAT_EQ(line[0]->getPositionX() + line[1]->getContentSize().width, line[1]->getPositionX());
+}
+
+TEST_F(GvgBattleHistoryCellTest, TheHistoryContentListsTheManagersEntriesEachRowAsHighAsItsCell) {
+  Work::GvgBattleHistory join;
+  join.hat = 6;
+  join.jh.jun = "シー";
+  GvgManager::sharedManager()->setGvgBattleHistoryList({ attack(3, true, -5, 0), join });
+  CCBPartsContainerGvgBattleHistory* content = CCBPartsContainerGvgBattleHistory::create(CCSize(270, 300));
+  ASSERT_NE(nullptr, content);
+  scene()->addChild(content);
+  ASSERT_EQ(2u, content->getEntries().size());
+  EXPECT_FLOAT_EQ(16.0f + 12.5f * 6, content->tableCellSizeForIndex(content->getTableView(), 0).height);
+  EXPECT_FLOAT_EQ(41.0f, content->tableCellSizeForIndex(content->getTableView(), 1).height);
+  CCTableViewCell* row = content->getTableView()->cellAtIndex(1);
+  ASSERT_NE(nullptr, row);
+  ASSERT_EQ(1u, row->getChildrenCount());
+  auto* cell = dynamic_cast<CCBPartsCellGvgBattleHistory*>(row->getChildren()->objectAtIndex(0));
+  ASSERT_NE(nullptr, cell);
+  EXPECT_EQ(2u, cell->getLines().size());
 }
 
 }  // namespace
