@@ -231,7 +231,9 @@ TEST_F(GvgWorkTest, ResultCodesReachTheirExits) {
     m_work.ApiRequestMemberList(GvgCommon::kGvgGuildTypeMine);
     answer(4);
     EXPECT_EQ(c.sends, m_server.sendCount(path)) << c.code;
-    if (!c.platform.empty()) EXPECT_TRUE(saw(c.platform)) << c.code;
+    if (!c.platform.empty()) {
+      EXPECT_TRUE(saw(c.platform)) << c.code;
+    }
     if (c.toDelegate) {
       ASSERT_EQ(1u, m_answers.errors.size()) << c.code;
       EXPECT_EQ(c.code, m_answers.errors[0].first);

@@ -59,6 +59,8 @@ LayoutNode control(const char* className, const char* member, const char* select
   return node;
 }
 
+}  // namespace
+
 LayoutNode masterLayout(bool smallButtons, bool posButtons) {
   using namespace masterlayout;
   LayoutNode scroll("CCScrollView");
@@ -101,8 +103,6 @@ LayoutNode masterLayout(bool smallButtons, bool posButtons) {
   root.child(frame).child(LayoutNode("CCNode").member("ccbCustomContainer", kCCBTargetTypeDocumentRoot));
   return root;
 }
-
-}  // namespace
 
 size_t AnswerRecorder::count(const std::string& answer) const {
   return static_cast<size_t>(std::count(answers.begin(), answers.end(), answer));

@@ -43,6 +43,8 @@ class AnswerRecorder : public CCBPartsPopupMasterDelegate {
   std::vector<std::string> answers;
 };
 
+// The popup frame every popup layout uses: title, scroll area, the buttons asked for and the custom container.
+testsupport::LayoutNode masterLayout(bool smallButtons, bool posButtons);
 // Every popup layout (the ten sizes and the three named ones) with the given buttons, into the folder.
 void writePopupLayoutsTo(const testsupport::TempDir& folder, bool smallButtons, bool posButtons);
 // The frame and button images, the button and container layouts and every popup layout with

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
+#include "Classes/ccb/parts/gvg/GvgBattleTexts.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/scene/CCSprite.h"
 
@@ -21,11 +22,8 @@ void placeholder(CCSprite* sprite) {
 }  // namespace
 
 int digitAt(int number, int index) {
-  if (number < 1 || index < 0 || index >= kDigits) return -1;
-  int place = 1;
-  for (int step = 0; step < index; ++step) place *= 10;
-  if (index > 0 && number < place) return -1;
-  return number / place % 10;
+  if (number < 1) return -1;
+  return GvgBattleTexts::digitAt(number, index, kDigits);
 }
 
 void showDigit(CCSprite* sprite, int digit, bool glow) {

@@ -4,11 +4,16 @@
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/Work/GvgManager.h"
 #include "Classes/Work/GvgWork.h"
+#include "Classes/ccb/parts/gvg/CCBPartsCellGvgGuildSupport.h"
+#include "Classes/ccb/parts/gvg/CCBPartsPopupGvgGuildSupport.h"
+#include "Classes/ccb/parts/popup/CCBPartsListPopupTableView.h"
 #include "Classes/ccb/parts/pvp/CCBPartsSCSkillEffect.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleAnimeZv.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleCombo.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleResonance.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/popup/PopupPanels.h"
+#include "engine/base/CCValue.h"
 #include "platform/FeatureServices.h"
 
 namespace {
@@ -17,6 +22,33 @@ constexpr SceneInterceptManager::SceneId kSceneIdPlayback = 16008;
 
 void fill(FeatureServices& services) {
   services.gvgEventId = [] { return Work::GvgWork::getGvgEventId(); };
+}
+
+using MemberBox = CCValueBox<const Work::GuildMemberSupportDetail*>;
+
+const Work::GuildMemberSupportDetail* memberOf(CCObject* entry) {
+  auto* box = dynamic_cast<MemberBox*>(entry);
+  return box ? box->getValue() : nullptr;
+}
+
+// The member list's rows: a row part per member, filled again when a row is reused.
+CCBPartsListPopupTableView::RowContent memberRows() {
+  CCBPartsListPopupTableView::RowContent rows;
+  rows.build = [](CCBPartsListPopupTableView* /*table*/, CCObject* entry) -> CCNode* {
+    const Work::GuildMemberSupportDetail* member = memberOf(entry);
+    if (!member) return nullptr;
+    CCBPartsCellGvgGuildSupport* row = CCBPartsCellGvgGuildSupport::createFromCCB();
+    if (row) row->setGuildMemberData(member);
+    return row;
+  };
+  rows.refill = [](CCNode* content, CCObject* entry) {
+    auto* row = dynamic_cast<CCBPartsCellGvgGuildSupport*>(content);
+    const Work::GuildMemberSupportDetail* member = memberOf(entry);
+    if (!row || !member) return false;
+    row->setGuildMemberData(member);
+    return true;
+  };
+  return rows;
 }
 
 }  // namespace
@@ -31,6 +63,8 @@ void GvgFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGvgBattleComboBuilderLoader>("CCBSceneGvgBattleCombo");
   SceneLoaderRegistry::add<CCBSceneGvgBattleResonanceBuilderLoader>("CCBSceneGvgBattleResonance");
   FeatureServices::get().addProvider(&fill);
+  PopupPanels::add(PopupPanels::kGvgGuildSupport, &CCBPartsPopupGvgGuildSupport::makePanel);
+  CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellGvgGuildSupport, memberRows());
   Data::GameDataManager::addGroupClearer(Data::GameDataManager::GAME_DATA_GROUP_GVG, &GvgManager::releaseManager);
   SceneInterceptManager::sharedManager()->registerStandImageCollector(kSceneIdPlayback, &GvgFeature::collectStandImages);
 }

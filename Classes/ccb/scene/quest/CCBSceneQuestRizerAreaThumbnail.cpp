@@ -33,7 +33,7 @@
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/ccb/scene/quest/QuestChapterStart.h"
 #include "Classes/ccb/scene/quest/QuestManager.h"
-#include "Classes/ccb/scene/quest/QuestPointPopup.h"
+#include "Classes/popup/QuestPointPopup.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"

@@ -1,4 +1,4 @@
-// @file The popups the chapter lists share: quest points too few for a start (recovery items or the shop) and an item use the server refused.
+// @file The quest-point popups the chapter lists and the guild battle share: quest points too few for a start (recovery items or the shop) and an item use the server refused.
 #pragma once
 
 class CCBPartsContainerQuestSelectItemDelegate;
@@ -16,6 +16,9 @@ class QuestPointPopup {
   // the popup open) around the item chooser; otherwise "購買部" / "閉じる". Tag 100, added to the
   // running scene. Null when the popup cannot be read.
   static CCBPartsPopupMaster* open(CCBPartsPopupMasterDelegate* delegate, CCBPartsContainerQuestSelectItemDelegate* chooser);
+  // The same, tagged `itemsTag` with items held and `shopTag` without.
+  static CCBPartsPopupMaster* open(CCBPartsPopupMasterDelegate* delegate, CCBPartsContainerQuestSelectItemDelegate* chooser,
+                                   int itemsTag, int shopTag);
   // Whether the player holds recovery items, time-limited or not: the popup's item variant.
   static bool offersItems();
   // The chooser forgets its choice.

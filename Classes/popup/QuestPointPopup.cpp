@@ -1,5 +1,5 @@
-// @file The popups the chapter lists share.
-#include "Classes/ccb/scene/quest/QuestPointPopup.h"
+// @file The quest-point popups the chapter lists and the guild battle share.
+#include "Classes/popup/QuestPointPopup.h"
 
 #include "Classes/Work/ApiCommonResponse.h"
 #include "Classes/Work/QuestWork.h"
@@ -21,6 +21,11 @@ void addToRunningScene(CCNode* node) {
 
 CCBPartsPopupMaster* QuestPointPopup::open(CCBPartsPopupMasterDelegate* delegate,
                                            CCBPartsContainerQuestSelectItemDelegate* chooser) {
+  return open(delegate, chooser, kTag, kTag);
+}
+
+CCBPartsPopupMaster* QuestPointPopup::open(CCBPartsPopupMasterDelegate* delegate,
+                                           CCBPartsContainerQuestSelectItemDelegate* chooser, int itemsTag, int shopTag) {
   const bool expiring = Work::QuestWork::hasExpireQusetItem();
   const bool items = offersItems();
   CCBPartsPopupMaster* popup =
@@ -28,7 +33,7 @@ CCBPartsPopupMaster* QuestPointPopup::open(CCBPartsPopupMasterDelegate* delegate
             : PopupUtil::doubleButtonPopup("購買部", "閉じる", "", PopupUtil::kMediumHeaderPopup, delegate);
   if (!popup) return nullptr;
   if (items) popup->setNeutralCloseFlag(false);
-  popup->setTag(kTag);
+  popup->setTag(items ? itemsTag : shopTag);
   popup->setTitleText(kTitle);
   popup->setTitleVisible(true);
   addToRunningScene(popup);
