@@ -1,6 +1,5 @@
 // @file The PvP result chain's decisions: reward texts, the once-only win rewards, the season
-// steps with the marks they clear, the crown-gap notice's five conditions, the scene after a
-// rematch answer and the popup for spent battle points.
+// steps with the marks they clear, and the crown-gap notice's five conditions.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -74,29 +73,6 @@ TEST(PvpResultChainRules, TheCrownGapNoticeNeedsAllFiveConditions) {
     c.breakIt(&record);
     EXPECT_FALSE(PvpResultChain::crownGapNoticeDue(record, c.phase)) << c.broken;
   }
-}
-
-TEST(PvpResultChainRules, TheRematchAnswerChoosesTheNextScene) {
-  struct Case {
-    int stored;
-    int answer;
-    int scene;
-    int returnScene;
-  };
-  const Case cases[] = { { 1, 1, 6004, -1 }, { 2, 2, 6004, -1 }, { 1, 2, 6005, 6004 }, { 2, 1, 6007, 6004 } };
-  for (const Case& c : cases) {
-    int returnScene = -1;
-    EXPECT_EQ(c.scene, PvpResultChain::sceneAfterMatching(c.stored, c.answer, &returnScene)) << c.stored << c.answer;
-    EXPECT_EQ(c.returnScene, returnScene) << c.stored << c.answer;
-  }
-}
-
-TEST(PvpResultChainRules, SpentBattlePointsOpenTheItemsOrTheShop) {
-  using Popup = PvpResultChain::PointsPopup;
-  EXPECT_EQ(Popup::kExpiringItems, PvpResultChain::pointsPopup(2, 0));
-  EXPECT_EQ(Popup::kExpiringItems, PvpResultChain::pointsPopup(1, 5));
-  EXPECT_EQ(Popup::kItems, PvpResultChain::pointsPopup(0, 3));
-  EXPECT_EQ(Popup::kShop, PvpResultChain::pointsPopup(0, 0));
 }
 
 }  // namespace

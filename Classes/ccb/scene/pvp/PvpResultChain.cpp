@@ -44,14 +44,3 @@ PvpResultChain::SeasonStep PvpResultChain::seasonStep(int step, Data::PvpGameDat
       return SeasonStep::kCrownGapNotice;
   }
 }
-
-int PvpResultChain::sceneAfterMatching(int storedType, int answerType, int* returnSceneId) {
-  if (storedType == answerType) return kOpponentChoiceScene;
-  if (returnSceneId) *returnSceneId = kOpponentChoiceScene;
-  return answerType == kPromotionBattle ? kPromotionStartScene : kPromotionFailedScene;
-}
-
-PvpResultChain::PointsPopup PvpResultChain::pointsPopup(int expiringCount, int stockCount) {
-  if (expiringCount > 0) return PointsPopup::kExpiringItems;
-  return stockCount > 0 ? PointsPopup::kItems : PointsPopup::kShop;
-}

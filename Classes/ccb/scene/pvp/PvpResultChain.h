@@ -1,7 +1,6 @@
 // @file The decisions of the PvP result scene's chain, apart from the scene: the win rewards'
-// detail texts, the season steps, the crown-gap notice, the scene after a rematch answer and the
-// popup for spent battle points. Each step reads the record it is given and, where it clears a
-// flag, changes that record so the caller stores it at once.
+// detail texts, the season steps and the crown-gap notice. Each step reads the record it is
+// given and, where it clears a flag, changes that record so the caller stores it at once.
 #pragma once
 
 #include <vector>
@@ -11,16 +10,10 @@
 class PvpResultChain {
  public:
   static constexpr int kSeasonBattle = 5;
-  static constexpr int kPromotionBattle = 2;
-  static constexpr int kOpponentChoiceScene = 6004;
-  static constexpr int kPromotionStartScene = 6005;
-  static constexpr int kPromotionFailedScene = 6007;
   static constexpr int kBadgeReward = 50;
 
   // What a season step shows.
   enum class SeasonStep { kCrownRewards, kUnlockedSlots, kCrownGapNotice, kNothing, kEnd };
-  // What the battle button opens with no battle points left.
-  enum class PointsPopup { kExpiringItems, kItems, kShop };
 
   // "昇格報酬です" (category 2), "連勝報酬です" (3), "勝利報酬です" otherwise.
   static const char* winRewardDetail(int pvpRewardType);
@@ -35,9 +28,4 @@ class PvpResultChain {
                                std::vector<Work::RatingPointReward>* crownRewards);
   // The five conditions of the crown-gap notice.
   static bool crownGapNoticeDue(const Data::PvpGameData& record, int seasonPhase);
-  // The scene after a rematch answer of `answerType` when the last stored type was `storedType`;
-  // `returnSceneId` gets the opponent choice when the way goes through a presentation.
-  static int sceneAfterMatching(int storedType, int answerType, int* returnSceneId);
-  // The popup for spent battle points by the expiring and the plain stock of the recovery items.
-  static PointsPopup pointsPopup(int expiringCount, int stockCount);
 };

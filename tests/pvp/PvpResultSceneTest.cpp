@@ -1,0 +1,226 @@
+// @file The PvP result scene with a stored record and fixture layouts: the chain of once-only
+// popups (win rewards, the season's crown popups, the PvP event's badge), and the battle button
+// of a season battle and of spent battle points.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/popup/pvp/CCBPartsContainerPvpSelectItem.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpResultContainer.h"
+#include "Classes/ccb/scene/pvp/CCBScenePvpResult.h"
+#include "Classes/core/GameDataManager.h"
+#include "Classes/core/Util.h"
+#include "Classes/popup/PopupPanels.h"
+#include "data/master/common/MConfig.h"
+#include "data/master/event/MEvent.h"
+#include "data/master/pvp/MPvpRank.h"
+#include "data/master/pvp/MPvpWinReward.h"
+#include "data/master/pvp/MSeasonPvp.h"
+#include "data/user/IUserConsumeItem.h"
+#include "data/user/IUserConsumeItemExpire.h"
+#include "engine/base/CCArray.h"
+#include "engine/scene/CCScene.h"
+#include "tests/api/ApiTestSupport.h"
+#include "tests/popups/PopupMasterTestKit.h"
+#include "tests/support/LayoutBuilder.h"
+#include "tests/support/MasterRows.h"
+
+namespace {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+using Scene = CCBScenePvpResult;
+
+constexpr int kRecoverySeconds = 600;
+
+class PvpResultSceneTest : public apitest::ApiTest {
+ protected:
+  void SetUp() override {
+    apitest::ApiTest::SetUp();
+    testsupport::createMasterTable<MConfig>();
+    testsupport::createMasterTable<MEvent>();
+    testsupport::createMasterTable<MPvpRank>();
+    testsupport::createMasterTable<MPvpWinReward>();
+    testsupport::createMasterTable<MSeasonPvp>();
+    testsupport::createMasterTable<IUserConsumeItem>();
+    testsupport::createMasterTable<IUserConsumeItemExpire>();
+    popupstest::writePopupFrames(m_sandbox.bundle());
+    PopupPanels::add(PopupPanels::kPvpSelectItem, &CCBPartsContainerPvpSelectItem::makePanel);
+    testsupport::insertMaster("MConfig", { { "configKeyType", "PVP_OFFENSE_MAX_POINT" }, { "value", "5" } });
+    testsupport::insertMaster("MConfig", { { "configKeyType", "PVP_OFFENSE_COUNT_RECOVERY_SECONDS" },
+                                           { "value", std::to_string(kRecoverySeconds) } });
+    write(Zorvik::CCBPartsPvpResultContainer::kLayout, LayoutNode(Zorvik::CCBPartsPvpResultContainer::kLayout).contentSize(320, 400));
+    LayoutNode root("CCBScenePvpResult");
+    root.child(testsupport::documentSubFile("ccbPartsPvpResultContainer_", "CCBPartsPvpResultContainer.ccb"))
+        .child(LayoutNode("CCNode").member("ccbNodeCardBelovedUp_", kCCBTargetTypeDocumentRoot))
+        .child(LayoutNode("CCNode").member("ccbNodeSeasonBG_", kCCBTargetTypeDocumentRoot));
+    write("CCBScenePvpResult", root);
+    setScene(Scene::kSceneId);
+  }
+  void TearDown() override {
+    Data::GameDataManager::clearAll();
+    apitest::ApiTest::TearDown();
+  }
+
+  void write(const std::string& name, const LayoutNode& root) const {
+    LayoutBuilder layout;
+    layout.root(root);
+    layout.writeTo(m_sandbox.bundle(), name + ".ccbi");
+  }
+  static void setPoints(int points) {
+    Data::GameDataManager::sharedManager()->setPvpBpMaxRecoveryTime(now() + (5 - points) * kRecoverySeconds);
+  }
+  static void store(const Data::PvpGameData& record) { Data::GameDataManager::sharedManager()->setPvpGameData(&record); }
+  static Data::PvpGameData stored() {
+    Data::PvpGameData record;
+    Data::GameDataManager::sharedManager()->getPvpGameData(&record);
+    return record;
+  }
+  Scene* openScene() {
+    auto* made = dynamic_cast<Scene*>(Util::loadCustomParts("CCBScenePvpResult", CCBScenePvpResultBuilderLoader::loader()));
+    if (made) scene()->addChild(made);  // entering a running scene also finishes its transition
+    return made;
+  }
+  CCBPartsPopupMaster* popup(int tag) const { return dynamic_cast<CCBPartsPopupMaster*>(scene()->getChildByTag(tag)); }
+  // Ends the popup of that tag with the button, as its close does, and takes it away.
+  void close(Scene* result, int tag, PopupMasterTypes::PopupButtonType button) {
+    CCBPartsPopupMaster* shown = popup(tag);
+    ASSERT_NE(nullptr, shown) << tag;
+    shown->retain();
+    shown->removeFromParent();
+    result->endRemovePopupAnimation(shown, button);
+    shown->release();
+  }
+  std::vector<int> openPopupTags() const {
+    std::vector<int> tags;
+    for (unsigned i = 0; i < scene()->getChildrenCount(); ++i) {
+      if (auto* shown = dynamic_cast<CCBPartsPopupMaster*>(scene()->getChildren()->objectAtIndex(i))) {
+        tags.push_back(shown->getTag());
+      }
+    }
+    return tags;
+  }
+  static std::vector<int> askedScenes() {
+    const auto& ids = SceneManager::getInstance()->getHistory().ids();
+    return std::vector<int>(ids.begin(), ids.end());
+  }
+};
+
+TEST_F(PvpResultSceneTest, WinRewardsOpenOnceWithTheirCategoryTexts) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 1;
+  record.battleData.win = true;
+  record.battleData.pvpRewardList.resize(3);
+  record.battleData.pvpRewardList[0].pvpRewardType = 2;
+  record.battleData.pvpRewardList[1].pvpRewardType = 3;
+  record.battleData.pvpRewardList[2].pvpRewardType = 1;
+  store(record);
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  EXPECT_EQ(std::vector<int> { Scene::kWinRewardTag }, openPopupTags());
+  EXPECT_TRUE(stored().battleData.rewardShownFlg) << "stored at once";
+  EXPECT_FALSE(stored().battleData.promotionFlg);
+  close(result, Scene::kWinRewardTag, PopupMasterTypes::kNegative);
+  EXPECT_TRUE(openPopupTags().empty());
+
+  Scene* again = openScene();
+  ASSERT_NE(nullptr, again);
+  EXPECT_TRUE(openPopupTags().empty()) << "entering again shows no reward a second time";
+}
+
+TEST_F(PvpResultSceneTest, ALostSeasonBattleWithoutRewardsOpensNothing) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 5;
+  record.battleData.win = false;
+  record.battleData.pvpRewardList.resize(1);
+  store(record);
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  EXPECT_TRUE(result->isSeason());
+  EXPECT_TRUE(openPopupTags().empty()) << "no win rewards and no crown-gap notice in a season";
+  EXPECT_EQ(4, result->getSeasonStep()) << "every step passed";
+}
+
+TEST_F(PvpResultSceneTest, SeasonCrownRewardsThenUnlockedSlotsLeadToTheDeckForm) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 5;
+  record.battleData.seasonPvpResult.pointCompRewardList.resize(2);
+  record.battleData.seasonPvpResult.unlockSupportCardFlg = true;
+  record.battleData.seasonPvpResult.unlockSupportCardDeckNo = { 2 };
+  store(record);
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  EXPECT_EQ(std::vector<int> { Scene::kCrownRewardTag }, openPopupTags());
+  EXPECT_TRUE(stored().battleData.seasonPvpResult.pointCompRewardList.empty()) << "emptied in the record";
+  close(result, Scene::kCrownRewardTag, PopupMasterTypes::kNeutral);
+  EXPECT_EQ(std::vector<int> { Scene::kUnlockedSlotsTag }, openPopupTags());
+  EXPECT_FALSE(stored().battleData.seasonPvpResult.unlockSupportCardFlg);
+  close(result, Scene::kUnlockedSlotsTag, PopupMasterTypes::kPositive);
+  ASSERT_FALSE(askedScenes().empty());
+  EXPECT_EQ(Scene::kSeasonDeckScene, askedScenes().back());
+
+  Scene* again = openScene();
+  ASSERT_NE(nullptr, again);
+  EXPECT_TRUE(openPopupTags().empty()) << "back from the deck form nothing shows again";
+}
+
+TEST_F(PvpResultSceneTest, AnEventBadgeEndsTheChainWithoutTheWinRewards) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 1;
+  record.topData.pvpUser.pvpUserEvent.isSet = true;
+  record.battleData.addPvpEventPoint = 20;
+  record.battleData.totalPvpEventPoint = 120;
+  Work::PvpEventReward badge;
+  badge.rewardType = 50;
+  badge.achievedPoint = 100;
+  record.battleData.pvpEventRewardList = { badge };
+  record.battleData.pvpRewardList.resize(1);
+  store(record);
+  write("CCBPartsContainerPvpEvent", LayoutNode("CCBPartsContainerPvpEvent").contentSize(270, 200));
+  write("CCBPartsContainerRewardBadgeGet", LayoutNode("CCBPartsContainerRewardBadgeGet").contentSize(270, 200));
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  EXPECT_EQ(std::vector<int> { Scene::kEventPointsTag }, openPopupTags());
+  close(result, Scene::kEventPointsTag, PopupMasterTypes::kNeutral);
+  EXPECT_EQ(std::vector<int> { Scene::kEventRewardTag }, openPopupTags());
+  close(result, Scene::kEventRewardTag, PopupMasterTypes::kNeutral);
+  EXPECT_TRUE(openPopupTags().empty()) << "the badge ends the chain";
+  EXPECT_FALSE(stored().battleData.rewardShownFlg);
+}
+
+TEST_F(PvpResultSceneTest, TheSeasonBattleButtonResumesTheSeasonTop) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 5;
+  store(record);
+  setPoints(3);
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  result->battleStartFromResultContainer();
+  EXPECT_TRUE(stored().seasonTopResumeFlg);
+  ASSERT_FALSE(askedScenes().empty());
+  EXPECT_EQ(Scene::kSeasonTopScene, askedScenes().back());
+  EXPECT_TRUE(m_server.requests().empty()) << "no matching request after a season battle";
+}
+
+TEST_F(PvpResultSceneTest, SpentPointsWithoutItemsOfferTheShop) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 1;
+  store(record);
+  setPoints(0);
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  result->battleStartFromResultContainer();
+  EXPECT_EQ(std::vector<int> { Scene::kShopPopupTag }, openPopupTags());
+  close(result, Scene::kShopPopupTag, PopupMasterTypes::kPositive);
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  EXPECT_TRUE(data->m_shopFromPvp);
+  EXPECT_EQ(1, data->getShopGameData());
+  ASSERT_FALSE(askedScenes().empty());
+  EXPECT_EQ(Scene::kShopScene, askedScenes().back());
+}
+
+}  // namespace
