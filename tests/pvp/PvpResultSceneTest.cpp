@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/PvpWork/PvpGameDataRules.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/pvp/CCBPartsContainerPvpSelectItem.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpResultContainer.h"
@@ -23,6 +25,9 @@
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserConsumeItemExpire.h"
 #include "engine/base/CCArray.h"
+#include "engine/platform/CCUserDefault.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "platform/OSPluginManager.h"
 #include "engine/scene/CCScene.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/popups/PopupMasterTestKit.h"
@@ -31,7 +36,9 @@
 
 namespace {
 
+using apitest::okReply;
 using testsupport::LayoutBuilder;
+using testsupport::LoopbackReply;
 using testsupport::LayoutNode;
 using Scene = CCBScenePvpResult;
 
@@ -215,12 +222,54 @@ TEST_F(PvpResultSceneTest, SpentPointsWithoutItemsOfferTheShop) {
   ASSERT_NE(nullptr, result);
   result->battleStartFromResultContainer();
   EXPECT_EQ(std::vector<int> { Scene::kShopPopupTag }, openPopupTags());
-  close(result, Scene::kShopPopupTag, PopupMasterTypes::kPositive);
+  result->pressedPopupPositiveButton(popup(Scene::kShopPopupTag));
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   EXPECT_TRUE(data->m_shopFromPvp);
   EXPECT_EQ(1, data->getShopGameData());
   ASSERT_FALSE(askedScenes().empty());
   EXPECT_EQ(Scene::kShopScene, askedScenes().back());
+}
+
+TEST_F(PvpResultSceneTest, AnItemUseStoresThePointsAndItsClosingRunsTheRematch) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 1;
+  store(record);
+  setPoints(0);
+  const char* userId = OSPluginManager::getUserId();
+  testsupport::insertMaster("IUserConsumeItem", { { "userId", userId ? userId : "0" }, { "itemId", "4" },
+                                                  { "count", "2" } });
+  m_server.setDefaultReply(LoopbackReply::json(okReply()));
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  result->battleStartFromResultContainer();
+  EXPECT_EQ(std::vector<int> { Scene::kItemPopupTag }, openPopupTags()) << "plain items only";
+  CCBPartsPopupMaster* items = popup(Scene::kItemPopupTag);
+  result->pressedPopupPositiveButton(items);
+  pump(3);
+  EXPECT_EQ(0u, m_server.requestCount()) << "nothing chosen: nothing sent";
+
+  result->selectUseItemId(4, 1);
+  result->pressedPopupPositiveButton(items);
+  pump(3);
+  ASSERT_EQ(1u, m_server.requestCount());
+  CCBPartsPopupMaster* used = popup(Scene::kUsedPopupTag);
+  ASSERT_NE(nullptr, used);
+  ASSERT_NE(nullptr, used->getContainerStringLabel());
+  EXPECT_STREQ("使用しました", used->getContainerStringLabel()->getString());
+  EXPECT_EQ(Work::MyUserWork().getNowPvpPoint(), stored().topData.pvpUser.remainingOffensePoint);
+
+  // The stored battle type differs from the answer's: the promotion start, then the opponent choice.
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::PvpGameDataRules::kBattleTypeKey, 1);
+  setPoints(2);
+  m_server.setDefaultReply(LoopbackReply::json(okReply(
+      "\"pvpBattleType\":2,\"matchingPvpTargetUserList\":[{\"userId\":9,\"name\":\"相手\",\"npc\":false}]")));
+  close(result, Scene::kUsedPopupTag, PopupMasterTypes::kNeutral);
+  pump(3);
+  ASSERT_FALSE(askedScenes().empty());
+  EXPECT_EQ(6005, askedScenes().back());
+  EXPECT_EQ(6004, stored().returnSceneId);
+  EXPECT_EQ(2, stored().topData.pvpBattleType);
+  ASSERT_EQ(1u, stored().matchingData.matchingPvpTargetUserList.size());
 }
 
 }  // namespace

@@ -313,26 +313,28 @@ void CCBScenePvpResult::endRemovePopupAnimation(CCBPartsPopupMaster* popup, Popu
         return;
       }
       return checkSeasonResultPopup();
-    case kItemPopupTag:
-      if (type != PopupMasterTypes::kPositive || m_selectedItemId <= 0) return;
-      SceneManager::getInstance()->showLoadingIndicator(true, false);
-      m_itemWork->setUsedItemId(static_cast<unsigned>(m_selectedItemId), static_cast<unsigned>(m_selectedCount));
-      m_itemWork->ApiRequest(this);
-      m_selectedItemId = 0;
-      m_selectedCount = 0;
-      return;
     case kUsedPopupTag: return battleStartFromResultContainer();
-    case kGiftTag: return;
-    default:
-      if (type != PopupMasterTypes::kPositive) return;
-      {
-        Data::GameDataManager* data = Data::GameDataManager::sharedManager();
-        data->m_shopFromPvp = true;
-        data->setShopGameDataWithId(kShopType);
-        SceneManager::getInstance()->changeScene(kShopScene, false);
-      }
-      return;
+    default: return;
   }
+}
+
+// "使用する" with no item chosen sends nothing; "購買部" of the popup without items opens the shop.
+void CCBScenePvpResult::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
+  if (!popup) return;
+  if (popup->getTag() == kItemPopupTag) {
+    if (m_selectedItemId <= 0) return;
+    SceneManager::getInstance()->showLoadingIndicator(true, false);
+    m_itemWork->setUsedItemId(static_cast<unsigned>(m_selectedItemId), static_cast<unsigned>(m_selectedCount));
+    m_itemWork->ApiRequest(this);
+    m_selectedItemId = 0;
+    m_selectedCount = 0;
+    return;
+  }
+  if (popup->getTag() != kShopPopupTag) return;
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  data->m_shopFromPvp = true;
+  data->setShopGameDataWithId(kShopType);
+  SceneManager::getInstance()->changeScene(kShopScene, false);
 }
 
 void CCBScenePvpResult::endRemoveGiftPopupAnimation(CCBPartsPopupMaster* popup,

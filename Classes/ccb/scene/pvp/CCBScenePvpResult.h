@@ -73,6 +73,7 @@ class CCBScenePvpResult : public CCBSceneLayoutOnly,
   void battleStartFromResultContainer() override;
   void selectUseItemId(int itemId, int count) override;
   void endCardBelovedAnime() override;
+  void pressedPopupPositiveButton(CCBPartsPopupMaster* popup) override;
   void pressedPopupNeutralButton(CCBPartsPopupMaster* popup) override;
   void endRemovePopupAnimation(CCBPartsPopupMaster* popup, PopupMasterTypes::PopupButtonType type) override;
   void endRemoveGiftPopupAnimation(CCBPartsPopupMaster* popup, PopupMasterTypes::PopupButtonType type) override;
