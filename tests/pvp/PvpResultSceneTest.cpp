@@ -117,7 +117,7 @@ class PvpResultSceneTest : public apitest::ApiTest {
   }
 };
 
-TEST_F(PvpResultSceneTest, WinRewardsOpenOnceWithTheirCategoryTexts) {
+TEST_F(PvpResultSceneTest, WinRewardsOpenOnceAndStoreTheirMarkAtOnce) {
   Data::PvpGameData record;
   record.battleData.pvpBattleType = 1;
   record.battleData.win = true;
@@ -197,6 +197,51 @@ TEST_F(PvpResultSceneTest, AnEventBadgeEndsTheChainWithoutTheWinRewards) {
   close(result, Scene::kEventRewardTag, PopupMasterTypes::kNeutral);
   EXPECT_TRUE(openPopupTags().empty()) << "the badge ends the chain";
   EXPECT_FALSE(stored().battleData.rewardShownFlg);
+}
+
+TEST_F(PvpResultSceneTest, AffectionUpComesFirstAndIsShownOnce) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 1;
+  record.battleData.isCardBelovedUp = true;
+  record.battleData.pvpRewardList.resize(1);
+  store(record);
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  EXPECT_EQ(std::vector<int> { Scene::kBelovedTag }, openPopupTags()) << "before the win rewards";
+  EXPECT_FALSE(stored().battleData.isCardBelovedUp) << "cleared and stored at once";
+  close(result, Scene::kBelovedTag, PopupMasterTypes::kNeutral);
+  EXPECT_EQ(std::vector<int> { Scene::kWinRewardTag }, openPopupTags());
+  close(result, Scene::kWinRewardTag, PopupMasterTypes::kNegative);
+
+  Scene* again = openScene();
+  ASSERT_NE(nullptr, again);
+  EXPECT_TRUE(openPopupTags().empty()) << "neither the affection up nor the rewards again";
+}
+
+TEST_F(PvpResultSceneTest, EventRewardsGoThroughTheGiftBoxToTheWinRewards) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 1;
+  record.topData.pvpUser.pvpUserEvent.isSet = true;
+  Work::PvpEventReward reward;
+  reward.rewardType = 1;
+  reward.rewardId = 4;
+  reward.count = 2;
+  record.battleData.pvpEventRewardList = { reward };
+  record.battleData.pvpRewardList.resize(1);
+  store(record);
+  write("CCBPartsContainerPvpEvent", LayoutNode("CCBPartsContainerPvpEvent").contentSize(270, 200));
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  close(result, Scene::kEventPointsTag, PopupMasterTypes::kNeutral);
+  EXPECT_EQ(std::vector<int> { Scene::kEventRewardTag }, openPopupTags());
+  close(result, Scene::kEventRewardTag, PopupMasterTypes::kPositive);
+  CCBPartsPopupMaster* gift = popup(Scene::kGiftTag);
+  ASSERT_NE(nullptr, gift) << "受け取る opens the gift box";
+  gift->retain();
+  gift->removeFromParent();
+  result->endRemoveGiftPopupAnimation(gift, PopupMasterTypes::kNegative);
+  gift->release();
+  EXPECT_EQ(std::vector<int> { Scene::kWinRewardTag }, openPopupTags()) << "its close goes on to the win rewards";
 }
 
 TEST_F(PvpResultSceneTest, TheSeasonBattleButtonResumesTheSeasonTop) {
