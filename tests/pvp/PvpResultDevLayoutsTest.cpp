@@ -1,5 +1,6 @@
-// @file The PvP result read from the development layouts: the scene and its list bind every
-// member, the list shows its rows and the battle log pages through the fixture battle.
+// @file The PvP preparation and result read from the development layouts: the scenes and the
+// list bind every member, the list shows its rows and the battle log pages through the fixture
+// battle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpResultContainer.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpResultListContainer.h"
+#include "Classes/ccb/scene/pvp/CCBScenePvpPrepare.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpResult.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
@@ -66,6 +68,22 @@ TEST_F(PvpResultDevLayoutsTest, TheResultSceneBindsEveryMemberAndShowsTheLog) {
   log->tabClicked(CCBPartsTwoTabs::kTabSecond);
   EXPECT_EQ(CCBPartsPvpResultListContainer::kTurnTab, list->getLogTab());
   EXPECT_EQ(missing, logLines("CCBメンバ変数がバインドされていない")) << "every member found in the layouts";
+}
+
+TEST_F(PvpResultDevLayoutsTest, ThePreparationBindsEveryMember) {
+  Data::PvpGameData record;
+  record.matchingData.pvpBattleType = 1;
+  Data::GameDataManager::sharedManager()->setPvpGameData(&record);
+  const size_t missing = logLines("CCBメンバ変数がバインドされていない");
+  auto* prepare = dynamic_cast<CCBScenePvpPrepare*>(
+      Util::loadCustomParts("CCBScenePvpPrepare", CCBScenePvpPrepareBuilderLoader::loader()));
+  ASSERT_NE(nullptr, prepare);
+  scene()->addChild(prepare);
+  testsupport::advanceFrames(5);
+  EXPECT_NE(nullptr, prepare->getPrepare());
+  EXPECT_NE(nullptr, prepare->getBattleStartButton());
+  EXPECT_NE(nullptr, prepare->getNormalAttackButton());
+  EXPECT_EQ(missing, logLines("CCBメンバ変数がバインドされていない"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// @file The development layouts of the PvP result scene, its result list and battle log.
+// @file The development layouts of the PvP battle preparation and of the PvP result scene, its
+// result list and battle log.
 #include "tools/dev-layouts/PvpResultDevLayouts.h"
 
 #include "engine/layout/CCBFormat.h"
@@ -121,6 +122,28 @@ LayoutBuilder resultTexts() {
   return part("CCBPartsPvpResultText", 300, 160, { normal, season });
 }
 
+// Scene 6001, the battle preparation: both teams and the battle button (the event's two attack
+// buttons hidden until an event runs).
+LayoutBuilder prepareScene() {
+  LayoutNode eventButtons = documentMember("CCNode", "ccbNodeNormalAndFullBtn_");
+  eventButtons.visible(false)
+      .child(subFile("ccbPartsPvpBtnNormalAttack_", "CCBPartsPvpBtnNormalAttack.ccb", 40, 80))
+      .child(subFile("ccbPartsPvpBtnFullAttack_", "CCBPartsPvpBtnFullAttack.ccb", 180, 80));
+  LayoutNode root("CCBScenePvpPrepare");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 60, 50))
+      .child(subFile("ccbPartsPvpPrepare_", "CCBPartsPvpPrepare.ccb", 0, 150))
+      .child(subFile("ccbPartsPvpBtnBattleStart_", "CCBPartsPvpBtnBattleStart.ccb", 100, 80))
+      .child(eventButtons)
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 390));
+  return LayoutBuilder().root(withHeaderAndFooter(root, "ccbScenePartsHeader_", "ccbScenePartsFooter_"));
+}
+
+LayoutBuilder attackButton(const char* className) {
+  return part(className, 120, 50, { button("CCControlButton", "ccbBtn_", "pressedBattle:", 0, 60, 25, 120, 50),
+                                    label("ccbLabelTooltip_", 60, 60) });
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> pvpResultLayouts() {
@@ -176,6 +199,17 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpResultLayouts() {
   out.emplace_back("CCBPartsPvpSeasonCrownReleasedContainer.ccbi",
                    part("CCBPartsPvpSeasonCrownReleasedContainer", 270, 120,
                         { label("ccbLabelDeckNo_", 135, 80), label("ccbLabelCrown_", 135, 40) }));
+  out.emplace_back("CCBScenePvpPrepare.ccbi", prepareScene());
+  out.emplace_back("CCBPartsPvpPrepare.ccbi",
+                   part("CCBPartsPvpPrepare", kDesignWidth, 220,
+                        { subFile("ccbPartsPvpTeamUser_", "CCBPartsPvpTeam.ccb", 0, 110),
+                          subFile("ccbPartsPvpTeamEnemy_", "CCBPartsPvpTeam.ccb", 0, 0) }));
+  out.emplace_back("CCBPartsPvpTeam.ccbi",
+                   part("CCBPartsPvpTeam", kDesignWidth, 100,
+                        { label("ccbLabelName_", 160, 80), label("ccbLabelPower_", 160, 60),
+                          label("ccbLabelWin_", 100, 40), label("ccbLabelLose_", 220, 40) }));
+  out.emplace_back("CCBPartsPvpBtnNormalAttack.ccbi", attackButton("CCBPartsPvpBtnNormalAttack"));
+  out.emplace_back("CCBPartsPvpBtnFullAttack.ccbi", attackButton("CCBPartsPvpBtnFullAttack"));
   LayoutNode arrow("CCBPartsBasicAnim");
   arrow.contentSize(30, 30).child(word("↑"));
   out.emplace_back("CCBPartsBasicAnim.ccbi", withTimelines(arrow, { "rankUp", "rankDown" }));
