@@ -16,6 +16,7 @@
 #include "Classes/ccb/scene/pvp/CCBScenePvpResult.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/ZelvothTime.h"
 #include "Classes/popup/PopupPanels.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/event/MEvent.h"
@@ -173,6 +174,31 @@ TEST_F(PvpResultSceneTest, SeasonCrownRewardsThenUnlockedSlotsLeadToTheDeckForm)
   Scene* again = openScene();
   ASSERT_NE(nullptr, again);
   EXPECT_TRUE(openPopupTags().empty()) << "back from the deck form nothing shows again";
+}
+
+TEST_F(PvpResultSceneTest, TheCrownGapNoticeShowsOnceForAWonRunningSeasonBattleWithoutCrowns) {
+  testsupport::insertMaster("MSeasonPvp", { { "seasonPvpId", "4" },
+                                            { "startDatetime", ZelvothTime::getAPIFormat(now() - 86400) },
+                                            { "endDatetime", ZelvothTime::getAPIFormat(now() + 86400) },
+                                            { "publicStartDatetime", ZelvothTime::getAPIFormat(now() - 2 * 86400) },
+                                            { "publicEndDatetime", ZelvothTime::getAPIFormat(now() + 2 * 86400) } });
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 5;
+  record.battleData.win = true;
+  record.battleData.pvpRewardList.resize(1);
+  store(record);
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  EXPECT_EQ(std::vector<int> { Scene::kCrownGapTag }, openPopupTags());
+  ASSERT_NE(nullptr, popup(Scene::kCrownGapTag)->getContainerStringLabel());
+  EXPECT_STREQ(Scene::kCrownGapText, popup(Scene::kCrownGapTag)->getContainerStringLabel()->getString());
+  EXPECT_TRUE(stored().crownGapNoticeFlg);
+  close(result, Scene::kCrownGapTag, PopupMasterTypes::kNeutral);
+  EXPECT_TRUE(openPopupTags().empty()) << "the chain ends; no win rewards in a season";
+
+  Scene* again = openScene();
+  ASSERT_NE(nullptr, again);
+  EXPECT_TRUE(openPopupTags().empty()) << "only once";
 }
 
 TEST_F(PvpResultSceneTest, AnEventBadgeEndsTheChainWithoutTheWinRewards) {
