@@ -244,6 +244,32 @@ TEST_F(PvpResultSceneTest, AffectionUpComesFirstAndIsShownOnce) {
   EXPECT_TRUE(openPopupTags().empty()) << "neither the affection up nor the rewards again";
 }
 
+TEST_F(PvpResultSceneTest, TheAffectionUpPopupWarnsOfTheConfiguredDailyLimit) {
+  constexpr int kWarningTag = 99;
+  LayoutNode content("CCBPartsContainerCardBelovedUp");
+  content.contentSize(270, 200).child(LayoutNode("CCLabelTTF")
+                                          .member("ccbLabelWarning_", kCCBTargetTypeDocumentRoot)
+                                          .tag(kWarningTag)
+                                          .visible(false));
+  write("CCBPartsContainerCardBelovedUp", content);
+  testsupport::insertMaster("MConfig", { { "configKeyType", "PVP_ADD_CARD_BELOVED_POINT_LIMIT_COUNT_PER_DAY" },
+                                         { "value", "3" } });
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 1;
+  record.battleData.isCardBelovedUp = true;
+  store(record);
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  CCBPartsPopupMaster* shown = popup(Scene::kBelovedTag);
+  ASSERT_NE(nullptr, shown);
+  ASSERT_NE(nullptr, shown->getContainer());
+  auto* warning = dynamic_cast<CCLabelTTF*>(shown->getContainer()->getChildByTag(kWarningTag));
+  ASSERT_NE(nullptr, warning);
+  EXPECT_TRUE(warning->isVisible());
+  EXPECT_STREQ("※対抗戦での親愛度アップは1日3回までです", warning->getString());
+  EXPECT_EQ(255, warning->getColor().g) << "in white";
+}
+
 TEST_F(PvpResultSceneTest, EventRewardsGoThroughTheGiftBoxToTheWinRewards) {
   Data::PvpGameData record;
   record.battleData.pvpBattleType = 1;
