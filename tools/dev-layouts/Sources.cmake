@@ -19,6 +19,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   CommunityDevLayouts.cpp
   CouponDevLayouts.cpp
   PvpDevLayouts.cpp
+  PvpResultDevLayouts.cpp
   CardDevLayouts.cpp
   CardListDevLayouts.cpp
   RaidDevLayouts.cpp

@@ -9,6 +9,7 @@
 #include "Classes/ccb/scene/pvp/CCBScenePvpPromotionBattleStartAnime.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpPrepare.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpPromotionFailedAnime.h"
+#include "Classes/ccb/scene/pvp/CCBScenePvpResult.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpRewardList.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpSelectTarget.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpTopZv.h"
@@ -26,5 +27,6 @@ void PvpFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBScenePvpSelectTargetBuilderLoader>("CCBScenePvpSelectTarget");
   SceneLoaderRegistry::add<CCBScenePvpEventStoryBuilderLoader>("CCBScenePvpEventStory");
   SceneLoaderRegistry::add<CCBScenePvpTopZvBuilderLoader>("CCBScenePvpTopZv");
+  SceneLoaderRegistry::add<CCBScenePvpResultBuilderLoader>("CCBScenePvpResult");
   PvpBattleResources::registerWith(SceneInterceptManager::sharedManager());
 }
