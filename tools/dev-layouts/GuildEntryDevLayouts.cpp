@@ -1,0 +1,97 @@
+// @file The development layouts of the screens of a player looking for a guild.
+#include "tools/dev-layouts/GuildEntryDevLayouts.h"
+
+#include "engine/layout/CCBFormat.h"
+#include "engine/ui/CCControlTypes.h"
+#include "tools/dev-layouts/DevLayouts.h"
+
+namespace devlayouts {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+using P = GuildEntryPoints;
+
+namespace {
+
+LayoutNode bound(const char* className, const std::string& name, float x, float y) {
+  LayoutNode made(className);
+  made.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
+  return made;
+}
+
+// A button bound to the member (none when empty), calling the selector, with a caption below.
+LayoutNode button(const std::string& name, float x, float y, const char* selector, int tag = 0, float width = 120,
+                  float height = 30) {
+  LayoutNode made("CCControlButton");
+  if (!name.empty()) made.member(name, kCCBTargetTypeDocumentRoot);
+  made.position(x, y)
+      .tag(tag)
+      .propSize("preferedSize", width, height, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+LayoutNode caption(const std::string& text, float x, float y) {
+  LayoutNode made("CCLabelTTF");
+  made.position(x, y).propText("string", text).propFloatScale("fontSize", 11, kCCBScaleTypeAbsolute);
+  return made;
+}
+
+LayoutNode block(const std::string& name, float y, float height) {
+  LayoutNode made = bound("CCNode", name, 0, y);
+  made.contentSize(320, height);
+  return made;
+}
+
+LayoutBuilder entranceContent() {
+  LayoutNode create = bound("CCNode", "ccbCreateNode_", 0, 0);
+  create.child(button("ccbCreateBtn_", 160, P::kCreateY, "pressedButton:", 200))
+      .child(caption("サークルを作る", 160, P::kCreateY));
+  LayoutNode quest = bound("CCNode", "ccbQuestNode_", 0, 0);
+  quest.child(button("ccbQuestBtn_", 160, P::kQuestY, "pressedButton:", 201))
+      .child(caption("クエストへ", 160, P::kQuestY));
+  LayoutNode condition = bound("CCNode", "ccbConditionTxt_", 0, 0);
+  condition.child(caption("レベルが足りません", 160, P::kQuestY + 30));
+  LayoutNode root("CCBPartsGuildEntranceScrollConetnt");
+  root.contentSize(320, P::kContentHeight)
+      .child(block("ccbNodeTopImage_", 360, 40).child(caption("サークルに入ろう", 160, 20)))
+      .child(block("ccbNodeSerch_", P::kBlockY, 1))
+      .child(block("ccbNodeHelp_", P::kBlockY, 1))
+      .child(block("ccbNodeCreate_", P::kBlockY, 1))
+      .child(button("ccbSerchBtn_", 160, P::kSearchY, "pressedButton:", 100))
+      .child(caption("サークルを探す", 160, P::kSearchY))
+      .child(button("ccbHelpBtn_", 160, P::kHelpY, "pressedButton:", 300))
+      .child(caption("ヘルプ", 160, P::kHelpY))
+      .child(create)
+      .child(quest)
+      .child(condition)
+      .child(label("ccbGuildCreateConditionLabel_", 160, P::kCreateY - 30, 11))
+      .child(button("", 160, P::kBlockY - 20, "guidanceBtnClicked:"))
+      .child(caption("案内所", 160, P::kBlockY - 20));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder entranceScene() {
+  LayoutNode scroll = bound("CCBPartsScrollTemplateView", "ccbScrollTemp_", 0, 40);
+  scroll.contentSize(320, 360).propIntegerLabeled("direction", 1).propCCBFile("container",
+                                                                             "CCBPartsGuildEntranceScrollConetnt.ccb");
+  LayoutNode root("CCBSceneGuildEntrance");
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(scroll)
+      .child(button("ccbButtonGuildGuidance_", 260, 20, "guidanceBtnClicked:", 0, 100, 30))
+      .child(caption("案内所", 260, 20))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  return LayoutBuilder().root(root);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, LayoutBuilder>> guildEntryLayouts() {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts;
+  layouts.emplace_back("CCBPartsGuildEntranceScrollConetnt.ccbi", entranceContent());
+  layouts.emplace_back("CCBSceneGuildEntrance.ccbi", entranceScene());
+  return layouts;
+}
+
+}  // namespace devlayouts
