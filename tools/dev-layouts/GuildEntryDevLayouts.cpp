@@ -85,12 +85,36 @@ LayoutBuilder entranceScene() {
   return LayoutBuilder().root(root);
 }
 
+LayoutBuilder guidanceTopScene() {
+  static const char* const kCaptions[] = { "おすすめサークル", "条件を指定して検索", "前回の代表選抜戦順位で検索",
+                                           "加入申請中のサークル", "勧誘を受けているサークル", "メンバーを探す",
+                                           "勧誘設定", "承認待ちメンバー", "勧誘中メンバー" };
+  static const char* const kMembers[] = { "", "", "", "", "", "ccbButtonMemberSearch_", "", "ccbButtonMemberApplication_",
+                                          "ccbButtonMemberInvite_" };
+  LayoutNode main = bound("CCNode", "ccbNodeMain_", 0, 40);
+  main.contentSize(320, P::kGuidanceTopY);
+  for (int tag = 1; tag <= 9; ++tag) {
+    const float y = P::kGuidanceTopY - 20 - P::kGuidanceStep * static_cast<float>(tag - 1);
+    main.child(button(kMembers[tag - 1], 160, y, "pressedButton:", tag, 240, 30)).child(caption(kCaptions[tag - 1], 160, y));
+  }
+  LayoutNode scroll = bound("CCBPartsScrollTemplateView", "ccbScrollView_", 0, 40);
+  scroll.contentSize(320, 360).propIntegerLabeled("direction", 1);
+  LayoutNode root("CCBSceneGuildGuidanceTop");
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(scroll)
+      .child(main)
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> guildEntryLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts;
   layouts.emplace_back("CCBPartsGuildEntranceScrollConetnt.ccbi", entranceContent());
   layouts.emplace_back("CCBSceneGuildEntrance.ccbi", entranceScene());
+  layouts.emplace_back("CCBSceneGuildGuidanceTop.ccbi", guidanceTopScene());
   return layouts;
 }
 
