@@ -108,6 +108,60 @@ LayoutBuilder guidanceTopScene() {
   return LayoutBuilder().root(root);
 }
 
+// The node the policy picker opens in, over the whole form (added last).
+LayoutNode pickerHolder() {
+  LayoutNode picker = bound("CCNode", "ccbScrollPickerNode_", 0, 0);
+  picker.contentSize(320, 480);
+  return picker;
+}
+
+// The creation and settings forms' shared members, from the name bar at the top down.
+LayoutNode profileForm(const char* rootClass) {
+  LayoutNode nameBar = bound("CCNode", "ccbNameEditBarNode_", 60, P::kNameBarY);
+  nameBar.contentSize(200, 30).child(bound("CCScale9Sprite", "ccbNameEditBoxSprite_", 100, 15));
+  LayoutNode commentBar = bound("CCNode", "ccbCommentEditBarNode_", 60, P::kCommentBarY);
+  commentBar.contentSize(200, 30).child(bound("CCScale9Sprite", "ccbCommentEditBoxSprite_", 100, 15));
+  LayoutNode comment = label("ccbLabelGuildComment_", 160, P::kCommentBarY + 15);
+  comment.propText("string", "よろしくおねがいします");
+  LayoutNode root(rootClass);
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(caption("サークル名", 30, P::kNameBarY + 15))
+      .child(nameBar)
+      .child(label("ccbLabelGuildName_", 160, P::kNameBarY + 15))
+      .child(caption("活動方針", 30, P::kPolicyY))
+      .child(button("ccbActionPlanBtn_", 160, P::kPolicyY, "pressedPicker:", 0, 200, 30))
+      .child(label("ccbActionPlanTxt_", 160, P::kPolicyY))
+      .child(caption("コメント", 30, P::kCommentBarY + 15))
+      .child(commentBar)
+      .child(comment)
+      .child(caption("自動承認", 30, P::kApprovalY))
+      .child(button("ccbAutoApprovalBtnOFF_", 120, P::kApprovalY, "pressedButton:", 200, 70, 30))
+      .child(caption("OFF", 120, P::kApprovalY))
+      .child(button("ccbAutoApprovalBtnON_", 220, P::kApprovalY, "pressedButton:", 201, 70, 30))
+      .child(caption("ON", 220, P::kApprovalY))
+      .child(bound("CCNode", "ccbCommonHeader_", 0, 440))
+      .child(bound("CCNode", "ccbCommonFooter_", 0, 0))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  return root;
+}
+
+LayoutBuilder createScene() {
+  LayoutNode root = profileForm("CCBSceneGuildCreate");
+  root.child(button("ccbGuildCreteBtn_", 160, P::kSaveY, "pressedButton:", 100, 160, 36))
+      .child(caption("作成する", 160, P::kSaveY))
+      .child(pickerHolder());
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder createMessage() {
+  LayoutNode root("CCBPartsContainerGuildCreateMsg");
+  root.contentSize(260, 160)
+      .child(label("ccbLabelTextTop_", 130, 140))
+      .child(label("ccbLabelTextBottom_", 130, 70));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> guildEntryLayouts() {
@@ -115,6 +169,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildEntryLayouts() {
   layouts.emplace_back("CCBPartsGuildEntranceScrollConetnt.ccbi", entranceContent());
   layouts.emplace_back("CCBSceneGuildEntrance.ccbi", entranceScene());
   layouts.emplace_back("CCBSceneGuildGuidanceTop.ccbi", guidanceTopScene());
+  layouts.emplace_back("CCBSceneGuildCreate.ccbi", createScene());
+  layouts.emplace_back("CCBPartsContainerGuildCreateMsg.ccbi", createMessage());
   return layouts;
 }
 

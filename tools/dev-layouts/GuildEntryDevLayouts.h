@@ -21,6 +21,9 @@ struct GuildEntryPoints {
   // The guidance office's nine buttons, tags 1 to 9, 36 points apart from kGuidanceTopY down.
   static constexpr float kGuidanceTopY = 380;
   static constexpr float kGuidanceStep = 36;
+  // The creation and settings forms, from the top down.
+  static constexpr float kNameBarY = 350, kPolicyY = 310, kCommentBarY = 250, kApprovalY = 210, kSaveY = 150;
+  static constexpr float kDeleteY = 100;
 };
 
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> guildEntryLayouts();

@@ -8,6 +8,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildCreate.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildEntrance.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
@@ -46,5 +47,6 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildInvestBuilderLoader>("CCBSceneGuildInvest");
   SceneLoaderRegistry::add<CCBSceneGuildTopBuilderLoader>("CCBSceneGuildTop");
   SceneLoaderRegistry::add<CCBSceneGuildEntranceBuilderLoader>("CCBSceneGuildEntrance");
+  SceneLoaderRegistry::add<CCBSceneGuildCreateBuilderLoader>("CCBSceneGuildCreate");
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceTopBuilderLoader>("CCBSceneGuildGuidanceTop");
 }
