@@ -154,6 +154,18 @@ LayoutBuilder createScene() {
   return LayoutBuilder().root(root);
 }
 
+LayoutBuilder settingScene() {
+  LayoutNode root = profileForm("CCBSceneGuildSetting");
+  root.child(button("ccbGuildEditBtn_", 160, P::kSaveY, "pressedButton:", 300, 160, 36))
+      .child(caption("変更する", 160, P::kSaveY))
+      .child(button("", 80, P::kDeleteY, "pressedButton:", 101, 120, 30))
+      .child(caption("マスター委任", 80, P::kDeleteY))
+      .child(button("ccbGuildDeleteBtn_", 240, P::kDeleteY, "pressedButton:", 100, 120, 30))
+      .child(caption("解散する", 240, P::kDeleteY))
+      .child(pickerHolder());
+  return LayoutBuilder().root(root);
+}
+
 LayoutBuilder createMessage() {
   LayoutNode root("CCBPartsContainerGuildCreateMsg");
   root.contentSize(260, 160)
@@ -171,6 +183,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildEntryLayouts() {
   layouts.emplace_back("CCBSceneGuildGuidanceTop.ccbi", guidanceTopScene());
   layouts.emplace_back("CCBSceneGuildCreate.ccbi", createScene());
   layouts.emplace_back("CCBPartsContainerGuildCreateMsg.ccbi", createMessage());
+  layouts.emplace_back("CCBSceneGuildSetting.ccbi", settingScene());
+  LayoutNode titleMessage("CCBPartsContainerTitleMessage");
+  titleMessage.contentSize(260, 100).child(label("ccbTitleLabel_", 130, 75)).child(label("ccbMessageLabel_", 130, 40));
+  layouts.emplace_back("CCBPartsContainerTitleMessage.ccbi", LayoutBuilder().root(titleMessage));
   return layouts;
 }
 
