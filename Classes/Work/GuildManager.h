@@ -62,6 +62,8 @@ class GuildManager : public Work::GuildWorkDelegate {
   void setSearchParams(const std::string& name, int policyType, int autoApproveFlg, int offset, int avgStrength);
   TGuildSearchParam getSearchParams() const { return m_searchParam; }
   void setSearchOffset(int offset) { m_searchParam.offset = offset; }
+  // The grade id of the last-battle ranking search.
+  void setSearchValue(int gradeId) { m_searchParam.value = gradeId; }
   void setGuildRequestType(Work::eGuildRequestType type) { m_searchParam.requestType = type; }
   // Which of the guild's invitation lists to show: true the applications, false the invitations.
   void setInvitationListFlag(bool applications) { m_invitationListFlag = applications; }

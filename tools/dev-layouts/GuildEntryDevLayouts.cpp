@@ -166,6 +166,73 @@ LayoutBuilder settingScene() {
   return LayoutBuilder().root(root);
 }
 
+// The guild cell (285 x 125 as laid out; the cell sizes itself): the owner's card, the texts,
+// the rank, power, comment and button nodes.
+LayoutBuilder searchCell() {
+  LayoutNode background("CCScale9Sprite");
+  background.member("ccbSpriteBg_", kCCBTargetTypeDocumentRoot).anchorPoint(0, 0).contentSize(285, 125);
+  LayoutNode title = bound("CCNode", "ccbNodeTitle_", 83, 107);
+  title.child(label("ccbLabelName_", 60, 0)).child(label("ccbLabelLv_", 160, 0, 10));
+  LayoutNode rank = bound("CCNode", "ccbNodeRank_", 30, 107);
+  rank.child(label("ccbLabelRank_", 0, 0));
+  LayoutNode power = bound("CCNode", "ccbNodePower_", 83, 30);
+  power.child(label("ccbLabelPower_", 80, 0, 10));
+  LayoutNode comment = bound("CCNode", "ccbNodeComment_", 0, 4);
+  comment.child(label("ccbComment_", 180, 20, 10));
+  LayoutNode buttons = bound("CCNode", "ccbNodeButton_", 0, -21);
+  buttons.child(bound("CCNode", "ccbNodeButtonCenter_", 142, 0))
+      .child(bound("CCNode", "ccbNodeButtonLeft_", 90, 0))
+      .child(bound("CCNode", "ccbNodeButtonRight_", 195, 0));
+  LayoutNode chara = subFile("ccbChar_", "CCBPartsThumb.ccb", 10, 50);
+  LayoutNode root("CCBPartsGuildSearchListCell");
+  root.contentSize(285, 125)
+      .child(background)
+      .child(chara)
+      .child(title)
+      .child(rank)
+      .child(label("ccbGuildOwnerUserName_", 160, 85, 10))
+      .child(label("ccbRegistrationNumber_", 250, 85, 10))
+      .child(label("ccbPolicy_", 160, 65, 10))
+      .child(power)
+      .child(comment)
+      .child(buttons)
+      .child(bound("CCNode", "ccbCellBtn_", 0, 0));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder searchListScene() {
+  LayoutNode navi = bound("CCNode", "ccbNodeNavi_", 0, 360);
+  navi.contentSize(320, 40).child(label("ccbLabelCharaNavi_", 160, 20, 10));
+  LayoutNode belt = bound("CCNode", "ccbNodeBelt_", 0, 330);
+  belt.contentSize(320, 30).child(label("ccbLabelEventName_", 160, 15));
+  LayoutNode top = bound("CCNode", "ccbNodeTopButton_", 0, 320);
+  top.contentSize(320, 40)
+      .child(button("", 80, 20, "pressedButton:", 1, 100, 30))
+      .child(caption("ヘルプ", 80, 20))
+      .child(button("", 240, 20, "pressedButton:", 2, 100, 30))
+      .child(caption("更新", 240, 20));
+  LayoutNode filter = bound("CCBPartsCommonFilter", "ccbPartsCommonFilter_", 0, 290);
+  filter.contentSize(320, 30);
+  LayoutNode table = bound("CCNode", "ccbNodeTable_", 17, 0);
+  table.contentSize(285, 360);
+  LayoutNode root("CCBSceneGuildSearchList");
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(table)
+      .child(navi)
+      .child(belt)
+      .child(top)
+      .child(filter)
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder filterButton() {
+  LayoutNode root("CCBPartsCommonFilterBtn");
+  root.contentSize(120, 30).child(button("ccbButton", 60, 15, "pressedButton:", 0, 120, 30)).child(label("ccbLabelTitle", 60, 15));
+  return LayoutBuilder().root(root);
+}
+
 LayoutBuilder createMessage() {
   LayoutNode root("CCBPartsContainerGuildCreateMsg");
   root.contentSize(260, 160)
@@ -184,6 +251,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildEntryLayouts() {
   layouts.emplace_back("CCBSceneGuildCreate.ccbi", createScene());
   layouts.emplace_back("CCBPartsContainerGuildCreateMsg.ccbi", createMessage());
   layouts.emplace_back("CCBSceneGuildSetting.ccbi", settingScene());
+  layouts.emplace_back("CCBPartsGuildSearchListCell.ccbi", searchCell());
+  layouts.emplace_back("CCBSceneGuildSearchList.ccbi", searchListScene());
+  layouts.emplace_back("CCBPartsCommonFilterBtn.ccbi", filterButton());
+  layouts.emplace_back("CCBPartsCommonFilter.ccbi", LayoutBuilder().root(LayoutNode("CCBPartsCommonFilter")));
   LayoutNode titleMessage("CCBPartsContainerTitleMessage");
   titleMessage.contentSize(260, 100).child(label("ccbTitleLabel_", 130, 75)).child(label("ccbMessageLabel_", 130, 40));
   layouts.emplace_back("CCBPartsContainerTitleMessage.ccbi", LayoutBuilder().root(titleMessage));

@@ -14,6 +14,7 @@
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildSearchList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildSetting.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildShop.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildTop.h"
@@ -50,5 +51,6 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildEntranceBuilderLoader>("CCBSceneGuildEntrance");
   SceneLoaderRegistry::add<CCBSceneGuildCreateBuilderLoader>("CCBSceneGuildCreate");
   SceneLoaderRegistry::add<CCBSceneGuildSettingBuilderLoader>("CCBSceneGuildSetting");
+  SceneLoaderRegistry::add<CCBSceneGuildSearchListBuilderLoader>("CCBSceneGuildSearchList");
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceTopBuilderLoader>("CCBSceneGuildGuidanceTop");
 }
