@@ -233,6 +233,40 @@ LayoutBuilder filterButton() {
   return LayoutBuilder().root(root);
 }
 
+LayoutBuilder guidanceSearchPart() {
+  LayoutNode name = bound("CCScale9Sprite", "ccbScaleGuildName_", 160, 340);
+  name.contentSize(200, 30);
+  LayoutNode power = bound("CCScale9Sprite", "ccbScaleAtkPoint_", 160, 220);
+  power.contentSize(200, 30);
+  LayoutNode root("CCBPartsGuildGuidanceSearch");
+  root.contentSize(320, 400)
+      .child(caption("サークル名", 160, 365))
+      .child(name)
+      .child(label("ccbLabelGuildName_", 160, 340))
+      .child(caption("活動方針", 60, 300))
+      .child(button("", 200, 300, "pressedButton:", 1, 160, 30))
+      .child(label("ccbLabelDirectionSelect_", 200, 300))
+      .child(caption("自動承認", 60, 260))
+      .child(button("", 200, 260, "pressedButton:", 2, 160, 30))
+      .child(label("ccbLabelAutoAccept_", 200, 260))
+      .child(caption("平均総戦闘力", 160, 245))
+      .child(power)
+      .child(label("ccbLabelAtkPoint_", 160, 220))
+      .child(button("", 160, 150, "pressedButton:", 3, 160, 36))
+      .child(caption("検索する", 160, 150));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder guidanceSearchScene() {
+  LayoutNode root("CCBSceneGuildGuidanceSearch");
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(subFile("ccbPartsGuildGuidanceSearch_", "CCBPartsGuildGuidanceSearch.ccb", 0, 0))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400))
+      .child(pickerHolder());
+  return LayoutBuilder().root(root);
+}
+
 LayoutBuilder createMessage() {
   LayoutNode root("CCBPartsContainerGuildCreateMsg");
   root.contentSize(260, 160)
@@ -252,6 +286,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildEntryLayouts() {
   layouts.emplace_back("CCBPartsContainerGuildCreateMsg.ccbi", createMessage());
   layouts.emplace_back("CCBSceneGuildSetting.ccbi", settingScene());
   layouts.emplace_back("CCBPartsGuildSearchListCell.ccbi", searchCell());
+  layouts.emplace_back("CCBPartsGuildGuidanceSearch.ccbi", guidanceSearchPart());
+  layouts.emplace_back("CCBSceneGuildGuidanceSearch.ccbi", guidanceSearchScene());
   layouts.emplace_back("CCBSceneGuildSearchList.ccbi", searchListScene());
   layouts.emplace_back("CCBPartsCommonFilterBtn.ccbi", filterButton());
   layouts.emplace_back("CCBPartsCommonFilter.ccbi", LayoutBuilder().root(LayoutNode("CCBPartsCommonFilter")));

@@ -10,6 +10,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildCreate.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildEntrance.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
@@ -52,5 +53,6 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildCreateBuilderLoader>("CCBSceneGuildCreate");
   SceneLoaderRegistry::add<CCBSceneGuildSettingBuilderLoader>("CCBSceneGuildSetting");
   SceneLoaderRegistry::add<CCBSceneGuildSearchListBuilderLoader>("CCBSceneGuildSearchList");
+  SceneLoaderRegistry::add<CCBSceneGuildGuidanceSearchBuilderLoader>("CCBSceneGuildGuidanceSearch");
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceTopBuilderLoader>("CCBSceneGuildGuidanceTop");
 }
