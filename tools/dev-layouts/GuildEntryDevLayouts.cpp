@@ -267,6 +267,19 @@ LayoutBuilder guidanceSearchScene() {
   return LayoutBuilder().root(root);
 }
 
+LayoutBuilder boardScene() {
+  LayoutNode table = bound("CCNode", "ccbTableViewContainer_", 0, 96);
+  table.contentSize(320, 285);
+  LayoutNode root("CCBSceneGuildBBS");
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(table)
+      .child(subFile("ccbPartsMessageBar_", "CCBPartsCommunityMessageBar.ccb", 0, 50))
+      .child(bound("CCNode", "ccbPartsFooter_", 0, 0))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  return LayoutBuilder().root(root);
+}
+
 LayoutBuilder createMessage() {
   LayoutNode root("CCBPartsContainerGuildCreateMsg");
   root.contentSize(260, 160)
@@ -289,6 +302,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildEntryLayouts() {
   layouts.emplace_back("CCBPartsGuildGuidanceSearch.ccbi", guidanceSearchPart());
   layouts.emplace_back("CCBSceneGuildGuidanceSearch.ccbi", guidanceSearchScene());
   layouts.emplace_back("CCBSceneGuildSearchList.ccbi", searchListScene());
+  layouts.emplace_back("CCBSceneGuildBBS.ccbi", boardScene());
   layouts.emplace_back("CCBPartsCommonFilterBtn.ccbi", filterButton());
   layouts.emplace_back("CCBPartsCommonFilter.ccbi", LayoutBuilder().root(LayoutNode("CCBPartsCommonFilter")));
   LayoutNode titleMessage("CCBPartsContainerTitleMessage");

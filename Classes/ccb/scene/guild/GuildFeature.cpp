@@ -8,6 +8,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildBBS.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildCreate.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildEntrance.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
@@ -54,5 +55,6 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildSettingBuilderLoader>("CCBSceneGuildSetting");
   SceneLoaderRegistry::add<CCBSceneGuildSearchListBuilderLoader>("CCBSceneGuildSearchList");
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceSearchBuilderLoader>("CCBSceneGuildGuidanceSearch");
+  SceneLoaderRegistry::add<CCBSceneGuildBBSBuilderLoader>("CCBSceneGuildBBS");
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceTopBuilderLoader>("CCBSceneGuildGuidanceTop");
 }
