@@ -10,9 +10,11 @@
 #include "Classes/ccb/parts/guild/CCBPartsGuildGuidanceSearch.h"
 #include "Classes/ccb/parts/guild/CCBPartsGuildGuidanceSearchDelegate.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCString.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/NativeEntry.h"
+#include "engine/ui/CCControlButton.h"
 #include "tests/guild/GuildSceneTestKit.h"
 #include "tests/support/FrameStepper.h"
 
@@ -33,15 +35,26 @@ class GuildGuidanceSearchSceneTest : public guildtest::GuildSceneTest {
     nativeSetEditTextDialogResult(text.c_str());
     testsupport::advanceFrames(1);
   }
+  // Taps the form's button of the tag (1 policy, 2 auto-approval, 3 search).
+  void press(int tag) {
+    CCArray* children = m_screen->getForm()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      auto* button = dynamic_cast<CCControlButton*>(children->objectAtIndex(i));
+      if (!button || button->getTag() != tag) continue;
+      m_finger.tap(button);
+      testsupport::advanceSeconds(0.5f);
+      return;
+    }
+    ADD_FAILURE() << "no button tagged " << tag;
+  }
   void choose(int button, const char* text, int row) {
-    m_screen->guidanceSearchCallback(nullptr, button);
+    press(button);
     ASSERT_EQ(1u, m_screen->getPickerNode()->getChildrenCount());
+    // The drum's decision of that row.
     m_screen->pickerClose(CCString::create(text), row);
+    m_screen->getPickerNode()->removeAllChildrenWithCleanup(true);
   }
-  void search() {
-    m_screen->guidanceSearchCallback(nullptr, Delegate::kButtonSearch);
-    testsupport::advanceSeconds(0.5f);
-  }
+  void search() { press(Delegate::kButtonSearch); }
 
   CCBSceneGuildGuidanceSearch* m_screen { nullptr };
 };
