@@ -62,7 +62,12 @@ class GuildManager : public Work::GuildWorkDelegate {
   void setSearchParams(const std::string& name, int policyType, int autoApproveFlg, int offset, int avgStrength);
   TGuildSearchParam getSearchParams() const { return m_searchParam; }
   void setSearchOffset(int offset) { m_searchParam.offset = offset; }
+  // The grade id of the last-battle ranking search.
+  void setSearchValue(int gradeId) { m_searchParam.value = gradeId; }
   void setGuildRequestType(Work::eGuildRequestType type) { m_searchParam.requestType = type; }
+  // Which of the guild's invitation lists to show: true the applications, false the invitations.
+  void setInvitationListFlag(bool applications) { m_invitationListFlag = applications; }
+  bool getInvitationListFlag() const { return m_invitationListFlag; }
 
   void setMemberSearchParams(const std::string& name, int policyType, int experienceType, int offset);
   TGuildMemberSearchParam getMemberSearchParams() const { return m_memberSearchParam; }
@@ -108,6 +113,7 @@ class GuildManager : public Work::GuildWorkDelegate {
 
   std::string m_guildId;
   TGuildSearchParam m_searchParam;
+  bool m_invitationListFlag { false };
   TGuildMemberSearchParam m_memberSearchParam;
   Work::GuildWork m_work;
   Work::ApiGuildTopParam m_myGuild;

@@ -1,4 +1,4 @@
-// @file The stand-in game server's guild member and history replies, read by the guild work as the guild top reads them.
+// @file The stand-in game server's guild replies, read by the guild work as the screens read them: the members and history, the recommended and searched guilds, and the guild-less top page.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/GuildManager.h"
 #include "Classes/Work/GuildWork.h"
 #include "Classes/ccb/scene/guild/GuildTopRules.h"
 #include "tests/guild/GuildTestKit.h"
@@ -21,6 +22,13 @@ LoopbackReply standIn(const std::string& file) {
   bytes << in.rdbuf();
   return LoopbackReply::json(bytes.str());
 }
+
+struct Found : guildtest::GuildAnswers {
+  std::vector<Work::GuildInfo> recommended;
+  Work::ApiGuildSearch searched;
+  void getGuildRecommendResponseCallback(std::vector<Work::GuildInfo> guilds) override { recommended = guilds; }
+  void getGuildSearchResponseCallback(Work::ApiGuildSearch found) override { searched = found; }
+};
 
 struct History : guildtest::GuildAnswers {
   std::vector<Work::GuildMemberHistory> lines;
@@ -51,6 +59,34 @@ TEST_F(GuildStandInRepliesTest, TheMembersFillTheRankingInOnePageAndTheHistoryHa
   ASSERT_EQ(3u, answers.lines.size());
   EXPECT_STREQ("サキさんがサークルに加入しました", answers.lines[0].history);
   EXPECT_STREQ("2026-12-30T09:15:00", answers.lines[0].historyDatetime);
+}
+
+TEST_F(GuildStandInRepliesTest, TheRecommendedAndSearchedGuildsAndTheGuildlessTopPage) {
+  m_server.setReply(pathOf(GuildWork::kRecommend), standIn("guild/recommend/get.json"));
+  m_server.setReply(pathOf(GuildWork::kSearch), standIn("guild/search/get.json"));
+  Found answers;
+  GuildWork work;
+  work.setDelegate(&answers);
+  work.ApiRequestGuildRecommend();
+  pump(3);
+  ASSERT_EQ(3u, answers.recommended.size());
+  EXPECT_STREQ("星詠みの会", answers.recommended[0].guild.name);
+  EXPECT_STREQ("部長2001", answers.recommended[0].guildOwnerUserDetail.name);
+  nextRequest();
+  work.ApiRequestGuildSearch("", 3, -1, 0, 0);
+  pump(3);
+  EXPECT_EQ(2, answers.searched.totalGuildCount);
+  EXPECT_EQ(2u, answers.searched.guildInfoList.size());
+
+  const std::string noGuild = std::string(GAME_DEV_SERVER_REPLIES) + "-noguild/guild/top/get.json";
+  std::ifstream in(noGuild, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  m_server.setReply(pathOf(GuildWork::kTopGet), LoopbackReply::json(bytes.str()));
+  nextRequest();
+  work.ApiRequestTopGet("");
+  pump(3);
+  EXPECT_FALSE(GuildManager::sharedManager()->getApiMyGuildParam().hasGuild);
 }
 
 }  // namespace

@@ -28,5 +28,6 @@ set(GAME_DEV_LAYOUT_SOURCES
   WishDevLayouts.cpp
   GvgDevLayouts.cpp
   GuildDevLayouts.cpp
+  GuildEntryDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
 )

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "Classes/SceneManager/SceneManager.h"
-#include "Classes/Work/BannerWork.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/Work/GuildWork.h"
 #include "Classes/Work/ShopWork.h"
@@ -16,21 +15,19 @@
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTop.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
+#include "Classes/ccb/scene/guild/GuildBanner.h"
 #include "Classes/ccb/scene/guild/GuildSceneLayout.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
-#include "data/master/common/MBanner.h"
 #include "data/work/CommonDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/platform/CCFileUtils.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
-#include "engine/ui/CCScale9Sprite.h"
 
 using namespace Zorvik::CCB::Parts;
 
@@ -152,19 +149,11 @@ void CCBSceneGuildTop::showOwnGuild() {
 
 void CCBSceneGuildTop::makeBanner() {
   m_banner.reset();
-  for (const MBanner& banner : Data::CommonDataWork::getMBannerEnableList(kBannerInstallationType)) {
-    const std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename(banner.bannerImagePath);
-    if (!CCFileUtils::sharedFileUtils()->isFileExist(path)) continue;
-    CCControlButton* button = CCControlButton::create(CCScale9Sprite::create(banner.bannerImagePath));
-    if (!button) continue;
-    button->setPreferredSize(CCSize(kBannerWidth, kBannerHeight));
-    button->setAnchorPoint(ccp(0, 0));
-    button->setTag(banner.bannerId);
-    button->addTargetWithActionForControlEvents(this, cccontrol_selector(&CCBSceneGuildTop::buttonClicked),
-                                                CCControlEventTouchUpInside);
-    m_banner.reset(button);
-    return;
-  }
+  CCControlButton* button = GuildBanner::firstButton(this, cccontrol_selector(&CCBSceneGuildTop::buttonClicked));
+  if (!button) return;
+  button->setPreferredSize(CCSize(kBannerWidth, kBannerHeight));
+  button->setAnchorPoint(ccp(0, 0));
+  m_banner.reset(button);
 }
 
 void CCBSceneGuildTop::showOtherGuild(const Work::ApiGuildTopParam& top) {
@@ -219,7 +208,7 @@ void CCBSceneGuildTop::buttonClicked(CCObject* sender, CCControlEvent /*event*/)
   auto* node = dynamic_cast<CCNode*>(sender);
   if (!node) return;
   if (node == m_banner.get()) {
-    Work::BannerWork::bannerPressedAction(node->getTag(), true);
+    GuildBanner::pressed(node);
     return;
   }
   if (node->getTag() == kInvestButtonTag) scenes()->changeScene(kSceneIdInvest, false);

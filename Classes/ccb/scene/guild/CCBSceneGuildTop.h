@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopBottomDelegate.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTopDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
+#include "Classes/ccb/scene/guild/GuildBanner.h"
 #include "Classes/ccb/scene/guild/GuildTopRules.h"
 #include "data/master/shop/MShopArticle.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
@@ -50,7 +51,7 @@ class CCBSceneGuildTop : public CCLayer,
   static constexpr int kSceneIdInvest = 12008;
   static constexpr int kInvestButtonTag = 1000;
   static constexpr int kGoHomeCode = 23715;
-  static constexpr int kBannerInstallationType = 12;
+  static constexpr int kBannerInstallationType = GuildBanner::kInstallationType;
   static constexpr int kHelpWebKind = 369;
   static constexpr int kHelpPopupTag = 9988;
   static constexpr int kHelpSizeType = 2;

@@ -8,9 +8,16 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildBBS.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildCreate.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildEntrance.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildSearchList.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildSetting.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildShop.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildTop.h"
 #include "platform/FeatureServices.h"
@@ -43,4 +50,11 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildShopBuilderLoader>("CCBSceneGuildShop");
   SceneLoaderRegistry::add<CCBSceneGuildInvestBuilderLoader>("CCBSceneGuildInvest");
   SceneLoaderRegistry::add<CCBSceneGuildTopBuilderLoader>("CCBSceneGuildTop");
+  SceneLoaderRegistry::add<CCBSceneGuildEntranceBuilderLoader>("CCBSceneGuildEntrance");
+  SceneLoaderRegistry::add<CCBSceneGuildCreateBuilderLoader>("CCBSceneGuildCreate");
+  SceneLoaderRegistry::add<CCBSceneGuildSettingBuilderLoader>("CCBSceneGuildSetting");
+  SceneLoaderRegistry::add<CCBSceneGuildSearchListBuilderLoader>("CCBSceneGuildSearchList");
+  SceneLoaderRegistry::add<CCBSceneGuildGuidanceSearchBuilderLoader>("CCBSceneGuildGuidanceSearch");
+  SceneLoaderRegistry::add<CCBSceneGuildBBSBuilderLoader>("CCBSceneGuildBBS");
+  SceneLoaderRegistry::add<CCBSceneGuildGuidanceTopBuilderLoader>("CCBSceneGuildGuidanceTop");
 }

@@ -2,6 +2,9 @@
 #include "Classes/ccb/scene/guild/GuildSceneLayout.h"
 
 #include "Classes/core/ScreenConst.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
 #include "engine/ui/CCScrollView.h"
 
 namespace GuildSceneLayout {
@@ -21,6 +24,14 @@ void showTop(CCScrollView* scroll) {
   CCNode* content = scroll->getContainer();
   const float height = content ? content->getContentSize().height : 0;
   scroll->setContentOffset(ccp(0, scroll->getViewSize().height - height), false);
+}
+
+CCBPartsPopupMaster* showPopup(CCBPartsPopupMaster* popup, int tag) {
+  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+  if (!popup || !scene) return nullptr;
+  popup->setTag(tag);
+  scene->addChild(popup);
+  return popup;
 }
 
 }  // namespace GuildSceneLayout

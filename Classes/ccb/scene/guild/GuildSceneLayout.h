@@ -3,6 +3,8 @@
 
 #include "engine/ui/CCScrollView.h"
 
+class CCBPartsPopupMaster;
+
 namespace GuildSceneLayout {
 
 constexpr float kTallViewWidth = 320;
@@ -19,6 +21,9 @@ Part* contentPart(CCScrollView* scroll, Part* (*create)());
 
 // The content's top shown, without animation.
 void showTop(CCScrollView* scroll);
+
+// Tags the popup and adds it to the running scene; answers it (null when it could not be shown).
+CCBPartsPopupMaster* showPopup(CCBPartsPopupMaster* popup, int tag);
 
 }  // namespace GuildSceneLayout
 
