@@ -5,6 +5,9 @@
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbTouch.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDeckCardDelegate.h"
 #include "data/user/IUserCard.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCLayerColor.h"
+#include "engine/scene/CCSprite.h"
 
 using namespace Zorvik::CCB::Parts;
 

@@ -5,6 +5,9 @@
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDeckFrontDelegate.h"
 #include "data/master/card/MCard.h"
 #include "data/work/CardDataWork.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCLayerColor.h"
+#include "engine/scene/CCSprite.h"
 
 using namespace Zorvik::CCB::Parts;
 

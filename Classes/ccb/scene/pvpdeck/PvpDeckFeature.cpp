@@ -2,8 +2,11 @@
 #include "Classes/ccb/scene/pvpdeck/PvpDeckFeature.h"
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/PvpWork/PvpSeasonWork.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpSeasonCardSelect.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpSeasonDeckForm.h"
 #include "data/user/IUserDeckData.h"
 
 namespace {
@@ -24,4 +27,6 @@ bool PvpDeckFeature::interceptDeckForm(int /*sceneId*/) {
 void PvpDeckFeature::registerFeature() {
   Data::IUserDeckData::setPvpSeasonStatusSource(&Work::PvpSeasonWork::getPvpSeasonPhase);
   SceneInterceptRows::get().setRow(kSceneIdDeckForm, &PvpDeckFeature::interceptDeckForm);
+  SceneLoaderRegistry::add<CCBScenePvpSeasonDeckFormBuilderLoader>("CCBScenePvpSeasonDeckForm");
+  SceneLoaderRegistry::add<CCBScenePvpSeasonCardSelectBuilderLoader>("CCBScenePvpSeasonCardSelect");
 }
