@@ -1,4 +1,4 @@
-// @file The party screens' rules without a scene: footer buttons, the auto-form picker and its summary, sorts and slot keys, the fitted name.
+// @file The party screens' rules without a scene: footer buttons, the auto-form picker and its summary, sorts and slot keys.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -104,17 +104,6 @@ TEST(PvpDeckFormRulesTest, EachSortShowsItsStatusAndRowsHoldFiveKeyedThumbs) {
   EXPECT_EQ(3, PvpDeckFormRules::rowCount(11));
   EXPECT_EQ(2, PvpDeckFormRules::rowCount(10));
   EXPECT_EQ(0, PvpDeckFormRules::rowCount(0));
-}
-
-TEST(PvpDeckFormRulesTest, AFittedNameDropsWholeCharactersUntilItIsNarrowerThanTheLimit) {
-  // Ten points a byte: the limit is met by dropping characters, never by cutting one apart.
-  const auto width = [](const std::string& text) { return 10.0f * static_cast<float>(text.size()); };
-  EXPECT_EQ("ab", PvpDeckFormRules::fitName("abcdef", 30.0f, width)) << "a width equal to the limit is too wide";
-  EXPECT_EQ("ab", PvpDeckFormRules::fitName("ab", 30.0f, width));
-  EXPECT_EQ("ア", PvpDeckFormRules::fitName("アイウ", 60.0f, width)) << "three bytes a character";
-  EXPECT_EQ("a", PvpDeckFormRules::fitName("a😀b", 40.0f, width)) << "the four-byte character goes whole";
-  EXPECT_EQ("", PvpDeckFormRules::fitName("abc", 0.0f, width));
-  EXPECT_EQ("   ", PvpDeckFormRules::fitName("   ", 100.0f, width)) << "spaces are a name like any other";
 }
 
 }  // namespace

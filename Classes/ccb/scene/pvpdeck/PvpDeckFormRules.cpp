@@ -5,7 +5,6 @@
 
 #include "Classes/Work/ScopedCompositionSort.h"
 #include "Classes/ccb/parts/thumbnail/EThumbStatusType.h"
-#include "Classes/core/Util.h"
 
 namespace PvpDeckFormRules {
 
@@ -91,14 +90,5 @@ int statusTypeForSort(int sort) {
 int slotKey(int row, int column) { return row * 10 + column + 50000; }
 
 int rowCount(int cards) { return cards <= 0 ? 0 : (cards + kThumbsPerRow - 1) / kThumbsPerRow; }
-
-std::string fitName(const std::string& name, float limit, const std::function<float(const std::string&)>& measure) {
-  std::string text = name;
-  while (!text.empty() && measure(text) >= limit) {
-    const int characters = Util::wlen(text.c_str());
-    text.resize(static_cast<size_t>(Util::wlentobyte(text.c_str(), characters - 1)));
-  }
-  return text;
-}
 
 }  // namespace PvpDeckFormRules

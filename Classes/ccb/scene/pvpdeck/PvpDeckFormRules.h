@@ -1,7 +1,6 @@
-// @file The rules of the PvP party screens that decide without a scene: footer buttons, the auto-form picker, the auto-form summary, the picker's sorts and slot keys, the fitted deck name.
+// @file The rules of the PvP party screens that decide without a scene: footer buttons, the auto-form picker, the auto-form summary, the picker's sorts and slot keys.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,9 +42,5 @@ int statusTypeForSort(int sort);
 constexpr int kThumbsPerRow = 5;
 int slotKey(int row, int column);
 int rowCount(int cards);
-
-// The name with whole UTF-8 characters dropped from its end until `measure` answers less than
-// `limit` (an empty text always fits).
-std::string fitName(const std::string& name, float limit, const std::function<float(const std::string&)>& measure);
 
 }  // namespace PvpDeckFormRules
