@@ -27,4 +27,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   GvgDevLayouts.cpp
   GuildDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
+  PvpDeckDevLayouts.cpp
 )

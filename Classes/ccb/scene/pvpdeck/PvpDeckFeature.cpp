@@ -5,6 +5,7 @@
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/PvpWork/PvpSeasonWork.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckForm.h"
 #include "Classes/ccb/scene/pvpdeck/CCBScenePvpSeasonCardSelect.h"
 #include "Classes/ccb/scene/pvpdeck/CCBScenePvpSeasonDeckForm.h"
 #include "data/user/IUserDeckData.h"
@@ -27,6 +28,7 @@ bool PvpDeckFeature::interceptDeckForm(int /*sceneId*/) {
 void PvpDeckFeature::registerFeature() {
   Data::IUserDeckData::setPvpSeasonStatusSource(&Work::PvpSeasonWork::getPvpSeasonPhase);
   SceneInterceptRows::get().setRow(kSceneIdDeckForm, &PvpDeckFeature::interceptDeckForm);
+  SceneLoaderRegistry::add<CCBScenePvpDeckFormBuilderLoader>("CCBScenePvpDeckForm");
   SceneLoaderRegistry::add<CCBScenePvpSeasonDeckFormBuilderLoader>("CCBScenePvpSeasonDeckForm");
   SceneLoaderRegistry::add<CCBScenePvpSeasonCardSelectBuilderLoader>("CCBScenePvpSeasonCardSelect");
 }
