@@ -7,7 +7,14 @@
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "Classes/ccb/parts/button/CCBPartsTwoButtons.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckForm.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsDeckContainer.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpDeckForm.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsPvpDeckBackGroup.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsPvpDeckFrontGroup.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDeckCard.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDeckFront.h"
 #include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckForm.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
@@ -171,6 +178,26 @@ TEST_F(PvpDeckFormSceneTest, AThumbnailTapOpensThePickerOfItsGroupUnlessTheListM
   screen->pressedThumbnailTap(1, 2, 3);
   EXPECT_EQ(2303, askedScenes().back());
   EXPECT_EQ(3, PvpDeckEditEntry::editGroup());
+}
+
+TEST_F(PvpDeckFormSceneTest, EveryDevelopmentLayoutLoadsAsItsClassWithNoBindingError) {
+  const std::vector<std::pair<std::string, CCNodeLoader*>> loaders = {
+    { "CCBPartsListPvpDeckForm", CCBPartsListPvpDeckFormBuilderLoader::loader() },
+    { "CCBPartsCellPvpDeckForm", CCBPartsCellPvpDeckFormBuilderLoader::loader() },
+    { "CCBPartsPvpDeckFrontGroup", CCBPartsPvpDeckFrontGroupBuilderLoader::loader() },
+    { "CCBPartsPvpDeckBackGroup", CCBPartsPvpDeckBackGroupBuilderLoader::loader() },
+    { "CCBPartsDeckContainer", CCBPartsDeckContainerBuilderLoader::loader() },
+    { "CCBPartsThumbnailDeckFront", CCBPartsThumbnailDeckFrontBuilderLoader::loader() },
+    { "CCBPartsThumbnailDeckCard", CCBPartsThumbnailDeckCardBuilderLoader::loader() },
+    { "CCBPartsTwoButtons", CCBPartsTwoButtonsBuilderLoader::loader() },
+    { "CCBScenePvpDeckForm", CCBScenePvpDeckFormBuilderLoader::loader() },
+  };
+  ASSERT_EQ(devlayouts::pvpDeckLayouts().size(), loaders.size());
+  for (const auto& [name, loader] : loaders) {
+    CCNode* part = Util::loadCustomParts(name.c_str(), name.c_str(), loader);
+    EXPECT_NE(nullptr, part) << name;
+    EXPECT_EQ(0u, bindingErrors()) << name;
+  }
 }
 
 }  // namespace
