@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/scene/pvpdeck/PvpDeckCardSelectMode.h"
-#include "Classes/ccb/scene/pvpdeck/PvpDeckFormRules.h"
+#include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
 #include "Classes/core/GameDataManager.h"
 #include "engine/platform/CCUserDefault.h"
 #include "tests/api/ApiTestSupport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/ccb/scene/pvpdeck/PvpDeckCardSelectRows.h"
+#include "Classes/ccb/parts/pvpdeck/PvpDeckCardSelectRows.h"
 
 namespace {
 
@@ -72,7 +72,9 @@ TEST(PvpDeckCardSelectRowsTest, TheSortOrdersTheListAndTheDeckGivesThePositionLa
   };
   for (const Tap& tap : taps) {
     EXPECT_EQ(tap.result, rows.tap(tap.key)) << tap.key;
-    if (tap.position >= 0) EXPECT_EQ(tap.position, rows.find(tap.key)->position) << tap.key;
+    if (tap.position >= 0) {
+      EXPECT_EQ(tap.position, rows.find(tap.key)->position) << tap.key;
+    }
   }
 
   list[0].disabled = false;

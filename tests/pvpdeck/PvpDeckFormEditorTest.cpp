@@ -124,7 +124,9 @@ TEST_F(PvpDeckFormEditorTest, AFailedSavePutsBackTheDecksAndTheLocalRows) {
       m_answers.clear();
       ASSERT_TRUE(change.run(*m_editor)) << failure.name << ", " << change.name;
       // A failure may be told at once; until it is, the table holds the change.
-      if (m_answers.empty()) ASSERT_NE(before, tableText()) << failure.name << ", " << change.name << " changes the table before it sends";
+      if (m_answers.empty()) {
+        ASSERT_NE(before, tableText()) << failure.name << ", " << change.name << " changes the table before it sends";
+      }
       waitForAnswer();
       EXPECT_EQ(std::vector<std::string>{ std::to_string(change.kind) + " failed" }, m_answers) << failure.name;
       EXPECT_EQ(before, tableText()) << failure.name << ", " << change.name;

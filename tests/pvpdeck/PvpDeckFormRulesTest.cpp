@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/ccb/scene/pvpdeck/PvpDeckFormRules.h"
+#include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDeckCard.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDeckFront.h"
 #include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckForm.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckSelectCard.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "engine/base/CCArray.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/PvpDeckEditEntry.h"
@@ -70,6 +73,7 @@ class PvpDeckFormSceneTest : public popupstest::PopupMasterTest {
   }
   void TearDown() override {
     if (m_screen) m_screen->removeFromParent();
+    if (m_picker) m_picker->removeFromParent();
     PvpDeckEditEntry::clear();
     Data::GameDataManager::clearAll();
     SceneManager::destroyInstance();
@@ -97,15 +101,34 @@ class PvpDeckFormSceneTest : public popupstest::PopupMasterTest {
     testsupport::advanceFrames(1);
     return m_screen;
   }
-  static bool enabled(CCBScenePvpDeckForm* screen, int button) {
-    return screen->getTwoButtons()->getButton(button)->isEnabled();
-  }
+  static bool enabled(CCBScenePvpDeckForm* screen, int button) { return enabled(screen->getTwoButtons(), button); }
+  static bool enabled(CCBPartsTwoButtons* buttons, int button) { return buttons->getButton(button)->isEnabled(); }
   static std::vector<int> askedScenes() {
     const auto& ids = SceneManager::getInstance()->getHistory().ids();
     return std::vector<int>(ids.begin(), ids.end());
   }
 
+  CCBScenePvpDeckSelectCard* openPicker(int deckNo) {
+    Data::DeckGameData edited;
+    edited.deckId = deckNo;
+    Data::GameDataManager::sharedManager()->setDeckGameData(&edited);
+    auto* picker = dynamic_cast<CCBScenePvpDeckSelectCard*>(
+        Util::loadCustomParts("CCBScenePvpDeckSelectCard", CCBScenePvpDeckSelectCardBuilderLoader::loader()));
+    if (picker) scene()->addChild(picker);
+    testsupport::advanceFrames(1);
+    m_picker = picker;
+    return picker;
+  }
+  CCBPartsPopupMaster* shownPopup() const {
+    CCArray* children = scene()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) return popup;
+    }
+    return nullptr;
+  }
+
   CCBScenePvpDeckForm* m_screen { nullptr };
+  CCBScenePvpDeckSelectCard* m_picker { nullptr };
 };
 
 TEST_F(PvpDeckFormSceneTest, TheBackButtonShowsOnlyForThePvpReturnScenes) {
@@ -180,6 +203,30 @@ TEST_F(PvpDeckFormSceneTest, AThumbnailTapOpensThePickerOfItsGroupUnlessTheListM
   EXPECT_EQ(3, PvpDeckEditEntry::editGroup());
 }
 
+TEST_F(PvpDeckFormSceneTest, ThePickerClearsOnlyWithBackCardsAndDecidesOnlyWithFrontCards) {
+  CCBScenePvpDeckSelectCard* withBack = openPicker(4);
+  ASSERT_NE(nullptr, withBack);
+  ASSERT_NE(nullptr, withBack->getContainer());
+  EXPECT_TRUE(enabled(withBack->getTwoButtons(), 301));
+  EXPECT_STREQ("1", withBack->getSelectedCountLabel()->getString());
+  EXPECT_EQ(1, withBack->getContainer()->getRows().getRowCount()) << "four cards, one row";
+  withBack->removeFromParent();
+
+  CCBScenePvpDeckSelectCard* onlyBack = openPicker(3);
+  ASSERT_NE(nullptr, onlyBack);
+  EXPECT_TRUE(enabled(onlyBack->getTwoButtons(), 301)) << "a back card without front cards can be cleared";
+  onlyBack->removeFromParent();
+  CCBScenePvpDeckSelectCard* empty = openPicker(2);
+  ASSERT_NE(nullptr, empty);
+  EXPECT_FALSE(enabled(empty->getTwoButtons(), 301)) << "no back card to clear";
+  const size_t asked = askedScenes().size();
+  empty->buttonClicked(CCBPartsTwoButtons::kRightButton);
+  CCBPartsPopupMaster* popup = shownPopup();
+  ASSERT_NE(nullptr, popup);
+  EXPECT_STREQ(CCBScenePvpDeckSelectCard::kNoFrontText, popup->getContainerStringLabel()->getString());
+  EXPECT_EQ(asked, askedScenes().size()) << "the screen stays";
+}
+
 TEST_F(PvpDeckFormSceneTest, EveryDevelopmentLayoutLoadsAsItsClassWithNoBindingError) {
   const std::vector<std::pair<std::string, CCNodeLoader*>> loaders = {
     { "CCBPartsListPvpDeckForm", CCBPartsListPvpDeckFormBuilderLoader::loader() },
@@ -191,6 +238,7 @@ TEST_F(PvpDeckFormSceneTest, EveryDevelopmentLayoutLoadsAsItsClassWithNoBindingE
     { "CCBPartsThumbnailDeckCard", CCBPartsThumbnailDeckCardBuilderLoader::loader() },
     { "CCBPartsTwoButtons", CCBPartsTwoButtonsBuilderLoader::loader() },
     { "CCBScenePvpDeckForm", CCBScenePvpDeckFormBuilderLoader::loader() },
+    { "CCBScenePvpDeckSelectCard", CCBScenePvpDeckSelectCardBuilderLoader::loader() },
   };
   ASSERT_EQ(devlayouts::pvpDeckLayouts().size(), loaders.size());
   for (const auto& [name, loader] : loaders) {

@@ -129,6 +129,27 @@ LayoutBuilder deckFormScene() {
   return LayoutBuilder().root(root);
 }
 
+// The back picker: its card table fills the middle of the screen.
+LayoutBuilder selectCardScene() {
+  LayoutNode table = documentMember("CCBPartsContainerPvpDeckCardSelect", "ccbPartsContainerPvpDeckCardSelect_");
+  table.position(0, P::kPickerTableY).contentSize(P::kPageWidth, P::kPickerTableHeight);
+  LayoutNode root("CCBScenePvpDeckSelectCard");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 46, 70))
+      .child(table)
+      .child(subFile("ccbPartsTwoButtons_", "CCBPartsTwoButtons.ccb", 0, 0))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, P::kHeaderY))
+      .child(label("ccbDisplayLabel_", 60, 410))
+      .child(label("ccbSortLabel_", 160, 410))
+      .child(label("ccbLabelSelectedCount_", 240, 410))
+      .child(label("ccbLabelPartyPoint_", 290, 410))
+      .child(button("CCControlButton", "ccbDisplayButton_", "pressedDisplay:", 0, 30, 400, 60, 24))
+      .child(button("CCControlButton", "ccbSortButton_", "pressedSort:", 0, 130, 400, 60, 24))
+      .child(button("CCControlButton", "ccbButtonChangeInfo_", "pressedInfoSwitch:", 0, 200, 400, 30, 24))
+      .child(documentMember("CCNode", "ccbScrollPickerNode_"));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> pvpDeckLayouts() {
@@ -142,6 +163,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpDeckLayouts() {
     { "CCBPartsThumbnailDeckFront.ccbi", deckTile("CCBPartsThumbnailDeckFront") },
     { "CCBPartsThumbnailDeckCard.ccbi", deckTile("CCBPartsThumbnailDeckCard") },
     { "CCBPartsTwoButtons.ccbi", twoButtons() },
+    { "CCBScenePvpDeckSelectCard.ccbi", selectCardScene() },
   };
 }
 

@@ -1,4 +1,4 @@
-// @file The development layouts of the PvP party screen (2200): the screen, its paged deck list, the deck page, the group parts, the three-card board, the deck tiles and the footer's two buttons.
+// @file The development layouts of the PvP party screen (2200): the screen, its paged deck list, the deck page, the group parts, the three-card board, the deck tiles, the footer's two buttons, and the back picker (2201).
 #pragma once
 
 #include <string>
@@ -17,6 +17,7 @@ struct PvpDeckFormPoints {
   static constexpr float kTile = 50, kTileStep = 62;
   static constexpr float kNameBackgroundWidth = 200;
   static constexpr float kSortX = 260, kSortY = 360, kSwitchX = 200;
+  static constexpr float kPickerTableY = 44, kPickerTableHeight = 340;
 };
 
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> pvpDeckLayouts();

@@ -16,7 +16,7 @@
 #include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpDeckFormDelegate.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPickerDelegate.h"
 #include "Classes/ccb/scene/pvpdeck/PvpDeckFormEditor.h"
-#include "Classes/ccb/scene/pvpdeck/PvpDeckFormRules.h"
+#include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
 #include "engine/ui/CCScrollView.h"
 
 class CCControlButton;

@@ -1,7 +1,7 @@
 // @file The back picker's skill filter, sort and thumbnail status.
 #include "Classes/ccb/scene/pvpdeck/PvpDeckCardSelectMode.h"
 
-#include "Classes/ccb/scene/pvpdeck/PvpDeckFormRules.h"
+#include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
 #include "Classes/core/GameDataManager.h"
 #include "engine/platform/CCUserDefault.h"
 

@@ -6,6 +6,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/PvpWork/PvpSeasonWork.h"
 #include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckForm.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckSelectCard.h"
 #include "Classes/ccb/scene/pvpdeck/CCBScenePvpSeasonCardSelect.h"
 #include "Classes/ccb/scene/pvpdeck/CCBScenePvpSeasonDeckForm.h"
 #include "data/user/IUserDeckData.h"
@@ -29,6 +30,7 @@ void PvpDeckFeature::registerFeature() {
   Data::IUserDeckData::setPvpSeasonStatusSource(&Work::PvpSeasonWork::getPvpSeasonPhase);
   SceneInterceptRows::get().setRow(kSceneIdDeckForm, &PvpDeckFeature::interceptDeckForm);
   SceneLoaderRegistry::add<CCBScenePvpDeckFormBuilderLoader>("CCBScenePvpDeckForm");
+  SceneLoaderRegistry::add<CCBScenePvpDeckSelectCardBuilderLoader>("CCBScenePvpDeckSelectCard");
   SceneLoaderRegistry::add<CCBScenePvpSeasonDeckFormBuilderLoader>("CCBScenePvpSeasonDeckForm");
   SceneLoaderRegistry::add<CCBScenePvpSeasonCardSelectBuilderLoader>("CCBScenePvpSeasonCardSelect");
 }

@@ -1,5 +1,5 @@
 // @file The rules of the PvP party screens that decide without a scene.
-#include "Classes/ccb/scene/pvpdeck/PvpDeckFormRules.h"
+#include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // @file The back picker's thumbnails apart from its table.
-#include "Classes/ccb/scene/pvpdeck/PvpDeckCardSelectRows.h"
+#include "Classes/ccb/parts/pvpdeck/PvpDeckCardSelectRows.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "Classes/Work/CardWork.h"
 #include "Classes/Work/ScopedDeckCardSort.h"
-#include "Classes/ccb/scene/pvpdeck/PvpDeckFormRules.h"
+#include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
 
 namespace {
 
