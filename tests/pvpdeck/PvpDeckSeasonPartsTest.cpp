@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpSeasonDeckForm.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsPopupCrownLock.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsPvpDeckBackGroup.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsPvpSeasonDeckFrontGroup.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsPvpSeasonDeckFrontGroupDelegate.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
@@ -110,6 +112,54 @@ TEST_F(PvpDeckSeasonPartsTest, TheCrownLockPopupShowsTheCrownsNeededAndHeld) {
   scene()->addChild(popup);
   EXPECT_STREQ("12", popup->getNeedCrownLabel()->getString());
   EXPECT_STREQ("0", popup->getCrownLabel()->getString()) << "no season: no crowns";
+}
+
+struct PageHeard : CCBPartsCellPvpSeasonDeckFormDelegate {
+  void pressedCrownLock(int lock) override { events.push_back("lock " + std::to_string(lock)); }
+  void pressedListFrameThumbnailTap(int formation, int deckNo, int group) override {
+    events.push_back("tap " + std::to_string(formation) + " " + std::to_string(deckNo) + " " + std::to_string(group));
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(PvpDeckSeasonPartsTest, TheSeasonPageShowsPlainNumbersAndPassesCrownLockTapsOn) {
+  LayoutNode back(CCBPartsPvpDeckBackGroup::kLayout);
+  writeLayout(CCBPartsPvpDeckBackGroup::kLayout, back.contentSize(320, 70));
+  LayoutNode root(CCBPartsCellPvpSeasonDeckForm::kSeasonLayout);
+  root.contentSize(320, 440)
+      .child(tile("ccbPartsPvpSeasonDeckFrontGroup_", CCBPartsPvpSeasonDeckFrontGroup::kSeasonLayout, 0, 0))
+      .child(tile("ccbPartsDeckBackGroup_", CCBPartsPvpDeckBackGroup::kLayout, 0, 300))
+      .child(popupstest::layouts::label("ccbLabelDeckName_", 20, 420))
+      .child(popupstest::layouts::label("ccbLabelFrontAtkPoint_", 100, 400))
+      .child(popupstest::layouts::label("ccbLabelBackAtkPoint_", 200, 400))
+      .child(popupstest::layouts::label("ccbLabelPartyCost_", 280, 400));
+  writeLayout(CCBPartsCellPvpSeasonDeckForm::kSeasonLayout, root);
+  CCBPartsCellPvpSeasonDeckForm* page = CCBPartsCellPvpSeasonDeckForm::createFromCCB();
+  ASSERT_NE(nullptr, page);
+  scene()->addChild(page);
+  EXPECT_EQ(0u, bindingErrors());
+  Work::PvpDeck deck;
+  deck.name = "季節";
+  deck.baseOffense = 12345;
+  deck.offense = 1234567;
+  deck.cost = 3;
+  deck.costLimit = 50;
+  deck.frontCards = { card(1, 1, 1, 1) };
+  deck.supportCards = { card(2, 3, 4, 3) };
+  PageHeard heard;
+  page->setSeasonDelegate(&heard);
+  page->setDeckData(&deck, 1, 1, true);
+  EXPECT_STREQ("12345", page->getFrontAttackLabel()->getString());
+  EXPECT_STREQ("1234567", page->getTotalAttackLabel()->getString());
+  EXPECT_STREQ("3/50", page->getCostLabel()->getString());
+  auto* front = dynamic_cast<CCBPartsPvpSeasonDeckFrontGroup*>(page->getFrontGroup());
+  ASSERT_NE(nullptr, front);
+  EXPECT_EQ("uc-2", front->getSupportThumb(3)->getUserCardId());
+
+  testsupport::TouchSimulator finger;
+  finger.tap(CCPoint(64 * 4 + 30, 30));  // the lock of slot 5
+  finger.tap(CCPoint(30, 220));          // the leader of group 1
+  EXPECT_EQ((std::vector<std::string>{ "lock 5", "tap 1 2 1" }), heard.events);
 }
 
 }  // namespace
