@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpSeasonDeckForm.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpSeasonDeckForm.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsPopupCrownLock.h"
+#include "Classes/customView/FitScrollView.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsPvpDeckBackGroup.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsPvpSeasonDeckFrontGroup.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsPvpSeasonDeckFrontGroupDelegate.h"
@@ -160,6 +162,48 @@ TEST_F(PvpDeckSeasonPartsTest, TheSeasonPageShowsPlainNumbersAndPassesCrownLockT
   finger.tap(CCPoint(64 * 4 + 30, 30));  // the lock of slot 5
   finger.tap(CCPoint(30, 220));          // the leader of group 1
   EXPECT_EQ((std::vector<std::string>{ "lock 5", "tap 1 2 1" }), heard.events);
+}
+
+struct ListHeard : CCBPartsListPvpSeasonDeckFormDelegate {
+  void pressedCrownLock(int lock) override { events.push_back("lock " + std::to_string(lock)); }
+  std::vector<std::string> events;
+};
+
+TEST_F(PvpDeckSeasonPartsTest, TheSeasonListPagesSeasonDecksWithArrowsAndPassesCrownLocksOn) {
+  LayoutNode back(CCBPartsPvpDeckBackGroup::kLayout);
+  writeLayout(CCBPartsPvpDeckBackGroup::kLayout, back.contentSize(320, 70));
+  LayoutNode page(CCBPartsCellPvpSeasonDeckForm::kSeasonLayout);
+  writeLayout(CCBPartsCellPvpSeasonDeckForm::kSeasonLayout,
+              page.contentSize(320, 440).child(popupstest::layouts::label("ccbLabelFrontAtkPoint_", 100, 400)));
+  LayoutNode content("CCLayer");
+  content.member("ccbScrollContent", kCCBTargetTypeDocumentRoot);
+  LayoutNode root(CCBPartsListPvpSeasonDeckForm::kSeasonLayout);
+  writeLayout(CCBPartsListPvpSeasonDeckForm::kSeasonLayout,
+              root.contentSize(320, 440)
+                  .child(content)
+                  .child(popupstest::layouts::node("ccbPartsArrowL_", 10, 200))
+                  .child(popupstest::layouts::node("ccbPartsArrowR_", 310, 200)));
+  auto* list = dynamic_cast<CCBPartsListPvpSeasonDeckForm*>(Util::loadCustomParts(
+      CCBPartsListPvpSeasonDeckForm::kSeasonLayout, CCBPartsListPvpSeasonDeckForm::kSeasonLayout,
+      CCBPartsListPvpSeasonDeckFormBuilderLoader::loader()));
+  ASSERT_NE(nullptr, list);
+  scene()->addChild(list);
+  std::vector<Work::PvpDeck> decks(5);
+  decks[1].baseOffense = 23456;
+  ListHeard heard;
+  list->setDecks(&decks);
+  list->setSeasonDelegate(&heard);
+  list->createList(1);
+  list->updateListNode(1, 1);
+  auto* second = dynamic_cast<CCBPartsCellPvpSeasonDeckForm*>(list->getCell(1));
+  ASSERT_NE(nullptr, second) << "season pages";
+  EXPECT_STREQ("23456", second->getFrontAttackLabel()->getString());
+  EXPECT_FLOAT_EQ(440.0f, list->getScrollView()->getViewSize().height);
+  list->setArrow();
+  EXPECT_FALSE(list->getArrowLeft()->isVisible());
+  EXPECT_TRUE(list->getArrowRight()->isVisible());
+  second->pressedCrownLock(2);
+  EXPECT_EQ(std::vector<std::string>{ "lock 2" }, heard.events);
 }
 
 }  // namespace

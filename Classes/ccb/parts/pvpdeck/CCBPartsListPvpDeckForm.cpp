@@ -42,8 +42,8 @@ const Work::PvpDeck* CCBPartsListPvpDeckForm::deckAt(int index) const {
 void CCBPartsListPvpDeckForm::createList(int useType) {
   m_useType = useType;
   m_pages = engine::RetainPtr<CCNode>(CCNode::create());
-  m_pages->setContentSize(CCSize(kPageWidth * kPages, kPageHeight));
-  m_scrollView = engine::RetainPtr<FitScrollView>(FitScrollView::create(CCSize(kPageWidth, kPageHeight), m_pages.get()));
+  m_pages->setContentSize(CCSize(kPageWidth * kPages, pageHeight()));
+  m_scrollView = engine::RetainPtr<FitScrollView>(FitScrollView::create(CCSize(kPageWidth, pageHeight()), m_pages.get()));
   if (!m_scrollView) return;
   m_scrollView->setDirection(kCCScrollViewDirectionHorizontal);
   m_scrollView->setContentSize(m_pages->getContentSize());
@@ -60,7 +60,7 @@ CCBPartsCellPvpDeckForm* CCBPartsListPvpDeckForm::placeCell(int index) {
   if (!m_pages || index < 0 || index >= kPages) return nullptr;
   CCBPartsCellPvpDeckForm* cell = getCell(index);
   if (!cell) {
-    cell = CCBPartsCellPvpDeckForm::createFromCCB();
+    cell = makeCell();
     if (!cell) return nullptr;
     m_cells[index] = engine::RetainPtr<CCBPartsCellPvpDeckForm>(cell);
     m_pages->addChild(cell);
@@ -72,6 +72,8 @@ CCBPartsCellPvpDeckForm* CCBPartsListPvpDeckForm::placeCell(int index) {
   cell->setDelegate(this);
   return cell;
 }
+
+CCBPartsCellPvpDeckForm* CCBPartsListPvpDeckForm::makeCell() { return CCBPartsCellPvpDeckForm::createFromCCB(); }
 
 CCBPartsCellPvpDeckForm* CCBPartsListPvpDeckForm::getCell(int index) const {
   const auto found = m_cells.find(index);

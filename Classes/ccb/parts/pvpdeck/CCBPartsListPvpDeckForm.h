@@ -65,6 +65,12 @@ class CCBPartsListPvpDeckForm : public CCLayer, public CCBMemberVariableAssigner
   void pressedListFrameThumbnailTap(int formation, int deckNo, int group) override;
   void pressedListFrameThumbnailLongTap(int formation, const std::string& userCardId) override;
 
+ protected:
+  // The height of a page and a new page cell; the season list makes its own.
+  virtual float pageHeight() const { return kPageHeight; }
+  virtual CCBPartsCellPvpDeckForm* makeCell();
+  CCBPartsListPvpDeckFormDelegate* m_delegate { nullptr };  // not retained
+
  private:
   CCBPartsCellPvpDeckForm* placeCell(int index);
   const Work::PvpDeck* deckAt(int index) const;
@@ -76,7 +82,6 @@ class CCBPartsListPvpDeckForm : public CCLayer, public CCBMemberVariableAssigner
   const std::vector<Work::PvpDeck>* m_decks { nullptr };
   int m_initIndex { 0 };
   int m_useType { 1 };
-  CCBPartsListPvpDeckFormDelegate* m_delegate { nullptr };  // not retained
   CCScrollViewDelegate* m_scrollDelegate { nullptr };        // not retained
 };
 
