@@ -31,6 +31,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "platform/FeatureServices.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
@@ -225,6 +226,24 @@ TEST_F(PvpDeckFormSceneTest, ThePickerClearsOnlyWithBackCardsAndDecidesOnlyWithF
   ASSERT_NE(nullptr, popup);
   EXPECT_STREQ(CCBScenePvpDeckSelectCard::kNoFrontText, popup->getContainerStringLabel()->getString());
   EXPECT_EQ(asked, askedScenes().size()) << "the screen stays";
+}
+
+TEST_F(PvpDeckFormSceneTest, TheMiniRoomShortcutShowsOnlyWhenTheMiniRoomFillsIt) {
+  CCBScenePvpDeckForm* hidden = open(6000);
+  ASSERT_NE(nullptr, hidden);
+  ASSERT_NE(nullptr, hidden->getVothCharaEditButton());
+  EXPECT_FALSE(hidden->getVothCharaEditButton()->isVisible());
+
+  CCNode* filled = nullptr;
+  FeatureServices::get().showVothCharaEditButton = [&filled](CCNode* button) {
+    filled = button;
+    return true;
+  };
+  CCBScenePvpDeckForm* shown = open(6000);
+  ASSERT_NE(nullptr, shown);
+  EXPECT_TRUE(shown->getVothCharaEditButton()->isVisible());
+  EXPECT_EQ(shown->getVothCharaEditButton(), filled);
+  FeatureServices::get().reset();
 }
 
 TEST_F(PvpDeckFormSceneTest, EveryDevelopmentLayoutLoadsAsItsClassWithNoBindingError) {

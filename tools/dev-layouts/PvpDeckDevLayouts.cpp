@@ -125,7 +125,8 @@ LayoutBuilder deckFormScene() {
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, P::kHeaderY))
       .child(documentMember("CCNode", "ccbScrollPickerNode_"))
       .child(documentMember("CCNode", "ccbPartsArrowL_").position(10, 240))
-      .child(documentMember("CCNode", "ccbPartsArrowR_").position(310, 240));
+      .child(documentMember("CCNode", "ccbPartsArrowR_").position(310, 240))
+      .child(documentMember("CCNode", "ccbPartsVothCharaEditButton_").position(270, 60));
   return LayoutBuilder().root(root);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "platform/FeatureServices.h"
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
@@ -77,6 +78,7 @@ bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char
     if (isMemberName(name, "ccbScrollPickerNode_")) return bindMember(m_pickerNode, node, kSource);
     if (isMemberName(name, "ccbPartsArrowL_")) return bindMember(m_arrowLeft, node, kSource);
     if (isMemberName(name, "ccbPartsArrowR_")) return bindMember(m_arrowRight, node, kSource);
+    if (isMemberName(name, "ccbPartsVothCharaEditButton_")) return bindMember(m_vothCharaEditButton, node, kSource);
     for (int i = 0; i < kPages; ++i) {
       const std::string marker = "ccbButtonDeck" + std::to_string(i) + "_";
       if (isMemberName(name, marker.c_str())) return bindMember(m_markers[static_cast<size_t>(i)], node, kSource);
@@ -91,6 +93,11 @@ void CCBScenePvpDeckForm::onEnter() {
   if (m_pickerNode) m_pickerNode->setZOrder(10);
   if (m_twoButtons) m_twoButtons->setZOrder(5);
   if (getInnerHeader()) getInnerHeader()->setZOrder(15);
+  // The mini room fills and shows its shortcut; until it does, the shortcut stays hidden.
+  if (m_vothCharaEditButton) {
+    const auto& show = FeatureServices::get().showVothCharaEditButton;
+    m_vothCharaEditButton->setVisible(show && show(m_vothCharaEditButton.get()));
+  }
 }
 
 void CCBScenePvpDeckForm::onEnterTransitionDidFinish() {

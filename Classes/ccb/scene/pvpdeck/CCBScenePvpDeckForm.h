@@ -66,6 +66,7 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   const PvpDeckFormEditor& getEditor() const { return *m_editor; }
   Zorvik::CCB::Parts::List::CCBPartsListPvpDeckForm* getDeckList() const { return m_deckList.get(); }
   CCBPartsTwoButtons* getTwoButtons() const { return m_twoButtons.get(); }
+  CCNode* getVothCharaEditButton() const { return m_vothCharaEditButton.get(); }
   const std::vector<PvpDeckFormRules::AutoFormEntry>& getAutoFormEntries() const { return m_autoFormEntries; }
 
  private:
@@ -80,6 +81,7 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   engine::RetainPtr<CCNode> m_pickerNode;
   engine::RetainPtr<CCNode> m_arrowLeft;
   engine::RetainPtr<CCNode> m_arrowRight;
+  engine::RetainPtr<CCNode> m_vothCharaEditButton;
   std::array<engine::RetainPtr<CCControlButton>, 5> m_markers;
   std::array<bool, 5> m_pageVisible {};
   std::vector<PvpDeckFormRules::AutoFormEntry> m_autoFormEntries;
