@@ -57,6 +57,7 @@ void FeatureServices::setNeutralDefaults() {
   miniVothCircleIcon = nullptr;
   miniVothBattleCharacter = nullptr;
   isMiniVothMaintenance = [] { return false; };
+  showVothCharaEditButton = [](CCNode* /*button*/) { return false; };
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };
   clearProduceEventMenuFlags = [] {};

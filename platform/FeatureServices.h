@@ -109,6 +109,9 @@ class FeatureServices {
   std::function<CCNode*(int characterId, bool enemy)> miniVothBattleCharacter;
   // Whether the mini room is under maintenance (false: not in maintenance, until the mini room registers).
   std::function<bool()> isMiniVothMaintenance;
+  // Fills the PvP party screen's shortcut to the mini room's character deck and answers whether
+  // it shows (false: hidden, until the mini room registers).
+  std::function<bool(CCNode* button)> showVothCharaEditButton;
 
   // ---- Story stage ----
   // The image file of the tutorial's chosen character (the tutorial's; "": no image).

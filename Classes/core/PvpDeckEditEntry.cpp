@@ -4,6 +4,7 @@
 namespace {
 bool g_fromPvp = false;
 int g_returnSceneId = 0;
+int g_editGroup = 0;
 }  // namespace
 
 void PvpDeckEditEntry::openFromPvp(int returnSceneId) {
@@ -19,3 +20,7 @@ void PvpDeckEditEntry::clear() {
   g_fromPvp = false;
   g_returnSceneId = 0;
 }
+
+void PvpDeckEditEntry::setEditGroup(int group) { g_editGroup = group; }
+
+int PvpDeckEditEntry::editGroup() { return g_editGroup; }

@@ -1,5 +1,6 @@
 // @file How the PvP deck editor was opened: from a PvP screen, and the scene it goes back to.
-// The PvP screens set it before the change to the editor; the editor reads it.
+// The PvP screens set it before the change to the editor; the editor reads it. It also holds the
+// group that a card picker opened from the party screen edits.
 #pragma once
 
 class PvpDeckEditEntry {
@@ -10,4 +11,8 @@ class PvpDeckEditEntry {
   // 0 while the editor was not opened from PvP.
   static int returnSceneId();
   static void clear();
+
+  // The group of the deck that a card picker edits (the deck number is the deck hand-over's).
+  static void setEditGroup(int group);
+  static int editGroup();
 };

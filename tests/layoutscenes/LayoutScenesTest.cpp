@@ -38,6 +38,7 @@ const std::vector<int> kLayoutOnlyIds {
   9000,  9001,  9002,  9003,  20000, 20001, 21000,                                     // community, talk
   3000,  3001,  3002,  3010,  3011,  3012,  22000,                                     // album, viewer
   6003,                                                                                // PvP reward list
+  2250,  2350,                                                                         // season party screens
 };
 
 // The debug scenes: every id from 90000 to 90018 but 90015, which has no layout row.

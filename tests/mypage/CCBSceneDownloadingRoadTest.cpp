@@ -161,7 +161,7 @@ TEST_F(CCBSceneDownloadingRoadTest, AFinishedTutorialGoesThroughEveryUpdateToHom
   EXPECT_EQ(2, rowCount("MCard"));
   EXPECT_EQ(2, rowCount("MCharacter"));
   EXPECT_EQ(4, rowCount("MBanner"));
-  EXPECT_EQ(1, rowCount("IUserDeck"));
+  EXPECT_EQ(5, rowCount("IUserDeck")) << "the five PvP decks";
   EXPECT_TRUE(stored("a.txt") && stored("b.txt"));
   EXPECT_EQ(3, storedVersion(2)) << "the image version of the list, stored once its files are";
   EXPECT_FALSE(Data::CardDataWork().getMCard(&card, 77)) << "the master cache was dropped";

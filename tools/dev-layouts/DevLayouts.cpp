@@ -17,6 +17,7 @@
 #include "tools/dev-layouts/PvpSeasonDevLayouts.h"
 #include "tools/dev-layouts/PvpDevLayouts.h"
 #include "tools/dev-layouts/PvpResultDevLayouts.h"
+#include "tools/dev-layouts/PvpDeckDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
 #include "tools/dev-layouts/CommunityDevLayouts.h"
 #include "tools/dev-layouts/QuestDevLayouts.h"
@@ -392,6 +393,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : pvpSeasonLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpResultLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : pvpDeckLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

@@ -30,4 +30,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   GuildDevLayouts.cpp
   GuildEntryDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
+  PvpDeckDevLayouts.cpp
 )

@@ -62,8 +62,12 @@ CCSize CCBPartsCellPvpDeckCooperationSkill::setSkill(const char* name, const cha
   const float width = std::max(getContentSize().width, m_background ? m_background->getPreferredSize().width : 0.0f);
   if (m_skillEffect) m_skillEffect->setPositionY(kMargin);
   if (m_skillName) m_skillName->setPositionY(kMargin + effectHeight + kMargin);
-  if (m_background) m_background->setPreferredSize(CCSize(width, height));
   const CCSize size(width, height);
   setContentSize(size);
   return size;
+}
+
+void CCBPartsCellPvpDeckCooperationSkill::setContentSize(const CCSize& size) {
+  CCNode::setContentSize(size);
+  if (m_background) m_background->setPreferredSize(size);
 }

@@ -34,6 +34,8 @@ class CCBPartsCellPvpDeckCooperationSkill : public CCNode, public CCBMemberVaria
   // Shows the name (at most 255 bytes) and the effect (127); a super cooperation also shows its
   // mark and a red name. Answers the laid-out size, which becomes the cell's content size.
   CCSize setSkill(const char* name, const char* effect, PvpCommon::ePvpCooperationSkillType type);
+  // The cell's size, which the background takes as its preferred size.
+  void setContentSize(const CCSize& size) override;
 
   CCLabelTTF* getSkillName() const { return m_skillName.get(); }
   CCLabelTTF* getSkillEffect() const { return m_skillEffect.get(); }

@@ -2,8 +2,13 @@
 #include "Classes/ccb/scene/pvpdeck/PvpDeckFeature.h"
 
 #include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/PvpWork/PvpSeasonWork.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckForm.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckSelectCard.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpSeasonCardSelect.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpSeasonDeckForm.h"
 #include "data/user/IUserDeckData.h"
 
 namespace {
@@ -24,4 +29,8 @@ bool PvpDeckFeature::interceptDeckForm(int /*sceneId*/) {
 void PvpDeckFeature::registerFeature() {
   Data::IUserDeckData::setPvpSeasonStatusSource(&Work::PvpSeasonWork::getPvpSeasonPhase);
   SceneInterceptRows::get().setRow(kSceneIdDeckForm, &PvpDeckFeature::interceptDeckForm);
+  SceneLoaderRegistry::add<CCBScenePvpDeckFormBuilderLoader>("CCBScenePvpDeckForm");
+  SceneLoaderRegistry::add<CCBScenePvpDeckSelectCardBuilderLoader>("CCBScenePvpDeckSelectCard");
+  SceneLoaderRegistry::add<CCBScenePvpSeasonDeckFormBuilderLoader>("CCBScenePvpSeasonDeckForm");
+  SceneLoaderRegistry::add<CCBScenePvpSeasonCardSelectBuilderLoader>("CCBScenePvpSeasonCardSelect");
 }

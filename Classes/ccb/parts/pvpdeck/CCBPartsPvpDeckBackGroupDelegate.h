@@ -1,0 +1,8 @@
+// @file What the back group strip tells its owner: one of its tiles was tapped.
+#pragma once
+
+class CCBPartsPvpDeckBackGroupDelegate {
+ public:
+  virtual ~CCBPartsPvpDeckBackGroupDelegate() = default;
+  virtual void onSingleTapFromBackGroup() {}
+};

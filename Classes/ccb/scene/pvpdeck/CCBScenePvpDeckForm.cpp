@@ -1,0 +1,298 @@
+// @file The PvP party screen (2200).
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckForm.h"
+
+#include <algorithm>
+
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/PvpWork/PvpWork.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckForm.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
+#include "Classes/core/GameDataManager.h"
+#include "Classes/core/GameDataRecords.h"
+#include "Classes/core/PvpDeckEditEntry.h"
+#include "Classes/customView/FitScrollView.h"
+#include "Classes/popup/PopupUtil.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCString.h"
+#include "engine/base/LogGuard.h"
+#include "engine/layout/CCBReader.h"
+#include "engine/layout/CCNodeLoaderLibrary.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
+#include "engine/ui/CCControlButton.h"
+#include "platform/FeatureServices.h"
+
+using Zorvik::CCB::Parts::bindMember;
+using Zorvik::CCB::Parts::isMemberName;
+using Zorvik::CCB::Parts::List::CCBPartsListPvpDeckForm;
+using Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker;
+
+namespace {
+
+constexpr const char* kSource = "CCBScenePvpDeckForm.cpp";
+constexpr int kPages = CCBPartsListPvpDeckForm::kPages;
+constexpr float kPageWidth = CCBPartsListPvpDeckForm::kPageWidth;
+// The return scenes that show the back button.
+constexpr int kBackScenes[] = { 6000, 6004, 15001, 16000 };
+
+Data::GameDataManager* gameData() { return Data::GameDataManager::sharedManager(); }
+
+int previousSceneId() {
+  SceneManager* scenes = SceneManager::getInstance();
+  return scenes ? scenes->getPreviousSceneId() : SceneConst::kSceneIdNone;
+}
+
+}  // namespace
+
+CCBScenePvpDeckForm* CCBScenePvpDeckForm::create(CCNode* parent, CCBReader* reader) {
+  return Zorvik::CCB::Parts::createPart<CCBScenePvpDeckForm>(parent, reader);
+}
+
+CCBScenePvpDeckForm::CCBScenePvpDeckForm() : m_editor(std::make_unique<PvpDeckFormEditor>()) {
+  m_editor->setAnswerListener([this](int kind, bool saved) { onAnswer(kind, saved); });
+}
+
+CCBScenePvpDeckForm::~CCBScenePvpDeckForm() {
+  m_editor->setAnswerListener(nullptr);
+  if (m_twoButtons) m_twoButtons->setDelegate(nullptr);
+  if (m_deckList) {
+    m_deckList->setDelegate(nullptr);
+    if (m_deckList->getScrollView()) m_deckList->getScrollView()->setDelegate(nullptr);
+  }
+  if (!m_leftForPicker) PvpDeckEditEntry::clear();
+}
+
+void CCBScenePvpDeckForm::onLoadCCB(CCNode* parent, CCBReader* reader) {
+  CCBSceneLayoutOnly::onLoadCCB(parent, reader);
+  if (!reader) return;
+  CCNodeLoaderLibrary* library = reader->getCCNodeLoaderLibrary();
+  library->registerCCNodeLoader("CCBPartsTwoButtons", CCBPartsTwoButtonsBuilderLoader::loader());
+  library->registerCCNodeLoader(CCBPartsListPvpDeckForm::kLayout, CCBPartsListPvpDeckFormBuilderLoader::loader());
+}
+
+bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+  if (target == this) {
+    if (isMemberName(name, "ccbPartsTwoButtons_")) return bindMember(m_twoButtons, node, kSource);
+    if (isMemberName(name, "ccbDeckList_")) return bindMember(m_deckList, node, kSource);
+    if (isMemberName(name, "ccbScrollPickerNode_")) return bindMember(m_pickerNode, node, kSource);
+    if (isMemberName(name, "ccbPartsArrowL_")) return bindMember(m_arrowLeft, node, kSource);
+    if (isMemberName(name, "ccbPartsArrowR_")) return bindMember(m_arrowRight, node, kSource);
+    if (isMemberName(name, "ccbPartsVothCharaEditButton_")) return bindMember(m_vothCharaEditButton, node, kSource);
+    for (int i = 0; i < kPages; ++i) {
+      const std::string marker = "ccbButtonDeck" + std::to_string(i) + "_";
+      if (isMemberName(name, marker.c_str())) return bindMember(m_markers[static_cast<size_t>(i)], node, kSource);
+    }
+  }
+  return CCBSceneLayoutOnly::onAssignCCBMemberVariable(target, name, node);
+}
+
+void CCBScenePvpDeckForm::onEnter() {
+  CCBSceneLayoutOnly::onEnter();
+  if (m_deckList) m_deckList->setDecks(&m_editor->getDecks());
+  if (m_pickerNode) m_pickerNode->setZOrder(10);
+  if (m_twoButtons) m_twoButtons->setZOrder(5);
+  if (getInnerHeader()) getInnerHeader()->setZOrder(15);
+  // The mini room fills and shows its shortcut; until it does, the shortcut stays hidden.
+  if (m_vothCharaEditButton) {
+    const auto& show = FeatureServices::get().showVothCharaEditButton;
+    m_vothCharaEditButton->setVisible(show && show(m_vothCharaEditButton.get()));
+  }
+}
+
+void CCBScenePvpDeckForm::onEnterTransitionDidFinish() {
+  CCBSceneLayoutOnly::onEnterTransitionDidFinish();
+  const int previous = previousSceneId();
+  const bool fromPicker = previous == kBackPickerScene || previous == kFrontPickerScene;
+  int initialIndex = 0;
+  if (fromPicker || previous == kCardDetailScene) {
+    Data::DeckGameData edited;
+    if (gameData()->getDeckGameData(&edited)) initialIndex = std::max(0, std::min(kPages - 1, edited.deckId - 1));
+  }
+  if (m_deckList) {
+    m_deckList->setInitIndex(initialIndex);
+    m_deckList->setDelegate(this);
+    m_deckList->setScrollViewDelegate(this);
+    m_deckList->createList(kUseType);
+  }
+  // The way back is the scene this screen was opened from, kept across the card pickers.
+  if (!fromPicker && previous != SceneConst::kSceneIdNone) PvpDeckEditEntry::openFromPvp(previous);
+  if (CCBPartsInnerHeader* header = getInnerHeader()) {
+    header->setHeaderTitle(kTitle);
+    const int back = PvpDeckEditEntry::returnSceneId();
+    const bool shown = PvpDeckEditEntry::isFromPvp() &&
+                       std::find(std::begin(kBackScenes), std::end(kBackScenes), back) != std::end(kBackScenes);
+    header->setHiddenBackButton(!shown);
+    if (shown) header->setDelegate(this);
+  }
+  if (m_twoButtons) {
+    m_twoButtons->setButtonTitle("パーティ削除", "このパーティを使う");
+    m_twoButtons->setDelegate(this);
+  }
+  m_focusIndex = initialIndex;
+  setArrow();
+  updateFooterButtons();
+  if (m_deckList) m_deckList->updateListNode(kUseType, initialIndex);
+  m_pageVisible[static_cast<size_t>(initialIndex)] = true;
+}
+
+void CCBScenePvpDeckForm::scrollViewDidScroll(CCScrollView* view) {
+  if (!view || !m_deckList || view != m_deckList->getScrollView()) return;
+  const float x = -view->getContentOffset().x;
+  const int page = static_cast<int>(x / kPageWidth);
+  std::array<bool, kPages> visible {};
+  const auto mark = [&visible](int index) {
+    if (index >= 0 && index < kPages) visible[static_cast<size_t>(index)] = true;
+  };
+  mark(page);
+  const float rest = std::min(x, kPageWidth * (kPages - 1)) - static_cast<float>(page) * kPageWidth;
+  if (rest > 0) mark(page + 1);
+  if (rest < 0) mark(page - 1);
+  for (int i = 0; i < kPages; ++i) {
+    const auto index = static_cast<size_t>(i);
+    // A page coming into view is filled again; one leaving only forgets it was seen.
+    if (visible[index] && !m_pageVisible[index]) m_deckList->updateListNode(kUseType, i);
+    m_pageVisible[index] = visible[index];
+  }
+  const int focus = m_deckList->getFocusIndex();
+  if (focus != m_focusIndex) {
+    m_focusIndex = focus;
+    if (m_deckList->getScrollView()) m_deckList->getScrollView()->setContentIndexOffset(focus);
+  }
+  setArrow();
+  updateFooterButtons();
+}
+
+void CCBScenePvpDeckForm::setArrow() {
+  for (int i = 0; i < kPages; ++i) {
+    if (CCControlButton* marker = m_markers[static_cast<size_t>(i)].get()) marker->setEnabled(i == m_focusIndex);
+  }
+  if (m_arrowLeft) m_arrowLeft->setVisible(m_focusIndex != 0);
+  if (m_arrowRight) m_arrowRight->setVisible(m_focusIndex != kPages - 1);
+}
+
+void CCBScenePvpDeckForm::pressedArrowButton(int direction) {
+  if (!m_deckList || !m_deckList->getScrollView() || (direction != 1 && direction != 2)) return;
+  const int target = std::max(0, std::min(kPages - 1, m_focusIndex + (direction == 1 ? -1 : 1)));
+  m_deckList->getScrollView()->setContentIndexOffset(target);
+}
+
+void CCBScenePvpDeckForm::updateFooterButtons() {
+  if (!m_twoButtons) return;
+  if (!m_deckList || !m_deckList->getScrollView()) {
+    m_twoButtons->setButtonEnable(CCBPartsTwoButtons::kLeftButton, false);
+    m_twoButtons->setButtonEnable(CCBPartsTwoButtons::kRightButton, false);
+    return;
+  }
+  m_currentDeckNo = m_focusIndex + 1;
+  const Work::PvpDeck* deck = m_editor->getDeck(m_currentDeckNo);
+  const PvpDeckFormRules::FooterState state = deck ? PvpDeckFormRules::footerState(*deck) : PvpDeckFormRules::FooterState();
+  m_twoButtons->setButtonEnable(CCBPartsTwoButtons::kLeftButton, state.canClear);
+  m_twoButtons->setButtonEnable(CCBPartsTwoButtons::kRightButton, state.canUse);
+}
+
+void CCBScenePvpDeckForm::backButtonClicked(CCObject* /*sender*/) {
+  SceneManager* scenes = SceneManager::getInstance();
+  if (!scenes || !PvpDeckEditEntry::isFromPvp()) return;
+  scenes->changeScene(PvpDeckEditEntry::returnSceneId(), true);
+}
+
+void CCBScenePvpDeckForm::showPopup(CCNode* popup, int tag) {
+  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+  if (scene && popup) scene->addChild(popup, 0, tag);
+}
+
+void CCBScenePvpDeckForm::buttonClicked(CCBPartsTwoButtons::ETwoButtonType type) {
+  if (type == CCBPartsTwoButtons::kLeftButton) {
+    showPopup(PopupUtil::doubleButtonTitlePopup("削除する", "キャンセル", "このパーティを削除しますか？", PopupUtil::kSmallPopup,
+                                                "確認", this),
+              kClearTag);
+  } else if (type == CCBPartsTwoButtons::kRightButton) {
+    showPopup(PopupUtil::doubleButtonTitlePopup("使用する", "キャンセル", "このパーティを使用しますか？", PopupUtil::kSmallPopup,
+                                                "確認", this),
+              kUseTag);
+  }
+}
+
+void CCBScenePvpDeckForm::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
+  if (!popup) return;
+  if (popup->getTag() == kClearTag) m_editor->clear(m_currentDeckNo);
+  if (popup->getTag() == kUseTag) m_editor->setActive(m_currentDeckNo);
+}
+
+void CCBScenePvpDeckForm::updateDeckName(int deckNo, const std::string& name) { m_editor->rename(deckNo, name); }
+
+void CCBScenePvpDeckForm::onDeckAutoFormPicker(CCControlButton* button) {
+  if (!m_pickerNode) return;
+  m_autoFormEntries = PvpDeckFormRules::autoFormEntries(
+      Work::PvpWork::isOpenedPvpEvent()
+          ? PvpDeckFormRules::eventAttributes(Work::PvpWork::getTodayExtrabattleEffectCorrectList())
+          : std::vector<int>());
+  CCArray* texts = CCArray::create();
+  for (const auto& entry : m_autoFormEntries) texts->addObject(CCString::create(entry.text));
+  CCBPartsScrollPicker* picker = CCBPartsScrollPicker::createFromCCB();
+  if (!picker) return;
+  picker->createList(texts, 48, 20);
+  picker->setContentIndexOffset(0);
+  picker->delegate = this;
+  m_pickerNode->addChild(picker);
+  if (button) button->setTag(-1);
+}
+
+void CCBScenePvpDeckForm::pickerClose(CCString* /*value*/, int index) {
+  const int kind = PvpDeckFormRules::autoFormKind(m_autoFormEntries, index);
+  if (kind != 0) m_editor->autoForm(m_currentDeckNo, kind);
+}
+
+void CCBScenePvpDeckForm::pressedThumbnailTap(int formation, int deckNo, int group) {
+  if (!m_deckList || m_deckList->isScrollMoving()) return;
+  SceneManager* scenes = SceneManager::getInstance();
+  if (!scenes) return;
+  Data::DeckGameData edited;
+  edited.deckId = deckNo;
+  gameData()->setDeckGameData(&edited);
+  PvpDeckEditEntry::setEditGroup(group);
+  m_leftForPicker = true;
+  scenes->changeScene(formation == ZelvothCommon::kDeckFormationFront ? kFrontPickerScene : kBackPickerScene, true);
+}
+
+void CCBScenePvpDeckForm::onAnswer(int kind, bool saved) {
+  if (!m_deckList) return;
+  if (!saved) {
+    updateFooterButtons();
+    if (kind == PvpDeckFormEditor::kRequestRename) {
+      m_deckList->updateList();
+      showPopup(PopupUtil::singleButtonPopup("閉じる", PvpDeckFormEditor::kRenameFailedText, PopupUtil::kSmallPopup, this),
+                kClearTag);
+    }
+    return;
+  }
+  switch (kind) {
+    case PvpDeckFormEditor::kRequestRename:
+      break;
+    case PvpDeckFormEditor::kRequestClear:
+      m_deckList->updateList();
+      m_deckList->removeCard(m_focusIndex);
+      updateFooterButtons();
+      break;
+    case PvpDeckFormEditor::kRequestSetActive:
+      m_deckList->updateListActiveInfo();
+      updateFooterButtons();
+      break;
+    case PvpDeckFormEditor::kRequestAutoForm: {
+      m_deckList->updateList();
+      updateFooterButtons();
+      const Work::PvpDeck* before = m_editor->getBackupDeck(m_currentDeckNo);
+      const Work::PvpDeck* after = m_editor->getDeck(m_currentDeckNo);
+      if (before && after) {
+        showPopup(PopupUtil::singleButtonPopup("閉じる", PvpDeckFormRules::autoFormMessage(*before, *after).c_str(),
+                                               PopupUtil::kSmallPopup, this),
+                  kClearTag);
+      }
+      break;
+    }
+    default:
+      engine::assertFailed("PG error.");
+      break;
+  }
+}

@@ -1,0 +1,94 @@
+// @file The PvP party screen (2200): the five decks paged side by side; rename, use, clear or
+// auto-form the focused deck, and open the card pickers of its groups. Every change is saved at
+// once with all five decks.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/common/CCBSceneLayoutOnly.h"
+#include "Classes/ccb/parts/button/CCBPartsTwoButtons.h"
+#include "Classes/ccb/parts/button/CCBPartsTwoButtonsDelegate.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpDeckForm.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpDeckFormDelegate.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollPickerDelegate.h"
+#include "Classes/ccb/scene/pvpdeck/PvpDeckFormEditor.h"
+#include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
+#include "engine/ui/CCScrollView.h"
+
+class CCControlButton;
+
+class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
+                            public CCBPartsTwoButtonsDelegate,
+                            public Zorvik::CCB::Parts::Scroll::CCBPartsScrollPickerDelegate,
+                            public CCScrollViewDelegate,
+                            public Zorvik::CCB::Parts::List::CCBPartsListPvpDeckFormDelegate,
+                            public CCBPartsPopupMasterDelegate {
+ public:
+  static constexpr int kSceneId = 2200;
+  static constexpr int kBackPickerScene = 2201;
+  static constexpr int kCardDetailScene = 2300;
+  static constexpr int kFrontPickerScene = 2303;
+  static constexpr int kClearTag = 100;
+  static constexpr int kUseTag = 101;
+  static constexpr int kUseType = 1;
+  static constexpr const char* kTitle = "対抗戦パーティ";
+
+  static CCBScenePvpDeckForm* create(CCNode* parent, CCBReader* reader);
+  CCBScenePvpDeckForm();
+  ~CCBScenePvpDeckForm() override;
+
+  void onLoadCCB(CCNode* parent, CCBReader* reader) override;
+  bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+
+  // The scene stored as the way back, when one is.
+  void backButtonClicked(CCObject* sender) override;
+  void buttonClicked(CCBPartsTwoButtons::ETwoButtonType type) override;
+  void pressedPopupPositiveButton(CCBPartsPopupMaster* popup) override;
+
+  void onDeckAutoFormPicker(CCControlButton* button) override;
+  void updateDeckName(int deckNo, const std::string& name) override;
+  void pressedThumbnailTap(int formation, int deckNo, int group) override;
+  void pressedThumbnailLongTag(int /*formation*/, const std::string& /*userCardId*/) override {}
+  void pickerClose(CCString* value, int index) override;
+  void scrollViewDidScroll(CCScrollView* view) override;
+  void scrollViewDidZoom(CCScrollView* /*view*/) override {}
+  // 1 one page left, 2 one page right.
+  void pressedArrowButton(int direction);
+
+  int getCurrentDeckNo() const { return m_currentDeckNo; }
+  int getFocusIndex() const { return m_focusIndex; }
+  const PvpDeckFormEditor& getEditor() const { return *m_editor; }
+  Zorvik::CCB::Parts::List::CCBPartsListPvpDeckForm* getDeckList() const { return m_deckList.get(); }
+  CCBPartsTwoButtons* getTwoButtons() const { return m_twoButtons.get(); }
+  CCNode* getVothCharaEditButton() const { return m_vothCharaEditButton.get(); }
+  const std::vector<PvpDeckFormRules::AutoFormEntry>& getAutoFormEntries() const { return m_autoFormEntries; }
+
+ private:
+  void updateFooterButtons();
+  void setArrow();
+  void onAnswer(int kind, bool saved);
+  static void showPopup(CCNode* popup, int tag);
+
+  std::unique_ptr<PvpDeckFormEditor> m_editor;
+  engine::RetainPtr<CCBPartsTwoButtons> m_twoButtons;
+  engine::RetainPtr<Zorvik::CCB::Parts::List::CCBPartsListPvpDeckForm> m_deckList;
+  engine::RetainPtr<CCNode> m_pickerNode;
+  engine::RetainPtr<CCNode> m_arrowLeft;
+  engine::RetainPtr<CCNode> m_arrowRight;
+  engine::RetainPtr<CCNode> m_vothCharaEditButton;
+  std::array<engine::RetainPtr<CCControlButton>, 5> m_markers;
+  std::array<bool, 5> m_pageVisible {};
+  std::vector<PvpDeckFormRules::AutoFormEntry> m_autoFormEntries;
+  int m_currentDeckNo { 0 };
+  int m_focusIndex { 0 };
+  bool m_leftForPicker { false };
+};
+
+class CCBScenePvpDeckFormBuilderLoader
+    : public Zorvik::CCB::Parts::PartBuilderLoader<CCBScenePvpDeckFormBuilderLoader, CCBScenePvpDeckForm, CCLayerLoader> {};

@@ -1,0 +1,32 @@
+// @file The back picker's skill filter, sort and thumbnail status.
+#include "Classes/ccb/scene/pvpdeck/PvpDeckCardSelectMode.h"
+
+#include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
+#include "Classes/core/GameDataManager.h"
+#include "engine/platform/CCUserDefault.h"
+
+PvpDeckCardSelectMode PvpDeckCardSelectMode::load() {
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  PvpDeckCardSelectMode mode;
+  if (data->getCardSelectSortType() == PvpDeckFormRules::kSortUnset) {
+    CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+    data->setCardSelectSortType(defaults->getIntegerForKey(kSortKey, kDefaultSort));
+    data->setCardSelectSkillDisplayType(defaults->getIntegerForKey(kFilterKey, kDefaultFilter));
+  }
+  mode.sort = data->getCardSelectSortType();
+  mode.filter = data->getCardSelectSkillDisplayType();
+  mode.status = data->getCardThumbStatusType();
+  return mode;
+}
+
+void PvpDeckCardSelectMode::storeFilter(int filter) {
+  Data::GameDataManager::sharedManager()->setCardSelectSkillDisplayType(filter);
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(kFilterKey, filter);
+}
+
+void PvpDeckCardSelectMode::storeSort(int sort) {
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  data->setCardSelectSortType(sort);
+  data->setCardThumbStatusType(PvpDeckFormRules::statusTypeForSort(sort));
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(kSortKey, sort);
+}

@@ -1,0 +1,270 @@
+// @file The PvP party screen on its development layouts: the back button by return scene, the page it opens on, the footer by deck, and the card pickers it opens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "Classes/ccb/parts/button/CCBPartsTwoButtons.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckForm.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsDeckContainer.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpDeckForm.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsPvpDeckBackGroup.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsPvpDeckFrontGroup.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDeckCard.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumbnailDeckFront.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckForm.h"
+#include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckSelectCard.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "engine/base/CCArray.h"
+#include "Classes/core/GameDataManager.h"
+#include "Classes/core/GameDataRecords.h"
+#include "Classes/core/PvpDeckEditEntry.h"
+#include "Classes/core/Util.h"
+#include "data/user/IUser.h"
+#include "data/user/IUserCard.h"
+#include "data/user/IUserDeck.h"
+#include "data/user/IUserDeckCard.h"
+#include "data/work/CardDataWork.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCScene.h"
+#include "engine/ui/CCControlButton.h"
+#include "platform/FeatureServices.h"
+#include "tests/popups/PopupMasterTestKit.h"
+#include "tests/support/FrameStepper.h"
+#include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/PvpDeckDevLayouts.h"
+
+namespace {
+
+class PvpDeckFormSceneTest : public popupstest::PopupMasterTest {
+ protected:
+  void SetUp() override {
+    PopupMasterTest::SetUp();
+    SceneManager::destroyInstance();
+    SceneConst::createInstance()->create();
+    SceneManager::createInstance()->create();
+    PvpDeckEditEntry::clear();
+    for (auto& [name, layout] : devlayouts::pvpDeckLayouts()) layout.writeTo(m_files.bundle(), name);
+    for (auto& [name, layout] : devlayouts::all()) {
+      if (name == "CCBPartsInnerHeader.ccbi") layout.writeTo(m_files.bundle(), name);
+    }
+    writeLayout("CCBPartsThumb", popupstest::layouts::markedTile("CCBPartsThumb"));
+    createTable(Data::MasterRowLayout<IUserCard>::get());
+    createTable(Data::MasterRowLayout<IUserDeck>::get());
+    createTable(Data::MasterRowLayout<IUserDeckCard>::get());
+    createTable(Data::MasterRowLayout<IUser>::get());
+    for (int i = 1; i <= 4; ++i) {
+      insertRow("IUserCard", { { "userCardId", "uc-" + std::to_string(i) }, { "userId", "501" }, { "cardId", std::to_string(40 + i) } });
+    }
+    // 1 active and complete, 2 empty, 3 only a back card, 4 complete, 5 empty.
+    for (int deckNo = 1; deckNo <= 5; ++deckNo) {
+      insertRow("IUserDeck", { { "userId", "501" }, { "deckNo", std::to_string(deckNo) },
+                               { "activeFlg", deckNo == 1 ? "1" : "0" }, { "name", "デッキ" + std::to_string(deckNo) } });
+    }
+    deckCard(1, 1, 1, 1, "uc-1");
+    deckCard(3, 0, 0, 2, "uc-2");
+    deckCard(4, 1, 1, 1, "uc-3");
+    deckCard(4, 0, 0, 2, "uc-4");
+    IUserCard card;
+    Data::CardDataWork().getIUserCard(&card, "uc-1");
+  }
+  void TearDown() override {
+    if (m_screen) m_screen->removeFromParent();
+    if (m_picker) m_picker->removeFromParent();
+    PvpDeckEditEntry::clear();
+    Data::GameDataManager::clearAll();
+    SceneManager::destroyInstance();
+    SceneConst::destroyInstance();
+    PopupMasterTest::TearDown();
+  }
+  static void deckCard(int deckNo, int dispNo, int lineNo, int formation, const char* userCardId) {
+    insertRow("IUserDeckCard", { { "userId", "501" }, { "deckNo", std::to_string(deckNo) }, { "dispNo", std::to_string(dispNo) },
+                                 { "lineNo", std::to_string(lineNo) }, { "formationType", std::to_string(formation) },
+                                 { "userCardId", userCardId } });
+  }
+  // Opens the screen as if left from `previous`, with `editedDeck` in the deck hand-over.
+  CCBScenePvpDeckForm* open(int previous, int editedDeck = 0) {
+    if (m_screen) m_screen->removeFromParent();
+    m_screen = nullptr;
+    if (editedDeck > 0) {
+      Data::DeckGameData edited;
+      edited.deckId = editedDeck;
+      Data::GameDataManager::sharedManager()->setDeckGameData(&edited);
+    }
+    SceneManager::getInstance()->setPreviousSceneId(previous);
+    m_screen = dynamic_cast<CCBScenePvpDeckForm*>(
+        Util::loadCustomParts("CCBScenePvpDeckForm", CCBScenePvpDeckFormBuilderLoader::loader()));
+    if (m_screen) scene()->addChild(m_screen);
+    testsupport::advanceFrames(1);
+    return m_screen;
+  }
+  static bool enabled(CCBScenePvpDeckForm* screen, int button) { return enabled(screen->getTwoButtons(), button); }
+  static bool enabled(CCBPartsTwoButtons* buttons, int button) { return buttons->getButton(button)->isEnabled(); }
+  static std::vector<int> askedScenes() {
+    const auto& ids = SceneManager::getInstance()->getHistory().ids();
+    return std::vector<int>(ids.begin(), ids.end());
+  }
+
+  CCBScenePvpDeckSelectCard* openPicker(int deckNo) {
+    Data::DeckGameData edited;
+    edited.deckId = deckNo;
+    Data::GameDataManager::sharedManager()->setDeckGameData(&edited);
+    auto* picker = dynamic_cast<CCBScenePvpDeckSelectCard*>(
+        Util::loadCustomParts("CCBScenePvpDeckSelectCard", CCBScenePvpDeckSelectCardBuilderLoader::loader()));
+    if (picker) scene()->addChild(picker);
+    testsupport::advanceFrames(1);
+    m_picker = picker;
+    return picker;
+  }
+  CCBPartsPopupMaster* shownPopup() const {
+    CCArray* children = scene()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) return popup;
+    }
+    return nullptr;
+  }
+
+  CCBScenePvpDeckForm* m_screen { nullptr };
+  CCBScenePvpDeckSelectCard* m_picker { nullptr };
+};
+
+TEST_F(PvpDeckFormSceneTest, TheBackButtonShowsOnlyForThePvpReturnScenes) {
+  const std::vector<std::pair<int, bool>> cases = { { 6000, true }, { 6004, true }, { 15001, true }, { 16000, true }, { 1000, false } };
+  for (const auto& [previous, shown] : cases) {
+    PvpDeckEditEntry::clear();
+    CCBScenePvpDeckForm* screen = open(previous);
+    ASSERT_NE(nullptr, screen) << previous;
+    ASSERT_NE(nullptr, screen->getInnerHeader());
+    EXPECT_EQ(shown, screen->getInnerHeader()->getBackButton()->isVisible()) << previous;
+  }
+  PvpDeckEditEntry::clear();
+  open(6004)->pressedThumbnailTap(2, 2, 0);  // leaves for the back picker
+  CCBScenePvpDeckForm* back = open(CCBScenePvpDeckForm::kBackPickerScene, 2);
+  ASSERT_NE(nullptr, back);
+  EXPECT_TRUE(back->getInnerHeader()->getBackButton()->isVisible()) << "the way back outlives a card picker";
+  EXPECT_EQ(6004, PvpDeckEditEntry::returnSceneId());
+  m_screen->removeFromParent();  // the screen closes other than for a picker
+  m_screen = nullptr;
+  testsupport::advanceFrames(1);
+  EXPECT_FALSE(PvpDeckEditEntry::isFromPvp());
+}
+
+TEST_F(PvpDeckFormSceneTest, ReturningFromAPickerOrTheCardDetailOpensOnTheEditedDeck) {
+  for (int previous : { 2201, 2303, 2300 }) {
+    CCBScenePvpDeckForm* screen = open(previous, 3);
+    ASSERT_NE(nullptr, screen) << previous;
+    EXPECT_EQ(2, screen->getFocusIndex()) << previous;
+    EXPECT_EQ(3, screen->getCurrentDeckNo());
+    ASSERT_NE(nullptr, screen->getDeckList()->getCell(2));
+    EXPECT_STREQ("デッキ3", screen->getDeckList()->getCell(2)->getNameLabel()->getString()) << "the page is filled first";
+  }
+  CCBScenePvpDeckForm* fromHome = open(1000, 3);
+  ASSERT_NE(nullptr, fromHome);
+  EXPECT_EQ(0, fromHome->getFocusIndex());
+}
+
+TEST_F(PvpDeckFormSceneTest, TheFooterFollowsTheFocusedDeck) {
+  struct Case {
+    int deckNo;
+    bool canClear;
+    bool canUse;
+  };
+  for (const Case& c : { Case { 1, false, false }, Case { 2, false, false }, Case { 3, true, false }, Case { 4, true, true } }) {
+    CCBScenePvpDeckForm* screen = open(2201, c.deckNo);
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(c.canClear, enabled(screen, 301)) << c.deckNo;
+    EXPECT_EQ(c.canUse, enabled(screen, 302)) << c.deckNo;
+  }
+}
+
+TEST_F(PvpDeckFormSceneTest, AThumbnailTapOpensThePickerOfItsGroupUnlessTheListMoves) {
+  CCBScenePvpDeckForm* screen = open(6000);
+  ASSERT_NE(nullptr, screen);
+  testsupport::TouchSimulator finger;
+  finger.down(CCPoint(160, 200));
+  finger.move(CCPoint(120, 200));
+  const size_t asked = askedScenes().size();
+  screen->pressedThumbnailTap(2, 4, 0);
+  EXPECT_EQ(asked, askedScenes().size()) << "ignored while the list moves";
+  finger.up(CCPoint(120, 200));
+  testsupport::advanceSeconds(1.0f);
+
+  screen->pressedThumbnailTap(2, 4, 0);
+  ASSERT_FALSE(askedScenes().empty());
+  EXPECT_EQ(2201, askedScenes().back());
+  Data::DeckGameData edited;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getDeckGameData(&edited));
+  EXPECT_EQ(4, edited.deckId);
+  screen->pressedThumbnailTap(1, 2, 3);
+  EXPECT_EQ(2303, askedScenes().back());
+  EXPECT_EQ(3, PvpDeckEditEntry::editGroup());
+}
+
+TEST_F(PvpDeckFormSceneTest, ThePickerClearsOnlyWithBackCardsAndDecidesOnlyWithFrontCards) {
+  CCBScenePvpDeckSelectCard* withBack = openPicker(4);
+  ASSERT_NE(nullptr, withBack);
+  ASSERT_NE(nullptr, withBack->getContainer());
+  EXPECT_TRUE(enabled(withBack->getTwoButtons(), 301));
+  EXPECT_STREQ("1", withBack->getSelectedCountLabel()->getString());
+  EXPECT_EQ(1, withBack->getContainer()->getRows().getRowCount()) << "four cards, one row";
+  withBack->removeFromParent();
+
+  CCBScenePvpDeckSelectCard* onlyBack = openPicker(3);
+  ASSERT_NE(nullptr, onlyBack);
+  EXPECT_TRUE(enabled(onlyBack->getTwoButtons(), 301)) << "a back card without front cards can be cleared";
+  onlyBack->removeFromParent();
+  CCBScenePvpDeckSelectCard* empty = openPicker(2);
+  ASSERT_NE(nullptr, empty);
+  EXPECT_FALSE(enabled(empty->getTwoButtons(), 301)) << "no back card to clear";
+  const size_t asked = askedScenes().size();
+  empty->buttonClicked(CCBPartsTwoButtons::kRightButton);
+  CCBPartsPopupMaster* popup = shownPopup();
+  ASSERT_NE(nullptr, popup);
+  EXPECT_STREQ(CCBScenePvpDeckSelectCard::kNoFrontText, popup->getContainerStringLabel()->getString());
+  EXPECT_EQ(asked, askedScenes().size()) << "the screen stays";
+}
+
+TEST_F(PvpDeckFormSceneTest, TheMiniRoomShortcutShowsOnlyWhenTheMiniRoomFillsIt) {
+  CCBScenePvpDeckForm* hidden = open(6000);
+  ASSERT_NE(nullptr, hidden);
+  ASSERT_NE(nullptr, hidden->getVothCharaEditButton());
+  EXPECT_FALSE(hidden->getVothCharaEditButton()->isVisible());
+
+  CCNode* filled = nullptr;
+  FeatureServices::get().showVothCharaEditButton = [&filled](CCNode* button) {
+    filled = button;
+    return true;
+  };
+  CCBScenePvpDeckForm* shown = open(6000);
+  ASSERT_NE(nullptr, shown);
+  EXPECT_TRUE(shown->getVothCharaEditButton()->isVisible());
+  EXPECT_EQ(shown->getVothCharaEditButton(), filled);
+  FeatureServices::get().reset();
+}
+
+TEST_F(PvpDeckFormSceneTest, EveryDevelopmentLayoutLoadsAsItsClassWithNoBindingError) {
+  const std::vector<std::pair<std::string, CCNodeLoader*>> loaders = {
+    { "CCBPartsListPvpDeckForm", CCBPartsListPvpDeckFormBuilderLoader::loader() },
+    { "CCBPartsCellPvpDeckForm", CCBPartsCellPvpDeckFormBuilderLoader::loader() },
+    { "CCBPartsPvpDeckFrontGroup", CCBPartsPvpDeckFrontGroupBuilderLoader::loader() },
+    { "CCBPartsPvpDeckBackGroup", CCBPartsPvpDeckBackGroupBuilderLoader::loader() },
+    { "CCBPartsDeckContainer", CCBPartsDeckContainerBuilderLoader::loader() },
+    { "CCBPartsThumbnailDeckFront", CCBPartsThumbnailDeckFrontBuilderLoader::loader() },
+    { "CCBPartsThumbnailDeckCard", CCBPartsThumbnailDeckCardBuilderLoader::loader() },
+    { "CCBPartsTwoButtons", CCBPartsTwoButtonsBuilderLoader::loader() },
+    { "CCBScenePvpDeckForm", CCBScenePvpDeckFormBuilderLoader::loader() },
+    { "CCBScenePvpDeckSelectCard", CCBScenePvpDeckSelectCardBuilderLoader::loader() },
+  };
+  ASSERT_EQ(devlayouts::pvpDeckLayouts().size(), loaders.size());
+  for (const auto& [name, loader] : loaders) {
+    CCNode* part = Util::loadCustomParts(name.c_str(), name.c_str(), loader);
+    EXPECT_NE(nullptr, part) << name;
+    EXPECT_EQ(0u, bindingErrors()) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// @file The development layouts of the PvP party screen (2200): the screen, its paged deck list, the deck page, the group parts, the three-card board, the deck tiles, the footer's two buttons, and the back picker (2201).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Where the party screen's parts sit (design points).
+struct PvpDeckFormPoints {
+  static constexpr float kListY = 44, kHeaderY = 434;
+  static constexpr float kPageWidth = 320, kPageHeight = 388;
+  static constexpr float kFrontGroupY = 110, kBackGroupY = 30;
+  static constexpr float kTile = 50, kTileStep = 62;
+  static constexpr float kNameBackgroundWidth = 200;
+  static constexpr float kSortX = 260, kSortY = 360, kSwitchX = 200;
+  static constexpr float kPickerTableY = 44, kPickerTableHeight = 340;
+};
+
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> pvpDeckLayouts();
+
+}  // namespace devlayouts
