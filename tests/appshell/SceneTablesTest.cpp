@@ -97,15 +97,14 @@ TEST_F(SceneTablesTest, ReachingTheTablesBeforeStartUpLogs) {
 }
 
 TEST_F(SceneTablesTest, LoadersAreFoundByTheClassTheRowNames) {
-  EXPECT_EQ(nullptr, tables()->getCcbLoaderCreateFunc(2350));
-  SceneLoaderRegistry::add<CCLayerLoader>("CCBScenePvpSeasonCardSelect");
-  EXPECT_NE(nullptr, tables()->getCcbLoaderCreateFunc(2350));
+  // The card selection (2303) names its own class, which no feature registers yet.
+  EXPECT_EQ(nullptr, tables()->getCcbLoaderCreateFunc(2303));
+  SceneLoaderRegistry::add<CCLayerLoader>("CCBSceneCardSelect");
+  EXPECT_NE(nullptr, tables()->getCcbLoaderCreateFunc(2303));
   // The guild-battle playback's row names its class, which its feature registers.
   EXPECT_NE(nullptr, tables()->getCcbLoaderCreateFunc(16008));
-  // The card selection (2303) names its own class, which is not registered.
+  SceneLoaderRegistry::remove("CCBSceneCardSelect");
   EXPECT_EQ(nullptr, tables()->getCcbLoaderCreateFunc(2303));
-  SceneLoaderRegistry::remove("CCBScenePvpSeasonCardSelect");
-  EXPECT_EQ(nullptr, tables()->getCcbLoaderCreateFunc(2350));
 }
 
 TEST_F(SceneTablesTest, DestroyForgetsTheIndex) {
