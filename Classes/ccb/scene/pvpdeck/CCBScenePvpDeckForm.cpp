@@ -5,13 +5,16 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
+#include "Classes/ccb/parts/common/CCBPartsArrow.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckForm.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/PvpDeckEditEntry.h"
+#include "Classes/core/sound/SceneMusicManager.h"
 #include "Classes/customView/FitScrollView.h"
+#include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCString.h"
@@ -35,6 +38,16 @@ constexpr int kPages = CCBPartsListPvpDeckForm::kPages;
 constexpr float kPageWidth = CCBPartsListPvpDeckForm::kPageWidth;
 // The return scenes that show the back button.
 constexpr int kBackScenes[] = { 6000, 6004, 15001, 16000 };
+constexpr const char* kArrowTimeline = "move_arrow";
+constexpr float kArrowTouchScale = 2.0f;
+constexpr float kHelpVoiceVolume = 1.0f;
+constexpr int kSkillListSizeType = 2;
+
+const char* webPageUrl(int kind) { return Network::ApiInformation::sharedApiInformation()->getWebViewApiUrl(kind, 0); }
+
+void playHelpVoice() {
+  SceneMusicManager::sharedSceneMusicManager()->playSceneVoice(kSceneVoiceHelp, kHelpVoiceVolume);
+}
 
 Data::GameDataManager* gameData() { return Data::GameDataManager::sharedManager(); }
 
@@ -56,6 +69,8 @@ CCBScenePvpDeckForm::CCBScenePvpDeckForm() : m_editor(std::make_unique<PvpDeckFo
 CCBScenePvpDeckForm::~CCBScenePvpDeckForm() {
   m_editor->setAnswerListener(nullptr);
   if (m_twoButtons) m_twoButtons->setDelegate(nullptr);
+  if (m_arrowLeft) m_arrowLeft->setDelegate(nullptr);
+  if (m_arrowRight) m_arrowRight->setDelegate(nullptr);
   if (m_deckList) {
     m_deckList->setDelegate(nullptr);
     if (m_deckList->getScrollView()) m_deckList->getScrollView()->setDelegate(nullptr);
@@ -69,6 +84,7 @@ void CCBScenePvpDeckForm::onLoadCCB(CCNode* parent, CCBReader* reader) {
   CCNodeLoaderLibrary* library = reader->getCCNodeLoaderLibrary();
   library->registerCCNodeLoader("CCBPartsTwoButtons", CCBPartsTwoButtonsBuilderLoader::loader());
   library->registerCCNodeLoader(CCBPartsListPvpDeckForm::kLayout, CCBPartsListPvpDeckFormBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsArrow", CCBPartsArrowBuilderLoader::loader());
 }
 
 bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -85,6 +101,30 @@ bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char
     }
   }
   return CCBSceneLayoutOnly::onAssignCCBMemberVariable(target, name, node);
+}
+
+SEL_CCControlHandler CCBScenePvpDeckForm::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+  if (target != this) return nullptr;
+  if (isMemberName(name, "pressedBtnHelpSkill:")) return cccontrol_selector(&CCBScenePvpDeckForm::pressedBtnHelpSkill);
+  if (isMemberName(name, "pressedBtnHelpParty:")) return cccontrol_selector(&CCBScenePvpDeckForm::pressedBtnHelpParty);
+  if (isMemberName(name, "pressedBtnSkillList:")) return cccontrol_selector(&CCBScenePvpDeckForm::pressedBtnSkillList);
+  return nullptr;
+}
+
+void CCBScenePvpDeckForm::pressedBtnHelpSkill(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  showPopup(PopupUtil::webviewPopup(kHelpSkillTitle, webPageUrl(kHelpSkillPage), nullptr, this), 0);
+  playHelpVoice();
+}
+
+void CCBScenePvpDeckForm::pressedBtnHelpParty(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  showPopup(PopupUtil::webviewPopup(kHelpPartyTitle, webPageUrl(kHelpPartyPage), nullptr, this), 0);
+  playHelpVoice();
+}
+
+void CCBScenePvpDeckForm::pressedBtnSkillList(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  showPopup(PopupUtil::webviewPopupWithSizeType(kSkillListTitle, webPageUrl(kSkillListPage), kSkillListSizeType,
+                                                nullptr, this),
+            kSkillListTag);
 }
 
 void CCBScenePvpDeckForm::onEnter() {
@@ -129,6 +169,7 @@ void CCBScenePvpDeckForm::onEnterTransitionDidFinish() {
     m_twoButtons->setButtonTitle("パーティ削除", "このパーティを使う");
     m_twoButtons->setDelegate(this);
   }
+  startArrows();
   m_focusIndex = initialIndex;
   setArrow();
   updateFooterButtons();
@@ -169,6 +210,15 @@ void CCBScenePvpDeckForm::setArrow() {
   }
   if (m_arrowLeft) m_arrowLeft->setVisible(m_focusIndex != 0);
   if (m_arrowRight) m_arrowRight->setVisible(m_focusIndex != kPages - 1);
+}
+
+void CCBScenePvpDeckForm::startArrows() {
+  for (CCBPartsArrow* arrow : { m_arrowLeft.get(), m_arrowRight.get() }) {
+    if (!arrow) continue;
+    arrow->setDelegate(this);
+    arrow->playAnimation(kArrowTimeline);
+    arrow->setTouchScale(kArrowTouchScale);
+  }
 }
 
 void CCBScenePvpDeckForm::pressedArrowButton(int direction) {
