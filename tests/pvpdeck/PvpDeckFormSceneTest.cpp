@@ -24,6 +24,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/PvpDeckEditEntry.h"
+#include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "data/user/IUser.h"
 #include "data/user/IUserCard.h"
@@ -160,6 +161,14 @@ TEST_F(PvpDeckFormSceneTest, TheBackButtonShowsOnlyForThePvpReturnScenes) {
   m_screen = nullptr;
   testsupport::advanceFrames(1);
   EXPECT_FALSE(PvpDeckEditEntry::isFromPvp());
+}
+
+TEST_F(PvpDeckFormSceneTest, OnTheTallScreenTheHeaderRises) {
+  ASSERT_TRUE(ScreenConst::isTallScreen());
+  CCBScenePvpDeckForm* screen = open(6000);
+  ASSERT_NE(nullptr, screen);
+  ASSERT_NE(nullptr, screen->getInnerHeader());
+  EXPECT_FLOAT_EQ(devlayouts::PvpDeckFormPoints::kHeaderY + 32, screen->getInnerHeader()->getPositionY());
 }
 
 TEST_F(PvpDeckFormSceneTest, ReturningFromAPickerOrTheCardDetailOpensOnTheEditedDeck) {

@@ -12,6 +12,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/PvpDeckEditEntry.h"
+#include "Classes/core/ScreenConst.h"
 #include "Classes/core/sound/SceneMusicManager.h"
 #include "Classes/customView/FitScrollView.h"
 #include "Classes/network/ApiInformation.h"
@@ -164,6 +165,7 @@ void CCBScenePvpDeckForm::onEnterTransitionDidFinish() {
                        std::find(std::begin(kBackScenes), std::end(kBackScenes), back) != std::end(kBackScenes);
     header->setHiddenBackButton(!shown);
     if (shown) header->setDelegate(this);
+    if (ScreenConst::isTallScreen()) header->setPositionY(header->getPositionY() + ScreenConst::kTallScreenShift);
   }
   if (m_twoButtons) {
     m_twoButtons->setButtonTitle("パーティ削除", "このパーティを使う");
