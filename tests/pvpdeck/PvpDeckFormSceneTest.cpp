@@ -203,6 +203,9 @@ TEST_F(PvpDeckFormSceneTest, TheArrowsTurnOnePageAndHideAtTheEnds) {
     EXPECT_EQ(c.editedDeck != 1, screen->getArrowLeft()->isVisible()) << c.editedDeck;
     EXPECT_EQ(c.editedDeck != 5, screen->getArrowRight()->isVisible()) << c.editedDeck;
     EXPECT_FLOAT_EQ(2.0f, screen->getArrowRight()->getButton()->getScale());
+    ASSERT_NE(nullptr, screen->getArrowNode());
+    EXPECT_EQ(screen->getDeckList(), screen->getArrowNode()->getParent()) << "the arrows ride on the list";
+    EXPECT_EQ(10, screen->getArrowNode()->getZOrder());
     testsupport::TouchSimulator().tap(c.tapped);
     testsupport::advanceSeconds(1.0f);
     EXPECT_EQ(c.focusAfter, screen->getFocusIndex()) << c.editedDeck << " tapped at x " << c.tapped.x;

@@ -117,6 +117,12 @@ LayoutBuilder twoButtons() {
 }
 
 LayoutBuilder deckFormScene() {
+  // The arrow node moves into the deck list, so it sits the list's height lower to keep the
+  // arrows where they are drawn here.
+  LayoutNode arrows = documentMember("CCNode", "ccbNodeArrow_");
+  arrows.position(0, -P::kListY)
+      .child(subFile("ccbPartsArrowL_", "CCBPartsArrowL.ccb", 10, 240))
+      .child(subFile("ccbPartsArrowR_", "CCBPartsArrowR.ccb", 310, 240));
   LayoutNode root("CCBScenePvpDeckForm");
   root.contentSize(kDesignWidth, kDesignHeight)
       .child(backdrop(46, 40, 70))
@@ -124,8 +130,7 @@ LayoutBuilder deckFormScene() {
       .child(subFile("ccbPartsTwoButtons_", "CCBPartsTwoButtons.ccb", 0, 0))
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, P::kHeaderY))
       .child(documentMember("CCNode", "ccbScrollPickerNode_"))
-      .child(subFile("ccbPartsArrowL_", "CCBPartsArrowL.ccb", 10, 240))
-      .child(subFile("ccbPartsArrowR_", "CCBPartsArrowR.ccb", 310, 240))
+      .child(arrows)
       .child(documentMember("CCNode", "ccbPartsVothCharaEditButton_").position(270, 60))
       .child(button("CCControlButton", "", "pressedBtnHelpSkill:", 0, P::kHelpSkillX, P::kHelpY, 30, 20))
       .child(button("CCControlButton", "", "pressedBtnHelpParty:", 0, P::kHelpPartyX, P::kHelpY, 30, 20))

@@ -41,6 +41,7 @@ constexpr float kPageWidth = CCBPartsListPvpDeckForm::kPageWidth;
 constexpr int kBackScenes[] = { 6000, 6004, 15001, 16000 };
 constexpr const char* kArrowTimeline = "move_arrow";
 constexpr float kArrowTouchScale = 2.0f;
+constexpr int kArrowZOrder = 10;
 constexpr float kHelpVoiceVolume = 1.0f;
 constexpr int kSkillListSizeType = 2;
 
@@ -93,6 +94,7 @@ bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char
     if (isMemberName(name, "ccbPartsTwoButtons_")) return bindMember(m_twoButtons, node, kSource);
     if (isMemberName(name, "ccbDeckList_")) return bindMember(m_deckList, node, kSource);
     if (isMemberName(name, "ccbScrollPickerNode_")) return bindMember(m_pickerNode, node, kSource);
+    if (isMemberName(name, "ccbNodeArrow_")) return bindMember(m_arrowNode, node, kSource);
     if (isMemberName(name, "ccbPartsArrowL_")) return bindMember(m_arrowLeft, node, kSource);
     if (isMemberName(name, "ccbPartsArrowR_")) return bindMember(m_arrowRight, node, kSource);
     if (isMemberName(name, "ccbPartsVothCharaEditButton_")) return bindMember(m_vothCharaEditButton, node, kSource);
@@ -131,6 +133,11 @@ void CCBScenePvpDeckForm::pressedBtnSkillList(CCObject* /*sender*/, CCControlEve
 void CCBScenePvpDeckForm::onEnter() {
   CCBSceneLayoutOnly::onEnter();
   if (m_deckList) m_deckList->setDecks(&m_editor->getDecks());
+  // The arrows ride on the deck list, above its pages.
+  if (m_arrowNode && m_deckList && m_arrowNode->getParent() != m_deckList.get()) {
+    m_arrowNode->removeFromParentAndCleanup(false);
+    m_deckList->addChild(m_arrowNode.get(), kArrowZOrder);
+  }
   if (m_pickerNode) m_pickerNode->setZOrder(10);
   if (m_twoButtons) m_twoButtons->setZOrder(5);
   if (getInnerHeader()) getInnerHeader()->setZOrder(15);

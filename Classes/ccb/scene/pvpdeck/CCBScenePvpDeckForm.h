@@ -85,6 +85,7 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   const PvpDeckFormEditor& getEditor() const { return *m_editor; }
   Zorvik::CCB::Parts::List::CCBPartsListPvpDeckForm* getDeckList() const { return m_deckList.get(); }
   CCBPartsTwoButtons* getTwoButtons() const { return m_twoButtons.get(); }
+  CCNode* getArrowNode() const { return m_arrowNode.get(); }
   CCBPartsArrow* getArrowLeft() const { return m_arrowLeft.get(); }
   CCBPartsArrow* getArrowRight() const { return m_arrowRight.get(); }
   CCNode* getVothCharaEditButton() const { return m_vothCharaEditButton.get(); }
@@ -101,6 +102,7 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   engine::RetainPtr<CCBPartsTwoButtons> m_twoButtons;
   engine::RetainPtr<Zorvik::CCB::Parts::List::CCBPartsListPvpDeckForm> m_deckList;
   engine::RetainPtr<CCNode> m_pickerNode;
+  engine::RetainPtr<CCNode> m_arrowNode;
   engine::RetainPtr<CCBPartsArrow> m_arrowLeft;
   engine::RetainPtr<CCBPartsArrow> m_arrowRight;
   engine::RetainPtr<CCNode> m_vothCharaEditButton;
