@@ -1,11 +1,13 @@
 // @file The PvP party screen on its development layouts: the back button by return scene, the page it opens on, the footer by deck, and the card pickers it opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/common/CCBPartsArrow.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/button/CCBPartsTwoButtons.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckForm.h"
@@ -22,6 +24,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/PvpDeckEditEntry.h"
+#include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "data/user/IUser.h"
 #include "data/user/IUserCard.h"
@@ -29,8 +32,13 @@
 #include "data/user/IUserDeckCard.h"
 #include "data/work/CardDataWork.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/render/CCSpriteFrame.h"
+#include "engine/render/CCSpriteFrameCache.h"
+#include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCScale9Sprite.h"
+#include "libs/webview/ZYWebView.h"
 #include "platform/FeatureServices.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -50,7 +58,9 @@ class PvpDeckFormSceneTest : public popupstest::PopupMasterTest {
     PvpDeckEditEntry::clear();
     for (auto& [name, layout] : devlayouts::pvpDeckLayouts()) layout.writeTo(m_files.bundle(), name);
     for (auto& [name, layout] : devlayouts::all()) {
-      if (name == "CCBPartsInnerHeader.ccbi") layout.writeTo(m_files.bundle(), name);
+      if (name == "CCBPartsInnerHeader.ccbi" || name == "CCBPartsArrowL.ccbi" || name == "CCBPartsArrowR.ccbi") {
+        layout.writeTo(m_files.bundle(), name);
+      }
     }
     writeLayout("CCBPartsThumb", popupstest::layouts::markedTile("CCBPartsThumb"));
     createTable(Data::MasterRowLayout<IUserCard>::get());
@@ -153,6 +163,14 @@ TEST_F(PvpDeckFormSceneTest, TheBackButtonShowsOnlyForThePvpReturnScenes) {
   EXPECT_FALSE(PvpDeckEditEntry::isFromPvp());
 }
 
+TEST_F(PvpDeckFormSceneTest, OnTheTallScreenTheHeaderRises) {
+  ASSERT_TRUE(ScreenConst::isTallScreen());
+  CCBScenePvpDeckForm* screen = open(6000);
+  ASSERT_NE(nullptr, screen);
+  ASSERT_NE(nullptr, screen->getInnerHeader());
+  EXPECT_FLOAT_EQ(devlayouts::PvpDeckFormPoints::kHeaderY + 32, screen->getInnerHeader()->getPositionY());
+}
+
 TEST_F(PvpDeckFormSceneTest, ReturningFromAPickerOrTheCardDetailOpensOnTheEditedDeck) {
   for (int previous : { 2201, 2303, 2300 }) {
     CCBScenePvpDeckForm* screen = open(previous, 3);
@@ -165,6 +183,70 @@ TEST_F(PvpDeckFormSceneTest, ReturningFromAPickerOrTheCardDetailOpensOnTheEdited
   CCBScenePvpDeckForm* fromHome = open(1000, 3);
   ASSERT_NE(nullptr, fromHome);
   EXPECT_EQ(0, fromHome->getFocusIndex());
+}
+
+TEST_F(PvpDeckFormSceneTest, TheArrowsTurnOnePageAndHideAtTheEnds) {
+  const CCPoint left(10, 240);
+  const CCPoint right(310, 240);
+  struct Case {
+    int editedDeck;
+    CCPoint tapped;
+    int focusAfter;
+  };
+  // From the first page the right arrow turns to the second; from the last the left arrow turns
+  // back one, and the hidden right arrow does nothing.
+  for (const Case& c : { Case { 1, right, 1 }, Case { 5, left, 3 }, Case { 5, right, 4 } }) {
+    CCBScenePvpDeckForm* screen = open(2201, c.editedDeck);
+    ASSERT_NE(nullptr, screen);
+    ASSERT_NE(nullptr, screen->getArrowLeft());
+    ASSERT_NE(nullptr, screen->getArrowRight());
+    EXPECT_EQ(c.editedDeck != 1, screen->getArrowLeft()->isVisible()) << c.editedDeck;
+    EXPECT_EQ(c.editedDeck != 5, screen->getArrowRight()->isVisible()) << c.editedDeck;
+    EXPECT_FLOAT_EQ(2.0f, screen->getArrowRight()->getButton()->getScale());
+    ASSERT_NE(nullptr, screen->getArrowNode());
+    EXPECT_EQ(screen->getDeckList(), screen->getArrowNode()->getParent()) << "the arrows ride on the list";
+    EXPECT_EQ(10, screen->getArrowNode()->getZOrder());
+    testsupport::TouchSimulator().tap(c.tapped);
+    testsupport::advanceSeconds(1.0f);
+    EXPECT_EQ(c.focusAfter, screen->getFocusIndex()) << c.editedDeck << " tapped at x " << c.tapped.x;
+    EXPECT_EQ(c.focusAfter + 1, screen->getCurrentDeckNo());
+    EXPECT_EQ(c.focusAfter != 0, screen->getArrowLeft()->isVisible());
+    EXPECT_EQ(c.focusAfter != 4, screen->getArrowRight()->isVisible());
+  }
+}
+
+TEST_F(PvpDeckFormSceneTest, TheHelpButtonsOpenTheirWebPages) {
+  using P = devlayouts::PvpDeckFormPoints;
+  struct Case {
+    float x;
+    const char* title;
+    const char* page;
+    int tag;
+  };
+  const Case cases[] = {
+    { P::kHelpSkillX, "スキルとは", "/help/guildbattle/guildbattle_details14.html", 0 },
+    { P::kHelpPartyX, "パーティ編成とは", "/help/guildbattle/guildbattle_details99.html", 0 },
+    { P::kSkillListX, "連携スキル一覧", "/pvp/skills.html", 9988 },
+  };
+  for (const Case& c : cases) {
+    CCBScenePvpDeckForm* screen = open(6000);
+    ASSERT_NE(nullptr, screen);
+    testsupport::TouchSimulator().tap(CCPoint(c.x, P::kHelpY));
+    testsupport::advanceSeconds(1.0f);
+    CCBPartsPopupMaster* popup = nullptr;
+    CCArray* children = scene()->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+      if (auto* found = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) popup = found;
+    }
+    ASSERT_NE(nullptr, popup) << c.title;
+    EXPECT_EQ(c.tag, popup->getTag()) << c.title;
+    ASSERT_NE(nullptr, popup->getTitleLabel()) << c.title;
+    EXPECT_STREQ(c.title, popup->getTitleLabel()->getString());
+    ASSERT_NE(nullptr, popup->getWebView()) << c.title;
+    const std::string url = popup->getWebView()->getPageUrl();
+    EXPECT_EQ(c.page, url.substr(url.size() - std::min(url.size(), std::string(c.page).size()))) << url;
+    popup->removeFromParent();
+  }
 }
 
 TEST_F(PvpDeckFormSceneTest, TheFooterFollowsTheFocusedDeck) {
@@ -202,6 +284,28 @@ TEST_F(PvpDeckFormSceneTest, AThumbnailTapOpensThePickerOfItsGroupUnlessTheListM
   screen->pressedThumbnailTap(1, 2, 3);
   EXPECT_EQ(2303, askedScenes().back());
   EXPECT_EQ(3, PvpDeckEditEntry::editGroup());
+}
+
+TEST_F(PvpDeckFormSceneTest, ThePickersHeaderTabShowsItsFrameAndOpensTheFrontPicker) {
+  writeImage("header_tab.png", 80, 30);
+  CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage("header_tab.png");
+  ASSERT_NE(nullptr, texture);
+  CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+  frames->addSpriteFrame(CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 80, 30)),
+                         CCBScenePvpDeckSelectCard::kHeaderTabFrame);
+  CCBScenePvpDeckSelectCard* picker = openPicker(4);
+  frames->removeSpriteFrameByName(CCBScenePvpDeckSelectCard::kHeaderTabFrame);
+  ASSERT_NE(nullptr, picker);
+  CCControlButton* tab = picker->getHeaderTab();
+  ASSERT_NE(nullptr, tab);
+  for (CCControlState state : { CCControlStateNormal, CCControlStateHighlighted }) {
+    CCScale9Sprite* background = tab->getBackgroundSpriteForState(state);
+    ASSERT_NE(nullptr, background) << state;
+    EXPECT_EQ(texture, background->getTexture()) << state;
+  }
+  testsupport::TouchSimulator().tap(CCPoint(270, 370));
+  ASSERT_FALSE(askedScenes().empty());
+  EXPECT_EQ(2303, askedScenes().back());
 }
 
 TEST_F(PvpDeckFormSceneTest, ThePickerClearsOnlyWithBackCardsAndDecidesOnlyWithFrontCards) {

@@ -117,6 +117,12 @@ LayoutBuilder twoButtons() {
 }
 
 LayoutBuilder deckFormScene() {
+  // The arrow node moves into the deck list, so it sits the list's height lower to keep the
+  // arrows where they are drawn here.
+  LayoutNode arrows = documentMember("CCNode", "ccbNodeArrow_");
+  arrows.position(0, -P::kListY)
+      .child(subFile("ccbPartsArrowL_", "CCBPartsArrowL.ccb", 10, 240))
+      .child(subFile("ccbPartsArrowR_", "CCBPartsArrowR.ccb", 310, 240));
   LayoutNode root("CCBScenePvpDeckForm");
   root.contentSize(kDesignWidth, kDesignHeight)
       .child(backdrop(46, 40, 70))
@@ -124,9 +130,11 @@ LayoutBuilder deckFormScene() {
       .child(subFile("ccbPartsTwoButtons_", "CCBPartsTwoButtons.ccb", 0, 0))
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, P::kHeaderY))
       .child(documentMember("CCNode", "ccbScrollPickerNode_"))
-      .child(documentMember("CCNode", "ccbPartsArrowL_").position(10, 240))
-      .child(documentMember("CCNode", "ccbPartsArrowR_").position(310, 240))
-      .child(documentMember("CCNode", "ccbPartsVothCharaEditButton_").position(270, 60));
+      .child(arrows)
+      .child(documentMember("CCNode", "ccbPartsVothCharaEditButton_").position(270, 60))
+      .child(button("CCControlButton", "", "pressedBtnHelpSkill:", 0, P::kHelpSkillX, P::kHelpY, 30, 20))
+      .child(button("CCControlButton", "", "pressedBtnHelpParty:", 0, P::kHelpPartyX, P::kHelpY, 30, 20))
+      .child(button("CCControlButton", "", "pressedBtnSkillList:", 0, P::kSkillListX, P::kHelpY, 30, 20));
   return LayoutBuilder().root(root);
 }
 
@@ -147,6 +155,9 @@ LayoutBuilder selectCardScene() {
       .child(button("CCControlButton", "ccbDisplayButton_", "pressedDisplay:", 0, 30, 400, 60, 24))
       .child(button("CCControlButton", "ccbSortButton_", "pressedSort:", 0, 130, 400, 60, 24))
       .child(button("CCControlButton", "ccbButtonChangeInfo_", "pressedInfoSwitch:", 0, 200, 400, 30, 24))
+      .child(button("CCControlButton", "ccbButtonInnerHaeader_", "frontBackChangeBtnClicked:", 0, 270, 370, 80, 30))
+      .child(documentMember("CCSprite", "ccbSpriteCardCount_").position(220, 410))
+      .child(documentMember("CCSprite", "ccbSpriteInfo_").position(150, 380))
       .child(documentMember("CCNode", "ccbScrollPickerNode_"));
   return LayoutBuilder().root(root);
 }

@@ -12,6 +12,8 @@ namespace devlayouts {
 // Where the party screen's parts sit (design points).
 struct PvpDeckFormPoints {
   static constexpr float kListY = 44, kHeaderY = 434;
+  // The help, party help and skill-list buttons, in the top strip right of the title.
+  static constexpr float kHelpY = 470, kHelpSkillX = 230, kHelpPartyX = 265, kSkillListX = 300;
   static constexpr float kPageWidth = 320, kPageHeight = 388;
   static constexpr float kFrontGroupY = 110, kBackGroupY = 30;
   static constexpr float kTile = 50, kTileStep = 62;

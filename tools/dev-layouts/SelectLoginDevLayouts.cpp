@@ -144,7 +144,8 @@ LayoutBuilder arrow(int tag) {
       .propBlockCCControl("ccControl", "pressedArrow:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
   LayoutNode root("CCBPartsArrow");
   root.child(panel(0, 0, 30, 30, 255, 220, 0)).child(button);
-  return LayoutBuilder().sequence("Default Timeline", 1.0f).root(root);
+  // "move_arrow" is the nudge the PvP party screen loops.
+  return LayoutBuilder().sequence("Default Timeline", 1.0f).sequence("move_arrow", 1.0f, 1).root(root);
 }
 
 LayoutBuilder title() {

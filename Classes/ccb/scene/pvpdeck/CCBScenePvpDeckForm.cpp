@@ -5,13 +5,17 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
+#include "Classes/ccb/parts/common/CCBPartsArrow.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckForm.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/PvpDeckEditEntry.h"
+#include "Classes/core/ScreenConst.h"
+#include "Classes/core/sound/SceneMusicManager.h"
 #include "Classes/customView/FitScrollView.h"
+#include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCString.h"
@@ -35,6 +39,17 @@ constexpr int kPages = CCBPartsListPvpDeckForm::kPages;
 constexpr float kPageWidth = CCBPartsListPvpDeckForm::kPageWidth;
 // The return scenes that show the back button.
 constexpr int kBackScenes[] = { 6000, 6004, 15001, 16000 };
+constexpr const char* kArrowTimeline = "move_arrow";
+constexpr float kArrowTouchScale = 2.0f;
+constexpr int kArrowZOrder = 10;
+constexpr float kHelpVoiceVolume = 1.0f;
+constexpr int kSkillListSizeType = 2;
+
+const char* webPageUrl(int kind) { return Network::ApiInformation::sharedApiInformation()->getWebViewApiUrl(kind, 0); }
+
+void playHelpVoice() {
+  SceneMusicManager::sharedSceneMusicManager()->playSceneVoice(kSceneVoiceHelp, kHelpVoiceVolume);
+}
 
 Data::GameDataManager* gameData() { return Data::GameDataManager::sharedManager(); }
 
@@ -56,6 +71,8 @@ CCBScenePvpDeckForm::CCBScenePvpDeckForm() : m_editor(std::make_unique<PvpDeckFo
 CCBScenePvpDeckForm::~CCBScenePvpDeckForm() {
   m_editor->setAnswerListener(nullptr);
   if (m_twoButtons) m_twoButtons->setDelegate(nullptr);
+  if (m_arrowLeft) m_arrowLeft->setDelegate(nullptr);
+  if (m_arrowRight) m_arrowRight->setDelegate(nullptr);
   if (m_deckList) {
     m_deckList->setDelegate(nullptr);
     if (m_deckList->getScrollView()) m_deckList->getScrollView()->setDelegate(nullptr);
@@ -69,6 +86,7 @@ void CCBScenePvpDeckForm::onLoadCCB(CCNode* parent, CCBReader* reader) {
   CCNodeLoaderLibrary* library = reader->getCCNodeLoaderLibrary();
   library->registerCCNodeLoader("CCBPartsTwoButtons", CCBPartsTwoButtonsBuilderLoader::loader());
   library->registerCCNodeLoader(CCBPartsListPvpDeckForm::kLayout, CCBPartsListPvpDeckFormBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsArrow", CCBPartsArrowBuilderLoader::loader());
 }
 
 bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -76,6 +94,7 @@ bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char
     if (isMemberName(name, "ccbPartsTwoButtons_")) return bindMember(m_twoButtons, node, kSource);
     if (isMemberName(name, "ccbDeckList_")) return bindMember(m_deckList, node, kSource);
     if (isMemberName(name, "ccbScrollPickerNode_")) return bindMember(m_pickerNode, node, kSource);
+    if (isMemberName(name, "ccbNodeArrow_")) return bindMember(m_arrowNode, node, kSource);
     if (isMemberName(name, "ccbPartsArrowL_")) return bindMember(m_arrowLeft, node, kSource);
     if (isMemberName(name, "ccbPartsArrowR_")) return bindMember(m_arrowRight, node, kSource);
     if (isMemberName(name, "ccbPartsVothCharaEditButton_")) return bindMember(m_vothCharaEditButton, node, kSource);
@@ -87,9 +106,38 @@ bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char
   return CCBSceneLayoutOnly::onAssignCCBMemberVariable(target, name, node);
 }
 
+SEL_CCControlHandler CCBScenePvpDeckForm::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+  if (target != this) return nullptr;
+  if (isMemberName(name, "pressedBtnHelpSkill:")) return cccontrol_selector(&CCBScenePvpDeckForm::pressedBtnHelpSkill);
+  if (isMemberName(name, "pressedBtnHelpParty:")) return cccontrol_selector(&CCBScenePvpDeckForm::pressedBtnHelpParty);
+  if (isMemberName(name, "pressedBtnSkillList:")) return cccontrol_selector(&CCBScenePvpDeckForm::pressedBtnSkillList);
+  return nullptr;
+}
+
+void CCBScenePvpDeckForm::pressedBtnHelpSkill(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  showPopup(PopupUtil::webviewPopup(kHelpSkillTitle, webPageUrl(kHelpSkillPage), nullptr, this), 0);
+  playHelpVoice();
+}
+
+void CCBScenePvpDeckForm::pressedBtnHelpParty(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  showPopup(PopupUtil::webviewPopup(kHelpPartyTitle, webPageUrl(kHelpPartyPage), nullptr, this), 0);
+  playHelpVoice();
+}
+
+void CCBScenePvpDeckForm::pressedBtnSkillList(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  showPopup(PopupUtil::webviewPopupWithSizeType(kSkillListTitle, webPageUrl(kSkillListPage), kSkillListSizeType,
+                                                nullptr, this),
+            kSkillListTag);
+}
+
 void CCBScenePvpDeckForm::onEnter() {
   CCBSceneLayoutOnly::onEnter();
   if (m_deckList) m_deckList->setDecks(&m_editor->getDecks());
+  // The arrows ride on the deck list, above its pages.
+  if (m_arrowNode && m_deckList && m_arrowNode->getParent() != m_deckList.get()) {
+    m_arrowNode->removeFromParentAndCleanup(false);
+    m_deckList->addChild(m_arrowNode.get(), kArrowZOrder);
+  }
   if (m_pickerNode) m_pickerNode->setZOrder(10);
   if (m_twoButtons) m_twoButtons->setZOrder(5);
   if (getInnerHeader()) getInnerHeader()->setZOrder(15);
@@ -124,11 +172,13 @@ void CCBScenePvpDeckForm::onEnterTransitionDidFinish() {
                        std::find(std::begin(kBackScenes), std::end(kBackScenes), back) != std::end(kBackScenes);
     header->setHiddenBackButton(!shown);
     if (shown) header->setDelegate(this);
+    if (ScreenConst::isTallScreen()) header->setPositionY(header->getPositionY() + ScreenConst::kTallScreenShift);
   }
   if (m_twoButtons) {
     m_twoButtons->setButtonTitle("パーティ削除", "このパーティを使う");
     m_twoButtons->setDelegate(this);
   }
+  startArrows();
   m_focusIndex = initialIndex;
   setArrow();
   updateFooterButtons();
@@ -169,6 +219,15 @@ void CCBScenePvpDeckForm::setArrow() {
   }
   if (m_arrowLeft) m_arrowLeft->setVisible(m_focusIndex != 0);
   if (m_arrowRight) m_arrowRight->setVisible(m_focusIndex != kPages - 1);
+}
+
+void CCBScenePvpDeckForm::startArrows() {
+  for (CCBPartsArrow* arrow : { m_arrowLeft.get(), m_arrowRight.get() }) {
+    if (!arrow) continue;
+    arrow->setDelegate(this);
+    arrow->playAnimation(kArrowTimeline);
+    arrow->setTouchScale(kArrowTouchScale);
+  }
 }
 
 void CCBScenePvpDeckForm::pressedArrowButton(int direction) {

@@ -11,22 +11,28 @@
 #include "Classes/ccb/common/CCBSceneLayoutOnly.h"
 #include "Classes/ccb/parts/button/CCBPartsTwoButtons.h"
 #include "Classes/ccb/parts/button/CCBPartsTwoButtonsDelegate.h"
+#include "Classes/ccb/parts/common/CCBPartsArrowDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpDeckForm.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpDeckFormDelegate.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPickerDelegate.h"
 #include "Classes/ccb/scene/pvpdeck/PvpDeckFormEditor.h"
 #include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
+#include "engine/layout/CCBSelectorResolver.h"
+#include "engine/ui/CCControlTypes.h"
 #include "engine/ui/CCScrollView.h"
 
+class CCBPartsArrow;
 class CCControlButton;
 
 class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
+                            public CCBSelectorResolver,
                             public CCBPartsTwoButtonsDelegate,
                             public Zorvik::CCB::Parts::Scroll::CCBPartsScrollPickerDelegate,
                             public CCScrollViewDelegate,
                             public Zorvik::CCB::Parts::List::CCBPartsListPvpDeckFormDelegate,
-                            public CCBPartsPopupMasterDelegate {
+                            public CCBPartsPopupMasterDelegate,
+                            public CCBPartsArrowDelegate {
  public:
   static constexpr int kSceneId = 2200;
   static constexpr int kBackPickerScene = 2201;
@@ -36,6 +42,14 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   static constexpr int kUseTag = 101;
   static constexpr int kUseType = 1;
   static constexpr const char* kTitle = "対抗戦パーティ";
+  // The help and skill-list web pages: their page kinds and popup titles.
+  static constexpr int kHelpSkillPage = 354;
+  static constexpr int kHelpPartyPage = 355;
+  static constexpr int kSkillListPage = 351;
+  static constexpr int kSkillListTag = 9988;
+  static constexpr const char* kHelpSkillTitle = "スキルとは";
+  static constexpr const char* kHelpPartyTitle = "パーティ編成とは";
+  static constexpr const char* kSkillListTitle = "連携スキル一覧";
 
   static CCBScenePvpDeckForm* create(CCNode* parent, CCBReader* reader);
   CCBScenePvpDeckForm();
@@ -43,6 +57,8 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
 
   void onLoadCCB(CCNode* parent, CCBReader* reader) override;
   bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
+  SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject*, const char*) override { return nullptr; }
+  SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
 
@@ -50,6 +66,9 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   void backButtonClicked(CCObject* sender) override;
   void buttonClicked(CCBPartsTwoButtons::ETwoButtonType type) override;
   void pressedPopupPositiveButton(CCBPartsPopupMaster* popup) override;
+  void pressedBtnHelpSkill(CCObject* sender, CCControlEvent event);
+  void pressedBtnHelpParty(CCObject* sender, CCControlEvent event);
+  void pressedBtnSkillList(CCObject* sender, CCControlEvent event);
 
   void onDeckAutoFormPicker(CCControlButton* button) override;
   void updateDeckName(int deckNo, const std::string& name) override;
@@ -59,19 +78,23 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   void scrollViewDidScroll(CCScrollView* view) override;
   void scrollViewDidZoom(CCScrollView* /*view*/) override {}
   // 1 one page left, 2 one page right.
-  void pressedArrowButton(int direction);
+  void pressedArrowButton(int direction) override;
 
   int getCurrentDeckNo() const { return m_currentDeckNo; }
   int getFocusIndex() const { return m_focusIndex; }
   const PvpDeckFormEditor& getEditor() const { return *m_editor; }
   Zorvik::CCB::Parts::List::CCBPartsListPvpDeckForm* getDeckList() const { return m_deckList.get(); }
   CCBPartsTwoButtons* getTwoButtons() const { return m_twoButtons.get(); }
+  CCNode* getArrowNode() const { return m_arrowNode.get(); }
+  CCBPartsArrow* getArrowLeft() const { return m_arrowLeft.get(); }
+  CCBPartsArrow* getArrowRight() const { return m_arrowRight.get(); }
   CCNode* getVothCharaEditButton() const { return m_vothCharaEditButton.get(); }
   const std::vector<PvpDeckFormRules::AutoFormEntry>& getAutoFormEntries() const { return m_autoFormEntries; }
 
  private:
   void updateFooterButtons();
   void setArrow();
+  void startArrows();
   void onAnswer(int kind, bool saved);
   static void showPopup(CCNode* popup, int tag);
 
@@ -79,8 +102,9 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   engine::RetainPtr<CCBPartsTwoButtons> m_twoButtons;
   engine::RetainPtr<Zorvik::CCB::Parts::List::CCBPartsListPvpDeckForm> m_deckList;
   engine::RetainPtr<CCNode> m_pickerNode;
-  engine::RetainPtr<CCNode> m_arrowLeft;
-  engine::RetainPtr<CCNode> m_arrowRight;
+  engine::RetainPtr<CCNode> m_arrowNode;
+  engine::RetainPtr<CCBPartsArrow> m_arrowLeft;
+  engine::RetainPtr<CCBPartsArrow> m_arrowRight;
   engine::RetainPtr<CCNode> m_vothCharaEditButton;
   std::array<engine::RetainPtr<CCControlButton>, 5> m_markers;
   std::array<bool, 5> m_pageVisible {};

@@ -5,6 +5,7 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/CardWork.h"
+#include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/pvpdeck/PvpDeckFormRules.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
@@ -13,12 +14,15 @@
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
+#include "engine/render/CCSpriteFrameCache.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
+#include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -60,6 +64,7 @@ void CCBScenePvpDeckSelectCard::onLoadCCB(CCNode* parent, CCBReader* reader) {
   library->registerCCNodeLoader("CCBPartsTwoButtons", CCBPartsTwoButtonsBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsContainerPvpDeckCardSelect",
                                 CCBPartsContainerPvpDeckCardSelectBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsButtonSoundTap", CCBPartsButtonSoundTapBuilderLoader::loader());
 }
 
 bool CCBScenePvpDeckSelectCard::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -71,6 +76,13 @@ bool CCBScenePvpDeckSelectCard::onAssignCCBMemberVariable(CCObject* target, cons
     if (isMemberName(name, "ccbLabelSelectedCount_")) return bindMember(m_selectedCount, node, kSource);
     if (isMemberName(name, "ccbLabelPartyPoint_")) return bindMember(m_partyPoint, node, kSource);
     if (isMemberName(name, "ccbScrollPickerNode_")) return bindMember(m_pickerNode, node, kSource);
+    if (isMemberName(name, "ccbButtonInnerHaeader_")) return bindMember(m_headerTab, node, kSource);
+    if (isMemberName(name, "ccbButtonTouchGuard_")) return bindMember(m_touchGuard, node, kSource);
+    if (isMemberName(name, "ccbSortButton_")) return bindMember(m_sortButton, node, kSource);
+    if (isMemberName(name, "ccbDisplayButton_")) return bindMember(m_displayButton, node, kSource);
+    if (isMemberName(name, "ccbButtonChangeInfo_")) return bindMember(m_changeInfoButton, node, kSource);
+    if (isMemberName(name, "ccbSpriteCardCount_")) return bindMember(m_cardCountSprite, node, kSource);
+    if (isMemberName(name, "ccbSpriteInfo_")) return bindMember(m_infoSprite, node, kSource);
   }
   return CCBSceneLayoutOnly::onAssignCCBMemberVariable(target, name, node);
 }
@@ -102,7 +114,19 @@ void CCBScenePvpDeckSelectCard::onEnter() {
     m_twoButtons->setButtonTitle("選択解除", "決定");
     m_twoButtons->setDelegate(this);
   }
+  setHeaderTabFrames();
   refreshLabels();
+}
+
+void CCBScenePvpDeckSelectCard::setHeaderTabFrames() {
+  if (!m_headerTab) return;
+  CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kHeaderTabFrame);
+  if (!frame) {
+    CCLogError("%s: the header tab frame %s is not loaded", kSource, kHeaderTabFrame);
+    return;
+  }
+  m_headerTab->setBackgroundSpriteFrameForState(frame, CCControlStateNormal);
+  m_headerTab->setBackgroundSpriteFrameForState(frame, CCControlStateHighlighted);
 }
 
 void CCBScenePvpDeckSelectCard::refreshLabels() {

@@ -17,7 +17,9 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/ui/CCControlTypes.h"
 
+class CCControlButton;
 class CCLabelTTF;
+class CCSprite;
 
 class CCBScenePvpDeckSelectCard : public CCBSceneLayoutOnly,
                                   public CCBSelectorResolver,
@@ -31,6 +33,8 @@ class CCBScenePvpDeckSelectCard : public CCBSceneLayoutOnly,
   static constexpr int kDeckFormScene = 2200;
   static constexpr int kFrontPickerScene = 2303;
   static constexpr const char* kTitle = "後衛編成";
+  // The frame both states of the header tab show.
+  static constexpr const char* kHeaderTabFrame = "ui_common_btn_header_tab1_022.png";
   static constexpr const char* kNoFrontText = "使用中のパーティでは\n前衛を最低1人編成する必要があります";
 
   static CCBScenePvpDeckSelectCard* create(CCNode* parent, CCBReader* reader);
@@ -63,11 +67,13 @@ class CCBScenePvpDeckSelectCard : public CCBSceneLayoutOnly,
   CCBPartsContainerPvpDeckCardSelect* getContainer() const { return m_container.get(); }
   CCBPartsTwoButtons* getTwoButtons() const { return m_twoButtons.get(); }
   CCLabelTTF* getSelectedCountLabel() const { return m_selectedCount.get(); }
+  CCControlButton* getHeaderTab() const { return m_headerTab.get(); }
 
  private:
   void afterChange();
   void refreshLabels();
   void openPicker(PickerMode mode, CCArray* texts, int index);
+  void setHeaderTabFrames();
 
   Work::PvpDeck m_deck;
   int m_deckNo { 0 };
@@ -83,6 +89,13 @@ class CCBScenePvpDeckSelectCard : public CCBSceneLayoutOnly,
   engine::RetainPtr<CCLabelTTF> m_selectedCount;
   engine::RetainPtr<CCLabelTTF> m_partyPoint;
   engine::RetainPtr<CCNode> m_pickerNode;
+  engine::RetainPtr<CCControlButton> m_headerTab;
+  engine::RetainPtr<CCControlButton> m_touchGuard;
+  engine::RetainPtr<CCControlButton> m_sortButton;
+  engine::RetainPtr<CCControlButton> m_displayButton;
+  engine::RetainPtr<CCControlButton> m_changeInfoButton;
+  engine::RetainPtr<CCSprite> m_cardCountSprite;
+  engine::RetainPtr<CCSprite> m_infoSprite;
 };
 
 class CCBScenePvpDeckSelectCardBuilderLoader
