@@ -1,6 +1,6 @@
 // @file The PvP result scene with a stored record and fixture layouts: the chain of once-only
 // popups (win rewards, the season's crown popups, the PvP event's badge), and the battle button
-// of a season battle and of spent battle points.
+// of a season battle and of spent battle points (the item choice, an item use and its failures).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/ItemWork.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/PvpWork/PvpGameDataRules.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -20,6 +21,7 @@
 #include "Classes/popup/PopupPanels.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/event/MEvent.h"
+#include "data/master/item/MConsumeItem.h"
 #include "data/master/pvp/MPvpRank.h"
 #include "data/master/pvp/MPvpWinReward.h"
 #include "data/master/pvp/MSeasonPvp.h"
@@ -111,6 +113,27 @@ class PvpResultSceneTest : public apitest::ApiTest {
       }
     }
     return tags;
+  }
+  // The popup opened last, whatever its tag.
+  CCBPartsPopupMaster* lastPopup() const {
+    CCBPartsPopupMaster* last = nullptr;
+    for (unsigned i = 0; i < scene()->getChildrenCount(); ++i) {
+      if (auto* shown = dynamic_cast<CCBPartsPopupMaster*>(scene()->getChildren()->objectAtIndex(i))) last = shown;
+    }
+    return last;
+  }
+  static void ownItems(int plain, int expiring) {
+    const char* userId = OSPluginManager::getUserId();
+    const std::string user = userId ? userId : "0";
+    if (plain > 0) {
+      testsupport::insertMaster("IUserConsumeItem", { { "userId", user }, { "itemId", "4" },
+                                                      { "count", std::to_string(plain) } });
+    }
+    if (expiring > 0) {
+      testsupport::insertMaster("IUserConsumeItemExpire", { { "userId", user }, { "itemId", "4" },
+                                                            { "parentItemId", "4" }, { "count", std::to_string(expiring) },
+                                                            { "expireDatetime", "2020-01-03T00:00:00" } });
+    }
   }
   static std::vector<int> askedScenes() {
     const auto& ids = SceneManager::getInstance()->getHistory().ids();
@@ -244,6 +267,30 @@ TEST_F(PvpResultSceneTest, AffectionUpComesFirstAndIsShownOnce) {
   EXPECT_TRUE(openPopupTags().empty()) << "neither the affection up nor the rewards again";
 }
 
+// A replay ends as the playback ends (back to the result, the stored battle untouched), so the
+// result entered again opens none of the popups already shown.
+TEST_F(PvpResultSceneTest, AReplayedBattleComesBackToTheResultWithoutTheShownPopups) {
+  Data::PvpGameData record;
+  record.battleData.pvpBattleType = 1;
+  record.battleData.win = true;
+  record.battleData.isCardBelovedUp = true;
+  record.battleData.pvpRewardList.resize(1);
+  store(record);
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::PvpGameDataRules::kBattleTypeKey, 1);
+  Scene* result = openScene();
+  ASSERT_NE(nullptr, result);
+  close(result, Scene::kBelovedTag, PopupMasterTypes::kNeutral);
+  close(result, Scene::kWinRewardTag, PopupMasterTypes::kNegative);
+  ASSERT_TRUE(openPopupTags().empty());
+  scene()->removeAllChildren();
+
+  EXPECT_EQ(Scene::kSceneId, Work::PvpGameDataRules::finishPlayback());
+  EXPECT_TRUE(stored().battleData.rewardShownFlg);
+  EXPECT_FALSE(stored().battleData.isCardBelovedUp);
+  ASSERT_NE(nullptr, openScene());
+  EXPECT_TRUE(openPopupTags().empty());
+}
+
 TEST_F(PvpResultSceneTest, TheAffectionUpPopupWarnsOfTheConfiguredDailyLimit) {
   constexpr int kWarningTag = 99;
   LayoutNode content("CCBPartsContainerCardBelovedUp");
@@ -367,6 +414,81 @@ TEST_F(PvpResultSceneTest, AnItemUseStoresThePointsAndItsClosingRunsTheRematch) 
   EXPECT_EQ(6004, stored().returnSceneId);
   EXPECT_EQ(2, stored().topData.pvpBattleType);
   ASSERT_EQ(1u, stored().matchingData.matchingPvpTargetUserList.size());
+}
+
+// Spent points open the item choice whenever any stock is held; expiring stock is what the
+// choice counts then, ahead of the plain stock.
+TEST_F(PvpResultSceneTest, TheItemChoiceCountsExpiringStockAheadOfPlainStock) {
+  struct Case {
+    int plain;
+    int expiring;
+    int shown;
+  };
+  testsupport::createMasterTable<MConsumeItem>();
+  for (const char* item : { "4", "5" }) testsupport::insertMaster("MConsumeItem", { { "itemId", item } });
+  write("CCBPartsContainerPvpSelectItem", LayoutNode("CCBPartsContainerPvpSelectItem").contentSize(270, 200));
+  for (const Case& c : { Case { 2, 0, 2 }, Case { 0, 3, 3 }, Case { 2, 3, 3 } }) {
+    SCOPED_TRACE(std::to_string(c.plain) + " plain, " + std::to_string(c.expiring) + " expiring");
+    testsupport::createMasterTable<IUserConsumeItem>();
+    testsupport::createMasterTable<IUserConsumeItemExpire>();
+    ownItems(c.plain, c.expiring);
+    scene()->removeAllChildren();
+    Data::PvpGameData record;
+    record.battleData.pvpBattleType = 1;
+    store(record);
+    setPoints(0);
+    Scene* result = openScene();
+    ASSERT_NE(nullptr, result);
+    result->battleStartFromResultContainer();
+    EXPECT_EQ(std::vector<int> { Scene::kItemPopupTag }, openPopupTags());
+    CCBPartsPopupMaster* items = popup(Scene::kItemPopupTag);
+    ASSERT_NE(nullptr, items);
+    auto* choice = dynamic_cast<CCBPartsContainerPvpSelectItem*>(items->getContainer());
+    ASSERT_NE(nullptr, choice);
+    EXPECT_EQ(c.shown, choice->getOwnedCount(0));
+    EXPECT_EQ(0u, m_server.requestCount());
+  }
+}
+
+// A refused or failed item use shows its message and leaves the points and the record alone;
+// no "使用しました" follows and no matching is sent.
+TEST_F(PvpResultSceneTest, AFailedItemUseShowsItsMessageAndStoresNothing) {
+  struct Case {
+    const char* name;
+    LoopbackReply reply;
+    const char* message;
+  };
+  const Case cases[] = {
+    { "refused", LoopbackReply::json(apitest::codeReply(22001, "\"errorMessage\":\"使用できません\"")), "使用できません" },
+    { "dropped", LoopbackReply::dropped(), "通信エラーです。" },
+  };
+  ownItems(2, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene()->removeAllChildren();
+    m_server.clearLog();
+    Data::PvpGameData record;
+    record.battleData.pvpBattleType = 1;
+    record.topData.pvpUser.remainingOffensePoint = 7;
+    store(record);
+    setPoints(0);
+    m_server.setDefaultReply(c.reply);
+    Scene* result = openScene();
+    ASSERT_NE(nullptr, result);
+    result->battleStartFromResultContainer();
+    ASSERT_NE(nullptr, popup(Scene::kItemPopupTag));
+    result->selectUseItemId(4, 1);
+    result->pressedPopupPositiveButton(popup(Scene::kItemPopupTag));
+    pump(3);
+    ASSERT_EQ(1u, m_server.requestsTo(apitest::ApiTest::pathOf(Work::ItemWork::kApiItemUse)).size());
+    EXPECT_EQ(nullptr, popup(Scene::kUsedPopupTag));
+    CCBPartsPopupMaster* shown = lastPopup();
+    ASSERT_NE(nullptr, shown);
+    ASSERT_NE(nullptr, shown->getContainerStringLabel());
+    EXPECT_STREQ(c.message, shown->getContainerStringLabel()->getString());
+    EXPECT_EQ(7, stored().topData.pvpUser.remainingOffensePoint);
+    EXPECT_EQ(0, Work::MyUserWork().getNowPvpPoint());
+  }
 }
 
 }  // namespace
