@@ -1,7 +1,9 @@
 // @file The rows of the guild-battle grade entry.
 #include "Classes/ccb/parts/gvg/GvgGradeRows.h"
 
-#include "Classes/ccb/scene/guild/GuildSearchRules.h"
+#include <utility>
+
+#include "data/work/EventDataWork.h"
 
 namespace GvgGradeRows {
 
@@ -14,7 +16,7 @@ Layout build(const std::vector<MEventGrade>& grades, int enteredGradeId, bool mu
   layout.multiArea = multiArea;
   layout.entered = enteredGradeId >= 1;
   if (!layout.entered) {
-    layout.others = GuildSearchRules::sortGrades(grades);
+    layout.others = Data::EventDataWork::sortGradesHighestFirst(grades);
     return layout;
   }
   std::vector<MEventGrade> others;
@@ -26,7 +28,7 @@ Layout build(const std::vector<MEventGrade>& grades, int enteredGradeId, bool mu
     }
     others.push_back(grade);
   }
-  layout.others = GuildSearchRules::sortGrades(std::move(others));
+  layout.others = Data::EventDataWork::sortGradesHighestFirst(std::move(others));
   return layout;
 }
 
