@@ -141,6 +141,12 @@ std::vector<MEventGrade> EventDataWork::getMEventGradeListWithEventId(int eventI
   return copies(holder()->getMEventGradeListAll(), [=](const MEventGrade& row) { return row.eventId == eventId; });
 }
 
+std::vector<MEventGrade> EventDataWork::sortGradesHighestFirst(std::vector<MEventGrade> grades) {
+  std::stable_sort(grades.begin(), grades.end(),
+                   [](const MEventGrade& a, const MEventGrade& b) { return a.gradeId > b.gradeId; });
+  return grades;
+}
+
 // ---- by the clock
 
 std::vector<MEvent> EventDataWork::getEnableMEventListAll() { return copies(schoolEvents(), isRunning); }

@@ -53,6 +53,8 @@ class EventDataWork {
   std::vector<MEventCharacter> getMEventCharacterList(int eventId);
   std::vector<MEventAreaDetail> getMEventAreaDetailListWithGradeId(int eventId, int gradeId);
   std::vector<MEventGrade> getMEventGradeListWithEventId(int eventId);
+  // The grades sorted by id, highest first (rows of one id keep their order).
+  static std::vector<MEventGrade> sortGradesHighestFirst(std::vector<MEventGrade> grades);
 
   // By the clock.
   // The events whose running window [startDatetime, endDatetime) holds now.

@@ -2,6 +2,9 @@
 #include "Classes/ccb/scene/guild/GuildSearchRules.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "data/work/EventDataWork.h"
 
 namespace GuildSearchRules {
 
@@ -36,9 +39,7 @@ float cellHeight(int index, int count) {
 int rankOf(int page, int index) { return (page - 1) * kGuildsPerPage + index + 1; }
 
 std::vector<MEventGrade> sortGrades(std::vector<MEventGrade> grades) {
-  std::stable_sort(grades.begin(), grades.end(),
-                   [](const MEventGrade& a, const MEventGrade& b) { return a.gradeId > b.gradeId; });
-  return grades;
+  return Data::EventDataWork::sortGradesHighestFirst(std::move(grades));
 }
 
 int gradeRow(const std::vector<MEventGrade>& sorted, int gradeId) {
