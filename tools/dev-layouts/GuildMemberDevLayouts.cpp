@@ -57,9 +57,39 @@ LayoutNode guildMemberStatusCell() {
   return root;
 }
 
+LayoutNode guildMemberListKeyVisual() {
+  LayoutNode top = holder("ccbTopImage_", 0, P::kTopImageY);
+  top.contentSize(320, P::kTopImageHeight);
+  LayoutNode counts = holder("ccbNode_", 0, P::kKeyNodeY);
+  counts.child(label("ccbLabelMember_", 80, 20))
+      .child(label("ccbLabelNotLimit_", 200, 20, 10))
+      .child(label("ccbLabelNum_", 260, 20))
+      .child(label("ccbLabelLimit_", 260, 20, 10));
+  LayoutNode badge = holder("ccbBadge_", 290, P::kKeyTabsY + 20);
+  badge.child(label("ccbLabelBadge_", 0, 0, 10));
+  LayoutNode role = holder("ccbNodeRole_", 280, P::kKeyRoleY);
+  LayoutNode help("CCControlButton");
+  help.position(0, 0)
+      .propSize("preferedSize", 40, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedRole:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  role.child(help);
+  LayoutNode fook = holder("ccbNodeFook_", 0, P::kKeyFookY);
+  fook.child(label("ccbLabel_", 160, 20, 10));
+  LayoutNode root("CCBPartsGuildMemberListKeyVisual");
+  root.contentSize(320, 214)
+      .child(top)
+      .child(subFile("ccbTab_", "CCBPartsTwoTabs.ccb", 0, P::kKeyTabsY))
+      .child(counts)
+      .child(badge)
+      .child(role)
+      .child(fook);
+  return root;
+}
+
 std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts;
   layouts.emplace_back("CCBPartsGuildMemberStatusCell.ccbi", LayoutBuilder().root(guildMemberStatusCell()));
+  layouts.emplace_back("CCBPartsGuildMemberListKeyVisual.ccbi", LayoutBuilder().root(guildMemberListKeyVisual()));
   return layouts;
 }
 

@@ -16,9 +16,14 @@ struct GuildMemberPoints {
   static constexpr float kStatusButtonX = 160, kStatusButtonY = 63;
   static constexpr float kStatusRejectX = -55;
   static constexpr float kStatusButtonWidth = 90, kStatusButtonHeight = 30;
+  // The head's blocks, from the top down; the top image is 100 high at kTopImageY.
+  static constexpr float kKeyTabsY = 170, kKeyNodeY = 120, kKeyRoleY = 120, kKeyFookY = 0;
+  static constexpr float kTopImageY = 110, kTopImageHeight = 100;
 };
 
 testsupport::LayoutNode guildMemberStatusCell();
+// The member list's head (320 x 214): tabs, counts, badge, navigation text and role help.
+testsupport::LayoutNode guildMemberListKeyVisual();
 
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> guildMemberLayouts();
 
