@@ -86,10 +86,28 @@ LayoutNode guildMemberListKeyVisual() {
   return root;
 }
 
+LayoutNode guildRoleCell() {
+  LayoutNode change("CCControlButton");
+  change.member("ccbChangeBtn_", kCCBTargetTypeDocumentRoot)
+      .position(P::kRoleButtonX, P::kRoleButtonY)
+      .propSize("preferedSize", 60, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressed:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsGuildRoleCell");
+  root.contentSize(260, 70)
+      .child(holder("ccbRoleBg_", 10, 45))
+      .child(holder("ccbItemSprite_", 10, 5))
+      .child(label("ccbRoleLabel_", 90, 55))
+      .child(label("ccbDispLabel_", 100, 30, 10))
+      .child(label("ccbRemainLabel_", 100, 10, 10))
+      .child(change);
+  return root;
+}
+
 std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts;
   layouts.emplace_back("CCBPartsGuildMemberStatusCell.ccbi", LayoutBuilder().root(guildMemberStatusCell()));
   layouts.emplace_back("CCBPartsGuildMemberListKeyVisual.ccbi", LayoutBuilder().root(guildMemberListKeyVisual()));
+  layouts.emplace_back("CCBPartsGuildRoleCell.ccbi", LayoutBuilder().root(guildRoleCell()));
   return layouts;
 }
 

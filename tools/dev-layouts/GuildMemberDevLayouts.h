@@ -19,11 +19,14 @@ struct GuildMemberPoints {
   // The head's blocks, from the top down; the top image is 100 high at kTopImageY.
   static constexpr float kKeyTabsY = 170, kKeyNodeY = 120, kKeyRoleY = 120, kKeyFookY = 0;
   static constexpr float kTopImageY = 110, kTopImageHeight = 100;
+  static constexpr float kRoleButtonX = 220, kRoleButtonY = 35;
 };
 
 testsupport::LayoutNode guildMemberStatusCell();
 // The member list's head (320 x 214): tabs, counts, badge, navigation text and role help.
 testsupport::LayoutNode guildMemberListKeyVisual();
+// A role row of the role popup (260 x 70) with its change button at kRoleButton.
+testsupport::LayoutNode guildRoleCell();
 
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> guildMemberLayouts();
 
