@@ -9,6 +9,7 @@
 
 #include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildRoleCell.h"
 #include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildRoleCellDelegate.h"
+#include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildRoleSelectContainer.h"
 #include "data/master/guild/MGuildRole.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
@@ -31,6 +32,7 @@ class GuildRoleCellTest : public popupstest::PopupsTest {
   void SetUp() override {
     PopupsTest::SetUp();
     writeLayout(CCBPartsGuildRoleCell::kLayout, devlayouts::guildRoleCell());
+    writeLayout(CCBPartsGuildRoleSelectContainer::kLayout, devlayouts::guildRoleSelectContainer());
     testsupport::createMasterTable<MGuildRole>();
     for (const auto& [id, type, title] : { std::tuple<int, int, const char*> { 2, 1002, "副代表" }, { 3, 1, "メンバー" } }) {
       MGuildRole role;
@@ -81,6 +83,35 @@ TEST_F(GuildRoleCellTest, TheChangeButtonReportsTheRole) {
   testsupport::TouchSimulator touches;
   touches.tap(CCPoint(P::kRoleButtonX, P::kRoleButtonY));
   EXPECT_EQ(m_chosen.roles, std::vector<int> { 2 });
+}
+
+Work::GuildRole offered(int roleId, int number) {
+  Work::GuildRole role;
+  role.roleId = roleId;
+  role.number = number;
+  role.effect = "effect";
+  return role;
+}
+
+TEST_F(GuildRoleCellTest, TheContainerStacksTheRolesFirstOnTopOrShowsTheNotice) {
+  CCBPartsGuildRoleSelectContainer* body = CCBPartsGuildRoleSelectContainer::createFromCCB();
+  ASSERT_NE(nullptr, body);
+  scene()->addChild(body);
+  body->setData("ミオ", "メンバー", { offered(2, 1), offered(3, 0) });
+  EXPECT_STREQ("ミオ", body->getLabel("ccbUserNameLabel_")->getString());
+  EXPECT_STREQ("現在の役職：メンバー", body->getLabel("ccbCurrentRoleLabel_")->getString());
+  EXPECT_FALSE(body->getNode("ccbNotRoleList_")->isVisible());
+  ASSERT_EQ(2u, body->getCells().size());
+  EXPECT_EQ(2, body->getCells()[0]->getRoleId());
+  EXPECT_GT(body->getCells()[0]->getPositionY(), body->getCells()[1]->getPositionY());
+  EXPECT_FLOAT_EQ(body->getCells()[1]->getContentSize().height + 5, body->getCells()[0]->getPositionY());
+
+  CCBPartsGuildRoleSelectContainer* none = CCBPartsGuildRoleSelectContainer::createFromCCB();
+  ASSERT_NE(nullptr, none);
+  scene()->addChild(none);
+  none->setData("ミオ", "サブマスター", {});
+  EXPECT_TRUE(none->getNode("ccbNotRoleList_")->isVisible());
+  EXPECT_TRUE(none->getCells().empty());
 }
 
 }  // namespace

@@ -103,11 +103,26 @@ LayoutNode guildRoleCell() {
   return root;
 }
 
+LayoutNode guildRoleSelectContainer() {
+  LayoutNode list("CCScrollView");
+  list.member("ccbScrollView_", kCCBTargetTypeDocumentRoot).position(0, 20).contentSize(260, 200);
+  LayoutNode root("CCBPartsGuildRoleSelectContainer");
+  root.contentSize(260, 300)
+      .child(label("ccbUserNameLabel_", 130, 280))
+      .child(label("ccbCurrentRoleLabel_", 130, 250, 10))
+      .child(list)
+      .child(holder("ccbNotRoleList_", 130, 120).child(label("", 0, 0)))
+      .child(holder("ccbTapGuard_", 0, 0))
+      .child(holder("ccbTapGuard2_", 0, 240));
+  return root;
+}
+
 std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts;
   layouts.emplace_back("CCBPartsGuildMemberStatusCell.ccbi", LayoutBuilder().root(guildMemberStatusCell()));
   layouts.emplace_back("CCBPartsGuildMemberListKeyVisual.ccbi", LayoutBuilder().root(guildMemberListKeyVisual()));
   layouts.emplace_back("CCBPartsGuildRoleCell.ccbi", LayoutBuilder().root(guildRoleCell()));
+  layouts.emplace_back("CCBPartsGuildRoleSelectContainer.ccbi", LayoutBuilder().root(guildRoleSelectContainer()));
   return layouts;
 }
 

@@ -27,6 +27,8 @@ testsupport::LayoutNode guildMemberStatusCell();
 testsupport::LayoutNode guildMemberListKeyVisual();
 // A role row of the role popup (260 x 70) with its change button at kRoleButton.
 testsupport::LayoutNode guildRoleCell();
+// The role popup's body (260 x 300) with its 260 x 200 role list.
+testsupport::LayoutNode guildRoleSelectContainer();
 
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> guildMemberLayouts();
 
