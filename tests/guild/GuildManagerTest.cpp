@@ -133,6 +133,9 @@ TEST_F(GuildManagerTest, TheSceneRowTheBridgeAndTheNoticePopupReachTheManager) {
 
   CCBPartsPopupNotice::hooks().setGuildRequestType(16);
   EXPECT_EQ(Work::kGuildRequestInvite, manager()->getSearchParams().requestType);
+  manager()->setInvitationListFlag(false);
+  CCBPartsPopupNotice::hooks().showGuildApplications();
+  EXPECT_TRUE(manager()->getInvitationListFlag());
   SceneConst::destroyInstance();
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,7 +36,41 @@ struct History : guildtest::GuildAnswers {
   void getMembersHistoryCallback(std::vector<Work::GuildMemberHistory> history) override { lines = history; }
 };
 
+struct Applications : guildtest::GuildAnswers {
+  Work::ApiGuildMemberApplicationGet applications;
+  void getMemberApplicationCallback(Work::ApiGuildMemberApplicationGet answer) override { applications = answer; }
+};
+
 using GuildStandInRepliesTest = guildtest::GuildTest;
+
+TEST_F(GuildStandInRepliesTest, TheMembersHoldEveryRoleAndTheApplicationsPairWithTheirPlayers) {
+  m_server.setReply(pathOf(GuildWork::kMember), standIn("guild/members/get.json"));
+  m_server.setReply(pathOf(GuildWork::kApplicationsGet), standIn("guild/member/applications/get.json"));
+  Applications answers;
+  GuildWork work;
+  work.setDelegate(&answers);
+  work.ApiRequestMember("guild-1001", 0);
+  pump(3);
+  ASSERT_EQ(5u, answers.members.guildMemberList.size());
+  ASSERT_EQ(5u, answers.members.guildMemberUserDetailList.size());
+  std::set<std::pair<int, int>> roles;  // role id, ace flag
+  for (const IGuildMember& member : answers.members.guildMemberList) roles.emplace(member.guildRoleId, member.aceFlg);
+  EXPECT_EQ((std::set<std::pair<int, int>> { { 1, 0 }, { 2, 0 }, { 3, 0 }, { 3, 1 } }), roles);
+  ASSERT_EQ(2u, answers.members.guildRoleInfoList.size());
+  EXPECT_TRUE(answers.members.guildRoleInfoList[0].isFullFlg);
+
+  nextRequest();
+  work.ApiRequestMemberAppicationGet("guild-1001", 0);
+  pump(3);
+  EXPECT_EQ(2, answers.applications.totalJoinApplicationCount);
+  ASSERT_EQ(2u, answers.applications.userGuildJoinApplicationList.size());
+  ASSERT_EQ(2u, answers.applications.joinApplicationUserDetailList.size());
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(answers.applications.userGuildJoinApplicationList[i].userId,
+              answers.applications.joinApplicationUserDetailList[i].userId);
+  }
+  EXPECT_TRUE(answers.applications.joinApplicationUserDetailList[0].rookieFlg);
+}
 
 TEST_F(GuildStandInRepliesTest, TheMembersFillTheRankingInOnePageAndTheHistoryHasItsLines) {
   m_server.setReply(pathOf(GuildWork::kMember), standIn("guild/members/get.json"));
@@ -48,7 +83,7 @@ TEST_F(GuildStandInRepliesTest, TheMembersFillTheRankingInOnePageAndTheHistoryHa
   ASSERT_EQ((std::vector<std::string> { "members" }), answers.events);
   GuildTopRules::RankingCollector collector;
   EXPECT_FALSE(collector.addPage(answers.members)) << "every member comes in the first page";
-  ASSERT_EQ(4u, collector.rows().size());
+  ASSERT_EQ(5u, collector.rows().size());
   const auto ranked = GuildTopRules::sortRanking(collector.rows(), true);
   EXPECT_STREQ("プレイヤー", ranked.front().name);
   EXPECT_EQ(5000, ranked.front().totalFund);

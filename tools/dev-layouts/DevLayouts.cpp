@@ -8,6 +8,7 @@
 #include "tools/dev-layouts/GvgDevLayouts.h"
 #include "tools/dev-layouts/GuildDevLayouts.h"
 #include "tools/dev-layouts/GuildEntryDevLayouts.h"
+#include "tools/dev-layouts/GuildMemberDevLayouts.h"
 #include "tools/dev-layouts/TalkDevLayouts.h"
 #include "tools/dev-layouts/GachaShopDevLayouts.h"
 #include "tools/dev-layouts/ElectionDevLayouts.h"
@@ -390,6 +391,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : guildLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : guildEntryLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : guildMemberLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpSeasonLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpResultLayouts()) layouts.push_back(std::move(layout));

@@ -29,6 +29,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   GvgDevLayouts.cpp
   GuildDevLayouts.cpp
   GuildEntryDevLayouts.cpp
+  GuildMemberDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
   PvpDeckDevLayouts.cpp
 )

@@ -44,6 +44,8 @@ void GuildFeature::registerFeature() {
   CCBPartsPopupNotice::hooks().setGuildRequestType = [](int type) {
     manager()->setGuildRequestType(static_cast<Work::eGuildRequestType>(type));
   };
+  // The join-application notice opens the guild's invitation lists on the applications.
+  CCBPartsPopupNotice::hooks().showGuildApplications = [] { manager()->setInvitationListFlag(true); };
   SceneInterceptRows::get().setRow(kSceneIdGuildTop, &GuildFeature::interceptGuildTop);
   SceneLoaderRegistry::add<CCBSceneGuildRookieWebBuilderLoader>("CCBSceneGuildRookieWeb");
   SceneLoaderRegistry::add<CCBSceneGuildOwnEquipmentListBuilderLoader>("CCBSceneGuildOwnEquipmentList");

@@ -1,0 +1,129 @@
+// @file The development layouts of the guild's member screens.
+#include "tools/dev-layouts/GuildMemberDevLayouts.h"
+
+#include "engine/layout/CCBFormat.h"
+#include "engine/ui/CCControlTypes.h"
+#include "tools/dev-layouts/DevLayouts.h"
+
+namespace devlayouts {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+using P = GuildMemberPoints;
+
+namespace {
+
+LayoutNode holder(const char* name, float x, float y) {
+  LayoutNode made("CCNode");
+  made.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
+  return made;
+}
+
+LayoutNode cellButton(const char* name, float x, int tag) {
+  LayoutNode made("CCControlButton");
+  made.member(name, kCCBTargetTypeDocumentRoot)
+      .position(x, 0)
+      .tag(tag)
+      .propSize("preferedSize", P::kStatusButtonWidth, P::kStatusButtonHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+}  // namespace
+
+LayoutNode guildMemberStatusCell() {
+  LayoutNode background("CCScale9Sprite");
+  background.member("ccbSpriteBg_", kCCBTargetTypeDocumentRoot).anchorPoint(0, 0).contentSize(285, 122);
+  LayoutNode status = holder("ccbNodeStatus_", 83, 40);
+  status.child(label("ccbLabelUserLike_", 80, 10, 10)).child(label("ccbLabelUserExp_", 80, -5, 10));
+  LayoutNode comment = holder("ccbNodeComment_", 83, 10);
+  comment.child(label("ccbLabelUserComment_", 80, 0, 10));
+  LayoutNode buttons = holder("ccbNodeButton_", P::kStatusButtonX, P::kStatusButtonY);
+  buttons.child(cellButton("ccbBtnConfirm_", 0, 2))
+      .child(label("ccbLabelConfirm_", 0, 0, 11))
+      .child(cellButton("ccbBtnReject_", P::kStatusRejectX, 222))
+      .child(label("ccbLabelReject_", P::kStatusRejectX, 0, 11));
+  LayoutNode root("CCBPartsGuildMemberStatusCell");
+  root.contentSize(285, 122)
+      .child(background)
+      .child(subFile("ccbPartsThumb_", "CCBPartsThumb.ccb", 10, 50))
+      .child(holder("ccbSpriteRookieImage_", 10, 100))
+      .child(label("ccbLabelUserName_", 140, 105))
+      .child(label("ccbLabelUserLevel_", 240, 105, 10))
+      .child(label("ccbLabelAtkPoint_", 160, 88, 10))
+      .child(status)
+      .child(comment)
+      .child(buttons);
+  return root;
+}
+
+LayoutNode guildMemberListKeyVisual() {
+  LayoutNode top = holder("ccbTopImage_", 0, P::kTopImageY);
+  top.contentSize(320, P::kTopImageHeight);
+  LayoutNode counts = holder("ccbNode_", 0, P::kKeyNodeY);
+  counts.child(label("ccbLabelMember_", 80, 20))
+      .child(label("ccbLabelNotLimit_", 200, 20, 10))
+      .child(label("ccbLabelNum_", 260, 20))
+      .child(label("ccbLabelLimit_", 260, 20, 10));
+  LayoutNode badge = holder("ccbBadge_", 290, P::kKeyTabsY + 20);
+  badge.child(label("ccbLabelBadge_", 0, 0, 10));
+  LayoutNode role = holder("ccbNodeRole_", 280, P::kKeyRoleY);
+  LayoutNode help("CCControlButton");
+  help.position(0, 0)
+      .propSize("preferedSize", 40, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedRole:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  role.child(help);
+  LayoutNode fook = holder("ccbNodeFook_", 0, P::kKeyFookY);
+  fook.child(label("ccbLabel_", 160, 20, 10));
+  LayoutNode root("CCBPartsGuildMemberListKeyVisual");
+  root.contentSize(320, 214)
+      .child(top)
+      .child(subFile("ccbTab_", "CCBPartsTwoTabs.ccb", 0, P::kKeyTabsY))
+      .child(counts)
+      .child(badge)
+      .child(role)
+      .child(fook);
+  return root;
+}
+
+LayoutNode guildRoleCell() {
+  LayoutNode change("CCControlButton");
+  change.member("ccbChangeBtn_", kCCBTargetTypeDocumentRoot)
+      .position(P::kRoleButtonX, P::kRoleButtonY)
+      .propSize("preferedSize", 60, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressed:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsGuildRoleCell");
+  root.contentSize(260, 70)
+      .child(holder("ccbRoleBg_", 10, 45))
+      .child(holder("ccbItemSprite_", 10, 5))
+      .child(label("ccbRoleLabel_", 90, 55))
+      .child(label("ccbDispLabel_", 100, 30, 10))
+      .child(label("ccbRemainLabel_", 100, 10, 10))
+      .child(change);
+  return root;
+}
+
+LayoutNode guildRoleSelectContainer() {
+  LayoutNode list("CCScrollView");
+  list.member("ccbScrollView_", kCCBTargetTypeDocumentRoot).position(0, 20).contentSize(260, 200);
+  LayoutNode root("CCBPartsGuildRoleSelectContainer");
+  root.contentSize(260, 300)
+      .child(label("ccbUserNameLabel_", 130, 280))
+      .child(label("ccbCurrentRoleLabel_", 130, 250, 10))
+      .child(list)
+      .child(holder("ccbNotRoleList_", 130, 120).child(label("", 0, 0)))
+      .child(holder("ccbTapGuard_", 0, 0))
+      .child(holder("ccbTapGuard2_", 0, 240));
+  return root;
+}
+
+std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts;
+  layouts.emplace_back("CCBPartsGuildMemberStatusCell.ccbi", LayoutBuilder().root(guildMemberStatusCell()));
+  layouts.emplace_back("CCBPartsGuildMemberListKeyVisual.ccbi", LayoutBuilder().root(guildMemberListKeyVisual()));
+  layouts.emplace_back("CCBPartsGuildRoleCell.ccbi", LayoutBuilder().root(guildRoleCell()));
+  layouts.emplace_back("CCBPartsGuildRoleSelectContainer.ccbi", LayoutBuilder().root(guildRoleSelectContainer()));
+  return layouts;
+}
+
+}  // namespace devlayouts

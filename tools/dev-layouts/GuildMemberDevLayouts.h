@@ -1,0 +1,35 @@
+// @file The development layouts of the guild's member screens: the player cell of the member
+// search result and the invitation lists.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Where the members sit (design points, each part at the origin).
+struct GuildMemberPoints {
+  // The player cell's button row; the reject button stands left of the confirm button.
+  static constexpr float kStatusButtonX = 160, kStatusButtonY = 63;
+  static constexpr float kStatusRejectX = -55;
+  static constexpr float kStatusButtonWidth = 90, kStatusButtonHeight = 30;
+  // The head's blocks, from the top down; the top image is 100 high at kTopImageY.
+  static constexpr float kKeyTabsY = 170, kKeyNodeY = 120, kKeyRoleY = 120, kKeyFookY = 0;
+  static constexpr float kTopImageY = 110, kTopImageHeight = 100;
+  static constexpr float kRoleButtonX = 220, kRoleButtonY = 35;
+};
+
+testsupport::LayoutNode guildMemberStatusCell();
+// The member list's head (320 x 214): tabs, counts, badge, navigation text and role help.
+testsupport::LayoutNode guildMemberListKeyVisual();
+// A role row of the role popup (260 x 70) with its change button at kRoleButton.
+testsupport::LayoutNode guildRoleCell();
+// The role popup's body (260 x 300) with its 260 x 200 role list.
+testsupport::LayoutNode guildRoleSelectContainer();
+
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> guildMemberLayouts();
+
+}  // namespace devlayouts
