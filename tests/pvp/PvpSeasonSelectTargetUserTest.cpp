@@ -15,6 +15,10 @@
 #include "Classes/ccb/parts/pvpSeason/prapare/CCBPartsPvpSeasonPrepare.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "data/master/common/MMessage.h"
+#include "engine/base/CCArray.h"
+#include "tests/support/MasterRows.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCTableView.h"
@@ -46,6 +50,17 @@ Work::PvpTargetUser opponent(int userId, bool npc) {
   card.cardId = 100 + userId;
   made.mainPvpCardList.push_back(card);
   return made;
+}
+
+template <class T>
+T* findIn(CCNode* root) {
+  if (!root) return nullptr;
+  if (auto* found = dynamic_cast<T*>(root)) return found;
+  CCArray* children = root->getChildren();
+  for (unsigned int i = 0; children && i < children->count(); ++i) {
+    if (T* found = findIn<T>(dynamic_cast<CCNode*>(children->objectAtIndex(i)))) return found;
+  }
+  return nullptr;
 }
 
 class Owner : public CCBPartsPvpSeasonSelectTargerUserDelegate {
@@ -235,6 +250,20 @@ TEST_F(PvpSeasonSelectTargetUserTest, LongTapsOpenTheProfileOrTheComputerOpponen
   EXPECT_EQ(105u, detail.cardId);
   EXPECT_EQ(2300, askedScenes().back());
   EXPECT_EQ(1, data->getPvpGameDataKeepCount());
+}
+
+TEST_F(PvpSeasonSelectTargetUserTest, TheNoticeOpensTheSeasonNotes) {
+  testsupport::createMasterTable<MMessage>();
+  testsupport::insertMaster("MMessage", { { "messageKeyType", "pvp_season_result_notice" }, { "message", "シーズンの注意" } });
+  storeOpponents({ opponent(1, false) });
+  List* list = enter();
+  ASSERT_NE(nullptr, list);
+  list->noticeBtnClickCallback();
+  CCBPartsPopupMaster* popup = findIn<CCBPartsPopupMaster>(scene());
+  ASSERT_NE(nullptr, popup);
+  auto* body = dynamic_cast<CCLabelTTF*>(popup->getContainer());
+  ASSERT_NE(nullptr, body);
+  EXPECT_STREQ("シーズンの注意", body->getString());
 }
 
 TEST_F(PvpSeasonSelectTargetUserTest, TapsDuringADragDoNothing) {

@@ -6,6 +6,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonMyUserCell.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonNoticeCell.h"
+#include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonNoticeContainer.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonSelectTargerUserDelegate.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTargetUserCell.h"
 #include "Classes/ccb/parts/pvpSeason/prapare/CCBPartsPvpSeasonPrepare.h"
@@ -14,13 +15,13 @@
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupUtil.h"
-#include "data/work/CommonDataWork.h"
 #include "engine/actions/CCActionEase.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCDirector.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCTableViewCell.h"
 
@@ -282,9 +283,9 @@ void CCBPartsPvpSeasonSelectTargerUser::npcThumbnailLongTaped(const std::string&
 
 void CCBPartsPvpSeasonSelectTargerUser::noticeBtnClickCallback() {
   if (m_dragging) return;
-  const char* text = Data::CommonDataWork::getMMessageValue(kNoticeMessageKey);
   CCBPartsPopupMaster* popup =
-      PopupUtil::singleButtonTitlePopup(kClose, kNoticeTitle, text ? text : "", PopupUtil::kLargeHeaderPopup, nullptr);
-  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-  if (popup && scene) scene->addChild(popup);
+      PopupUtil::singleButtonTitlePopup(kClose, kNoticeTitle, "", PopupUtil::kLargeHeaderPopup, nullptr);
+  if (!popup) return;
+  if (CCLabelTTF* body = CCBPartsPvpSeasonNoticeContainer::create()) popup->setContainer(body);
+  if (CCScene* scene = CCDirector::sharedDirector()->getRunningScene()) scene->addChild(popup);
 }

@@ -30,7 +30,6 @@ class CCBPartsPvpSeasonSelectTargerUser : public CCNode,
  public:
   static constexpr const char* kLayout = "CCBPartsPvpSeasonSelectTargerUser";
   static constexpr const char* kBeltTitle = "対戦相手を選ぼう";
-  static constexpr const char* kNoticeMessageKey = "pvp_season_result_notice";
   static constexpr int kTableTag = 1;
   static constexpr int kRowPartTag = 100;
   static constexpr int kPrepareTag = 1043;
