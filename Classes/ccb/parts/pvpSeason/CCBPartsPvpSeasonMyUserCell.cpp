@@ -6,16 +6,14 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/PvpWork/PvpDeckWork.h"
-#include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpTitleName.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonMyUserCellDelegate.h"
+#include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTargetUserCell.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonUserBelongCrown.h"
 #include "Classes/ccb/parts/pvpSeason/PvpSeasonTargetRows.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
-#include "engine/layout/CCBReader.h"
-#include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCLabelTTF.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -60,13 +58,7 @@ CCBPartsPvpSeasonMyUserCell::~CCBPartsPvpSeasonMyUserCell() {
 }
 
 void CCBPartsPvpSeasonMyUserCell::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
-  if (!reader || !reader->getCCNodeLoaderLibrary()) return;
-  CCNodeLoaderLibrary* library = reader->getCCNodeLoaderLibrary();
-  library->registerCCNodeLoader("CCBPartsButtonSoundTap", CCBPartsButtonSoundTapBuilderLoader::loader());
-  library->registerCCNodeLoader("CCBPartsThumb", CCBPartsThumbBuilderLoader::loader());
-  library->registerCCNodeLoader("CCBPartsPvpTitleName", Zorvik::CCBPartsPvpTitleNameBuilderLoader::loader());
-  library->registerCCNodeLoader("CCBPartsPvpSeasonUserBelongCrown",
-                                CCBPartsPvpSeasonUserBelongCrownBuilderLoader::loader());
+  CCBPartsPvpSeasonTargetUserCell::registerRowLoaders(reader);
 }
 
 SEL_CCControlHandler CCBPartsPvpSeasonMyUserCell::onResolveCCBCCControlSelector(CCObject* target, const char* name) {

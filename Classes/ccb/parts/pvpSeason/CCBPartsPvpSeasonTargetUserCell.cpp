@@ -53,7 +53,7 @@ CCBPartsPvpSeasonTargetUserCell::~CCBPartsPvpSeasonTargetUserCell() {
   if (m_thumb) m_thumb->setDelegate(nullptr);
 }
 
-void CCBPartsPvpSeasonTargetUserCell::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
+void CCBPartsPvpSeasonTargetUserCell::registerRowLoaders(CCBReader* reader) {
   if (!reader || !reader->getCCNodeLoaderLibrary()) return;
   CCNodeLoaderLibrary* library = reader->getCCNodeLoaderLibrary();
   library->registerCCNodeLoader("CCBPartsButtonSoundTap", CCBPartsButtonSoundTapBuilderLoader::loader());

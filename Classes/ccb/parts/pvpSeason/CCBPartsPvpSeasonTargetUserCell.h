@@ -47,9 +47,13 @@ class CCBPartsPvpSeasonTargetUserCell : public CCNode,
   // The row's values from a matched opponent; the card is the first of its main cards.
   static TargetUserCell copyTargetUserParam(const Work::PvpTargetUser& user);
 
+  // The loaders both season rows read: the sound-tap button, the card tile, the title and the
+  // crown badge.
+  static void registerRowLoaders(CCBReader* reader);
+
   ~CCBPartsPvpSeasonTargetUserCell() override;
   bool init() override { return CCNode::init(); }
-  void onLoadCCB(CCNode* parent, CCBReader* reader);
+  void onLoadCCB(CCNode* /*parent*/, CCBReader* reader) { registerRowLoaders(reader); }
   SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject*, const char*) override { return nullptr; }
   SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
   bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
