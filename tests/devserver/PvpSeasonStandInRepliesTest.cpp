@@ -13,6 +13,7 @@
 #include "Classes/Work/PvpSeasonRecords.h"
 #include "Classes/Work/TalkRecords.h"
 #include "Classes/Work/WorkParameter.h"
+#include "Classes/ccb/parts/pvpSeason/PvpSeasonTargetRows.h"
 #include "Classes/ccb/parts/pvpSeason/ranking/PvpSeasonRankingRows.h"
 #include "Classes/ccb/parts/pvpSeason/reward/PvpSeasonRewardRows.h"
 #include "Classes/core/ZelvothTime.h"
@@ -204,6 +205,25 @@ TEST_F(PvpSeasonStandInRepliesTest, TheSeasonTopLikeAndBattleAnswersCarryTheSeas
   Work::WorkParameter::getAPIPvpBattleExecuteParamFromCCDictionary(
       replyOf("/pvp/battle/execute2/", "{\"targetUserId\":2002,\"pvpBattleType\":1}"), &ranked);
   EXPECT_EQ(2, ranked.pvpBattleType);
+}
+
+TEST_F(PvpSeasonStandInRepliesTest, TheSeasonMatchingListsSeasonOpponentsWithTheComputerOpponentFirstInTheList) {
+  Work::ApiPvpTargetsMatchingParam matching;
+  Work::WorkParameter::getAPIPvpTargetsMatchingParamFromCCDictionary(replyOf("/pvp/targets/matching2/"), &matching);
+  EXPECT_EQ(5, matching.pvpBattleType);
+  EXPECT_EQ(120, matching.ratingCount);
+  EXPECT_EQ(42, matching.rank);
+  ASSERT_EQ(3u, matching.matchingPvpTargetUserList.size());
+  const PvpSeasonTargetRows rows(matching.matchingPvpTargetUserList);
+  EXPECT_EQ(6, rows.rowCount());
+  EXPECT_TRUE(rows.sorted()[0].npc);
+  EXPECT_EQ(2001, rows.sorted()[0].userId);
+  EXPECT_EQ(130, rows.sorted()[1].ratingCount);
+  // Without the season folder the plain matching answer stays.
+  Work::ApiPvpTargetsMatchingParam plain;
+  Work::WorkParameter::getAPIPvpTargetsMatchingParamFromCCDictionary(replyOf("/pvp/targets/matching2/", "{}", false),
+                                                                     &plain);
+  EXPECT_EQ(1, plain.pvpBattleType);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonSelectTargerUser.h"
+#include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTargetUserCell.h"
 #include "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingCell.h"
 #include "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingList.h"
 #include "Classes/ccb/parts/pvpSeason/prapare/CCBPartsPvpSeasonPrepare.h"
@@ -75,6 +77,30 @@ TEST_F(PvpSeasonDevLayoutsTest, TheRankingPanelAndTheVersusPanelBindEveryMember)
   EXPECT_STREQ("10", panel->getTargetStatus()->getCrownLabel()->getString());
   EXPECT_NE(nullptr, panel->getVs());
   EXPECT_NE(nullptr, panel->getBattleStart());
+  EXPECT_EQ(bindings, logLines("function:onAssignCCBMemberVariable"));
+  EXPECT_EQ(missing, logLines("CCBメンバ変数がバインドされていない"));
+}
+
+TEST_F(PvpSeasonDevLayoutsTest, TheOpponentListBindsEveryMemberAndShowsItsRows) {
+  Data::PvpGameData record;
+  for (int i = 0; i < 2; ++i) {
+    Work::PvpTargetUser user;
+    user.userId = 200 + i;
+    user.npc = i == 1;
+    record.matchingData.matchingPvpTargetUserList.push_back(user);
+  }
+  Data::GameDataManager::sharedManager()->setPvpGameData(&record);
+  const size_t bindings = logLines("function:onAssignCCBMemberVariable");
+  const size_t missing = logLines("CCBメンバ変数がバインドされていない");
+  CCBPartsPvpSeasonSelectTargerUser* list = CCBPartsPvpSeasonSelectTargerUser::createFromCCB();
+  ASSERT_NE(nullptr, list);
+  scene()->addChild(list);
+  testsupport::advanceFrames(60);
+  ASSERT_NE(nullptr, list->getTableView());
+  for (unsigned int row = 0; row < 5; ++row) EXPECT_NE(nullptr, list->getRowPart(row)) << "row " << row;
+  auto* first = dynamic_cast<CCBPartsPvpSeasonTargetUserCell*>(list->getRowPart(2));
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(201, first->getData().userId);
   EXPECT_EQ(bindings, logLines("function:onAssignCCBMemberVariable"));
   EXPECT_EQ(missing, logLines("CCBメンバ変数がバインドされていない"));
 }

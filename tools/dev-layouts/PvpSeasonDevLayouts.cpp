@@ -158,6 +158,43 @@ LayoutNode rewardList() {
   return root;
 }
 
+LayoutNode ownRow() {
+  LayoutNode root("CCBPartsPvpSeasonMyUserCell");
+  root.contentSize(P::kRowWidth, 117)
+      .child(at("CCBPartsThumb", "ccbPartsThumb_", 45, 58))
+      .child(subFile("ccbPartsPvpTitleName_", "CCBPartsPvpTitleName.ccb", 150, 95))
+      .child(label("ccbLabelName_", 150, 75))
+      .child(label("ccbLabelLevel_", 150, 55))
+      .child(label("ccbLabelSeasonRanking_", 150, 35))
+      .child(label("ccbLabelTotalPower_", 150, 15))
+      .child(subFile("ccbPartsPvpSeasonUserBelongCrown_", "CCBPartsPvpSeasonUserBelongCrown.ccb", 240, 75))
+      .child(button("CCBPartsButtonSoundTap", "", "deckEditBtnClicked:", 0, 275, 30, 60, 40));
+  return root;
+}
+
+LayoutNode opponentRow() {
+  LayoutNode cell = at("CCNode", "ccbNodeCell_", 0, 0);
+  cell.child(at("CCNode", "ccbPartsNPCBack_", 0, 0))
+      .child(at("CCBPartsThumb", "ccbPartsThumb_", 45, 58))
+      .child(at("CCNode", "ccbPartsRankNode_", 150, 95).child(subFile("ccbPartsPvpTitleName_", "CCBPartsPvpTitleName.ccb", 0, 0)))
+      .child(at("CCNode", "ccbPartsNPCNode_", 150, 95))
+      .child(label("ccbLabelName_", 150, 70))
+      .child(label("ccbLabelLevel_", 150, 45))
+      .child(subFile("ccbPartsPvpSeasonUserBelongCrown_", "CCBPartsPvpSeasonUserBelongCrown.ccb", 150, 20))
+      .child(button("CCBPartsButtonSoundTap", "", "pressedBattle:", 0, 275, 58, 60, 40));
+  LayoutNode root("CCBPartsPvpSeasonTargetUserCell");
+  root.contentSize(P::kRowWidth, 117).child(cell).child(label("ccbLabelNotFound_", 160, 58));
+  return root;
+}
+
+LayoutNode opponentList() {
+  LayoutNode prepare = at("CCNode", "ccbNodeContainerPrepare_", 0, 0);
+  prepare.child(at("CCBPartsScrollTemplateView", "ccbPartsScrollViewPrepare_", 0, 0).contentSize(320, 400));
+  LayoutNode root("CCBPartsPvpSeasonSelectTargerUser");
+  root.child(prepare).child(at("CCNode", "ccbNodeContainer_", 0, 0).contentSize(320, 400));
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> pvpSeasonLayouts() {
@@ -175,6 +212,15 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpSeasonLayouts() {
     { "CCBPartsPvpSeasonRewardNoticeCell.ccbi", LayoutBuilder().root(rewardNotice()) },
     { "CCBPartsPvpSeasonWinRewardConditionContainer.ccbi", LayoutBuilder().root(rewardCondition()) },
     { "CCBPartsPvpSeasonRewardList.ccbi", LayoutBuilder().root(rewardList()) },
+    { "CCBPartsCommonBelt.ccbi",
+      LayoutBuilder().root(LayoutNode("CCBPartsCommonBelt").contentSize(P::kRowWidth, 20).child(label("ccbLabelBeltTitle_", 160, 10))) },
+    { "CCBPartsPvpSeasonMyUserCell.ccbi", LayoutBuilder().root(ownRow()) },
+    { "CCBPartsPvpSeasonTargetUserCell.ccbi", LayoutBuilder().root(opponentRow()) },
+    { "CCBPartsPvpSeasonNoticeCell.ccbi",
+      LayoutBuilder().root(LayoutNode("CCBPartsPvpSeasonNoticeCell")
+                               .contentSize(P::kRowWidth, 50)
+                               .child(button("CCBPartsButtonSoundTap", "", "btnClicked:", 0, 160, 25, 200, 40))) },
+    { "CCBPartsPvpSeasonSelectTargerUser.ccbi", LayoutBuilder().root(opponentList()) },
   };
 }
 

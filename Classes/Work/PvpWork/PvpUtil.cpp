@@ -179,6 +179,12 @@ bool applyColor(CCNode* node, const std::string& type, CCDictionary* param) {
 
 int PvpUtil::getPvpBackgroundNumberFromRank(int pvpRank) { return Work::PvpGameDataRules::backgroundNumberFromRank(pvpRank); }
 
+std::vector<Work::PvpTargetUser> PvpUtil::npcFirst(const std::vector<Work::PvpTargetUser>& opponents) {
+  std::vector<Work::PvpTargetUser> sorted(opponents);
+  std::stable_partition(sorted.begin(), sorted.end(), [](const Work::PvpTargetUser& user) { return user.npc; });
+  return sorted;
+}
+
 int PvpUtil::getDispNo(const std::string& userCardId, const BattleDeck* deck) {
   if (!deck) return 0;
   for (const BattleCard& card : deck->mainPvpBattleCardList) {

@@ -32,6 +32,9 @@ class PvpUtil {
 
   // 1 below rank 8, 2 up to 12, 3 up to 19, 4 up to 23, 5 above.
   static int getPvpBackgroundNumberFromRank(int pvpRank);
+  // The matched opponents with the computer opponents first, then the players, each group in
+  // the answer's order.
+  static std::vector<Work::PvpTargetUser> npcFirst(const std::vector<Work::PvpTargetUser>& opponents);
   // The display number of the deck's card or back card with that id; 0 when none. A back card
   // with that id and display number 0 ends the search of its list.
   static int getDispNo(const std::string& userCardId, const BattleDeck* deck);

@@ -1,6 +1,8 @@
 // @file The PvP result list.
 #include "Classes/ccb/parts/pvp/CCBPartsPvpResultContainer.h"
 
+#include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonNoticeContainer.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -41,7 +43,6 @@ constexpr float kCooperationRow = 60;
 constexpr float kTallScreenGrowth = 64;
 constexpr float kButtonRowY = 36;
 constexpr const char* kPromotion = "PROMOTION";
-const ccColor3B kNoticeColour { 41, 38, 31 };
 
 }  // namespace
 
@@ -269,17 +270,10 @@ void CCBPartsPvpResultContainer::goToTopPressed() {
     SceneManager::getInstance()->changeScene(kPvpTopScene, false);
     return;
   }
-  const char* message = Data::CommonDataWork::getMMessageValue(kSeasonNoticeKey);
-  if (!message) CCLog("Assert failed: m_messageにキーを入れてください%s", kSeasonNoticeKey);
   CCBPartsPopupMaster* popup =
       PopupUtil::singleButtonTitlePopup("閉じる", kSeasonNoticeTitle, "", PopupUtil::kMediumHeaderPopup, nullptr);
   if (!popup) return;
-  CCLabelTTF* label = CCLabelTTF::create(message ? message : "", "Helvetica-Bold", 12, CCSize(270, 0),
-                                         kCCTextAlignmentLeft);
-  if (label) {
-    label->setColor(kNoticeColour);
-    popup->setContainer(label);
-  }
+  if (CCLabelTTF* label = CCBPartsPvpSeasonNoticeContainer::create()) popup->setContainer(label);
   if (CCScene* scene = CCDirector::sharedDirector()->getRunningScene()) scene->addChild(popup);
 }
 

@@ -1,21 +1,16 @@
 // @file The rows of the opponent choice.
 #include "Classes/ccb/scene/pvp/PvpTargetRows.h"
 
+#include "Classes/Work/PvpWork/PvpUtil.h"
+
 namespace {
 // Rows besides the opponents: hint, own status, spacer, go-to-top and notice.
 constexpr int kFixedRows = 5;
 }  // namespace
 
 PvpTargetRows::PvpTargetRows(const std::vector<Work::PvpTargetUser>& opponents, bool promotion)
-    : m_promotion(promotion) {
-  for (const Work::PvpTargetUser& opponent : opponents) {
-    if (!opponent.npc) continue;
-    m_sorted.push_back(opponent);
-    m_hasNpc = true;
-  }
-  for (const Work::PvpTargetUser& opponent : opponents) {
-    if (!opponent.npc) m_sorted.push_back(opponent);
-  }
+    : m_sorted(PvpUtil::npcFirst(opponents)), m_promotion(promotion) {
+  m_hasNpc = !m_sorted.empty() && m_sorted.front().npc;
   // An empty list still has one row, the "no opponent" line.
   const int listed = m_sorted.empty() ? 1 : static_cast<int>(m_sorted.size());
   m_rowCount = listed + kFixedRows + (promotion ? 1 : 0);
