@@ -172,7 +172,7 @@ LayoutBuilder searchCell() {
   LayoutNode background("CCScale9Sprite");
   background.member("ccbSpriteBg_", kCCBTargetTypeDocumentRoot).anchorPoint(0, 0).contentSize(285, 125);
   LayoutNode title = bound("CCNode", "ccbNodeTitle_", 83, 107);
-  title.child(label("ccbLabelName_", 60, 0)).child(label("ccbLabelLv_", 160, 0, 10));
+  title.child(label("ccbLabelName_", 60, 0)).child(label("ccbLabelLv_", 135, 0, 10));
   LayoutNode rank = bound("CCNode", "ccbNodeRank_", 30, 107);
   rank.child(label("ccbLabelRank_", 0, 0));
   LayoutNode power = bound("CCNode", "ccbNodePower_", 83, 30);
