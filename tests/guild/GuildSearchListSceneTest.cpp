@@ -145,6 +145,8 @@ TEST_F(GuildSearchListSceneTest, TwentyFiveResultsGiveThreePagesAndPageThreeAsks
   EXPECT_EQ(3, m_screen->getPages().count);
   EXPECT_EQ(1, m_screen->getPages().current);
   EXPECT_EQ(11u, m_screen->numberOfCellsInTableView(m_screen->getTable()));
+  CCTableView* table = m_screen->getTable();
+  EXPECT_FLOAT_EQ(table->minContainerOffset().y, table->getContentOffset().y) << "the first guild at the top";
 
   CCBPartsPager* pager = pagerAtTheEnd();
   ASSERT_NE(nullptr, pager);
@@ -156,6 +158,7 @@ TEST_F(GuildSearchListSceneTest, TwentyFiveResultsGiveThreePagesAndPageThreeAsks
   ASSERT_EQ(2u, sent(GuildWork::kSearch));
   EXPECT_EQ(20, apitest::numberOf(bodyOf(pathOf(GuildWork::kSearch), 1), "offset"));
   EXPECT_EQ(3, m_screen->getPages().current);
+  EXPECT_FLOAT_EQ(table->minContainerOffset().y, table->getContentOffset().y) << "the new page from its first guild";
   pager = pagerAtTheEnd();
   ASSERT_NE(nullptr, pager);
   EXPECT_EQ(3, pager->getCurrentPage());
