@@ -99,8 +99,10 @@ TEST_F(GuildCreateSceneTest, TheRequestCarriesTheFormAndTheSuccessPopupTheReturn
   testsupport::advanceSeconds(1.0f);
   EXPECT_EQ(0u, form.getPickerNode()->getChildrenCount());
   EXPECT_EQ(0, form.getPolicyRow()) << "cancelling changes nothing";
-  // The drum's decision of its fifth row.
-  form.pickerClose(CCString::create("無言OK"), 4);
+  m_finger.tap(form.getPolicyButton());
+  choosePickerRow(4);
+  EXPECT_EQ(0u, form.getPickerNode()->getChildrenCount());
+  EXPECT_EQ(4, form.getPolicyRow());
   EXPECT_STREQ("無言OK", form.getPolicyLabel()->getString());
   m_finger.tap(form.getAutoApproveOffButton());
   EXPECT_EQ(0, form.getAutoApprove());

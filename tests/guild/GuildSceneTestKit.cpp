@@ -7,6 +7,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "data/local/OResouceData.h"
 #include "data/local/OtherDataManager.h"
 #include "engine/base/CCArray.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
+#include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCScrollView.h"
 #include "tests/support/FrameStepper.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
@@ -74,6 +77,35 @@ CCBPartsPopupMaster* GuildSceneTest::topPopup() {
     if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i - 1))) return popup;
   }
   return nullptr;
+}
+
+namespace {
+
+Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker* pickerBelow(CCNode* node) {
+  if (auto* picker = dynamic_cast<Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker*>(node)) return picker;
+  CCArray* children = node ? node->getChildren() : nullptr;
+  for (unsigned i = 0; children && i < children->count(); ++i) {
+    if (auto* picker = pickerBelow(dynamic_cast<CCNode*>(children->objectAtIndex(i)))) return picker;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker* GuildSceneTest::openPicker() {
+  return pickerBelow(CCDirector::sharedDirector()->getRunningScene());
+}
+
+void GuildSceneTest::choosePickerRow(int row, float rowHeight) {
+  Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker* picker = openPicker();
+  ASSERT_NE(nullptr, picker) << "no picker is open";
+  testsupport::advanceSeconds(0.5f);  // the opening timeline
+  CCScrollView* drum = picker->getDrumRollScroll();
+  ASSERT_NE(nullptr, drum);
+  drum->setContentOffset(CCPoint(0, drum->minContainerOffset().y + row * rowHeight));
+  testsupport::advanceFrames(2);
+  m_finger.tap(picker->getDecideButton());
+  testsupport::advanceSeconds(1.0f);  // the closing timeline reports the row
 }
 
 std::string GuildSceneTest::popupText(CCBPartsPopupMaster* popup) {

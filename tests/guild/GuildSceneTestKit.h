@@ -10,6 +10,9 @@
 #include "tests/support/TouchSimulator.h"
 
 class CCBPartsPopupMaster;
+namespace Zorvik::CCB::Parts::Scroll {
+class CCBPartsScrollPicker;
+}
 
 namespace guildtest {
 
@@ -32,6 +35,10 @@ class GuildSceneTest : public GuildTest {
   static std::string popupText(CCBPartsPopupMaster* popup);
   // Taps the popup's button of the type and lets it close.
   void answerPopup(CCBPartsPopupMaster* popup, int type);
+  // The open scroll picker anywhere in the running scene; null without one.
+  static Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker* openPicker();
+  // Turns the open picker's drum of rows that high to the row, taps its decide button and lets it close.
+  void choosePickerRow(int row, float rowHeight = 48);
 
   // Scene ids the scene manager was asked for since the screen opened.
   std::vector<int> m_asked;

@@ -10,6 +10,7 @@
 #include "Classes/Work/GuildManager.h"
 #include "Classes/Work/GuildWork.h"
 #include "Classes/ccb/parts/common/CCBPartsCommonFilter.h"
+#include "Classes/ccb/parts/common/CCBPartsCommonFilterBtn.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/common/CCBPartsPager.h"
 #include "Classes/ccb/parts/guild/SearchList/CCBPartsGuildSearchListCell.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/CCLabelBMFont.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCTableView.h"
 #include "engine/ui/CCTableViewCell.h"
 #include "tests/guild/GuildSceneTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -76,6 +78,14 @@ class GuildSearchListSceneTest : public guildtest::GuildSceneTest {
   }
   CCControlButton* centreButton(CCBPartsGuildSearchListCell* cell) {
     return cell && !cell->getButtons().empty() ? cell->getButtons().front().first : nullptr;
+  }
+  // Scrolls the table to its end and answers the pager of the last cell.
+  CCBPartsPager* pagerAtTheEnd() {
+    CCTableView* table = m_screen->getTable();
+    table->setContentOffset(CCPoint(0, table->maxContainerOffset().y));
+    testsupport::advanceFrames(1);
+    CCTableViewCell* row = table->cellAtIndex(m_screen->numberOfCellsInTableView(table) - 1);
+    return row ? dynamic_cast<CCBPartsPager*>(row->getChildByTag(CCBSceneGuildSearchList::kPagerTag)) : nullptr;
   }
   size_t sent(int kind) const { return m_server.sendCount(pathOf(kind)); }
   static void event(int id, const char* publicEnd) {
@@ -135,13 +145,24 @@ TEST_F(GuildSearchListSceneTest, TwentyFiveResultsGiveThreePagesAndPageThreeAsks
   EXPECT_EQ(3, m_screen->getPages().count);
   EXPECT_EQ(1, m_screen->getPages().current);
   EXPECT_EQ(11u, m_screen->numberOfCellsInTableView(m_screen->getTable()));
+  CCTableView* table = m_screen->getTable();
+  EXPECT_FLOAT_EQ(table->minContainerOffset().y, table->getContentOffset().y) << "the first guild at the top";
 
+  CCBPartsPager* pager = pagerAtTheEnd();
+  ASSERT_NE(nullptr, pager);
+  EXPECT_EQ(3, pager->getMaxPage());
+  EXPECT_FALSE(pager->getPageButton(1)->isEnabled()) << "the current page";
   nextRequest();
-  m_screen->pagerPageChanged(nullptr, 3);
+  m_finger.tap(pager->getPageButton(3));
   pump(2);
   ASSERT_EQ(2u, sent(GuildWork::kSearch));
   EXPECT_EQ(20, apitest::numberOf(bodyOf(pathOf(GuildWork::kSearch), 1), "offset"));
-  m_screen->pagerPageChanged(nullptr, 3);
+  EXPECT_EQ(3, m_screen->getPages().current);
+  EXPECT_FLOAT_EQ(table->minContainerOffset().y, table->getContentOffset().y) << "the new page from its first guild";
+  pager = pagerAtTheEnd();
+  ASSERT_NE(nullptr, pager);
+  EXPECT_EQ(3, pager->getCurrentPage());
+  m_finger.tap(pager->getPageButton(3));
   pump(1);
   EXPECT_EQ(2u, sent(GuildWork::kSearch)) << "the current page asks nothing";
 }
@@ -237,8 +258,13 @@ TEST_F(GuildSearchListSceneTest, TheRankingGradesAreSortedHighestFirstAndAnUnset
   EXPECT_EQ(3, apitest::numberOf(bodyOf(pathOf(GuildWork::kSearchRanking)), "gradeId"));
   EXPECT_EQ(3, GuildManager::sharedManager()->getSearchParams().value);
 
+  CCBPartsCommonFilterBtn* button = m_screen->getFilter()->getFilterButton(0);
+  ASSERT_NE(nullptr, button);
+  EXPECT_EQ("グレード3", button->getTitle());
+  m_finger.tap(button->getButton());
   nextRequest();
-  m_screen->filterClosedCallback(0, 2);
+  choosePickerRow(2, CCBPartsCommonFilter::kPickerRowHeight);
+  EXPECT_EQ("グレード1", button->getTitle());
   pump(2);
   ASSERT_EQ(2u, sent(GuildWork::kSearchRanking));
   EXPECT_EQ(1, apitest::numberOf(bodyOf(pathOf(GuildWork::kSearchRanking), 1), "gradeId"));

@@ -111,7 +111,9 @@ TEST_F(GuildSettingSceneTest, TheSaveButtonFollowsTheDifferences) {
   EXPECT_TRUE(saveEnabled());
   m_finger.tap(form.getAutoApproveOnButton());
   EXPECT_FALSE(saveEnabled());
-  form.pickerClose(CCString::create("無言OK"), 4);
+  m_finger.tap(form.getPolicyButton());
+  choosePickerRow(4);
+  EXPECT_STREQ("無言OK", form.getPolicyLabel()->getString());
   EXPECT_TRUE(saveEnabled());
 }
 

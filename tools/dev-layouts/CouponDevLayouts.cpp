@@ -155,7 +155,8 @@ LayoutBuilder pager() {
   LayoutNode buttons = documentMember("CCNode", "ccbPageButtonNode");
   for (int i = 1; i <= 5; ++i) {
     buttons.child(button("CCBPartsButtonSoundTap", "ccbPageButton" + std::to_string(i), "pressedButton:", 100 + i,
-                         60 + 40 * static_cast<float>(i - 1), 13, 30, 26));
+                         60 + 40 * static_cast<float>(i - 1), 13, 30, 26)
+                         .propString("title|1", std::to_string(i)));
   }
   LayoutNode number = documentMember("CCNode", "ccbPageNumNode");
   number.child(label("ccbPageNumLabel", 160, 13));

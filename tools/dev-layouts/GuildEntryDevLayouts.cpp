@@ -172,7 +172,7 @@ LayoutBuilder searchCell() {
   LayoutNode background("CCScale9Sprite");
   background.member("ccbSpriteBg_", kCCBTargetTypeDocumentRoot).anchorPoint(0, 0).contentSize(285, 125);
   LayoutNode title = bound("CCNode", "ccbNodeTitle_", 83, 107);
-  title.child(label("ccbLabelName_", 60, 0)).child(label("ccbLabelLv_", 160, 0, 10));
+  title.child(label("ccbLabelName_", 60, 0)).child(label("ccbLabelLv_", 150, 0, 9));
   LayoutNode rank = bound("CCNode", "ccbNodeRank_", 30, 107);
   rank.child(label("ccbLabelRank_", 0, 0));
   LayoutNode power = bound("CCNode", "ccbNodePower_", 83, 30);
@@ -213,8 +213,10 @@ LayoutBuilder searchListScene() {
       .child(caption("更新", 240, 20));
   LayoutNode filter = bound("CCBPartsCommonFilter", "ccbPartsCommonFilter_", 0, 290);
   filter.contentSize(320, 30);
+  // On a tall screen the scene moves the table down by 32 and makes it 64 taller; this height
+  // keeps its top just below the top buttons there (and 44 below them on a short screen).
   LayoutNode table = bound("CCNode", "ccbNodeTable_", 17, 0);
-  table.contentSize(285, 360);
+  table.contentSize(285, 316);
   LayoutNode root("CCBSceneGuildSearchList");
   root.contentSize(320, 480)
       .child(backdrop(40, 52, 80))

@@ -187,7 +187,10 @@ void CCBSceneGuildSearchList::showGuilds(Mode mode, int total) {
   m_mode = mode;
   m_pages = GuildSearchRules::pagesAfterAnswer(m_pages, total, mode == kModeRecommend ? 0 : manager()->getSearchParams().offset);
   m_cellCount = GuildSearchRules::cellCount(m_lists[mode].size());
-  if (m_table) m_table->reloadData();
+  if (!m_table) return;
+  m_table->reloadData();
+  // Each answer is shown from its first guild.
+  m_table->setContentOffset(CCPoint(0, m_table->minContainerOffset().y));
 }
 
 void CCBSceneGuildSearchList::getGuildRecommendResponseCallback(std::vector<Work::GuildInfo> guilds) {
