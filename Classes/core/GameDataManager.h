@@ -416,6 +416,9 @@ class GameDataManager {
   int m_minivothVisitUserId { 0 };
   bool m_minivothVisitFlag { false };
   int m_pvpSeasonRankingTab { 2000 };
+  // The season PvP top's view when it was left (page, rewards, ranking, opponents,
+  // preparation), restored by the next visit.
+  int m_pvpSeasonTopLastView { 0 };
   // Raised by the home screen when the first-mission guide starts: the home's main-mission
   // button shows the guide arrow once and lowers it.
   bool m_missionGuideStart { false };
