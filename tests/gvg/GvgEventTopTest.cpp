@@ -6,116 +6,44 @@
 #include <string>
 #include <vector>
 
-#include "Classes/SceneManager/BasicScene.h"
-#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/Work/GvgWork.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
-#include "Classes/ccb/scene/guild/GuildFeature.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgEventTop.h"
-#include "Classes/ccb/scene/gvg/GvgFeature.h"
 #include "Classes/core/GameDataManager.h"
-#include "data/local/OResouceData.h"
-#include "data/local/OtherDataManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/scene/CCDirector.h"
-#include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCLabelBMFont.h"
-#include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "libs/webview/ZYWebViewScene.h"
-#include "platform/JavaClassNames.h"
 #include "platform/NativeBridgeEntries.h"
-#include "tests/api/ApiTestSupport.h"
+#include "tests/gvg/GvgScreenKit.h"
 #include "tests/gvg/GvgTestKit.h"
 #include "tests/support/FrameStepper.h"
-#include "tests/support/LayoutBuilder.h"
 #include "tests/support/LoopbackReply.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/GvgEventDevLayouts.h"
 
 namespace gvgtest {
 namespace {
 
-using testsupport::LayoutNode;
 using testsupport::LoopbackReply;
 
-constexpr int kHome = 1000;
 constexpr int kEventTop = CCBSceneGvgEventTop::kSceneId;
 constexpr int kSelectGrade = 16009;
-constexpr float kFrameX = 10, kFrameY = 60, kFrameWidth = 300, kFrameHeight = 340;
+constexpr float kFrameWidth = devlayouts::kDesignWidth;
+constexpr float kFrameHeight = devlayouts::GvgEventPoints::kWebViewHeight;
 
-class GvgEventTopTest : public apitest::ApiTest {
+class GvgEventTopTest : public GvgScreenTest {
  protected:
-  void SetUp() override {
-    apitest::ApiTest::SetUp();
-    std::string failed;
-    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
-    LayoutNode frame("CCNode");
-    frame.member("ccbWebViewContainer_", kCCBTargetTypeDocumentRoot)
-        .position(kFrameX, kFrameY)
-        .contentSize(kFrameWidth, kFrameHeight);
-    LayoutNode header("CCBFile");
-    header.member("ccbPartsInnerHeader_", kCCBTargetTypeDocumentRoot)
-        .position(0, 420)
-        .propCCBFile("ccbFile", "CCBPartsInnerHeader.ccb");
-    LayoutNode root("CCBSceneGvgEventTop");
-    root.contentSize(320, 480).child(frame).child(header);
-    testsupport::LayoutBuilder layout;
-    layout.root(root);
-    layout.writeTo(m_sandbox.bundle(), "CCBSceneGvgEventTop.ccbi");
-    SceneConst::destroyInstance();
-    SceneConst::createInstance()->create();
-    // The device holds every data version the answers announce, so a resend goes straight out.
-    for (int kind : { Data::OResouceData::kMasterData, Data::OResouceData::kImageResource,
-                      Data::OResouceData::kSoundResource, Data::OResouceData::kCcbiResource }) {
-      ODLResourceVer row;
-      row.resouceType = kind;
-      row.version = 1000;
-      Data::OtherDataManager::sharedManager()->getOResouceData()->setODLResourceVer(row);
-    }
-    GuildManager::releaseManager();
-    GuildFeature::registerFeature();
-    GvgFeature::registerFeature();
-    // The screens the page leads to are not opened; the asked ids are kept.
-    SceneManager::getInstance()->setInterceptHandler([this](int id) {
-      m_asked.push_back(id);
-      return id != kEventTop;
-    });
-    testsupport::JavaCallRecorder& java = m_java.recorder();
-    java.onStatic(kJavaBridgeClass, "initWebViewScene", "()V");
-    java.onStatic(kJavaBridgeClass, "displayWebViewScene", "(IIII)V");
-    java.onStatic(kJavaBridgeClass, "updateURLScene", "(Ljava/lang/String;)V");
-    java.onStatic(kJavaBridgeClass, "setWebViwewVisibleScene", "(Z)V");
-    java.onStatic(kJavaBridgeClass, "removeWebViewScene", "()V");
-    java.onStatic(kJavaBridgeClass, "setTouchEnable", "(Z)V");
-    java.onStatic(kJavaBridgeClass, "setCommonIndicator", "(ZZ)V");
+  void setPage(const std::string& text) {
+    m_server.setReply(pathOf(apiOf(Work::GvgWork::kEventTop)), LoopbackReply::html(text));
   }
-  void TearDown() override {
-    CCDirector::sharedDirector()->replaceScene(CCScene::create());
-    testsupport::advanceFrames(1);
-    SceneManager::getInstance()->setInterceptHandler(nullptr);
-    GuildManager::releaseManager();
-    Data::GameDataManager::sharedManager()->clearAll();
-    apitest::ApiTest::TearDown();
-    SceneConst::destroyInstance();
-  }
-
-  void setPage(const std::string& text) { m_server.setReply(pathOf(apiOf(Work::GvgWork::kEventTop)), LoopbackReply::html(text)); }
-  size_t topRequests() const { return m_server.sendCount(pathOf(apiOf(Work::GvgWork::kEventTop))); }
-
-  // From the home scene to the hub, on a screen of the frame size; the request is not answered yet.
+  size_t topRequests() const { return sent(Work::GvgWork::kEventTop); }
   CCBSceneGvgEventTop* open(float frameHeight = 960) {
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    view->setFrameSize(640, frameHeight);
-    CCDirector::sharedDirector()->replaceScene(BasicScene::create(kHome));
-    testsupport::advanceFrames(1);
-    SceneManager::getInstance()->setCurrentSceneId(kHome);
-    SceneManager::getInstance()->changeScene(kEventTop, true);
-    testsupport::advanceSeconds(1.0f);
-    auto* scene = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
-    return scene ? dynamic_cast<CCBSceneGvgEventTop*>(scene->getLayoutRoot()) : nullptr;
+    return GvgScreenTest::open<CCBSceneGvgEventTop>(kEventTop, frameHeight);
   }
   std::vector<std::vector<engine::JavaValue>> calls(const std::string& method) {
     std::vector<std::vector<engine::JavaValue>> out;
@@ -138,8 +66,6 @@ class GvgEventTopTest : public apitest::ApiTest {
     didFinishWebViewSceneLoad(JniHelper::getEnv(), nullptr);
     testsupport::advanceFrames(1);
   }
-
-  std::vector<int> m_asked;
 };
 
 TEST_F(GvgEventTopTest, ThePageShowsOverTheFrameAndItsLoadGivesTouchesBack) {
@@ -247,11 +173,11 @@ TEST_F(GvgEventTopTest, ThePagesEntryCommandsReachTheGuildOnlyFromTheGamesOwnTex
   guild->setAreaEntryInfo(9, 9);
   for (const Case& c : { Case { "action:changeScene/16009/3/2", 3, 2 }, Case { "action:changeScene/16009", 0, 0 },
                          Case { "action:changeScene/16009/3", 0, 0 } }) {
-    m_asked.clear();
+    asked();
     follow(c.url);
     EXPECT_EQ(c.grade, guild->getAreaEntryGradeId()) << c.url;
     EXPECT_EQ(c.area, guild->getAreaEntryAreaId()) << c.url;
-    EXPECT_EQ((std::vector<int> { kSelectGrade }), m_asked) << c.url;
+    EXPECT_EQ((std::vector<int> { kSelectGrade }), asked()) << c.url;
   }
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining(
                     "Assert failed: パラメータの数が不正です。params.size() = 2"));
@@ -260,10 +186,9 @@ TEST_F(GvgEventTopTest, ThePagesEntryCommandsReachTheGuildOnlyFromTheGamesOwnTex
   top->getManageWebView()->navigationRequested("https://elsewhere.example/page");
   pageLoaded();
   ASSERT_FALSE(top->getManageWebView()->hasCommandRights());
-  m_asked.clear();
   follow("action:changeScene/16009/5/1");
   EXPECT_EQ(0, guild->getAreaEntryGradeId());
-  EXPECT_TRUE(m_asked.empty());
+  EXPECT_TRUE(asked().empty());
 }
 
 }  // namespace

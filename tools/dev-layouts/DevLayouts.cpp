@@ -418,7 +418,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
     }
   }
   for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages(),
-                            &tutorialImages(), &couponImages() }) {
+                            &tutorialImages(), &couponImages(), &gvgEventImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;

@@ -68,13 +68,73 @@ LayoutBuilder storyPart() {
   return LayoutBuilder().root(root);
 }
 
+LayoutBuilder recordScene() {
+  LayoutNode scroll = documentMember("CCScrollView", "ccbScrollView_");
+  scroll.position(0, P::kScrollY)
+      .contentSize(kDesignWidth, P::kScrollHeight)
+      .propIntegerLabeled("direction", 1)
+      .propCCBFile("container", "CCBPartsGvgCampaignsList.ccb");
+  LayoutNode notice("CCLabelTTF");
+  notice.tag(333)
+      .position(kDesignWidth / 2, P::kNoticeY)
+      .visible(false)
+      .propText("string", "戦歴はありません")
+      .propFloatScale("fontSize", 14, kCCBScaleTypeAbsolute);
+  LayoutNode root("CCBSceneGvgCampaignsList");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 50, 70))
+      .child(scroll)
+      .child(notice)
+      .child(innerHeader());
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder recordList() {
+  LayoutNode rows = documentMember("CCNode", "ccbGvgCampaignsListCellNode_");
+  LayoutNode root("CCBPartsGvgCampaignsList");
+  root.contentSize(kDesignWidth, P::kScrollHeight)
+      .child(rows)
+      .child(subFile("ccbPartsPager_", "CCBPartsPager.ccb", 0, P::kPagerY));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder recordRow() {
+  LayoutNode press = documentMember("CCControlButton", "ccbGvgResultButton");
+  press.position(P::kRecordRowWidth / 2, P::kRecordRowHeight / 2)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", P::kRecordRowWidth, P::kRecordRowHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressed:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode icon = documentMember("CCScale9Sprite", "ccbResultIcon");
+  icon.position(250, 40);
+  LayoutNode root("CCBPartsCellGvgCampaignsList");
+  root.contentSize(P::kRecordRowWidth, P::kRecordRowHeight)
+      .child(press)
+      .child(label("ccbGvgMatchTime", 10, 48))
+      .child(label("ccbOpponentsGuildName", 10, 30))
+      .child(label("ccbMyGuildGP", 60, 12))
+      .child(label("ccbOpponentsGP", 180, 12))
+      .child(icon);
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
+
+const std::vector<PlaceholderImage>& gvgEventImages() {
+  static const std::vector<PlaceholderImage> s_images = {
+    { "ui_pvp_icon_win.png", 41, 20, 220, 180, 60 },
+    { "ui_pvp_icon_lose.png", 47, 22, 90, 90, 160 },
+  };
+  return s_images;
+}
 
 std::vector<std::pair<std::string, LayoutBuilder>> gvgEventLayouts() {
   return {
     { "CCBSceneGvgEventTop.ccbi", topScene() },
     { "CCBSceneGvgEventStory.ccbi", storyScene() },
     { "CCBPartsGvgEventStory.ccbi", storyPart() },
+    { "CCBSceneGvgCampaignsList.ccbi", recordScene() },
+    { "CCBPartsGvgCampaignsList.ccbi", recordList() },
+    { "CCBPartsCellGvgCampaignsList.ccbi", recordRow() },
   };
 }
 

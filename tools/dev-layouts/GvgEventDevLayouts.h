@@ -20,11 +20,24 @@ struct GvgEventPoints {
   static constexpr float kOpeningX = 85;
   static constexpr float kEndingX = 235;
   static constexpr float kButtonY = 120;
+  // The record list: its rows, the pager and the empty notice.
+  static constexpr float kRecordRowWidth = 290;
+  static constexpr float kRecordRowHeight = 60;
+  // Below the rows: the list moves its pager down by half its height and every child up.
+  static constexpr float kPagerY = 0;
+  static constexpr float kNoticeY = 240;
 };
+
+struct PlaceholderImage;
 
 // "CCBSceneGvgEventTop" (the web-view frame and the inner header), "CCBSceneGvgEventStory" (the
 // inner header and a vertical scroll view holding the story part) and "CCBPartsGvgEventStory"
-// (the banner, the opening and ending buttons with tags 10 and 20, the ending's picture).
+// (the banner, the opening and ending buttons with tags 10 and 20, the ending's picture);
+// "CCBSceneGvgCampaignsList" (the inner header, the hidden empty notice with tag 333 and a vertical
+// scroll view holding the list), "CCBPartsGvgCampaignsList" (the row node and the pager) and
+// "CCBPartsCellGvgCampaignsList" (both points, the opponent, the time, the row's button, the icon).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> gvgEventLayouts();
+// The win and loss icons of the record rows.
+const std::vector<PlaceholderImage>& gvgEventImages();
 
 }  // namespace devlayouts

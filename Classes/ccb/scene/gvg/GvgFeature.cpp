@@ -11,6 +11,7 @@
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleAnimeZv.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleCombo.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleResonance.h"
+#include "Classes/ccb/scene/gvg/CCBSceneGvgCampaignsList.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgEventStory.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgEventTop.h"
 #include "Classes/core/GameDataManager.h"
@@ -66,6 +67,7 @@ void GvgFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGvgBattleResonanceBuilderLoader>("CCBSceneGvgBattleResonance");
   SceneLoaderRegistry::add<CCBSceneGvgEventTopBuilderLoader>("CCBSceneGvgEventTop");
   SceneLoaderRegistry::add<CCBSceneGvgEventStoryBuilderLoader>("CCBSceneGvgEventStory");
+  SceneLoaderRegistry::add<CCBSceneGvgCampaignsListBuilderLoader>("CCBSceneGvgCampaignsList");
   FeatureServices::get().addProvider(&fill);
   PopupPanels::add(PopupPanels::kGvgGuildSupport, &CCBPartsPopupGvgGuildSupport::makePanel);
   CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellGvgGuildSupport, memberRows());
