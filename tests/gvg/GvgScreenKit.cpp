@@ -10,6 +10,7 @@
 #include "Classes/ccb/scene/guild/GuildFeature.h"
 #include "Classes/ccb/scene/gvg/GvgFeature.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/ScreenConst.h"
 #include "data/local/OResouceData.h"
 #include "data/local/OtherDataManager.h"
 #include "engine/scene/CCEGLView.h"
@@ -45,6 +46,8 @@ void GvgScreenTest::SetUp() {
     m_asked.push_back(id);
     return true;
   });
+  m_saved = Network::ClientPlatform::get();
+  Network::ClientPlatform::get().changeSceneDirect = [this](int id) { m_asked.push_back(id); };
   testsupport::JavaCallRecorder& java = m_java.recorder();
   java.onStatic(kJavaBridgeClass, "initWebViewScene", "()V");
   java.onStatic(kJavaBridgeClass, "displayWebViewScene", "(IIII)V");
@@ -59,6 +62,7 @@ void GvgScreenTest::TearDown() {
   CCDirector::sharedDirector()->replaceScene(CCScene::create());
   testsupport::advanceFrames(1);
   SceneManager::getInstance()->setInterceptHandler(nullptr);
+  Network::ClientPlatform::get() = m_saved;
   GuildManager::releaseManager();
   GvgManager::releaseManager();
   Data::GameDataManager::sharedManager()->clearAll();
@@ -67,7 +71,10 @@ void GvgScreenTest::TearDown() {
 }
 
 void GvgScreenTest::enter(int sceneId, float frameHeight) {
-  CCEGLView::sharedOpenGLView()->setFrameSize(640, frameHeight);
+  CCEGLView* view = CCEGLView::sharedOpenGLView();
+  view->setFrameSize(640, frameHeight);
+  const CCSize design = ScreenConst::designSizeFor(view->getFrameSize());
+  view->setDesignResolutionSize(design.width, design.height, kResolutionShowAll);
   CCDirector::sharedDirector()->replaceScene(BasicScene::create(kHome));
   testsupport::advanceFrames(1);
   SceneManager::getInstance()->setCurrentSceneId(kHome);

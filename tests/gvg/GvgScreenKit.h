@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/BasicScene.h"
+#include "Classes/network/ClientPlatform.h"
 #include "engine/scene/CCDirector.h"
 #include "tests/api/ApiTestSupport.h"
 
@@ -27,8 +28,8 @@ class GvgScreenTest : public apitest::ApiTest {
     auto* running = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
     return running ? dynamic_cast<Scene*>(running->getLayoutRoot()) : nullptr;
   }
-  // The scenes asked for since the last call (the screens opened by open() are let through); the
-  // indicator of each change is put away.
+  // The scenes asked for since the last call, directly or not (the screens opened by open() are
+  // let through); the indicator of each change is put away.
   std::vector<int> asked();
   // The answer to a guild-battle request kind.
   void replyTo(int kind, const std::string& body);
@@ -39,6 +40,7 @@ class GvgScreenTest : public apitest::ApiTest {
 
   std::vector<int> m_asked;
   int m_opening { 0 };
+  Network::ClientPlatform m_saved;
 };
 
 }  // namespace gvgtest

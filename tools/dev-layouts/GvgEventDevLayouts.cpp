@@ -117,12 +117,80 @@ LayoutBuilder recordRow() {
   return LayoutBuilder().root(root);
 }
 
+LayoutNode pressButton(const char* member, const char* selector, const char* title, float x, float y) {
+  LayoutNode node = member ? documentMember("CCControlButton", member) : LayoutNode("CCControlButton");
+  node.position(x, y)
+      .anchorPoint(0.5f, 0.5f)
+      .propString("title|1", title)
+      .propSize("preferedSize", 90, 36, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return node;
+}
+
+LayoutBuilder resultScene() {
+  LayoutNode scroll = documentMember("CCScrollView", "ccbScrollView_");
+  scroll.position(0, P::kScrollY)
+      .contentSize(kDesignWidth, P::kScrollHeight)
+      .propIntegerLabeled("direction", 1)
+      .propCCBFile("container", "CCBPartsGvgResult.ccb");
+  LayoutNode root("CCBSceneGvgResult");
+  root.contentSize(kDesignWidth, kDesignHeight).child(backdrop(50, 40, 60)).child(scroll).child(innerHeader());
+  return LayoutBuilder().root(root);
+}
+
+// The match's own texts, card and buttons stand in the ranking node, which the part puts above the
+// ranking's cells.
+LayoutBuilder resultPart() {
+  const float top = P::kRankingNodeHeight;
+  LayoutNode banner = documentMember("CCSprite", "ccbEventBanner");
+  banner.position(kDesignWidth / 2, top - 50).visible(false);
+  LayoutNode title("CCLabelTTF");
+  title.position(kDesignWidth / 2, 15)
+      .propText("string", "ポイントランキング")
+      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  LayoutNode ranking = documentMember("CCNode", "ccbGvgRankingNode_");
+  ranking.contentSize(kDesignWidth, top)
+      .child(banner)
+      .child(label("ccbGvgMatchTime_", 20, top - 115))
+      .child(label("ccbOpponentsGuildName_", 90, top - 140))
+      .child(label("ccbMyGuildGP_", 90, top - 165))
+      .child(label("ccbOpponentsGP_", 200, top - 165))
+      .child(subFile("ccbOpponentsThumbnail_", "CCBPartsThumb", 20, top - 190))
+      .child(pressButton("ccbGvgCampaignsDetailButton_", "pressedBattleHistory:", "戦歴", 60, P::kResultButtonY))
+      .child(pressButton("ccbEventTopButton_", "pressedEventTop:", "イベントTOP", 160, P::kResultButtonY))
+      .child(pressButton("ccbGuildBBSButton_", "pressedGuildBBS:", "掲示板", 260, P::kResultButtonY))
+      .child(title);
+  LayoutNode more = documentMember("CCNode", "ccbMoreShowButtonNode_");
+  more.contentSize(kDesignWidth, P::kMoreHeight)
+      .child(pressButton("ccbMoreShow_", "pressedMoreShow:", "もっと見る", kDesignWidth / 2, P::kMoreHeight / 2));
+  LayoutNode root("CCBPartsGvgResult");
+  root.contentSize(kDesignWidth, top + P::kMoreHeight)
+      .child(ranking)
+      .child(documentMember("CCNode", "ccbGvgRankingCellNode_"))
+      .child(more);
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder rankingRow() {
+  LayoutNode root("CCBPartsCellGvgRankingList");
+  root.contentSize(P::kRankingRowWidth, P::kRankingRowHeight)
+      .child(label("ccbRank_", 10, 30))
+      .child(subFile("ccbCharThumbnail_", "CCBPartsThumb", 30, 5))
+      .child(label("ccbUserName_", 90, 42))
+      .child(label("ccbGuildName_", 90, 24))
+      .child(label("ccbUserLevel_", 90, 8))
+      .child(label("ccbUserGuildPoint_", 230, 30));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 const std::vector<PlaceholderImage>& gvgEventImages() {
   static const std::vector<PlaceholderImage> s_images = {
     { "ui_pvp_icon_win.png", 41, 20, 220, 180, 60 },
     { "ui_pvp_icon_lose.png", 47, 22, 90, 90, 160 },
+    { "ui_gvgevent_bg_result_win.jpg", 300, 100, 200, 160, 60 },
+    { "ui_gvgevent_bg_result_lose.jpg", 280, 90, 70, 70, 120 },
   };
   return s_images;
 }
@@ -135,6 +203,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> gvgEventLayouts() {
     { "CCBSceneGvgCampaignsList.ccbi", recordScene() },
     { "CCBPartsGvgCampaignsList.ccbi", recordList() },
     { "CCBPartsCellGvgCampaignsList.ccbi", recordRow() },
+    { "CCBSceneGvgResult.ccbi", resultScene() },
+    { "CCBPartsGvgResult.ccbi", resultPart() },
+    { "CCBPartsCellGvgRankingList.ccbi", rankingRow() },
   };
 }
 

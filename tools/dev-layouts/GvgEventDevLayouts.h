@@ -26,6 +26,12 @@ struct GvgEventPoints {
   // Below the rows: the list moves its pager down by half its height and every child up.
   static constexpr float kPagerY = 0;
   static constexpr float kNoticeY = 240;
+  // The match result: its part, its buttons and the ranking rows.
+  static constexpr float kRankingNodeHeight = 330;
+  static constexpr float kResultButtonY = 60;
+  static constexpr float kRankingRowWidth = 290;
+  static constexpr float kRankingRowHeight = 60;
+  static constexpr float kMoreHeight = 40;
 };
 
 struct PlaceholderImage;
@@ -35,9 +41,12 @@ struct PlaceholderImage;
 // (the banner, the opening and ending buttons with tags 10 and 20, the ending's picture);
 // "CCBSceneGvgCampaignsList" (the inner header, the hidden empty notice with tag 333 and a vertical
 // scroll view holding the list), "CCBPartsGvgCampaignsList" (the row node and the pager) and
-// "CCBPartsCellGvgCampaignsList" (both points, the opponent, the time, the row's button, the icon).
+// "CCBPartsCellGvgCampaignsList" (both points, the opponent, the time, the row's button, the icon);
+// "CCBSceneGvgResult" (the inner header and a vertical scroll view holding the result part),
+// "CCBPartsGvgResult" (the banner, the match's texts, the opponent's card, the history, hub and
+// board buttons, the ranking's title, cell and "more" nodes) and "CCBPartsCellGvgRankingList".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> gvgEventLayouts();
-// The win and loss icons of the record rows.
+// The win and loss icons of the record rows and the result's win and loss backgrounds.
 const std::vector<PlaceholderImage>& gvgEventImages();
 
 }  // namespace devlayouts

@@ -5,6 +5,7 @@
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgCampaignsList.h"
+#include "Classes/ccb/scene/gvg/GvgScreenLayout.h"
 #include "Classes/core/ScreenConst.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -16,7 +17,6 @@ using Zorvik::CCB::Parts::isMemberName;
 namespace {
 
 const char* const kSource = "Classes/ccb/scene/gvg/CCBSceneGvgCampaignsList";
-constexpr float kShortShrink = 64.0f;
 
 }  // namespace
 
@@ -55,15 +55,9 @@ void CCBSceneGvgCampaignsList::onEnter() {
   if (!m_scrollView) return;
   if (!m_laidOut) {
     m_laidOut = true;
-    if (ScreenConst::isTallScreen()) {
-      if (m_innerHeader) m_innerHeader->setPositionY(m_innerHeader->getPositionY() + ScreenConst::kTallScreenShift);
-      m_scrollView->setPositionY(m_scrollView->getPositionY() + ScreenConst::kTallScreenShift);
-      m_scrollView->setBounceable(false);
-    } else {
-      const CCSize view = m_scrollView->getViewSize();
-      m_scrollView->setViewSize(CCSize(view.width, view.height - kShortShrink));
-      m_scrollView->setPositionY(m_scrollView->getPositionY() + kShortShrink);
-    }
+    GvgScreenLayout::fitScrollScreen(m_innerHeader.get(), m_scrollView.get(), 0.0f);
+    // A tall screen's list does not bounce.
+    if (ScreenConst::isTallScreen()) m_scrollView->setBounceable(false);
   }
   m_scrollView->setContentOffset(m_scrollView->minContainerOffset(), false);
 }

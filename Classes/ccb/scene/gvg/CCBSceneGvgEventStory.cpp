@@ -6,8 +6,8 @@
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgEventStory.h"
+#include "Classes/ccb/scene/gvg/GvgScreenLayout.h"
 #include "Classes/core/GameDataManager.h"
-#include "Classes/core/ScreenConst.h"
 #include "data/master/gvg/MGvgOpeningNovel.h"
 #include "data/work/GvgDataWork.h"
 #include "engine/base/CCLog.h"
@@ -22,7 +22,6 @@ namespace {
 
 const char* const kSource = "Classes/ccb/scene/gvg/CCBSceneGvgEventStory";
 constexpr float kTallShrink = 22.0f;
-constexpr float kShortShrink = 64.0f;
 
 }  // namespace
 
@@ -58,15 +57,8 @@ void CCBSceneGvgEventStory::onEnter() {
   }
   if (!m_scrollView) return;
   if (!m_laidOut) {
-    // The tall screen's header moves up; the scroll view gives up the room the header takes.
     m_laidOut = true;
-    const bool tall = ScreenConst::isTallScreen();
-    if (tall && m_innerHeader) m_innerHeader->setPositionY(m_innerHeader->getPositionY() + ScreenConst::kTallScreenShift);
-    const float shrink = tall ? kTallShrink : kShortShrink;
-    const float up = tall ? ScreenConst::kTallScreenShift + kTallShrink : kShortShrink;
-    const CCSize view = m_scrollView->getViewSize();
-    m_scrollView->setViewSize(CCSize(view.width, view.height - shrink));
-    m_scrollView->setPositionY(m_scrollView->getPositionY() + up);
+    GvgScreenLayout::fitScrollScreen(m_innerHeader.get(), m_scrollView.get(), kTallShrink);
   }
   m_storyPart = dynamic_cast<CCBPartsGvgEventStory*>(m_scrollView->getContainer());
   if (!m_storyPart) return;

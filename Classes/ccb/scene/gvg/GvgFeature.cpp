@@ -14,6 +14,7 @@
 #include "Classes/ccb/scene/gvg/CCBSceneGvgCampaignsList.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgEventStory.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgEventTop.h"
+#include "Classes/ccb/scene/gvg/CCBSceneGvgResult.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/popup/PopupPanels.h"
 #include "engine/base/CCValue.h"
@@ -68,6 +69,7 @@ void GvgFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGvgEventTopBuilderLoader>("CCBSceneGvgEventTop");
   SceneLoaderRegistry::add<CCBSceneGvgEventStoryBuilderLoader>("CCBSceneGvgEventStory");
   SceneLoaderRegistry::add<CCBSceneGvgCampaignsListBuilderLoader>("CCBSceneGvgCampaignsList");
+  SceneLoaderRegistry::add<CCBSceneGvgResultBuilderLoader>("CCBSceneGvgResult");
   FeatureServices::get().addProvider(&fill);
   PopupPanels::add(PopupPanels::kGvgGuildSupport, &CCBPartsPopupGvgGuildSupport::makePanel);
   CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellGvgGuildSupport, memberRows());
