@@ -183,6 +183,70 @@ LayoutBuilder rankingRow() {
   return LayoutBuilder().root(root);
 }
 
+LayoutBuilder gradeScene() {
+  LayoutNode grades = subFile("ccbPartsGvgSelectGrade_", "CCBPartsGvgSelectGrade.ccb", 0, P::kGradesY);
+  LayoutNode root("CCBSceneGvgSelectGrade");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 60, 80))
+      .child(grades)
+      .child(subFile("ccbPartsHintMessage_", "CCBPartsHintMessage.ccb", 0, P::kHintY))
+      .child(innerHeader());
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder gradeList() {
+  LayoutNode root("CCBPartsGvgSelectGrade");
+  root.contentSize(kDesignWidth, P::kGradesHeight);
+  return LayoutBuilder().root(root);
+}
+
+LayoutNode faceButton(const char* member, const char* selector, float x, float width, float height) {
+  LayoutNode node = documentMember("CCControlButton", member);
+  node.position(x, 30)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", width, height, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return node;
+}
+
+LayoutBuilder gradeRow() {
+  LayoutNode picture = documentMember("CCSprite", "ccbSpriteBg_");
+  picture.position(kDesignWidth / 2, P::kGradeRowHeight / 2 + 10);
+  LayoutNode rewardFace = documentMember("CCScale9Sprite", "ccScaleSpriteBtnReward_");
+  rewardFace.contentSize(103, 33);
+  LayoutNode selectLabel = documentMember("CCLabelBMFont", "ccbLabelSelect_");
+  selectLabel.position(230, 30);
+  LayoutNode entered("CCLabelTTF");
+  entered.member("ccbLabelNowEntried_", kCCBTargetTypeDocumentRoot)
+      .position(230, 30)
+      .visible(false)
+      .propText("string", "エントリー中")
+      .propFloatScale("fontSize", 12, kCCBScaleTypeAbsolute);
+  LayoutNode root("CCBPartsGvgGradeCell");
+  root.contentSize(kDesignWidth, P::kGradeRowHeight)
+      .child(picture)
+      .child(faceButton("ccbBtnReward_", "rewardBtnClicked:", 80, 103, 33).child(rewardFace))
+      .child(faceButton("ccbBtnSelect_", "entryBtnClicked:", 230, 120, 36))
+      .child(selectLabel)
+      .child(entered);
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder areaRow() {
+  LayoutNode entry = documentMember("CCControlButton", "ccbBtnEntry_");
+  entry.position(220, P::kAreaRowHeight / 2)
+      .anchorPoint(0.5f, 0.5f)
+      .propString("title|1", "選択")
+      .propSize("preferedSize", 80, 36, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "entryBtnClicked:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsGvgAreaCell");
+  root.contentSize(P::kAreaRowWidth, P::kAreaRowHeight)
+      .child(label("ccbLabelAreaName_", 10, 25))
+      .child(label("ccbLabelEntryCount_", 140, 25))
+      .child(entry);
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 const std::vector<PlaceholderImage>& gvgEventImages() {
@@ -191,6 +255,7 @@ const std::vector<PlaceholderImage>& gvgEventImages() {
     { "ui_pvp_icon_lose.png", 47, 22, 90, 90, 160 },
     { "ui_gvgevent_bg_result_win.jpg", 300, 100, 200, 160, 60 },
     { "ui_gvgevent_bg_result_lose.jpg", 280, 90, 70, 70, 120 },
+    { "ui_common_btn_nomal_desable.png", 96, 30, 128, 128, 128 },
   };
   return s_images;
 }
@@ -206,6 +271,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> gvgEventLayouts() {
     { "CCBSceneGvgResult.ccbi", resultScene() },
     { "CCBPartsGvgResult.ccbi", resultPart() },
     { "CCBPartsCellGvgRankingList.ccbi", rankingRow() },
+    { "CCBSceneGvgSelectGrade.ccbi", gradeScene() },
+    { "CCBPartsGvgSelectGrade.ccbi", gradeList() },
+    { "CCBPartsGvgGradeCell.ccbi", gradeRow() },
+    { "CCBPartsGvgAreaCell.ccbi", areaRow() },
   };
 }
 

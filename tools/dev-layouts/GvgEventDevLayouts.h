@@ -32,6 +32,13 @@ struct GvgEventPoints {
   static constexpr float kRankingRowWidth = 290;
   static constexpr float kRankingRowHeight = 60;
   static constexpr float kMoreHeight = 40;
+  // The grade entry: the hint and the grade list under it, a grade row and an area row.
+  static constexpr float kHintY = 360;
+  static constexpr float kGradesY = 10;
+  static constexpr float kGradesHeight = 340;
+  static constexpr float kGradeRowHeight = 140;
+  static constexpr float kAreaRowWidth = 270;
+  static constexpr float kAreaRowHeight = 50;
 };
 
 struct PlaceholderImage;
@@ -44,9 +51,13 @@ struct PlaceholderImage;
 // "CCBPartsCellGvgCampaignsList" (both points, the opponent, the time, the row's button, the icon);
 // "CCBSceneGvgResult" (the inner header and a vertical scroll view holding the result part),
 // "CCBPartsGvgResult" (the banner, the match's texts, the opponent's card, the history, hub and
-// board buttons, the ranking's title, cell and "more" nodes) and "CCBPartsCellGvgRankingList".
+// board buttons, the ranking's title, cell and "more" nodes) and "CCBPartsCellGvgRankingList";
+// "CCBSceneGvgSelectGrade" (the inner header, the hint and the grade list), "CCBPartsGvgSelectGrade",
+// "CCBPartsGvgGradeCell" (the picture, the rewards and select buttons, the entered label) and
+// "CCBPartsGvgAreaCell" (the name, the count and the entry button).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> gvgEventLayouts();
-// The win and loss icons of the record rows and the result's win and loss backgrounds.
+// The win and loss icons of the record rows, the result's win and loss backgrounds, and the grey
+// button of a player who may not enter.
 const std::vector<PlaceholderImage>& gvgEventImages();
 
 }  // namespace devlayouts

@@ -15,6 +15,7 @@
 #include "Classes/ccb/scene/gvg/CCBSceneGvgEventStory.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgEventTop.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgResult.h"
+#include "Classes/ccb/scene/gvg/CCBSceneGvgSelectGrade.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/popup/PopupPanels.h"
 #include "engine/base/CCValue.h"
@@ -70,6 +71,7 @@ void GvgFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGvgEventStoryBuilderLoader>("CCBSceneGvgEventStory");
   SceneLoaderRegistry::add<CCBSceneGvgCampaignsListBuilderLoader>("CCBSceneGvgCampaignsList");
   SceneLoaderRegistry::add<CCBSceneGvgResultBuilderLoader>("CCBSceneGvgResult");
+  SceneLoaderRegistry::add<CCBSceneGvgSelectGradeBuilderLoader>("CCBSceneGvgSelectGrade");
   FeatureServices::get().addProvider(&fill);
   PopupPanels::add(PopupPanels::kGvgGuildSupport, &CCBPartsPopupGvgGuildSupport::makePanel);
   CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellGvgGuildSupport, memberRows());
