@@ -68,7 +68,7 @@ TEST_F(GvgRecordStandInTest, TheAreaListHasTwoAreasAndTheEntryItsPlace) {
   GvgWork work;
   work.setDelegate(&keeper);
   replyTo(apiOf(GvgWork::kEventAreaList), standIn("../event/area/list.json"));
-  work.ApiRequestEventAreaList(7001, 1);
+  work.ApiRequestEventAreaList(701, 1);
   answer(3);
   const auto& areas = keeper.areas.eventAreaDetailList;
   ASSERT_EQ(2u, areas.size());
@@ -76,9 +76,9 @@ TEST_F(GvgRecordStandInTest, TheAreaListHasTwoAreasAndTheEntryItsPlace) {
   EXPECT_EQ(12, areas[0].entryCount);
   EXPECT_EQ(2, areas[1].areaId);
   replyTo(apiOf(GvgWork::kEventAreaEntry), standIn("../event/area/entry.json"));
-  work.ApiRequestEventAreaEntry(7001, 1, 1);
+  work.ApiRequestEventAreaEntry(701, 1, 1);
   answer(3);
-  EXPECT_EQ(7001, keeper.entry.eventId);
+  EXPECT_EQ(701, keeper.entry.eventId);
   EXPECT_EQ(1, keeper.entry.gradeId);
   EXPECT_EQ(1, keeper.entry.areaId);
   EXPECT_EQ(0, keeper.error);
