@@ -6,7 +6,6 @@
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgEventStory.h"
-#include "Classes/ccb/scene/gvg/GvgScreenLayout.h"
 #include "Classes/core/GameDataManager.h"
 #include "data/master/gvg/MGvgOpeningNovel.h"
 #include "data/work/GvgDataWork.h"
@@ -15,18 +14,13 @@
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/ui/CCScrollView.h"
 
-using Zorvik::CCB::Parts::bindMember;
-using Zorvik::CCB::Parts::isMemberName;
-
 namespace {
 
-const char* const kSource = "Classes/ccb/scene/gvg/CCBSceneGvgEventStory";
 constexpr float kTallShrink = 22.0f;
 
 }  // namespace
 
 CCBSceneGvgEventStory::~CCBSceneGvgEventStory() {
-  if (m_innerHeader && m_innerHeader->getDelegate() == this) m_innerHeader->setDelegate(nullptr);
   if (m_storyPart) m_storyPart->setDelegate(nullptr);
 }
 
@@ -41,31 +35,17 @@ void CCBSceneGvgEventStory::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
   library->registerCCNodeLoader(CCBPartsGvgEventStory::kLayout, CCBPartsGvgEventStoryBuilderLoader::loader());
 }
 
-bool CCBSceneGvgEventStory::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-  if (target != this) return false;
-  if (isMemberName(name, "ccbPartsInnerHeader_")) return bindMember(m_innerHeader, node, kSource);
-  if (isMemberName(name, "ccbScrollView_")) return bindMember(m_scrollView, node, kSource);
-  return false;
-}
-
 void CCBSceneGvgEventStory::onEnter() {
   CCNode::onEnter();
   m_eventId = Work::GvgWork::getGvgEventId();
-  if (m_innerHeader) {
-    m_innerHeader->setDelegate(this);
-    m_innerHeader->setHeaderTitle(kTitle);
-  }
+  enterScrollScreen(kTitle, kTallShrink);
   if (!m_scrollView) return;
-  if (!m_laidOut) {
-    m_laidOut = true;
-    GvgScreenLayout::fitScrollScreen(m_innerHeader.get(), m_scrollView.get(), kTallShrink);
-  }
   m_storyPart = dynamic_cast<CCBPartsGvgEventStory*>(m_scrollView->getContainer());
   if (!m_storyPart) return;
   m_storyPart->setEventId(m_eventId);
   m_storyPart->setDelegate(this);
   m_scrollView->setBounceable(false);
-  m_scrollView->setContentOffset(m_scrollView->minContainerOffset(), false);
+  scrollToTop();
 }
 
 void CCBSceneGvgEventStory::play(GvgEventStoryRules::eStory story) {
@@ -84,7 +64,6 @@ void CCBSceneGvgEventStory::pressedOpening() { play(GvgEventStoryRules::eOpening
 
 void CCBSceneGvgEventStory::pressedEnding() { play(GvgEventStoryRules::eEnding); }
 
-void CCBSceneGvgEventStory::backButtonClicked(CCObject* /*sender*/) {
-  SceneManager* scenes = SceneManager::getInstance();
-  scenes->changeScene(GvgEventStoryRules::backScene(scenes->getPreviousSceneId()), false);
+int CCBSceneGvgEventStory::backScene() const {
+  return GvgEventStoryRules::backScene(SceneManager::getInstance()->getPreviousSceneId());
 }
