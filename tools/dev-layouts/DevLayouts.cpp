@@ -117,6 +117,24 @@ LayoutNode label(const std::string& member, float x, float y, float fontSize) {
   return made;
 }
 
+LayoutNode innerHeaderAt(float y) {
+  LayoutNode node("CCBFile");
+  node.member("ccbPartsInnerHeader_", kCCBTargetTypeDocumentRoot)
+      .position(0, y)
+      .propCCBFile("ccbFile", "CCBPartsInnerHeader.ccb");
+  return node;
+}
+
+LayoutNode storyButton(const char* member, int tag, float x, float y) {
+  LayoutNode node = member ? testsupport::documentMember("CCControlButton", member) : LayoutNode("CCControlButton");
+  node.position(x, y)
+      .anchorPoint(0.5f, 0.5f)
+      .tag(tag)
+      .propSize("preferedSize", 140, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return node;
+}
+
 LayoutNode subFile(const std::string& member, const std::string& file, float x, float y) {
   LayoutNode node = testsupport::documentSubFile(member, file);
   node.position(x, y);
