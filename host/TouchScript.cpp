@@ -77,6 +77,8 @@ std::optional<TouchScript> TouchScript::parse(const std::string& text, std::stri
   // By frame; a gesture's own steps keep their order, and so do gestures due at one frame.
   std::stable_sort(script.m_steps.begin(), script.m_steps.end(),
                    [](const TouchStep& a, const TouchStep& b) { return a.frame < b.frame; });
+  std::stable_sort(script.m_links.begin(), script.m_links.end(),
+                   [](const LinkStep& a, const LinkStep& b) { return a.frame < b.frame; });
   return script;
 }
 
@@ -96,13 +98,18 @@ bool TouchScript::addLine(const std::vector<std::string>& words, std::string& er
     drag(frame, points[0], points[1]);
     return true;
   }
+  if (kind == "link" && words.size() == 3) {
+    m_links.push_back(LinkStep { frame, words[2] });
+    return true;
+  }
   float seconds = kDefaultLongPressSeconds;
   if (kind == "longpress" && (words.size() == 4 || words.size() == 5) && readPoints(words, 2, 1, points) &&
       (words.size() == 4 || (readNumber(words[4], seconds) && seconds > 0 && seconds <= kMaxLongPressSeconds))) {
     longPress(frame, points[0], seconds);
     return true;
   }
-  error = "expected \"<frame> tap X Y\", \"<frame> drag X1 Y1 X2 Y2\" or \"<frame> longpress X Y [SECONDS]\"";
+  error = "expected \"<frame> tap X Y\", \"<frame> drag X1 Y1 X2 Y2\", \"<frame> longpress X Y [SECONDS]\" or "
+          "\"<frame> link URL\"";
   return false;
 }
 
@@ -134,7 +141,9 @@ void TouchScript::longPress(long frame, const CCPoint& point, float seconds) {
 }
 
 long TouchScript::lastFrame() const {
-  return m_steps.empty() ? 0 : m_steps.back().frame;
+  const long touches = m_steps.empty() ? 0 : m_steps.back().frame;
+  const long links = m_links.empty() ? 0 : m_links.back().frame;
+  return std::max(touches, links);
 }
 
 }  // namespace host

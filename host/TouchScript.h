@@ -21,7 +21,14 @@ struct TouchStep {
   CCPoint point;
 };
 
-// Lines: "<frame> tap X Y", "<frame> drag X1 Y1 X2 Y2", "<frame> longpress X Y [SECONDS]";
+// A link of the shown scene web view that the script follows at a frame, as a tap on the page does.
+struct LinkStep {
+  long frame { 0 };
+  std::string url;
+};
+
+// Lines: "<frame> tap X Y", "<frame> drag X1 Y1 X2 Y2", "<frame> longpress X Y [SECONDS]",
+// "<frame> link URL" (a link of the scene web view's page, followed before that frame);
 // '#' starts a comment, empty lines are skipped. Frames count from 1. A tap ends one frame
 // after it began; a drag moves in kDragSteps even steps, one a frame, and ends the frame
 // after; a long press holds for SECONDS (default 1) at 60 frames a second.
@@ -42,7 +49,9 @@ class TouchScript {
   // Every step of every gesture, by frame (a gesture's steps in their order).
   const std::vector<TouchStep>& steps() const { return m_steps; }
   int gestureCount() const { return m_gestures; }
-  // The last frame with a step; 0 for an empty script.
+  // The links to follow, by frame.
+  const std::vector<LinkStep>& links() const { return m_links; }
+  // The last frame with a step or a link; 0 for an empty script.
   long lastFrame() const;
 
  private:
@@ -53,6 +62,7 @@ class TouchScript {
   void add(long frame, TouchPhase phase, const CCPoint& point);
 
   std::vector<TouchStep> m_steps;
+  std::vector<LinkStep> m_links;
   int m_gestures { 0 };
 };
 
