@@ -10,13 +10,17 @@
 #include "Classes/Work/GvgWork.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/gvg/CCBPartsCellGvgRankingList.h"
+#include "Classes/ccb/parts/gvg/CCBPartsContainerGvgBattleHistory.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgResult.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgResult.h"
 #include "Classes/core/GameDataManager.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/render/CCTexture2D.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
 #include "engine/scene/CCLabelBMFont.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
@@ -138,6 +142,23 @@ TEST_F(GvgResultSceneTest, MoreShowsTenRowsAtATimeAndHidesAtTheEnd) {
     const float height = cell(result, 0)->getContentSize().height;
     EXPECT_FLOAT_EQ(height - 5, cell(result, 0)->getPositionY() - cell(result, 1)->getPositionY());
   }
+}
+
+TEST_F(GvgResultSceneTest, TheHistoryButtonOpensTheBattleHistoryPopup) {
+  CCBPartsGvgResult* result = openWith(match(true, "", 3));
+  ASSERT_NE(nullptr, result);
+  testsupport::TouchSimulator().tap(result->getCampaignsDetailButton());
+  CCBPartsPopupMaster* popup = nullptr;
+  CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
+  for (unsigned i = 0; children && i < children->count(); ++i) {
+    if (auto* found = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) popup = found;
+  }
+  ASSERT_NE(nullptr, popup);
+  ASSERT_NE(nullptr, popup->getTitleLabel());
+  EXPECT_STREQ("戦歴", popup->getTitleLabel()->getString());
+  CCArray* content = popup->getCustomContainerNode()->getChildren();
+  ASSERT_NE(nullptr, content);
+  EXPECT_NE(nullptr, dynamic_cast<CCBPartsContainerGvgBattleHistory*>(content->objectAtIndex(0)));
 }
 
 TEST_F(GvgResultSceneTest, TheButtonsLeadToTheHubTheBoardAndBack) {
