@@ -1,6 +1,6 @@
 // @file Scenes 6008 and 15005 through fixture layouts with timed timelines, on the manual clock,
 // with the sound recorder: music and backgrounds by battle type, skip, leaving once, and the
-// speed-up switch.
+// speed-up switch; and scene 6008 on the development layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +36,9 @@
 #include "engine/scene/CCScene.h"
 #include "tests/pvp/PvpFieldTestKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/PvpBattleDevLayouts.h"
 
 namespace pvpfieldtest {
 namespace {
@@ -272,6 +275,47 @@ TEST_F(BattleAnimeSceneTest, TheWholeFixtureBattleReachesTheResult) {
   }
   EXPECT_TRUE(others.empty()) << (others.empty() ? std::string() : others.front());
   EXPECT_EQ(3u, logLinesContaining("Assert failed: UsercardInfoが見つかりませんでした"));
+}
+
+TEST_F(BattleAnimeSceneTest, OnTheDevelopmentLayoutsATapOnSkipShortensTheOpeningAndTheBattlePlaysToTheResult) {
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_files.bundle(), name);
+  storeBattle(1, 1);
+  const size_t unbound = logLinesContaining("CCBメンバ変数がバインドされていない");
+  run(6008);
+  auto* scene = playing<CCBScenePvpBattleAnimeZv>();
+  ASSERT_NE(nullptr, scene);
+  for (int slot = 0; slot < BattleAnimeWidgets::kSlots; ++slot) {
+    EXPECT_NE(nullptr, scene->getThumb(false, slot)) << slot;
+    EXPECT_NE(nullptr, scene->getThumb(true, slot)) << slot;
+  }
+  EXPECT_NE(nullptr, scene->getStatus(false));
+  EXPECT_NE(nullptr, scene->getStatus(true));
+  EXPECT_NE(nullptr, scene->getBackground());
+  EXPECT_NE(nullptr, scene->getWinNode());
+  EXPECT_NE(nullptr, scene->getLoseNode());
+  EXPECT_NE(nullptr, scene->getSkipNode());
+  EXPECT_NE(nullptr, scene->getRankBGNode());
+  EXPECT_NE(nullptr, scene->getLogoRankUp());
+  ASSERT_NE(nullptr, scene->getSpeedUp());
+  EXPECT_FALSE(scene->getSpeedUp()->isVisible());
+  EXPECT_EQ(unbound, logLinesContaining("CCBメンバ変数がバインドされていない"));
+
+  advance(0.5f);
+  ASSERT_EQ("opening", runningTimeline(scene));
+  using P = devlayouts::PvpBattlePoints;
+  testsupport::TouchSimulator().tap(CCPoint(P::kSkipX, P::kSkipY + P::kSceneRaise));
+  EXPECT_EQ("chara_start", runningTimeline(scene));
+  EXPECT_EQ(6008, runningSceneId());
+
+  // Every timeline the playback asks for is in the layouts: it reaches the result and leaves once.
+  for (int frame = 0; frame < 3000 && runningSceneId() == 6008; ++frame) testsupport::advanceFrames(1);
+  EXPECT_EQ(6002, runningSceneId());
+  EXPECT_EQ(1u, changesTo(6002));
+  std::string missingTimelines;
+  for (const std::string& line : engine::LogRecorder::getInstance()->lines()) {
+    if (line.find("no sequence named") != std::string::npos) missingTimelines += line + "\n";
+  }
+  EXPECT_EQ("", missingTimelines);
 }
 
 TEST_F(BattleAnimeSceneTest, TheWishPlaybackPlaysAnEmptyReplayAndChangesOnce) {
