@@ -20,7 +20,7 @@ struct PvpBattlePoints {
   static constexpr float kSlotWidth = 58, kSlotHeight = 70;
   static constexpr float kSkipX = 275, kSkipY = 30, kSkipWidth = 70, kSkipHeight = 32;
   // Length of the scene's opening timeline, in seconds: long enough for a tap to shorten it.
-  static constexpr float kOpeningSeconds = 2.0f;
+  static constexpr float kOpeningSeconds = 3.0f;
   // Length of every other timeline of the playback's layouts.
   static constexpr float kStepSeconds = 0.2f;
 };
