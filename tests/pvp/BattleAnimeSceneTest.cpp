@@ -16,7 +16,10 @@
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpBattleBG.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpSeasonSpeedUp.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpReplayAndBattle.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpResultContainer.h"
 #include "Classes/ccb/parts/pvp/PvpPartsSupport.h"
+#include "Classes/ccb/scene/pvp/CCBScenePvpResult.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpBattleAnimeZv.h"
 #include "Classes/ccb/scene/pvp/CCBSceneWishBattleAnimeZv.h"
 #include "Classes/ccb/scene/pvp/PvpFeature.h"
@@ -34,6 +37,7 @@
 #include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
+#include "engine/ui/CCControlButton.h"
 #include "tests/pvp/PvpFieldTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
@@ -316,6 +320,58 @@ TEST_F(BattleAnimeSceneTest, OnTheDevelopmentLayoutsATapOnSkipShortensTheOpening
     if (line.find("no sequence named") != std::string::npos) missingTimelines += line + "\n";
   }
   EXPECT_EQ("", missingTimelines);
+}
+
+// The result whose chain was shown: its replay button replays the stored battle, and the skip
+// comes back to the result, which opens none of the popups again.
+TEST_F(BattleAnimeSceneTest, OnTheDevelopmentLayoutsTheResultsReplayComesBackWithoutTheShownPopups) {
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_files.bundle(), name);
+  storeBattle(1, 1);
+  Data::PvpGameData record;
+  Data::GameDataManager::sharedManager()->getPvpGameData(&record);
+  ASSERT_FALSE(record.battleData.pvpRewardList.empty());
+  record.battleData.isCardBelovedUp = false;
+  record.battleData.rewardShownFlg = true;
+  Data::GameDataManager::sharedManager()->setPvpGameData(&record);
+  run(6002);
+  testsupport::advanceFrames(5);
+  auto* result = playing<CCBScenePvpResult>();
+  ASSERT_NE(nullptr, result);
+  ASSERT_NE(nullptr, result->getContainer());
+  using Row = Zorvik::CCBPartsPvpResultContainer::Row;
+  CCNode* buttons = nullptr;
+  for (int i = 0; i < result->getContainer()->getRowCount(); ++i) {
+    if (result->getContainer()->rowAt(static_cast<unsigned>(i)) == Row::kButtons) {
+      buttons = result->getContainer()->getRowPart(static_cast<unsigned>(i));
+    }
+  }
+  ASSERT_NE(nullptr, dynamic_cast<CCBPartsPvpReplayAndBattle*>(buttons));
+  CCControlButton* replay = nullptr;
+  for (unsigned i = 0; i < buttons->getChildrenCount() && !replay; ++i) {
+    replay = dynamic_cast<CCControlButton*>(buttons->getChildren()->objectAtIndex(i));
+  }
+  ASSERT_NE(nullptr, replay) << "the replay button comes first";
+  EXPECT_EQ(0u, logLinesContaining("CCBScenePvpResult: popup"));
+
+  // The change replaces the scene within the tap (the row's own test sees its touch guard).
+  testsupport::TouchSimulator().tap(replay);
+  EXPECT_EQ(1u, changesTo(6008));
+  for (int frame = 0; frame < 120 && runningSceneId() != 6008; ++frame) testsupport::advanceFrames(1);
+  ASSERT_EQ(6008, runningSceneId());
+  advance(0.5f);
+  using P = devlayouts::PvpBattlePoints;
+  testsupport::TouchSimulator().tap(CCPoint(P::kSkipX, P::kSkipY + P::kSceneRaise));
+  testsupport::TouchSimulator().tap(CCPoint(P::kSkipX, P::kSkipY + P::kSceneRaise));
+  for (int frame = 0; frame < 120 && runningSceneId() != 6002; ++frame) testsupport::advanceFrames(1);
+  EXPECT_EQ(6002, runningSceneId());
+  testsupport::advanceFrames(5);
+  EXPECT_EQ(1u, logLinesContaining("CCBScenePvpBattleAnimeZv: skip shortens the opening"));
+  EXPECT_EQ(0u, logLinesContaining("CCBScenePvpResult: popup"));
+  Data::PvpGameData after;
+  Data::GameDataManager::sharedManager()->getPvpGameData(&after);
+  EXPECT_TRUE(after.battleData.rewardShownFlg);
+  EXPECT_FALSE(after.battleData.isCardBelovedUp);
+  EXPECT_EQ(record.battleData.pvpBattleTurnList.size(), after.battleData.pvpBattleTurnList.size());
 }
 
 TEST_F(BattleAnimeSceneTest, TheWishPlaybackPlaysAnEmptyReplayAndChangesOnce) {
