@@ -17,6 +17,7 @@
 #include "tools/dev-layouts/CouponDevLayouts.h"
 #include "tools/dev-layouts/PvpSeasonDevLayouts.h"
 #include "tools/dev-layouts/PvpDevLayouts.h"
+#include "tools/dev-layouts/PvpBattleDevLayouts.h"
 #include "tools/dev-layouts/PvpResultDevLayouts.h"
 #include "tools/dev-layouts/PvpDeckDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
@@ -395,6 +396,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : pvpSeasonLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpResultLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : pvpBattleLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpDeckLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
@@ -416,7 +418,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
     }
   }
   for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages(),
-                            &tutorialImages(), &couponImages() }) {
+                            &tutorialImages(), &couponImages(), &pvpBattleImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;

@@ -44,7 +44,8 @@ LayoutBuilder battleStartButton() {
   root.contentSize(120, 50)
       .child(button("CCControlButton", "ccbBtn_", "pressedBattle:", 0, 60, 25, 120, 50))
       .child(label("ccbLabelTooltip_", 60, 60));
-  return LayoutBuilder().root(root);
+  // "on" with enough battle points, "off" without.
+  return withTimelines(root, { "on", "off" });
 }
 
 LayoutBuilder selectTargetScene() {

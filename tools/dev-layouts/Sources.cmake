@@ -20,6 +20,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   CouponDevLayouts.cpp
   PvpDevLayouts.cpp
   PvpResultDevLayouts.cpp
+  PvpBattleDevLayouts.cpp
   CardDevLayouts.cpp
   CardListDevLayouts.cpp
   RaidDevLayouts.cpp
