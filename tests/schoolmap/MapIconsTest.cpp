@@ -16,6 +16,7 @@
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapPlaceIcon.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapPlaceIconDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapSmallIcon.h"
+#include "Classes/core/GameDataManager.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBFormat.h"
 #include "engine/layout/RetainPtr.h"
@@ -165,6 +166,14 @@ TEST_F(MapIconsTest, TheMiniRoomAreaShowsItsLockUntilTheRoomButtonIsOn) {
   engine::RetainPtr<CCBPartsSchoolMapAreaIcon> open(CCBPartsSchoolMapAreaIcon::create(&area, "noon"));
   ASSERT_NE(nullptr, open->getIconSprite());
   EXPECT_NE(locked->getIconSprite()->getTexture(), open->getIconSprite()->getTexture());
+  EXPECT_TRUE(open->isVisible());
+  Data::GameDataManager::sharedManager()->m_schoolMapMinivothIconHide = true;
+  engine::RetainPtr<CCBPartsSchoolMapAreaIcon> hidden(CCBPartsSchoolMapAreaIcon::create(&area, "noon"));
+  EXPECT_FALSE(hidden->isVisible()) << "the hide flag";
+  area.area.areaId = 10;
+  engine::RetainPtr<CCBPartsSchoolMapAreaIcon> other(CCBPartsSchoolMapAreaIcon::create(&area, "noon"));
+  EXPECT_TRUE(other->isVisible()) << "the flag hides only the mini room";
+  Data::GameDataManager::sharedManager()->m_schoolMapMinivothIconHide = false;
   EXPECT_EQ(nullptr, CCBPartsSchoolMapAreaIcon::create(nullptr, "noon"));
 }
 

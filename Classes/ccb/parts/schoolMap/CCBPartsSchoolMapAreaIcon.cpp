@@ -7,6 +7,7 @@
 #include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapAreaIconDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapSmallIcon.h"
+#include "Classes/core/GameDataManager.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/scene/CCSprite.h"
@@ -60,6 +61,7 @@ void CCBPartsSchoolMapAreaIcon::addPictures(const std::string& fileSuffix) {
                                       : format("schoolmapAreaNameIcon%d.png", areaId);
   m_icon.reset(CCSprite::create(icon.c_str()));
   if (m_icon) addChild(m_icon.get());
+  if (miniRoom && Data::GameDataManager::sharedManager()->m_schoolMapMinivothIconHide) setVisible(false);
   m_floating.reset(CCNode::create());
   addChild(m_floating.get());
   m_name.reset(CCSprite::create(name.c_str()));
