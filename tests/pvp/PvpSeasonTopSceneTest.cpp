@@ -225,13 +225,17 @@ TEST_F(PvpSeasonTopSceneTest, TheFirstContentFollowsThePreviousSceneTheStoredVie
     pump(3);
     const std::string request = c.request ? (std::string(c.request) == "ranking" ? rankingPath : c.request) : "";
     EXPECT_EQ(c.request ? 1u : 0u, m_server.requestCount());
-    if (c.request) EXPECT_EQ(1u, requestsTo(request));
+    if (c.request) {
+      EXPECT_EQ(1u, requestsTo(request));
+    }
     EXPECT_EQ(c.viewState, top->getViewState());
     EXPECT_EQ(c.viewState != Entry::kViewPage, blurred(top));
     EXPECT_EQ(c.viewState != Entry::kViewPage, !top->getScrollTemplateView()->isVisible());
     EXPECT_EQ(c.viewState == Entry::kViewTargets, top->getTargetList() != nullptr);
     EXPECT_EQ(c.rankingTabReset ? 2000 : 2001, gameData()->m_pvpSeasonRankingTab);
-    if (c.previous == 2250 || c.previous == 6002) EXPECT_FALSE(storedRecord().seasonTopResumeFlg);
+    if (c.previous == 2250 || c.previous == 6002) {
+      EXPECT_FALSE(storedRecord().seasonTopResumeFlg) << "the resume flag is used up";
+    }
     if (c.viewState == Entry::kViewTargets && !c.request) {
       ASSERT_EQ(1u, storedRecord().matchingData.matchingPvpTargetUserList.size());
       EXPECT_EQ(77, storedRecord().matchingData.matchingPvpTargetUserList[0].userId) << "the stored answer is kept";

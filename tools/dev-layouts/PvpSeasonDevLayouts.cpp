@@ -208,7 +208,7 @@ LayoutNode seasonTopScene() {
       .child(backdrop(50, 30, 70))
       .child(at("CCNode", "ccbNodeBG_", 0, 0))
       .child(view)
-      .child(at("CCNode", "ccbNodeContainer_", 0, P::kTopScrollY).contentSize(kDesignWidth, P::kTopScrollHeight))
+      .child(at("CCNode", "ccbNodeContainer_", 0, 0).contentSize(kDesignWidth, P::kTopScrollHeight))
       .child(at("CCNode", "ccbNodeRankDown_", 160, 240))
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 390));
   return withHeaderAndFooter(root, "ccbScenePartsHeader_", "ccbScenePartsFooter_");

@@ -33,6 +33,7 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/platform/CCUserDefault.h"
@@ -252,10 +253,15 @@ void CCBScenePvpSeasonTop::setBlur(bool on) {
   if (m_rankBG) m_rankBG->setBlur(on);
 }
 
-void CCBScenePvpSeasonTop::showChild(CCNode* child, int viewState, const char* title, int tag) {
-  setHeader(title, true);
+void CCBScenePvpSeasonTop::enterView(int viewState, const char* title) {
   m_viewState = viewState;
+  setHeader(title, viewState != PvpSeasonTopEntry::kViewPage);
+  CCLog("CCBScenePvpSeasonTop: the season top shows view %d, \"%s\"", viewState, title);
+}
+
+void CCBScenePvpSeasonTop::showChild(CCNode* child, int viewState, const char* title, int tag) {
   if (child && m_container) m_container->addChild(child, 0, tag);
+  enterView(viewState, title);
 }
 
 void CCBScenePvpSeasonTop::scrollViewLocked(bool unlocked) {
@@ -325,14 +331,10 @@ void CCBScenePvpSeasonTop::openTargetList() {
   showChild(list, PvpSeasonTopEntry::kViewTargets, kTargetsTitle, kTargetListTag);
 }
 
-void CCBScenePvpSeasonTop::loadBattlePrepareNodeCallback() {
-  m_viewState = PvpSeasonTopEntry::kViewPrepare;
-  setHeader(kPrepareTitle, true);
-}
+void CCBScenePvpSeasonTop::loadBattlePrepareNodeCallback() { enterView(PvpSeasonTopEntry::kViewPrepare, kPrepareTitle); }
 
 void CCBScenePvpSeasonTop::clearBattlePrepareNodeCallback() {
-  m_viewState = PvpSeasonTopEntry::kViewTargets;
-  setHeader(kTargetsTitle, true);
+  enterView(PvpSeasonTopEntry::kViewTargets, kTargetsTitle);
   setBlur(true);
 }
 
@@ -352,9 +354,8 @@ void CCBScenePvpSeasonTop::backButtonClicked(CCObject* /*sender*/) {
 
 void CCBScenePvpSeasonTop::returnChildView() {
   if (m_scrollView) m_scrollView->setVisible(true);
-  m_viewState = PvpSeasonTopEntry::kViewPage;
   if (CCBPartsPvpSeasonTopView* page = getPage()) page->partsAnim(true);
-  setHeader(kPageTitle, false);
+  enterView(PvpSeasonTopEntry::kViewPage, kPageTitle);
   if (m_container) m_container->removeAllChildrenWithCleanup(true);
   setBlur(false);
 }

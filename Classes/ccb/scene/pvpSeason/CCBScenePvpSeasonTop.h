@@ -121,6 +121,8 @@ class CCBScenePvpSeasonTop : public CCBSceneLayoutOnly,
   void sendRanking();
   void sendMatching();
   void openTargetList();
+  // The view state, the inner header's title and back button, and one log line.
+  void enterView(int viewState, const char* title);
   void showChild(CCNode* child, int viewState, const char* title, int tag = -1);
   void setHeader(const char* title, bool backShown);
   void setBlur(bool on);
