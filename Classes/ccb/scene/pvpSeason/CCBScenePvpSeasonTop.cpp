@@ -2,7 +2,6 @@
 #include "Classes/ccb/scene/pvpSeason/CCBScenePvpSeasonTop.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,11 @@
 #include "Classes/Work/PvpWork/PvpSeasonWork.h"
 #include "Classes/Work/PvpWork/PvpUtil.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
-#include "Classes/Work/WorkParameter.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsPagerTutorial.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/container/CCBPartsContainerTwoSlotSelectItem.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpSeasonRankBG.h"
-#include "Classes/ccb/parts/pvp/PvpPartsSupport.h"
+#include "Classes/ccb/parts/pvp/PvpTopPopups.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonSelectTargerUser.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopView.h"
 #include "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingList.h"
@@ -27,7 +25,6 @@
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/core/Util.h"
-#include "Classes/popup/PopupUtil.h"
 #include "data/master/common/MConfigKey.h"
 #include "data/work/CommonDataWork.h"
 #include "engine/actions/CCActionInstant.h"
@@ -46,7 +43,6 @@ using Zorvik::CCB::Parts::isMemberName;
 namespace {
 
 const char* const kSource = "Classes/ccb/scene/pvpSeason/CCBScenePvpSeasonTop";
-constexpr size_t kDemotionCompareLength = 128;
 
 Data::GameDataManager* gameData() { return Data::GameDataManager::sharedManager(); }
 
@@ -190,14 +186,8 @@ void CCBScenePvpSeasonTop::enterFirstContent() {
 void CCBScenePvpSeasonTop::onEnterTransitionDidFinish() {
   CCBSceneLayoutOnly::onEnterTransitionDidFinish();
   const Data::PvpGameData record = storedRecord();
-  if (std::strncmp(record.topData.pvpUser.promotionDemotionType, "DEMOTION", kDemotionCompareLength) == 0) {
-    if (CCNode* rankDown = PvpParts::loadNamedPart(kRankDownLayout)) {
-      PvpParts::runTimeline(PvpParts::animationManagerOf(rankDown), "Default Timeline");
-      if (m_rankDown) m_rankDown->addChild(rankDown);
-    }
-    PvpParts::playEffect(kRankDownSound);
-  }
-  if (showRewardPopup()) return;
+  PvpTopPopups::showRankDown(record.topData.pvpUser, m_rankDown.get());
+  if (PvpTopPopups::showRewardPopup(record.topData.pvpRewardList, this, kRewardPopupTag)) return;
   if (CCUserDefault::sharedUserDefault()->getBoolForKey(kFirstVisitKey, false)) return;
   showTutorial();
 }
@@ -205,18 +195,6 @@ void CCBScenePvpSeasonTop::onEnterTransitionDidFinish() {
 void CCBScenePvpSeasonTop::onExit() {
   gameData()->m_pvpSeasonTopLastView = m_viewState;
   CCBSceneLayoutOnly::onExit();
-}
-
-bool CCBScenePvpSeasonTop::showRewardPopup() {
-  const Data::PvpGameData record = storedRecord();
-  if (record.topData.pvpRewardList.empty()) return false;
-  CCArray* rows = CCArray::create();
-  Work::PvpWork::createRewardListArray(rows, record.topData.pvpRewardList);
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonTablePopup(
-      "受け取る", "閉じる", "報酬獲得", rows, PopupUtil::kMediumHeaderPopup,
-      CCBPartsListPopupTableView::kTableCellQuestItem, this, "");
-  addToRunningScene(popup, kRewardPopupTag);
-  return popup != nullptr;
 }
 
 void CCBScenePvpSeasonTop::showTutorial() {
@@ -301,10 +279,7 @@ void CCBScenePvpSeasonTop::onBattleStartCallback() {
     sendMatching();
     return;
   }
-  CCBPartsPopupMaster* popup = PopupUtil::bpItemUsePopup(this, this);
-  if (!popup) return;
-  const bool noItems = PopupUtil::bpItemStock(Work::MyUserWork::getUserId()).count == 0;
-  addToRunningScene(popup, noItems ? kShopPopupTag : kItemPopupTag);
+  PvpTopPopups::showBpItemPopup(this, this, kShopPopupTag, kItemPopupTag);
 }
 
 void CCBScenePvpSeasonTop::sendMatching() {
@@ -392,10 +367,6 @@ void CCBScenePvpSeasonTop::endRemovePopupAnimation(CCBPartsPopupMaster* popup, P
   if (popup && popup->getTag() == kUsedPopupTag) onBattleStartCallback();
 }
 
-void CCBScenePvpSeasonTop::showMessage(const char* text, CCBPartsPopupMasterDelegate* delegate, int tag) {
-  addToRunningScene(PopupUtil::singleButtonPopup("閉じる", text, PopupUtil::kSmallPopup, delegate), tag);
-}
-
 void CCBScenePvpSeasonTop::ApiConnectResponse() {
   m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
   const int points = Work::MyUserWork().getNowPvpPoint();
@@ -404,17 +375,15 @@ void CCBScenePvpSeasonTop::ApiConnectResponse() {
   SceneManager::getInstance()->hideLoadingIndicator();
   m_selectedItemId = 0;
   m_selectedCount = 0;
-  showMessage("使用しました", this, kUsedPopupTag);
+  PvpTopPopups::showMessage("使用しました", this, kUsedPopupTag);
 }
 
 void CCBScenePvpSeasonTop::ApiConnectResponseWithError(CCDictionary* answer) {
-  Work::ApiCommonResponse common;
-  Work::WorkParameter::getApiCommonResponseFromCCDictionary(answer, &common);
   SceneManager::getInstance()->hideLoadingIndicator();
-  showMessage(common.errorMessage, nullptr, -1);
+  PvpTopPopups::showErrorAnswer(answer);
 }
 
 void CCBScenePvpSeasonTop::ApiConnectFailed() {
   SceneManager::getInstance()->hideLoadingIndicator();
-  showMessage("通信エラーです。", nullptr, -1);
+  PvpTopPopups::showMessage("通信エラーです。", nullptr, -1);
 }

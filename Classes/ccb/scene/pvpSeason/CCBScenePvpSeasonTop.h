@@ -59,8 +59,6 @@ class CCBScenePvpSeasonTop : public CCBSceneLayoutOnly,
   static constexpr const char* kRankingTitle = "シーズンランキング";
   static constexpr const char* kTargetsTitle = "対戦相手選択";
   static constexpr const char* kPrepareTitle = "対戦準備";
-  static constexpr const char* kRankDownLayout = "CCBPartsPvPRankDown";
-  static constexpr const char* kRankDownSound = "se_2048.mp3";
   static constexpr const char* kFirstVisitKey = "pvpSeasonFirstVisit";
   static constexpr const char* kTutorialImageFormat = "ui_tutorial_pvp_%03d.png";
 
@@ -127,9 +125,7 @@ class CCBScenePvpSeasonTop : public CCBSceneLayoutOnly,
   void setHeader(const char* title, bool backShown);
   void setBlur(bool on);
   void returnChildView();
-  bool showRewardPopup();
   void showTutorial();
-  void showMessage(const char* text, CCBPartsPopupMasterDelegate* delegate, int tag);
 
   engine::RetainPtr<CCBPartsScrollTemplateView> m_scrollView;
   engine::RetainPtr<CCNode> m_rankDown;
