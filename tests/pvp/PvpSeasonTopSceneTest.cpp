@@ -357,6 +357,11 @@ TEST_F(PvpSeasonTopSceneTest, AfterAnItemUseTheMatchingWaitsForTheUsedPopupToClo
   top->pressedPopupPositiveButton(items);
   pump(3);
   EXPECT_EQ(0u, m_server.requestCount()) << "nothing chosen: no use of item 0";
+  top->selectUseItemId(4, 1);
+  top->pressedPopupNeutralButton(items);
+  top->pressedPopupPositiveButton(items);
+  pump(3);
+  EXPECT_EQ(0u, m_server.requestCount()) << "the neutral button cleared the choice";
 
   top->selectUseItemId(4, 1);
   top->pressedPopupPositiveButton(items);
