@@ -150,7 +150,7 @@ TEST_F(RaidDeckFormSceneTest, TheMenuRowOnlyResetsTheNameAndARowPastTheMenuDoesN
   ASSERT_NE(nullptr, menu);
   EXPECT_EQ((std::vector<std::string> { "編成メニュー", "おすすめ", "攻撃重視", "防御重視" }), pickerTexts(menu));
 
-  form->pickerClose(nullptr, 2);  // attack first
+  ASSERT_TRUE(choosePickerRow(form->getPickerNode(), 2));  // attack first
   EXPECT_EQ((std::vector<std::string> { id(1), id(2), "", "", "", "", "", "", "", "" }), savedIds());
   EXPECT_EQ("攻撃重視", text(form->getDeckCell()->getSortNameLabel()));
   EXPECT_EQ(3, form->getCompositionType());

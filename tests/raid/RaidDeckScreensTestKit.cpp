@@ -6,6 +6,7 @@
 #include "Classes/Work/RaidWork.h"
 #include "Classes/Work/UserRowStore.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "libs/webview/ZYWebView.h"
 #include "Classes/popup/PopupFeature.h"
@@ -25,6 +26,7 @@
 #include "engine/base/CCArray.h"
 #include "engine/base/CCString.h"
 #include "engine/scene/CCSprite.h"
+#include "engine/ui/CCControlButton.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/MasterRows.h"
 #include "tools/dev-layouts/DevLayouts.h"
@@ -61,6 +63,21 @@ void RaidDeckScreensTest::closeScreen() {
   m_screen = nullptr;
 }
 
+bool RaidDeckScreensTest::choosePickerRow(CCNode* holder, int row) {
+  using Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker;
+  CCArray* children = holder ? holder->getChildren() : nullptr;
+  CCBPartsScrollPicker* picker = nullptr;
+  for (unsigned int i = 0; children && i < children->count(); ++i) {
+    if (auto* found = dynamic_cast<CCBPartsScrollPicker*>(children->objectAtIndex(i))) picker = found;
+  }
+  if (!picker || !picker->getDecideButton()) return false;
+  testsupport::advanceSeconds(0.5f);  // opened
+  picker->setContentIndexOffset(row);
+  m_finger.tap(picker->getDecideButton());
+  testsupport::advanceSeconds(0.5f);  // closed
+  return true;
+}
+
 IUserCard RaidDeckScreensTest::addCard(int n, int offense, int defense, int cost, int skillId, int attribute) {
   IUserCard card {};
   std::snprintf(card.userCardId, sizeof card.userCardId, "%s", id(n).c_str());
@@ -70,6 +87,8 @@ IUserCard RaidDeckScreensTest::addCard(int n, int offense, int defense, int cost
   card.cost = cost;
   card.level = 10 + n;
   card.skillLevel = n % 10 + 1;
+  // A later card is a newer one.
+  std::snprintf(card.insertDatetime, sizeof card.insertDatetime, "2026-01-01T%02d:%02d:00", n / 60, n % 60);
   Data::CardDataWork().setIUserCard(card);
   MCard master {};
   master.cardId = card.cardId;

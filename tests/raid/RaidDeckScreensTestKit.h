@@ -22,7 +22,7 @@ class RaidDeckScreensTest : public RaidPartsTest {
   void TearDown() override;
 
   // A card of the box: "uc<id>" of card id 1000 + id, with its master rows; `skillId` 0 gives
-  // it no battle skill.
+  // it no battle skill. A card of a higher id is newer.
   static IUserCard addCard(int id, int offense, int defense, int cost, int skillId = 0, int attribute = 0);
   // A battle skill with its effects (0: none), and an effect of a filter type.
   static void addSkill(int skillId, const char* name, int effect1, int effect2);
@@ -46,6 +46,9 @@ class RaidDeckScreensTest : public RaidPartsTest {
     return screen;
   }
   void closeScreen();
+  // Turns the last picker on `holder` to the row and presses its decide button; false without
+  // a picker.
+  bool choosePickerRow(CCNode* holder, int row);
 
   testsupport::TouchSimulator m_finger;
 
