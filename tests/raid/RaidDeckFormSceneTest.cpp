@@ -93,7 +93,9 @@ TEST_F(RaidDeckFormSceneTest, TheBackLineShowsFiveAndNamesTheRestOnlyWhenThereAr
     CCBPartsRaidDeckBackGroup* back = form->getDeckCell()->getBackGroup();
     ASSERT_EQ(static_cast<size_t>(c.backMembers), Work::RaidWork().getRaidDeckData(0).back.size());
     EXPECT_EQ(c.labelShown, back->getRestLabel()->isVisible()) << c.backMembers;
-    if (c.labelShown) EXPECT_STREQ(c.label, back->getRestLabel()->getString());
+    if (c.labelShown) {
+      EXPECT_STREQ(c.label, back->getRestLabel()->getString());
+    }
     for (int i = 1; i <= 5; ++i) EXPECT_NE(0u, back->getThumb(i)->getCardId()) << c.backMembers << " thumb " << i;
   }
 }

@@ -159,6 +159,17 @@ std::string popupPageUrl(CCBPartsPopupMaster* popup) {
   return popup && popup->getWebView() ? popup->getWebView()->getPageUrl() : std::string();
 }
 
+CCBPartsThumb* shownThumb(CCNode* node, const std::string& userCardId) {
+  if (auto* thumb = dynamic_cast<CCBPartsThumb*>(node)) {
+    return thumb->isVisible() && thumb->getUserCardId() == userCardId ? thumb : nullptr;
+  }
+  CCArray* children = node ? node->getChildren() : nullptr;
+  for (unsigned int i = 0; children && i < children->count(); ++i) {
+    if (CCBPartsThumb* found = shownThumb(dynamic_cast<CCNode*>(children->objectAtIndex(i)), userCardId)) return found;
+  }
+  return nullptr;
+}
+
 bool leaderShown(CCBPartsThumb* thumb) {
   return thumb && thumb->getSpriteReader() && thumb->getSpriteReader()->isVisible();
 }

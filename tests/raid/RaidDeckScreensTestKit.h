@@ -58,6 +58,8 @@ class RaidDeckScreensTest : public RaidPartsTest {
 
 // The page a web-view popup shows ("" without one), after its opening has run.
 std::string popupPageUrl(CCBPartsPopupMaster* popup);
+// The shown thumbnail of the card under `node` (a list's table); null when none shows it.
+CCBPartsThumb* shownThumb(CCNode* node, const std::string& userCardId);
 // Whether the thumbnail's leader mark shows.
 bool leaderShown(CCBPartsThumb* thumb);
 

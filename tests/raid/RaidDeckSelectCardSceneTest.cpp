@@ -35,17 +35,7 @@ class RaidDeckSelectCardSceneTest : public RaidDeckScreensTest {
   CCBSceneRaidDeckSelectCard* openPicker() {
     return open<CCBSceneRaidDeckSelectCard, CCBSceneRaidDeckSelectCardBuilderLoader>("CCBSceneRaidDeckSelectCard");
   }
-  // The shown thumbnail of the card; null when no row shows it.
-  static CCBPartsThumb* thumbOf(CCNode* node, const std::string& userCardId) {
-    if (auto* thumb = dynamic_cast<CCBPartsThumb*>(node)) {
-      return thumb->isVisible() && thumb->getUserCardId() == userCardId ? thumb : nullptr;
-    }
-    CCArray* children = node ? node->getChildren() : nullptr;
-    for (unsigned int i = 0; children && i < children->count(); ++i) {
-      if (CCBPartsThumb* found = thumbOf(dynamic_cast<CCNode*>(children->objectAtIndex(i)), userCardId)) return found;
-    }
-    return nullptr;
-  }
+  static CCBPartsThumb* thumbOf(CCNode* node, const std::string& userCardId) { return shownThumb(node, userCardId); }
   void tapCard(CCBSceneRaidDeckSelectCard* picker, const std::string& userCardId) {
     CCBPartsThumb* thumb = thumbOf(picker->getContainer()->getTableView(), userCardId);
     ASSERT_NE(nullptr, thumb) << userCardId;
