@@ -6,12 +6,10 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/RaidWork.h"
-#include "Classes/ccb/parts/list/CCBPartsListPicker.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/deck/CCBPartsRaidCellDeckForm.h"
 #include "Classes/ccb/parts/raid/deck/CCBPartsRaidDeckBackGroup.h"
 #include "Classes/ccb/parts/raid/deck/CCBPartsRaidDeckFrontGroup.h"
-#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckForm.h"
 #include "Classes/core/GameDataManager.h"
@@ -25,7 +23,6 @@ namespace raidtest {
 namespace {
 
 using D = devlayouts::RaidDevDeck;
-using Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker;
 
 class RaidDeckFormSceneTest : public RaidDeckScreensTest {
  protected:
@@ -34,21 +31,6 @@ class RaidDeckFormSceneTest : public RaidDeckScreensTest {
   }
   static CCPoint cellButton(float x) { return CCPoint(x, D::kCellY + D::kButtonsY); }
   static std::string text(CCLabelTTF* label) { return label ? label->getString() : "<none>"; }
-  static CCBPartsScrollPicker* picker(CCBSceneRaidDeckForm* form) {
-    CCArray* children = form->getPickerNode()->getChildren();
-    return children && children->count() > 0
-               ? dynamic_cast<CCBPartsScrollPicker*>(children->objectAtIndex(children->count() - 1))
-               : nullptr;
-  }
-  static std::vector<std::string> pickerTexts(CCBPartsScrollPicker* picker) {
-    std::vector<std::string> texts;
-    for (int row = 0; picker && picker->getStringDrum(); ++row) {
-      auto* label = dynamic_cast<CCLabelTTF*>(picker->getStringDrum()->getChildByTag(row));
-      if (!label) break;
-      texts.emplace_back(label->getString());
-    }
-    return texts;
-  }
 };
 
 TEST_F(RaidDeckFormSceneTest, FiguresCarryCommasTheBackLabelsAddTheBackLineAndSkillCardsAreCounted) {
@@ -148,9 +130,7 @@ TEST_F(RaidDeckFormSceneTest, TheMenuRowOnlyResetsTheNameAndARowPastTheMenuDoesN
   CCBSceneRaidDeckForm* form = openForm();
   ASSERT_NE(nullptr, form);
   m_finger.tap(cellButton(D::kSortX));
-  CCBPartsScrollPicker* menu = picker(form);
-  ASSERT_NE(nullptr, menu);
-  EXPECT_EQ((std::vector<std::string> { "編成メニュー", "おすすめ", "攻撃重視", "防御重視" }), pickerTexts(menu));
+  EXPECT_EQ((std::vector<std::string> { "編成メニュー", "おすすめ", "攻撃重視", "防御重視" }), pickerTexts(form->getPickerNode()));
 
   ASSERT_TRUE(choosePickerRow(form->getPickerNode(), 2));  // attack first
   EXPECT_EQ((std::vector<std::string> { id(1), id(2), "", "", "", "", "", "", "", "" }), savedIds());

@@ -5,6 +5,7 @@
 
 #include "Classes/Work/RaidWork.h"
 #include "Classes/Work/UserRowStore.h"
+#include "Classes/ccb/parts/list/CCBPartsListPicker.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
@@ -25,6 +26,7 @@
 #include "data/work/CardDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCString.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/popups/PopupsTestKit.h"
@@ -152,6 +154,21 @@ std::vector<std::string> RaidDeckScreensTest::savedIds(int attribute) {
     ids.emplace_back(dynamic_cast<CCString*>(array->objectAtIndex(index))->getCString());
   }
   return ids;
+}
+
+std::vector<std::string> pickerTexts(CCNode* holder) {
+  using Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker;
+  CCArray* children = holder ? holder->getChildren() : nullptr;
+  auto* picker = children && children->count() > 0
+                     ? dynamic_cast<CCBPartsScrollPicker*>(children->objectAtIndex(children->count() - 1))
+                     : nullptr;
+  std::vector<std::string> texts;
+  for (int row = 0; picker && picker->getStringDrum(); ++row) {
+    auto* label = dynamic_cast<CCLabelTTF*>(picker->getStringDrum()->getChildByTag(row));
+    if (!label) break;
+    texts.emplace_back(label->getString());
+  }
+  return texts;
 }
 
 std::string popupPageUrl(CCBPartsPopupMaster* popup) {

@@ -56,6 +56,8 @@ class RaidDeckScreensTest : public RaidPartsTest {
   CCNode* m_screen { nullptr };
 };
 
+// The rows of the last picker on `holder`, top first.
+std::vector<std::string> pickerTexts(CCNode* holder);
 // The page a web-view popup shows ("" without one), after its opening has run.
 std::string popupPageUrl(CCBPartsPopupMaster* popup);
 // The shown thumbnail of the card under `node` (a list's table); null when none shows it.

@@ -9,14 +9,12 @@
 #include "Classes/ccb/parts/button/CCBPartsTwoButtons.h"
 #include "Classes/ccb/parts/common/CCBPartsHintMessage.h"
 #include "Classes/ccb/parts/common/CCBPartsThreeTabs.h"
-#include "Classes/ccb/parts/list/CCBPartsListPicker.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/deck/CCBPartsRaidContainerDeckCardSelect.h"
 #include "Classes/ccb/parts/raid/deck/CCBPartsRaidDeckFrontGroup.h"
 #include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseCellDeckForm.h"
 #include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseClassTotalPoint.h"
 #include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseDeck.h"
-#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckForm.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSelectCard.h"
@@ -37,7 +35,6 @@ namespace raidtest {
 namespace {
 
 using D = devlayouts::RaidDevDeck;
-using Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker;
 
 int& currentClass() { return Data::GameDataManager::sharedManager()->raidGameData().raidClassType; }
 
@@ -82,19 +79,6 @@ class RaidReverseDeckScreensTest : public RaidDeckScreensTest {
   }
   void tapTab(CCBSceneRaidReverseDeckForm* form, int tab) {
     m_finger.tap(form->getContent()->getTabs()->getTabButton(tab));
-  }
-  static std::vector<std::string> pickerTexts(CCNode* holder) {
-    CCArray* children = holder ? holder->getChildren() : nullptr;
-    auto* picker = children && children->count() > 0
-                       ? dynamic_cast<CCBPartsScrollPicker*>(children->objectAtIndex(children->count() - 1))
-                       : nullptr;
-    std::vector<std::string> texts;
-    for (int row = 0; picker && picker->getStringDrum(); ++row) {
-      auto* label = dynamic_cast<CCLabelTTF*>(picker->getStringDrum()->getChildByTag(row));
-      if (!label) break;
-      texts.emplace_back(label->getString());
-    }
-    return texts;
   }
   static CCTexture2D* texture(const char* name) {
     return Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
