@@ -84,6 +84,33 @@ TEST_F(RaidDeckSelectCardSceneTest, BothBottomButtonsNeedASelectedCard) {
   EXPECT_EQ("10/2000", std::string(picker->getPartyPointLabel()->getString()));
 }
 
+TEST_F(RaidDeckSelectCardSceneTest, RowsPlaceFiveThumbnailsTaggedByRowAndColumnAndTheBarWinsOverTheList) {
+  for (int n = 1; n <= 7; ++n) addCard(n, 100, 100, 10);
+  saveParty({ id(1) });
+  CCBSceneRaidDeckSelectCard* picker = openPicker();
+  ASSERT_NE(nullptr, picker);
+  EXPECT_EQ(2, picker->getContainer()->getRowCount());
+  // Newest first: uc7 opens the first row, uc2 the second.
+  struct Case {
+    int card;
+    int tag;
+    float x;
+  };
+  const Case cases[] = { { 7, 50000, 44 }, { 6, 50001, 102 }, { 3, 50004, 276 }, { 2, 50010, 44 }, { 1, 50011, 102 } };
+  for (const Case& c : cases) {
+    CCBPartsThumb* thumb = thumbOf(picker->getContainer()->getTableView(), id(c.card));
+    ASSERT_NE(nullptr, thumb) << c.card;
+    EXPECT_EQ(c.tag, thumb->getTag()) << c.card;
+    EXPECT_FLOAT_EQ(c.x, thumb->getPositionX()) << c.card;
+    EXPECT_FLOAT_EQ(32, thumb->getPositionY()) << c.card;
+  }
+  const int popup = Util::getPopupToucnPriority();
+  for (CCControlButton* button : { picker->getSortButton(), picker->getDisplayButton(), picker->getInfoButton(),
+                                   picker->getTwoButtons()->getButton(CCBPartsTwoButtons::kRightButton) }) {
+    EXPECT_EQ(popup, button->getTouchPriority());
+  }
+}
+
 TEST_F(RaidDeckSelectCardSceneTest, TheDecisionSavesTheListsOrderNotTheOrderOfChoosingThenSevenEmptySlots) {
   for (int n = 1; n <= 5; ++n) addCard(n, 100, 100, 10);
   saveParty({ id(5) });
