@@ -13,6 +13,8 @@
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckForm.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/ScreenConst.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "engine/scene/CCLabelBMFont.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCControlButton.h"
@@ -50,6 +52,11 @@ TEST_F(RaidDeckFormSceneTest, FiguresCarryCommasTheBackLabelsAddTheBackLineAndSk
   EXPECT_EQ("2,800", text(cell->getBackDefLabel()));
   EXPECT_STREQ("スキル一覧:4", cell->getCoopBonusLabel()->getString());
   EXPECT_EQ(14008, Data::GameDataManager::sharedManager()->getRaidDeckReturnSceneId());
+  EXPECT_STREQ("専用パーティ", form->getInnerHeader()->getLabelHeader()->getString());
+  // On the tall test screen the header and the hint rise 32 points, the picker node drops 32.
+  ASSERT_TRUE(ScreenConst::isTallScreen());
+  EXPECT_FLOAT_EQ(D::kHeaderY + 32, form->getInnerHeader()->getPositionY());
+  EXPECT_FLOAT_EQ(-32, form->getPickerNode()->getPositionY());
   // Slots after the fourth show the empty card.
   CCBPartsRaidDeckFrontGroup* front = cell->getFrontGroup();
   EXPECT_EQ(1004u, front->getThumb(4)->getCardId());

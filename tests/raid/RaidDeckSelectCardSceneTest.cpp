@@ -11,6 +11,7 @@
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSelectCard.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/ScreenConst.h"
 #include "data/work/CardDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/platform/CCUserDefault.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCTableView.h"
 #include "tests/raid/RaidDeckScreensTestKit.h"
+#include "tools/dev-layouts/RaidDevLayouts.h"
 
 namespace raidtest {
 namespace {
@@ -104,6 +106,10 @@ TEST_F(RaidDeckSelectCardSceneTest, RowsPlaceFiveThumbnailsTaggedByRowAndColumnA
     EXPECT_FLOAT_EQ(c.x, thumb->getPositionX()) << c.card;
     EXPECT_FLOAT_EQ(32, thumb->getPositionY()) << c.card;
   }
+  // On the tall test screen the list drops 32 points and grows 64.
+  ASSERT_TRUE(ScreenConst::isTallScreen());
+  EXPECT_FLOAT_EQ(devlayouts::RaidDevDeck::kPickerListY - 32, picker->getContainer()->getPositionY());
+  EXPECT_FLOAT_EQ(devlayouts::RaidDevDeck::kPickerListHeight + 64, picker->getContainer()->getTableView()->getViewSize().height);
   const int popup = Util::getPopupToucnPriority();
   for (CCControlButton* button : { picker->getSortButton(), picker->getDisplayButton(), picker->getInfoButton(),
                                    picker->getTwoButtons()->getButton(CCBPartsTwoButtons::kRightButton) }) {

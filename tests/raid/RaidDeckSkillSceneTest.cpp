@@ -7,12 +7,15 @@
 #include "Classes/ccb/parts/card/CCBPartsCellDeckSkill.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSkill.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/ScreenConst.h"
+#include "engine/scene/CCLabelBMFont.h"
 #include "data/work/CardDataWork.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCTableView.h"
 #include "engine/ui/CCTableViewCell.h"
 #include "tests/raid/RaidDeckScreensTestKit.h"
+#include "tools/dev-layouts/RaidDevLayouts.h"
 
 namespace raidtest {
 namespace {
@@ -51,6 +54,11 @@ TEST_F(RaidDeckSkillSceneTest, APartyWithoutSkillCardsShowsAnEmptyTable) {
   ASSERT_NE(nullptr, list->getTableView());
   EXPECT_EQ(0u, list->numberOfCellsInTableView(list->getTableView()));
   EXPECT_EQ(list->getContainer(), list->getTableView()->getParent());
+  // On the tall test screen the header and the container rise 32 points, the container grows 64.
+  ASSERT_TRUE(ScreenConst::isTallScreen());
+  EXPECT_FLOAT_EQ(devlayouts::RaidDevDeck::kSkillY + 32, list->getContainer()->getPositionY());
+  EXPECT_FLOAT_EQ(devlayouts::RaidDevDeck::kSkillHeight + 64, list->getTableView()->getViewSize().height);
+  EXPECT_STREQ("スキル一覧", list->getInnerHeader()->getLabelHeader()->getString());
 }
 
 TEST_F(RaidDeckSkillSceneTest, RowsFollowTheFrontSlotsSkippingEmptySlotsAndCardsWithoutASkill) {
