@@ -16,6 +16,12 @@
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
 #include "Classes/ccb/scene/raid/RaidFeature.h"
+#include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckForm.h"
+#include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSelectCard.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidCellDeckForm.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidContainerDeckCardSelect.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidDeckFrontGroup.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/scene/downloading/CCBSceneDownloading.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
@@ -27,6 +33,7 @@
 #include "platform/FeatureServices.h"
 #include "tests/mypage/StandInRoadKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/RaidDevLayouts.h"
 
 namespace {
@@ -151,6 +158,64 @@ TEST_F(RaidRoadTest, TheQuestListOpensWithTheDevelopmentQuest) {
     return std::find(ids.begin(), ids.end(), 14002) != ids.end();
   }));
   EXPECT_EQ(9001, Data::GameDataManager::sharedManager()->raidGameData().raidBattleId);
+}
+
+TEST_F(RaidRoadTest, ThePartyFormOpensAndAFrontTapOpensTheCardPicker) {
+  RaidFeature::registerFeature();
+  reachHome();
+  runHome();
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  SceneManager::getInstance()->changeScene(14008, false);
+  ASSERT_TRUE(runUntil([] { return runningScene(14008) != nullptr; }));
+  testsupport::advanceSeconds(1.0f);
+  auto* form = dynamic_cast<CCBSceneRaidDeckForm*>(runningScene(14008)->getLayoutRoot());
+  ASSERT_NE(nullptr, form);
+  ASSERT_NE(nullptr, form->getDeckCell());
+  EXPECT_EQ(14008, Data::GameDataManager::sharedManager()->getRaidDeckReturnSceneId());
+  CCBPartsThumb* first = form->getDeckCell()->getFrontGroup()->getThumb(1);
+  ASSERT_NE(nullptr, first);
+  EXPECT_NE(0u, first->getCardId()) << "a missing party file is composed from the card box";
+
+  testsupport::TouchSimulator().tap(first);
+  ASSERT_TRUE(runUntil([] { return runningScene(14010) != nullptr; }));
+  testsupport::advanceSeconds(1.0f);
+  auto* picker = dynamic_cast<CCBSceneRaidDeckSelectCard*>(runningScene(14010)->getLayoutRoot());
+  ASSERT_NE(nullptr, picker);
+  EXPECT_FALSE(picker->getContainer()->getThumbnailInfos().empty());
+  EXPECT_FALSE(picker->getSelected().empty());
+}
+
+TEST_F(RaidRoadTest, ThePickerBetweenPreparationsClearsTheQuestRecordAndKeepsTheRaidBlock) {
+  RaidFeature::registerFeature();
+  reachHome();
+  runHome();
+  // The preparation as if it were running, with its boss and the quest record it came from.
+  SceneManager::getInstance()->setInterceptHandler(nullptr);
+  CCDirector::sharedDirector()->replaceScene(BasicScene::create(14002));
+  testsupport::advanceFrames(1);
+  SceneManager::getInstance()->setCurrentSceneId(14002);
+  SceneManager::getInstance()->setNextSceneId(-1);
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  data->clearDownLoadGameData();
+  Data::RaidQuestData quest;
+  quest.eventId = Work::RaidWork::getRaidEventId();
+  data->setRaidQuestGameData(&quest);
+  data->raidGameData().raidBattleId = 9001;
+  data->setRaidDeckReturnSceneId(14002);
+
+  SceneManager::getInstance()->changeScene(14010, false);
+  ASSERT_TRUE(runUntil([] { return runningScene(14010) != nullptr; }));
+  Data::RaidQuestData left;
+  data->getRaidQuestGameData(&left);
+  EXPECT_EQ(0, left.eventId) << "group 23 is cleared on the way to group 22";
+  EXPECT_EQ(9001, data->raidGameData().raidBattleId);
+
+  testsupport::advanceSeconds(1.0f);
+  auto* picker = dynamic_cast<CCBSceneRaidDeckSelectCard*>(runningScene(14010)->getLayoutRoot());
+  ASSERT_NE(nullptr, picker);
+  picker->backButtonClicked(nullptr);
+  ASSERT_TRUE(runUntil([] { return runningScene(14002) != nullptr; }));
+  EXPECT_EQ(9001, data->raidGameData().raidBattleId) << "the raid block is not a group's record";
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ LayoutBuilder questGetCard() {
 std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
   LayoutBuilder silhouette;
   silhouette.root(LayoutNode("CCBPartsRaidBossAction"));
-  return {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts {
     { "CCBPartsRaidNoticeBtn.ccbi", noticeButton() },
     { "CCBPartsQuestUserParameter.ccbi", userParameter() },
     { "CCBPartsRaidQuestFeverTime.ccbi", feverTime() },
@@ -331,6 +331,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBPartsRaidQuestMojiRaidBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
     { "CCBPartsRaidQuestMojiRareBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
   };
+  for (auto& layout : raidDeckLayouts()) layouts.push_back(std::move(layout));
+  return layouts;
 }
 
 }  // namespace devlayouts

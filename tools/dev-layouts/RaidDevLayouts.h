@@ -51,4 +51,26 @@ struct RaidDevQuestScene {
 // strip, count-down, scenery and text animations.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();
 
+// Where the raid party screens' parts sit, in design points: the party panel and its groups, the
+// card picker's bar and list, the skill list's container.
+struct RaidDevDeck {
+  static constexpr float kCellY = 60, kCellHeight = 330;
+  static constexpr float kFrontY = 110, kBackY = 0, kThumbStep = 62, kFirstThumbX = 10;
+  static constexpr float kButtonsY = 260, kSortX = 60, kSwitchX = 160, kCoopX = 260;
+  static constexpr float kHelpX = 290, kHelpY = 420;
+  static constexpr float kPickerListY = 50, kPickerListHeight = 300;
+  static constexpr float kBarY = 370, kDisplayX = 40, kSortButtonX = 120, kInfoX = 200;
+  static constexpr float kSkillY = 50, kSkillHeight = 330;
+  static constexpr float kHeaderY = 400;
+};
+
+// The party screens: "CCBSceneRaidDeckForm" with its panel "CCBPartsRaidCellDeckForm" and the
+// groups "CCBPartsRaidDeckFrontGroup" (ten thumbnails in two rows) and "CCBPartsRaidDeckBackGroup"
+// (five and the rest label); the pickers "CCBSceneRaidDeckSelectCard" and
+// "CCBSceneRaidReverseDeckSelectCard"; the skill lists "CCBSceneRaidDeckSkill" and
+// "CCBSceneRaidReverseDeckSkill"; the class form "CCBSceneRaidReverseDeckForm" whose scroll view
+// holds "CCBPartsRaidReverseDeck" (tabs, hint, "CCBPartsRaidReverseCellDeckForm" and
+// "CCBPartsRaidReverseClassTotalPoint"). Part of raidLayouts().
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidDeckLayouts();
+
 }  // namespace devlayouts

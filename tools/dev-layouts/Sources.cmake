@@ -33,4 +33,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   GuildMemberDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
   PvpDeckDevLayouts.cpp
+  RaidDeckDevLayouts.cpp
 )
