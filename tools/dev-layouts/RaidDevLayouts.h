@@ -36,6 +36,14 @@ struct RaidDevQuestScene {
   static constexpr float kButtonsY = 20, kMenuX = 40, kAutoX = 280;
 };
 
+// Where the preparation's button rows put their buttons, in points of the row: the attack row's
+// left, middle and right slots, the relief and navigation rows' left and right buttons.
+struct RaidDevPreparationRow {
+  static constexpr float kWidth = 320, kHeight = 90;
+  static constexpr float kButtonWidth = 90, kButtonHeight = 40, kButtonY = 30;
+  static constexpr float kLeftX = 60, kMidX = 160, kRightX = 260;
+};
+
 // "CCBPartsRaidNoticeBtn" (an 80-point button calling "pressBtn:", the new badge, "in" and
 // "out"), "CCBPartsQuestUserParameter", "CCBPartsRaidQuestFeverTime", "CCBPartsRaidQuestMsgWindow",
 // and the scenery "CCBPartsRadeQuestBG501" with its ground "CCBPartsRaidQuestGround", its
@@ -48,7 +56,9 @@ struct RaidDevQuestScene {
 // its quest button roll "CCBPartsQuestBtnEffectRoll", its text and cut-in animations, the drop
 // window "CCBPartsPopupWindowSmall" and its contents "CCBPartsContainerCommonGet" and
 // "CCBPartsContainerQuestGetCard"; the rescue walk "CCBSceneRaidReverseQuest" with its status
-// strip, count-down, scenery and text animations.
+// strip, count-down, scenery and text animations; the preparation's rows
+// "CCBPartsRaidCellPreparationAttackButton", "CCBPartsRaidCellPreparationReliefTwoButtons" and
+// "CCBPartsRaidCellPreparationTwoButtons" with the rescue forms of the attack and navigation rows.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();
 
 }  // namespace devlayouts
