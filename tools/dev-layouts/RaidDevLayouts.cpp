@@ -343,6 +343,23 @@ LayoutBuilder preparationNavigationRow(const char* className) {
   return layout;
 }
 
+// The preparation scene: the inner header at the top, the battle-history button under it, the
+// scroll area and the picker's holder.
+LayoutBuilder preparationScene(const char* className) {
+  using S = RaidDevPreparationScene;
+  LayoutNode scroll = memberOf("CCNode", "ccbScrollNode_", 0, S::kScrollY);
+  scroll.contentSize(kDesignWidth, S::kScrollHeight);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(60, 30, 50))
+      .child(scroll)
+      .child(memberOf("CCNode", "ccbScrollPickerNode_", 0, 0))
+      .child(button("CCBPartsButtonSoundTap", "ccbBtnBattleHistory_", "battleHistoryClicked:", 0, S::kHistoryX,
+                    S::kHistoryY, 80, 30))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, S::kHeaderY));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
@@ -395,6 +412,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBPartsRaidCellPreparationTwoButtons.ccbi", preparationNavigationRow("CCBPartsRaidCellPreparationTwoButtons") },
     { "CCBPartsRaidReverseCellPreparationTwoButtons.ccbi",
       preparationNavigationRow("CCBPartsRaidCellPreparationTwoButtons") },
+    { "CCBSceneRaidPreparation.ccbi", preparationScene("CCBSceneRaidPreparation") },
+    { "CCBSceneRaidReversePreparation.ccbi", preparationScene("CCBSceneRaidReversePreparation") },
   };
 }
 

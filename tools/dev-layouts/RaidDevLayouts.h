@@ -44,6 +44,13 @@ struct RaidDevPreparationRow {
   static constexpr float kLeftX = 60, kMidX = 160, kRightX = 260;
 };
 
+// Where the preparation scene's parts sit, in design points: the scroll area under the inner
+// header and the battle-history button.
+struct RaidDevPreparationScene {
+  static constexpr float kScrollY = 50, kScrollHeight = 320;
+  static constexpr float kHeaderY = 390, kHistoryX = 270, kHistoryY = 375;
+};
+
 // "CCBPartsRaidNoticeBtn" (an 80-point button calling "pressBtn:", the new badge, "in" and
 // "out"), "CCBPartsQuestUserParameter", "CCBPartsRaidQuestFeverTime", "CCBPartsRaidQuestMsgWindow",
 // and the scenery "CCBPartsRadeQuestBG501" with its ground "CCBPartsRaidQuestGround", its
@@ -58,7 +65,8 @@ struct RaidDevPreparationRow {
 // "CCBPartsContainerQuestGetCard"; the rescue walk "CCBSceneRaidReverseQuest" with its status
 // strip, count-down, scenery and text animations; the preparation's rows
 // "CCBPartsRaidCellPreparationAttackButton", "CCBPartsRaidCellPreparationReliefTwoButtons" and
-// "CCBPartsRaidCellPreparationTwoButtons" with the rescue forms of the attack and navigation rows.
+// "CCBPartsRaidCellPreparationTwoButtons" with the rescue forms of the attack and navigation rows;
+// the preparation scenes "CCBSceneRaidPreparation" and "CCBSceneRaidReversePreparation".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();
 
 }  // namespace devlayouts

@@ -2,8 +2,10 @@
 #include "Classes/ccb/scene/raid/RaidFeature.h"
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuest.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuestSelect.h"
 
@@ -13,4 +15,6 @@ void RaidFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneRaidQuestSelectBuilderLoader>("CCBSceneRaidQuestSelect");
   SceneLoaderRegistry::add<CCBSceneRaidReverseQuestBuilderLoader>("CCBSceneRaidReverseQuest");
   SceneLoaderRegistry::add<CCBSceneRaidReverseQuestSelectBuilderLoader>("CCBSceneRaidReverseQuestSelect");
+  SceneLoaderRegistry::add<CCBSceneRaidPreparationBuilderLoader>("CCBSceneRaidPreparation");
+  SceneLoaderRegistry::add<CCBSceneRaidReversePreparationBuilderLoader>("CCBSceneRaidReversePreparation");
 }
