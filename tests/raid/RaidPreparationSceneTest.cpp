@@ -19,6 +19,9 @@
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "Classes/Work/RaidWork.h"
+#include "engine/base/CCLog.h"
+#include "engine/base/CCString.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelBMFont.h"
 #include "engine/scene/CCScene.h"
@@ -268,6 +271,48 @@ TEST_F(RaidPreparationSceneTest, ThePartyCellComesFromTheDeckScreensHooks) {
   m_asked.clear();
   screen->onSingleTap();
   EXPECT_EQ((std::vector<int> { 14010 }), m_asked);
+}
+
+TEST_F(RaidPreparationSceneTest, TheAutoFormationPickerSortsTheSavedPartyAndReloadsTheCell) {
+  saveParty({ 1 }, 3);
+  std::vector<std::string> reloads;
+  CCBSceneRaidPreparation::DeckCellHooks& hooks = CCBSceneRaidPreparation::deckCellHooks();
+  hooks.create = [](CCBSceneRaidPreparation*, bool, int) { return CCNode::create(); };
+  hooks.reload = [&reloads](CCNode*, CCBSceneRaidPreparation*, int attribute, const std::string& name) {
+    reloads.push_back(std::to_string(attribute) + " " + name);
+  };
+  visit(true, false);
+  CCBSceneRaidPreparation* screen = open();
+  ASSERT_NE(nullptr, screen);
+  CCControlButton* button = CCControlButton::create();
+  button->setTag(0);
+  screen->onDeckAutoFormPicker(button);
+  EXPECT_EQ(-1, button->getTag());
+  ASSERT_NE(nullptr, screen->getScrollPickerNode());
+  EXPECT_EQ(1u, screen->getScrollPickerNode()->getChildrenCount()) << "the picker opens in its holder";
+
+  screen->pickerClose(CCString::create("編成メニュー"), 0);
+  EXPECT_TRUE(reloads.empty()) << "the menu row sorts nothing";
+  screen->pickerClose(CCString::create("攻撃重視"), 2);
+  EXPECT_EQ(3, screen->getSortType());
+  EXPECT_EQ((std::vector<std::string> { "0 攻撃重視" }), reloads);
+  const std::vector<IUserCard> sorted = Work::RaidWork().loadRaidDeck(0);
+  EXPECT_STREQ("3", sorted.at(0).userCardId) << "offence first: the strongest card leads";
+}
+
+TEST_F(RaidPreparationSceneTest, TheHistoryButtonAsksForTheCampaignListAndBackGoesToThePreviousScene) {
+  visit(false, false);
+  CCBSceneRaidPreparation* screen = open(14011);
+  ASSERT_NE(nullptr, screen);
+  settle();
+  closePopups();
+  // The campaign list's panel belongs to the battle history popups, which register it.
+  const size_t asked = engine::LogRecorder::getInstance()->countContaining("CCBPartsPopupRaidCampaignsList");
+  tap(screen->getBattleHistoryButton());
+  EXPECT_EQ(asked + 1, engine::LogRecorder::getInstance()->countContaining("CCBPartsPopupRaidCampaignsList"));
+  m_asked.clear();
+  screen->backButtonClicked(nullptr);
+  EXPECT_EQ((std::vector<int> { 14011 }), m_asked);
 }
 
 }  // namespace
