@@ -24,6 +24,7 @@
 #include "engine/ui/CCControlButton.h"
 #include "tests/raid/RaidPreparationTestKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/LoopbackReply.h"
 
 namespace raidtest {
 namespace {
@@ -294,6 +295,36 @@ TEST_F(RaidRecoveryPopupTest, AnItemUseThatReachesTheNeedSendsTheAttackAndAShort
   EXPECT_EQ(1u, sent(RaidWork::kApiBossExecute));
   ASSERT_NE(nullptr, lastPopup());
   EXPECT_EQ("使用しました", messageOf(lastPopup()));
+}
+
+TEST_F(RaidRecoveryPopupTest, ARefusedOrLostItemUseSaysSoAndSendsNoAttack) {
+  saveParty({ 1 }, 1);
+  own(7, 5);
+  struct Case {
+    bool lost;
+    const char* message;
+  };
+  const Case cases[] = { { false, "在庫がありません" }, { true, "通信エラーです。" } };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    CCDirector::sharedDirector()->getRunningScene()->removeAllChildren();
+    if (c.lost) {
+      m_server.setReply(pathOf(kItemUse), testsupport::LoopbackReply::dropped());
+    } else {
+      replyCode(kItemUse, 20001, "\"errorMessage\":\"在庫がありません\"");
+    }
+    Attack* row = nullptr;
+    CCBPartsPopupMaster* popup = openFor(&row, 0, false);
+    ASSERT_NE(nullptr, popup);
+    pick(popup, 1, 1);
+    popup->pressedPositiveButton();
+    answer();
+    ASSERT_NE(nullptr, lastPopup());
+    EXPECT_EQ(c.message, messageOf(lastPopup()));
+    EXPECT_EQ(0, row->getRaidPoint());
+    EXPECT_EQ(0u, sent(RaidWork::kApiBossExecute));
+    settle();
+  }
 }
 
 // ---- relief and navigation ----
