@@ -23,12 +23,14 @@
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/scene/CCDirector.h"
+#include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCLabelBMFont.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/raid/RaidPreparationTestKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tools/dev-layouts/RaidDevLayouts.h"
 
 namespace raidtest {
 namespace {
@@ -313,6 +315,28 @@ TEST_F(RaidPreparationSceneTest, TheHistoryButtonAsksForTheCampaignListAndBackGo
   m_asked.clear();
   screen->backButtonClicked(nullptr);
   EXPECT_EQ((std::vector<int> { 14011 }), m_asked);
+}
+
+TEST_F(RaidPreparationSceneTest, OnATallScreenTheHeaderRisesAndTheListGrowsDownwards) {
+  using S = devlayouts::RaidDevPreparationScene;
+  struct Case {
+    float frameHeight;
+    float shift;
+  };
+  const Case cases[] = { { 1136, 32 }, { 960, 0 } };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frameHeight);
+    CCDirector::sharedDirector()->getRunningScene()->removeAllChildren();
+    CCEGLView::sharedOpenGLView()->setFrameSize(640, c.frameHeight);
+    visit(true, true);
+    CCBSceneRaidPreparation* screen = open();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_FLOAT_EQ(S::kHeaderY + c.shift, screen->getInnerHeader()->getPositionY());
+    EXPECT_FLOAT_EQ(S::kHistoryY + c.shift, screen->getBattleHistoryButton()->getPositionY());
+    EXPECT_FLOAT_EQ(-c.shift, screen->getScrollPickerNode()->getPositionY());
+    ASSERT_NE(nullptr, screen->getScrollView());
+    EXPECT_FLOAT_EQ(S::kScrollHeight + 2 * c.shift, screen->getScrollView()->getViewSize().height);
+  }
 }
 
 }  // namespace
