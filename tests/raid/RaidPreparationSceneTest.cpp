@@ -20,6 +20,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/Work/RaidWork.h"
+#include "Classes/Work/WorkParameter.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/scene/CCDirector.h"
@@ -39,7 +40,7 @@ class RaidPreparationSceneTest : public RaidPreparationTest {
  protected:
   void SetUp() override {
     RaidPreparationTest::SetUp();
-    runEvent(kPreparationEvent, false);
+    runEvent(m_rescueEvent ? kPreparationReverseEvent : kPreparationEvent, m_rescueEvent);
   }
   void TearDown() override {
     CCBSceneRaidPreparation::deckCellHooks() = {};
@@ -75,6 +76,14 @@ class RaidPreparationSceneTest : public RaidPreparationTest {
     return label ? label->getString() : "<none>";
   }
   static bool shown(CCNode* node) { return node && node->isVisible(); }
+
+  // Only the rescue event runs.
+  bool m_rescueEvent { false };
+};
+
+class RaidRescuePreparationSceneTest : public RaidPreparationSceneTest {
+ protected:
+  RaidRescuePreparationSceneTest() { m_rescueEvent = true; }
 };
 
 TEST_F(RaidPreparationSceneTest, TheVisitShowsRankingReliefAndAttackSlotsByRole) {
@@ -217,6 +226,8 @@ TEST_F(RaidPreparationSceneTest, ReceivingARewardOpensThePresentBoxWhoseCloseSho
   Work::APIRaidBossExecuteParam& battle = Data::GameDataManager::sharedManager()->raidGameData().bossExecute;
   battle.subjugationPointCompRewardList.resize(2);
   battle.circleMemberReliefFlg = true;
+  constexpr int kUnopenedGifts = 146;
+  replyOk(kUnopenedGifts, "\"userGiftList\":[]");
   CCBSceneRaidPreparation* screen = open(14011);
   ASSERT_NE(nullptr, screen);
   settle();
@@ -227,7 +238,9 @@ TEST_F(RaidPreparationSceneTest, ReceivingARewardOpensThePresentBoxWhoseCloseSho
   settle();
   auto* presents = dynamic_cast<Zorvik::CCB::Parts::Popup::CCBPartsPopupGift*>(lastPopup());
   ASSERT_NE(nullptr, presents) << "the present box";
-  screen->closePopup();
+  answer();
+  EXPECT_LE(1u, sent(kUnopenedGifts)) << "it loads the unopened presents";
+  presents->removePopup(PopupMasterTypes::kNeutral);
   settle();
   EXPECT_EQ(200, lastPopup()->getTag());
   EXPECT_EQ(2u, screen->getNextCompRewardIndex());
@@ -236,8 +249,7 @@ TEST_F(RaidPreparationSceneTest, ReceivingARewardOpensThePresentBoxWhoseCloseSho
   EXPECT_TRUE(popups().empty()) << "no relief notice from the present box's close";
 }
 
-TEST_F(RaidPreparationSceneTest, TheRescueTwinUsesItsTitlesRowsAndScenesAndFillsTheQuestsEvent) {
-  runEvent(kPreparationReverseEvent, true);
+TEST_F(RaidRescuePreparationSceneTest, TheRescueTwinUsesItsTitlesRowsAndScenesAndFillsTheQuestsEvent) {
   Data::GameDataManager::sharedManager()->clearRaidQuestGameData();
   visit(false, true);
   CCBSceneRaidReversePreparation* screen = openRescue();
@@ -246,7 +258,7 @@ TEST_F(RaidPreparationSceneTest, TheRescueTwinUsesItsTitlesRowsAndScenesAndFills
   EXPECT_EQ(14502, Data::GameDataManager::sharedManager()->getRaidDeckReturnSceneId());
   Data::RaidQuestData quest;
   Data::GameDataManager::sharedManager()->getRaidQuestGameData(&quest);
-  EXPECT_NE(0, quest.eventId) << "the running event is written into the quest hand-over";
+  EXPECT_EQ(kPreparationReverseEvent, quest.eventId) << "the running event is written into the quest hand-over";
   ASSERT_NE(nullptr, screen->getAttackRow());
   EXPECT_TRUE(screen->getAttackRow()->isReverse());
   ASSERT_NE(nullptr, screen->getNavigationRow());
@@ -254,6 +266,37 @@ TEST_F(RaidPreparationSceneTest, TheRescueTwinUsesItsTitlesRowsAndScenesAndFills
   m_asked.clear();
   screen->onSingleTap();
   EXPECT_EQ((std::vector<int> { 14510 }), m_asked);
+}
+
+TEST_F(RaidRescuePreparationSceneTest, TheRescueTwinSendsTheRescuePartyAndGreetsFromItsOwnPlayback) {
+  Data::GameDataManager::sharedManager()->raidGameData().reverseDeckAttribute = 2;
+  saveParty({ 1 }, 3);
+  std::vector<IUserCard> rescue(Work::RaidWork::kFrontSlots);
+  rescue[0] = boxCard(3, 103, 30, 15, 10);
+  ASSERT_TRUE(Work::RaidWork().saveRaidDeck(rescue, 2));
+  ASSERT_TRUE(Work::RaidWork::isRaidReverseEvent(Work::RaidWork::getRaidEventId()));
+  replyOk(Work::RaidWork::kApiBossExecute, "\"thisTimeDamage\":10");
+  visit(true, false);
+  CCBSceneRaidReversePreparation* screen = openRescue(14011);
+  ASSERT_NE(nullptr, screen);
+  settle();
+  EXPECT_TRUE(popups().empty()) << "the raid's playback is not the rescue's";
+  m_asked.clear();
+  tap(screen->getAttackRow()->getLeftButton());
+  answer();
+  CCDictionary* body = bodyOf(pathOf(Work::RaidWork::kApiBossExecute));
+  ASSERT_NE(nullptr, body);
+  auto* main = dynamic_cast<CCArray*>(body->objectForKey("mainUserCardIdList"));
+  ASSERT_TRUE(main && main->count() == 1);
+  EXPECT_EQ("3", Work::WorkParameter::getStringFromCCObject(main->objectAtIndex(0), ""));
+  EXPECT_EQ((std::vector<int> { 14511 }), m_asked);
+
+  CCDirector::sharedDirector()->getRunningScene()->removeAllChildren();
+  screen = openRescue(14511);
+  ASSERT_NE(nullptr, screen);
+  settle();
+  ASSERT_EQ(1u, popups().size());
+  EXPECT_EQ(100, lastPopup()->getTag());
 }
 
 TEST_F(RaidPreparationSceneTest, ThePartyCellComesFromTheDeckScreensHooks) {
