@@ -1,4 +1,4 @@
-// @file The development raid event on the road home: the download scene over the stand-in's replies fills the raid tables, and the home answer's boss makes the badge's mode.
+// @file The development raid event on the road home: the download scene over the stand-in's replies fills the raid tables, the home answer's boss makes the badge's mode, the party form opens the card picker, and the found boss's preparation sends an attack.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,9 @@
 #include "Classes/Work/RaidWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsCellRaidQuest.h"
+#include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationAttackButton.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
 #include "Classes/ccb/scene/raid/RaidFeature.h"
@@ -25,6 +27,7 @@
 #include "Classes/ccb/scene/downloading/CCBSceneDownloading.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "data/work/CardDataWork.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -216,6 +219,44 @@ TEST_F(RaidRoadTest, ThePickerBetweenPreparationsClearsTheQuestRecordAndKeepsThe
   picker->backButtonClicked(nullptr);
   ASSERT_TRUE(runUntil([] { return runningScene(14002) != nullptr; }));
   EXPECT_EQ(9001, data->raidGameData().raidBattleId) << "the raid block is not a group's record";
+}
+
+TEST_F(RaidRoadTest, TheFoundBossesPreparationSendsTheNormalAttackAndOpensThePlayback) {
+  RaidFeature::registerFeature();
+  reachHome();
+  runHome();
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  // The party as the deck screens would have saved it: the player's first two cards.
+  std::vector<IUserCard> party = Data::CardDataWork().getIUserCardListAllFromUserCard();
+  ASSERT_GE(party.size(), 2u);
+  party.resize(2);
+  party.resize(Work::RaidWork::kFrontSlots);
+  ASSERT_TRUE(Work::RaidWork().saveRaidDeck(party, 0));
+  Data::GameDataManager::sharedManager()->raidGameData().raidBattleId = 9001;
+
+  SceneManager::getInstance()->changeScene(14002, false);
+  ASSERT_TRUE(runUntil([] { return runningScene(14002) != nullptr; }));
+  EXPECT_TRUE(sent("/raid/boss/advance/"));
+  testsupport::advanceSeconds(1.0f);
+  auto* preparation = dynamic_cast<CCBSceneRaidPreparation*>(runningScene(14002)->getLayoutRoot());
+  ASSERT_NE(nullptr, preparation);
+  CCBPartsRaidCellPreparationAttackButton* attack = preparation->getAttackRow();
+  ASSERT_NE(nullptr, attack);
+  // The finder's first visit: the normal and full attacks, no first attack, no ranking.
+  EXPECT_FALSE(attack->getMidNode()->isVisible());
+  EXPECT_TRUE(attack->getLeftNode()->isVisible());
+  EXPECT_EQ(nullptr, preparation->getRankingBelt());
+  EXPECT_EQ(5, attack->getRaidPoint());
+
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  attack->getLeftButton()->sendActionsForControlEvents(CCControlEventTouchUpInside);
+  ASSERT_TRUE(runUntil([this] { return sent("/raid/boss/execute/"); }));
+  ASSERT_TRUE(runUntil([] {
+    const auto& ids = SceneManager::getInstance()->getHistory().ids();
+    return std::find(ids.begin(), ids.end(), 14011) != ids.end();
+  }));
+  EXPECT_EQ(3000, Data::GameDataManager::sharedManager()->raidGameData().bossExecute.thisTimeDamage);
+  EXPECT_EQ(2u, Data::GameDataManager::sharedManager()->raidGameData().bossExecute.subjugationPointCompRewardList.size());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Classes/ccb/scene/raid/RaidFeature.h"
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckForm.h"
@@ -10,6 +11,7 @@
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckForm.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSelectCard.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSkill.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuest.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuestSelect.h"
 
@@ -25,4 +27,6 @@ void RaidFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneRaidReverseDeckFormBuilderLoader>("CCBSceneRaidReverseDeckForm");
   SceneLoaderRegistry::add<CCBSceneRaidReverseDeckSkillBuilderLoader>("CCBSceneRaidReverseDeckSkill");
   SceneLoaderRegistry::add<CCBSceneRaidReverseDeckSelectCardBuilderLoader>("CCBSceneRaidReverseDeckSelectCard");
+  SceneLoaderRegistry::add<CCBSceneRaidPreparationBuilderLoader>("CCBSceneRaidPreparation");
+  SceneLoaderRegistry::add<CCBSceneRaidReversePreparationBuilderLoader>("CCBSceneRaidReversePreparation");
 }
