@@ -224,7 +224,7 @@ LayoutNode investButtonLayout() {
       .child(controlButton("ccbButtonInvest_", 60, 40, "pressInvest:", 60, 40))
       .child(controlButton("", 160, 40, "pressShop:", 60, 40))
       .child(controlButton("", 260, 40, "pressEquipment:", 60, 40))
-      .child(guildCaption("投資", 60, 25))
+      .child(guildCaption("投資", 60, 40))
       .child(guildCaption("購買部", 160, 40))
       .child(guildCaption("施設", 260, 40))
       .child(sprite("ccbLabelInvest_", 60, 40))

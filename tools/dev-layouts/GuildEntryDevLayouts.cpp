@@ -137,10 +137,8 @@ LayoutNode profileForm(const char* rootClass) {
       .child(caption("OFF", 120, P::kApprovalY))
       .child(button("ccbAutoApprovalBtnON_", 220, P::kApprovalY, "pressedButton:", 201, 70, 30))
       .child(caption("ON", 220, P::kApprovalY))
-      .child(bound("CCNode", "ccbCommonHeader_", 0, 440))
-      .child(bound("CCNode", "ccbCommonFooter_", 0, 0))
-      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
-  return root;
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, GuildPoints::kInnerHeaderY));
+  return withHeaderAndFooter(root, "ccbCommonHeader_", "ccbCommonFooter_", true);
 }
 
 LayoutBuilder createScene() {
@@ -274,7 +272,8 @@ LayoutBuilder boardScene() {
       .child(guildBackdrop())
       .child(table)
       .child(subFile("ccbPartsMessageBar_", "CCBPartsCommunityMessageBar.ccb", 0, 50))
-      .child(bound("CCNode", "ccbPartsFooter_", 0, 0))
+      .child(footerMenuHolder())
+      .child(subFile("ccbPartsFooter_", "CCBScenePartsFooter.ccb", 0, 0).tag(kCommonFooterTag))
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
   return LayoutBuilder().root(root);
 }
