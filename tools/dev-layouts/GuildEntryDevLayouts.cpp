@@ -120,6 +120,8 @@ LayoutNode profileForm(const char* rootClass) {
   commentBar.contentSize(200, 30).child(bound("CCScale9Sprite", "ccbCommentEditBoxSprite_", 100, 15));
   LayoutNode comment = label("ccbLabelGuildComment_", 160, P::kCommentBarY + 15);
   comment.propText("string", "よろしくおねがいします");
+  LayoutNode policy = label("ccbActionPlanTxt_", 160, P::kPolicyY);
+  policy.propText("string", "未設定");
   LayoutNode root(rootClass);
   root.contentSize(320, 480)
       .child(guildBackdrop())
@@ -128,7 +130,7 @@ LayoutNode profileForm(const char* rootClass) {
       .child(label("ccbLabelGuildName_", 160, P::kNameBarY + 15))
       .child(caption("活動方針", 30, P::kPolicyY))
       .child(button("ccbActionPlanBtn_", 160, P::kPolicyY, "pressedPicker:", 0, 200, 30))
-      .child(label("ccbActionPlanTxt_", 160, P::kPolicyY))
+      .child(policy)
       .child(caption("コメント", 30, P::kCommentBarY + 15))
       .child(commentBar)
       .child(comment)
