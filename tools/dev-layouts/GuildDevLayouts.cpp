@@ -154,7 +154,11 @@ LayoutNode topCardLayout() {
   };
   for (const auto& placed : labels) card.child(dashLabel(placed.member, placed.x, placed.y));
   card.child(dashLabel("ccbLabelLimit_", 160, P::kLimitY)).child(dashLabel("ccbLabelNeutral_", 160, P::kNeutralY));
-  card.child(guildCaption("設定", 40, 200));
+  // The fixed words beside the level, the member count and the fund.
+  card.child(guildCaption("設定", 40, 200))
+      .child(guildCaption("Lv.", 38, 325))
+      .child(guildCaption("人数", 220, 325))
+      .child(guildCaption("資金", 115, 240));
   LayoutNode left = controlButton("ccbButtonLeft_", 80, 60, "pressLeft:");
   LayoutNode right = controlButton("ccbButtonRight_", 240, 60, "pressRight:");
   left.visible(false);
