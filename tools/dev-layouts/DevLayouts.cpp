@@ -141,10 +141,15 @@ LayoutNode footerMenuHolder() {
   return holder;
 }
 
-LayoutNode withHeaderAndFooter(LayoutNode root, const char* header, const char* footer) {
-  root.child(testsupport::documentMember("CCBScenePartsHeader", header).position(0, 430).contentSize(320, 50))
-      .child(footerMenuHolder())
-      .child(subFile(footer, "CCBScenePartsFooter.ccb", 0, 0));
+LayoutNode withHeaderAndFooter(LayoutNode root, const char* header, const char* footer, bool tagged) {
+  LayoutNode top = testsupport::documentMember("CCBScenePartsHeader", header);
+  top.position(0, 430).contentSize(320, 50);
+  LayoutNode bottom = subFile(footer, "CCBScenePartsFooter.ccb", 0, 0);
+  if (tagged) {
+    top.tag(kCommonHeaderTag);
+    bottom.tag(kCommonFooterTag);
+  }
+  root.child(top).child(footerMenuHolder()).child(bottom);
   return root;
 }
 
