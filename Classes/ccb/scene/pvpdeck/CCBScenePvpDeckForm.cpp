@@ -25,6 +25,7 @@
 #include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
@@ -266,6 +267,10 @@ void CCBScenePvpDeckForm::onEnterTransitionDidFinish() {
   updateFooterButtons();
   if (m_deckList) m_deckList->updateListNode(kUseType, initialIndex);
   m_pageVisible[static_cast<size_t>(initialIndex)] = true;
+  std::string names;
+  for (const Work::PvpDeck& deck : m_editor->getDecks()) names += std::string(names.empty() ? "" : ", ") + deck.name;
+  CCLog("CCBScenePvpDeckForm: the party screen pages %zu decks from page %d: %s", m_editor->getDecks().size(),
+        initialIndex + 1, names.c_str());
 }
 
 void CCBScenePvpDeckForm::scrollViewDidScroll(CCScrollView* view) {
