@@ -75,6 +75,17 @@ TEST(TouchScriptTest, StepsOfAllGesturesComeByFrameWithCommentsAndBlankLinesSkip
   EXPECT_EQ(script.lastFrame(), 62);
 }
 
+TEST(TouchScriptTest, TextTakesTheRestOfItsLineWithTheSpacesInsideKept) {
+  TouchScript script = parsed("9 text  新しい  名前 # a rename\n4 text x\n2 tap 1 1\n");
+  ASSERT_EQ(script.texts().size(), 2u);
+  EXPECT_EQ(script.texts()[0].frame, 4);
+  EXPECT_EQ(script.texts()[0].text, "x");
+  EXPECT_EQ(script.texts()[1].frame, 9);
+  EXPECT_EQ(script.texts()[1].text, "新しい  名前");
+  EXPECT_EQ(script.steps().size(), 2u) << "a text step is no touch";
+  EXPECT_EQ(script.lastFrame(), 3);
+}
+
 TEST(TouchScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
   const char* cases[] = {
       "tap 1 2",                 // no frame
@@ -89,6 +100,8 @@ TEST(TouchScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
       "5 longpress 1 2 -1",
       "5 longpress 1 2 1 9",
       "5 swipe 1 2 3 4",
+      "5 text",                  // no text
+      "5 text # only a comment",
       "5 tap nan 2",
       "99999999999999999999 tap 1 2",
   };

@@ -81,3 +81,35 @@ cp "${shots}/battle-1350.png" "${pictures}/pvp-BasicScene-6002.png"
 echo "check-pvp-road: the battle preparation: picture ${pictures}/pvp-BasicScene-6001.png (frame 1000)"
 echo "check-pvp-road: the playback after the skip: picture ${pictures}/pvp-BasicScene-6008.png (frame 1135)"
 echo "check-pvp-road: the result with the affection up: picture ${pictures}/pvp-BasicScene-6002.png (frame 1350)"
+
+# The party screen: on a fresh data folder, the PvP road goes on from 6004. Its party button
+# opens the deck tutorial of a first visit (500), whose decide button opens the party screen
+# (2200) with the stand-in's five decks; the first page's name bar opens the name dialog, the
+# touch script closes it with a new name, and the rename is sent ("/deck/update/"). A picture
+# of 2200 after the rename.
+deck_road() {
+  local road choice tutorial form paged renamed
+  # The folders of the launches before are removed at the end too.
+  deck_left_data="${data}"
+  data="$(mktemp -d)"
+  trap 'rm -rf "${first_data:-}" "${deck_left_data}" "${data}" "${shots}"' EXIT
+  go_home_once 900
+  { cat "${root}/tools/dev-layouts/pvp-road.touches" "${root}/tools/dev-layouts/pvp-deck-road.touches"; } >"${shots}/deck.touches"
+  road="$("${root}/scripts/play-road" "${build}" "${data}" -- --frames 1200 \
+    --touches "${shots}/deck.touches" \
+    --screenshot "${shots}/deck.png" --screenshot-at 1150 2>&1)" || fail "the PvP party launch failed" "${road}"
+  choice="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 6004$')"
+  tutorial="$(line_after "${road}" "${choice:-0}" 'frame [0-9]+: scene BasicScene 500$')"
+  form="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 2200$')"
+  paged="$(first_line "${road}" '^CCBScenePvpDeckForm: the party screen pages 5 decks from page 1: デッキ1, デッキ2, デッキ3, デッキ4, デッキ5$')"
+  renamed="$(first_line "${road}" '^dev-server: /deck/update/ -> ')"
+  [ -n "${choice}" ] || fail "the party launch did not reach the opponent choice" "${road}"
+  [ -n "${tutorial}" ] || fail "the party button did not open the deck tutorial" "${road}"
+  [ -n "${form}" ] && [ "${form}" -gt "${tutorial}" ] || fail "the tutorial's decide button did not open scene 2200" "${road}"
+  [ -n "${paged}" ] && [ "${paged}" -gt "${tutorial}" ] || fail "the party screen did not page the stand-in's five decks" "${road}"
+  [ -n "${renamed}" ] && [ "${renamed}" -gt "${paged}" ] || fail "the rename did not send the decks" "${road}"
+  [ -f "${shots}/deck.png" ] || fail "no picture of the party screen was taken" "${road}"
+  cp "${shots}/deck.png" "${pictures}/pvp-BasicScene-2200.png"
+  echo "check-pvp-road: the party screen: picture ${pictures}/pvp-BasicScene-2200.png (frame 1150)"
+}
+deck_road

@@ -55,7 +55,9 @@ LayoutBuilder selectTargetScene() {
       .child(documentMember("CCNode", "ccbNodeContainer_")
                  .position(0, P::kContainerY)
                  .contentSize(kDesignWidth, P::kContainerHeight))
-      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 390));
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 390))
+      // The party button, on the right of the inner header: opens the PvP party screen.
+      .child(button("CCControlButton", "", "pressedPvpDeckSetting:", 0, P::kDeckButtonX, P::kDeckButtonY, 70, 30));
   return LayoutBuilder().root(withHeaderAndFooter(root, "ccbScenePartsHeader_", "ccbScenePartsFooter_"));
 }
 
