@@ -11,9 +11,12 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupGift.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellBoss.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidCellDeckForm.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidDeckFrontGroup.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationAttackButton.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationReliefTwoButtons.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationTwoButtons.h"
+#include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseCellDeckForm.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
@@ -26,6 +29,7 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCLabelBMFont.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
@@ -41,10 +45,6 @@ class RaidPreparationSceneTest : public RaidPreparationTest {
   void SetUp() override {
     RaidPreparationTest::SetUp();
     runEvent(m_rescueEvent ? kPreparationReverseEvent : kPreparationEvent, m_rescueEvent);
-  }
-  void TearDown() override {
-    CCBSceneRaidPreparation::deckCellHooks() = {};
-    RaidPreparationTest::TearDown();
   }
 
   static Work::APIRaidBossAdvanceParam& advance() {
@@ -263,8 +263,9 @@ TEST_F(RaidRescuePreparationSceneTest, TheRescueTwinUsesItsTitlesRowsAndScenesAn
   EXPECT_TRUE(screen->getAttackRow()->isReverse());
   ASSERT_NE(nullptr, screen->getNavigationRow());
   EXPECT_TRUE(screen->getNavigationRow()->isReverse());
+  EXPECT_NE(nullptr, dynamic_cast<CCBPartsRaidReverseCellDeckForm*>(screen->getDeckCell())) << "the class party panel";
   m_asked.clear();
-  screen->onSingleTap();
+  screen->getDeckCell()->onSingleTapFromFrontGroup();
   EXPECT_EQ((std::vector<int> { 14510 }), m_asked);
 }
 
@@ -299,36 +300,28 @@ TEST_F(RaidRescuePreparationSceneTest, TheRescueTwinSendsTheRescuePartyAndGreets
   EXPECT_EQ(100, lastPopup()->getTag());
 }
 
-TEST_F(RaidPreparationSceneTest, ThePartyCellComesFromTheDeckScreensHooks) {
-  int madeFor = -1;
-  CCBSceneRaidPreparation::deckCellHooks().create = [&madeFor](CCBSceneRaidPreparation*, bool, int attribute) {
-    madeFor = attribute;
-    CCNode* cell = CCNode::create();
-    cell->setContentSize(CCSize(320, 100));
-    return cell;
-  };
+TEST_F(RaidPreparationSceneTest, ThePartyCellShowsTheSavedPartyAndItsFrontTapOpensThePicker) {
+  saveParty({ 1 }, 3);
   visit(true, true);
   CCBSceneRaidPreparation* screen = open();
   ASSERT_NE(nullptr, screen);
-  EXPECT_EQ(0, madeFor);
-  ASSERT_NE(nullptr, screen->getDeckCell());
-  EXPECT_EQ(screen->getContainer(), screen->getDeckCell()->getParent());
+  CCBPartsRaidCellDeckForm* cell = screen->getDeckCell();
+  ASSERT_NE(nullptr, cell);
+  EXPECT_EQ(nullptr, dynamic_cast<CCBPartsRaidReverseCellDeckForm*>(cell)) << "the plain raid's panel";
+  EXPECT_EQ(screen->getContainer(), cell->getParent());
+  ASSERT_FALSE(cell->getFrontGroup()->getInfos().empty());
+  EXPECT_EQ("1", cell->getFrontGroup()->getInfos()[0].userCardId) << "the saved party's first card";
   m_asked.clear();
-  screen->onSingleTap();
+  cell->onSingleTapFromFrontGroup();
   EXPECT_EQ((std::vector<int> { 14010 }), m_asked);
 }
 
 TEST_F(RaidPreparationSceneTest, TheAutoFormationPickerSortsTheSavedPartyAndReloadsTheCell) {
   saveParty({ 1 }, 3);
-  std::vector<std::string> reloads;
-  CCBSceneRaidPreparation::DeckCellHooks& hooks = CCBSceneRaidPreparation::deckCellHooks();
-  hooks.create = [](CCBSceneRaidPreparation*, bool, int) { return CCNode::create(); };
-  hooks.reload = [&reloads](CCNode*, CCBSceneRaidPreparation*, int attribute, const std::string& name) {
-    reloads.push_back(std::to_string(attribute) + " " + name);
-  };
   visit(true, false);
   CCBSceneRaidPreparation* screen = open();
   ASSERT_NE(nullptr, screen);
+  ASSERT_NE(nullptr, screen->getDeckCell());
   CCControlButton* button = CCControlButton::create();
   button->setTag(0);
   screen->onDeckAutoFormPicker(button);
@@ -336,13 +329,15 @@ TEST_F(RaidPreparationSceneTest, TheAutoFormationPickerSortsTheSavedPartyAndRelo
   ASSERT_NE(nullptr, screen->getScrollPickerNode());
   EXPECT_EQ(1u, screen->getScrollPickerNode()->getChildrenCount()) << "the picker opens in its holder";
 
+  const std::string before = screen->getDeckCell()->getSortNameLabel()->getString();
   screen->pickerClose(CCString::create("編成メニュー"), 0);
-  EXPECT_TRUE(reloads.empty()) << "the menu row sorts nothing";
+  EXPECT_EQ(before, screen->getDeckCell()->getSortNameLabel()->getString()) << "the menu row sorts nothing";
   screen->pickerClose(CCString::create("攻撃重視"), 2);
   EXPECT_EQ(3, screen->getSortType());
-  EXPECT_EQ((std::vector<std::string> { "0 攻撃重視" }), reloads);
+  EXPECT_STREQ("攻撃重視", screen->getDeckCell()->getSortNameLabel()->getString());
   const std::vector<IUserCard> sorted = Work::RaidWork().loadRaidDeck(0);
   EXPECT_STREQ("3", sorted.at(0).userCardId) << "offence first: the strongest card leads";
+  EXPECT_EQ("3", screen->getDeckCell()->getFrontGroup()->getInfos().at(0).userCardId) << "the panel shows it";
 }
 
 TEST_F(RaidPreparationSceneTest, TheHistoryButtonAsksForTheCampaignListAndBackGoesToThePreviousScene) {

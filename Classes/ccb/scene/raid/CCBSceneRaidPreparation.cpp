@@ -17,6 +17,7 @@
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellFeverMode.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellResultBelt.h"
 #include "Classes/ccb/parts/raid/cell/RaidCellSupport.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidCellDeckForm.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsContainerRaidPtAchieve.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsContainerRaidPtGet.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationAttackButton.h"
@@ -24,10 +25,12 @@
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationTwoButtons.h"
 #include "Classes/ccb/parts/raid/preparation_result/RaidPreparationRules.h"
 #include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseCellBoss.h"
+#include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseCellDeckForm.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
+#include "Classes/core/Util.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
@@ -82,11 +85,6 @@ const CCBSceneRaidPreparation::Variant CCBSceneRaidPreparation::kReverse = {
   true,
 };
 
-CCBSceneRaidPreparation::DeckCellHooks& CCBSceneRaidPreparation::deckCellHooks() {
-  static DeckCellHooks hooks;
-  return hooks;
-}
-
 CCBSceneRaidPreparation* CCBSceneRaidPreparation::create(CCNode* parent, CCBReader* reader) {
   return Zorvik::CCB::Parts::createPart<CCBSceneRaidPreparation>(parent, reader);
 }
@@ -97,6 +95,7 @@ CCBSceneRaidPreparation::~CCBSceneRaidPreparation() {
   if (m_raidWork) m_raidWork->setDelegate(nullptr);
   if (m_attackRow) m_attackRow->setDelegate(nullptr);
   if (m_navigationRow) m_navigationRow->setDelegate(nullptr);
+  if (m_deckCell) m_deckCell->setDelegate(nullptr);
   if (ccbPartsInnerHeader_ && ccbPartsInnerHeader_->getDelegate() == this) ccbPartsInnerHeader_->setDelegate(nullptr);
 }
 
@@ -218,9 +217,8 @@ void CCBSceneRaidPreparation::buildContent() {
   y = place(eventTop, y, 0);
   if (visit.ranking) y = addRanking(y);
 
-  const DeckCellHooks& hooks = deckCellHooks();
-  m_deckCell.reset(hooks.create ? hooks.create(this, m_variant.reverse, deckAttribute()) : nullptr);
-  if (!m_deckCell) CCLog("CCBSceneRaidPreparation: no raid party cell");
+  m_deckCell.reset(createDeckCell());
+  if (!m_deckCell) CCLogError("CCBSceneRaidPreparation: the raid party cell could not be read");
   y = place(m_deckCell.get(), y, kDeckGap);
   CCBPartsRaidCellResultBelt* partyBelt = CCBPartsRaidCellResultBelt::createFromCCB();
   if (partyBelt) partyBelt->setText(m_variant.partyBelt);
@@ -376,8 +374,30 @@ void CCBSceneRaidPreparation::pickerClose(CCString* /*value*/, int index) {
   if (index >= R::kSortRows || m_sortType == 0) return;
   const int attribute = deckAttribute();
   if (m_raidWork) m_raidWork->sortRaidDeck(m_sortType, attribute);
-  const DeckCellHooks& hooks = deckCellHooks();
-  if (m_deckCell && hooks.reload) hooks.reload(m_deckCell.get(), this, attribute, R::sortText(index, m_variant.reverse, attribute));
+  if (!m_deckCell) return;
+  m_deckCell->setSortName(R::sortText(index, m_variant.reverse, attribute).c_str());
+  if (auto* reverse = dynamic_cast<CCBPartsRaidReverseCellDeckForm*>(m_deckCell.get())) {
+    reverse->updateList(attribute);
+    return;
+  }
+  m_deckCell->updateList();
+}
+
+CCBPartsRaidCellDeckForm* CCBSceneRaidPreparation::createDeckCell() {
+  if (m_variant.reverse) {
+    auto* cell = dynamic_cast<CCBPartsRaidReverseCellDeckForm*>(Util::loadCustomParts(
+        CCBPartsRaidReverseCellDeckForm::kLayout, CCBPartsRaidReverseCellDeckFormBuilderLoader::loader()));
+    if (!cell) return nullptr;
+    cell->setDelegate(this);
+    cell->setDeckData(deckAttribute());
+    return cell;
+  }
+  auto* cell = dynamic_cast<CCBPartsRaidCellDeckForm*>(
+      Util::loadCustomParts(CCBPartsRaidCellDeckForm::kLayout, CCBPartsRaidCellDeckFormBuilderLoader::loader()));
+  if (!cell) return nullptr;
+  cell->setDelegate(this);
+  cell->setDeckData();
+  return cell;
 }
 
 void CCBSceneRaidPreparation::changeScene(int sceneId) { SceneManager::getInstance()->changeScene(sceneId, true); }

@@ -5,7 +5,6 @@
 // one, then the relief notice.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupGiftDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellBannerButtonDelegate.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidCellDeckFormDelegate.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationAttackButtonDelegate.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationTwoButtonsDelegate.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPickerDelegate.h"
@@ -28,6 +28,7 @@
 
 class CCBPartsInnerHeader;
 class CCBPartsRaidCellBoss;
+class CCBPartsRaidCellDeckForm;
 class CCBPartsRaidCellPreparationAttackButton;
 class CCBPartsRaidCellPreparationReliefTwoButtons;
 class CCBPartsRaidCellPreparationTwoButtons;
@@ -43,6 +44,7 @@ class CCBSceneRaidPreparation : public CCLayer,
                                 public CCBPartsRaidCellPreparationAttackButtonDelegate,
                                 public CCBPartsRaidCellPreparationTwoButtonsDelegate,
                                 public CCBPartsRaidCellBannerButtonDelegate,
+                                public CCBPartsRaidCellDeckFormDelegate,
                                 public Zorvik::CCB::Parts::Scroll::CCBPartsScrollPickerDelegate,
                                 public Work::RaidWorkDelegate {
  public:
@@ -71,14 +73,6 @@ class CCBSceneRaidPreparation : public CCLayer,
   static constexpr float kTallGrowth = 64;
   static constexpr const char* kReliefNoticeText = "サークルメンバーに救援依頼を送りました。";
 
-  // The raid party cell comes from the deck screens: the hooks make it (null: no cell) and
-  // reload it for an attribute with a sort name. Neutral until the deck screens set them.
-  struct DeckCellHooks {
-    std::function<CCNode*(CCBSceneRaidPreparation* scene, bool reverse, int attribute)> create;
-    std::function<void(CCNode* cell, CCBSceneRaidPreparation* scene, int attribute, const std::string& sortName)>
-        reload;
-  };
-  static DeckCellHooks& deckCellHooks();
 
   static CCBSceneRaidPreparation* create(CCNode* parent, CCBReader* reader);
   explicit CCBSceneRaidPreparation(const Variant& variant = kRaid);
@@ -96,9 +90,9 @@ class CCBSceneRaidPreparation : public CCLayer,
 
   // "battleHistoryClicked:": the boss battle's campaign list.
   void battleHistoryClicked(CCObject* sender, CCControlEvent event);
-  // The raid party cell's auto formation and tap.
-  void onDeckAutoFormPicker(CCControlButton* button);
-  void onSingleTap();
+  // CCBPartsRaidCellDeckFormDelegate: the party cell's auto formation and tap.
+  void onDeckAutoFormPicker(CCControlButton* button) override;
+  void onSingleTap() override;
 
   // The next defeat-point reward popup; false when every reward was shown.
   bool dispSubjugationPointCompReward();
@@ -128,7 +122,7 @@ class CCBSceneRaidPreparation : public CCLayer,
   CCBPartsRaidCellPreparationReliefTwoButtons* getReliefRow() const { return m_reliefRow.get(); }
   CCBPartsRaidCellPreparationTwoButtons* getNavigationRow() const { return m_navigationRow.get(); }
   CCNode* getRankingBelt() const { return m_rankingBelt.get(); }
-  CCNode* getDeckCell() const { return m_deckCell.get(); }
+  CCBPartsRaidCellDeckForm* getDeckCell() const { return m_deckCell.get(); }
   int getRankingCellCount() const { return m_rankingCells; }
   CCBPartsInnerHeader* getInnerHeader() const { return ccbPartsInnerHeader_.get(); }
   CCControlButton* getBattleHistoryButton() const { return ccbBtnBattleHistory_.get(); }
@@ -141,6 +135,8 @@ class CCBSceneRaidPreparation : public CCLayer,
   virtual void prepareVisit() {}
   // The party's attribute: 0, or the raid block's rescue attribute.
   int deckAttribute() const;
+  // The plain raid party cell, or the rescue class party cell, filled from the saved party.
+  CCBPartsRaidCellDeckForm* createDeckCell();
 
  private:
   void fitTallScreen();
@@ -166,7 +162,7 @@ class CCBSceneRaidPreparation : public CCLayer,
   engine::RetainPtr<CCBPartsRaidCellPreparationReliefTwoButtons> m_reliefRow;
   engine::RetainPtr<CCBPartsRaidCellPreparationTwoButtons> m_navigationRow;
   engine::RetainPtr<CCNode> m_rankingBelt;
-  engine::RetainPtr<CCNode> m_deckCell;
+  engine::RetainPtr<CCBPartsRaidCellDeckForm> m_deckCell;
 
   engine::RetainPtr<CCBPartsInnerHeader> ccbPartsInnerHeader_;
   engine::RetainPtr<CCNode> ccbScrollNode_;
