@@ -29,7 +29,58 @@ LayoutNode cellButton(const char* name, float x, int tag) {
   return made;
 }
 
+LayoutNode rowButton(const char* name, float x, const char* selector) {
+  LayoutNode made("CCControlButton");
+  if (*name) made.member(name, kCCBTargetTypeDocumentRoot);
+  made.position(x, 0)
+      .propSize("preferedSize", P::kRowButtonWidth, P::kRowButtonHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
 }  // namespace
+
+LayoutNode guildMemberListCell() {
+  LayoutNode back("CCScale9Sprite");
+  back.member("ccb9SpriteBackImage_", kCCBTargetTypeDocumentRoot)
+      .anchorPoint(0, 0)
+      .propSize("preferedSize", P::kRowWidth, P::kRowHeight, kCCBSizeTypeAbsolute);
+  LayoutNode roleSprite("CCSprite");
+  roleSprite.member("ccbRoleSprite_", kCCBTargetTypeDocumentRoot).anchorPoint(0, 0.5f);
+  LayoutNode role = holder("ccbRoleNode_", 10, 105);
+  role.child(roleSprite).child(label("ccbRoleLabel_", 40, 0, 10));
+  LayoutNode user = holder("ccbUserNode_", 0, 0);
+  user.child(subFile("ccbUserIcon_", "CCBPartsThumb.ccb", P::kRowThumbX, P::kRowThumbY))
+      .child(label("ccbUserLabelName_", 120, 88))
+      .child(label("ccbUserLabelLv_", 230, 88, 10));
+  LayoutNode rookie = holder("ccbUserRookieNode_", 10, 90);
+  rookie.child(holder("ccbUserRookieSprite_", 0, 0));
+  LayoutNode info = holder("ccbUserInfoNode_", 80, 45);
+  info.child(label("ccbUserInfoLabelPower_", 40, 25, 10))
+      .child(label("ccbUserInfoLabelLove_", 120, 25, 10))
+      .child(label("ccbUserInfoLabelLogin_", 40, 10, 10))
+      .child(label("ccbUserInfoLabelInvest_", 140, 10, 10));
+  // The centre button answers as the approval, as the layout binds it.
+  LayoutNode roleNode = holder("ccbNodeRole_", 0, 0);
+  roleNode.child(rowButton("ccbBtnRole_", P::kRowRoleX, "pressRole:")).child(label("ccbLabelRoleButton_", P::kRowRoleX, 0, 10));
+  LayoutNode buttons = holder("ccbBtnNode_", 0, P::kRowButtonY);
+  buttons.child(rowButton("ccbBtnLeft_", P::kRowLeftX, "pressLeft:"))
+      .child(label("ccbLabelLeft_", P::kRowLeftX, 0, 10))
+      .child(rowButton("ccbBtnCenter_", P::kRowCentreX, "pressRight:"))
+      .child(label("ccbLabelCenter_", P::kRowCentreX, 0, 10))
+      .child(rowButton("ccbBtnRight_", P::kRowRightX, "pressRight:"))
+      .child(label("ccbLabelRight_", P::kRowRightX, 0, 10))
+      .child(rowButton("ccbBtnDelegate_", P::kRowDelegateX, "pressDelegate:"))
+      .child(label("ccbLabelDelegate_", P::kRowDelegateX, 0, 10))
+      .child(rowButton("ccbBtnRemove_", P::kRowRemoveX, "pressRemove:"))
+      .child(label("ccbLabelRemove_", P::kRowRemoveX, 0, 10))
+      .child(roleNode);
+  LayoutNode minivoth = holder("ccbNodeMinivoth_", 0, P::kRowMinivothY);
+  minivoth.child(rowButton("", P::kRowMinivothX, "pressMinivoth:"));
+  LayoutNode root("CCBPartsGuildMemberListCell");
+  root.contentSize(P::kRowWidth, P::kRowHeight).child(back).child(role).child(user).child(rookie).child(info).child(buttons).child(minivoth);
+  return root;
+}
 
 LayoutNode guildMemberStatusCell() {
   LayoutNode background("CCScale9Sprite");
@@ -119,6 +170,7 @@ LayoutNode guildRoleSelectContainer() {
 
 std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts;
+  layouts.emplace_back("CCBPartsGuildMemberListCell.ccbi", LayoutBuilder().root(guildMemberListCell()));
   layouts.emplace_back("CCBPartsGuildMemberStatusCell.ccbi", LayoutBuilder().root(guildMemberStatusCell()));
   layouts.emplace_back("CCBPartsGuildMemberListKeyVisual.ccbi", LayoutBuilder().root(guildMemberListKeyVisual()));
   layouts.emplace_back("CCBPartsGuildRoleCell.ccbi", LayoutBuilder().root(guildRoleCell()));
