@@ -38,7 +38,45 @@ LayoutNode rowButton(const char* name, float x, const char* selector) {
   return made;
 }
 
+LayoutNode formButton(float x, float y, const char* selector) {
+  LayoutNode made("CCControlButton");
+  made.position(x, y)
+      .propSize("preferedSize", 160, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+// A form of the member screens: its text box over `box`, its two choices and its submit button.
+LayoutNode memberForm(const char* className, const char* boxMember, const char* boxLabel, const char* expLabel,
+                      const char* submitSelector) {
+  LayoutNode box("CCScale9Sprite");
+  box.member(boxMember, kCCBTargetTypeDocumentRoot)
+      .position(P::kFormBoxX, P::kFormBoxY)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 200, 30, kCCBSizeTypeAbsolute);
+  LayoutNode root(className);
+  root.contentSize(320, 400)
+      .child(box)
+      .child(label(boxLabel, P::kFormBoxX + 90, P::kFormBoxY))
+      .child(formButton(P::kFormButtonX, P::kFormPolicyY, "directionSelectClicked:"))
+      .child(label("ccbLabelDirectionSelect_", P::kFormButtonX, P::kFormPolicyY))
+      .child(formButton(P::kFormButtonX, P::kFormExperienceY, "expSelectClicked:"))
+      .child(label(expLabel, P::kFormButtonX, P::kFormExperienceY))
+      .child(formButton(P::kFormSubmitX, P::kFormSubmitY, submitSelector));
+  return root;
+}
+
 }  // namespace
+
+LayoutNode guildMemberSearch() {
+  return memberForm("CCBPartsGuildMemberSearch", "ccbScaleMemberName_", "ccbLabelMemberName_", "ccbLabelExp_",
+                    "searchBtnClicked:");
+}
+
+LayoutNode guildMemberInvitationSetting() {
+  return memberForm("CCBPartsGuildMemberInvitationSetting", "ccbScaleComment_", "ccbLabelComment_",
+                    "ccbLabelExpSelect_", "searchBtnClicked:");
+}
 
 LayoutNode guildMemberListCell() {
   LayoutNode back("CCScale9Sprite");
@@ -170,6 +208,9 @@ LayoutNode guildRoleSelectContainer() {
 
 std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts;
+  layouts.emplace_back("CCBPartsGuildMemberSearch.ccbi", LayoutBuilder().root(guildMemberSearch()));
+  layouts.emplace_back("CCBPartsGuildMemberInvitationSetting.ccbi",
+                       LayoutBuilder().root(guildMemberInvitationSetting()));
   layouts.emplace_back("CCBPartsGuildMemberListCell.ccbi", LayoutBuilder().root(guildMemberListCell()));
   layouts.emplace_back("CCBPartsGuildMemberStatusCell.ccbi", LayoutBuilder().root(guildMemberStatusCell()));
   layouts.emplace_back("CCBPartsGuildMemberListKeyVisual.ccbi", LayoutBuilder().root(guildMemberListKeyVisual()));

@@ -30,6 +30,11 @@ struct GuildMemberPoints {
   static constexpr float kRowMinivothX = 250, kRowMinivothY = 60;
   static constexpr float kRowButtonWidth = 44, kRowButtonHeight = 24;
   static constexpr float kRowThumbX = 10, kRowThumbY = 30;
+  // The member search and wait settings forms (320 x 400): the text box at kFormBoxY, the
+  // policy, experience and search (or save) buttons at kFormButtonX and their y.
+  static constexpr float kFormBoxX = 160, kFormBoxY = 340;
+  static constexpr float kFormButtonX = 200, kFormPolicyY = 290, kFormExperienceY = 240;
+  static constexpr float kFormSubmitX = 160, kFormSubmitY = 150;
 };
 
 testsupport::LayoutNode guildMemberStatusCell();
@@ -40,6 +45,9 @@ testsupport::LayoutNode guildRoleCell();
 // The role popup's body (260 x 300) with its 260 x 200 role list.
 testsupport::LayoutNode guildRoleSelectContainer();
 
+// The member search form and the wait settings form.
+testsupport::LayoutNode guildMemberSearch();
+testsupport::LayoutNode guildMemberInvitationSetting();
 // A row of the member and hand-over lists.
 testsupport::LayoutNode guildMemberListCell();
 
