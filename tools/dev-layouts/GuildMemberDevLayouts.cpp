@@ -78,6 +78,17 @@ LayoutNode guildMemberInvitationSetting() {
                     "ccbLabelExpSelect_", "searchBtnClicked:");
 }
 
+LayoutNode guildMemberListScene(const char* className) {
+  LayoutNode list = holder("ccbScrollNode_", 0, P::kListY);
+  list.contentSize(320, P::kListHeight);
+  LayoutNode root(className);
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(list)
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  return root;
+}
+
 LayoutNode guildMemberListCell() {
   LayoutNode back("CCScale9Sprite");
   back.member("ccb9SpriteBackImage_", kCCBTargetTypeDocumentRoot)
@@ -208,6 +219,8 @@ LayoutNode guildRoleSelectContainer() {
 
 std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts;
+  layouts.emplace_back("CCBSceneGuildMemberList.ccbi",
+                       LayoutBuilder().root(guildMemberListScene("CCBSceneGuildMemberList")));
   layouts.emplace_back("CCBPartsGuildMemberSearch.ccbi", LayoutBuilder().root(guildMemberSearch()));
   layouts.emplace_back("CCBPartsGuildMemberInvitationSetting.ccbi",
                        LayoutBuilder().root(guildMemberInvitationSetting()));

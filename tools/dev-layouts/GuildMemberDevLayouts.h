@@ -35,6 +35,7 @@ struct GuildMemberPoints {
   static constexpr float kFormBoxX = 160, kFormBoxY = 340;
   static constexpr float kFormButtonX = 200, kFormPolicyY = 290, kFormExperienceY = 240;
   static constexpr float kFormSubmitX = 160, kFormSubmitY = 150;
+  static constexpr float kListY = 50, kListHeight = 350;
 };
 
 testsupport::LayoutNode guildMemberStatusCell();
@@ -48,6 +49,9 @@ testsupport::LayoutNode guildRoleSelectContainer();
 // The member search form and the wait settings form.
 testsupport::LayoutNode guildMemberSearch();
 testsupport::LayoutNode guildMemberInvitationSetting();
+// The member list and the hand-over list scenes (320 x 480): the rows' scroll node of
+// 320 x kListHeight at kListY under the inner header.
+testsupport::LayoutNode guildMemberListScene(const char* className);
 // A row of the member and hand-over lists.
 testsupport::LayoutNode guildMemberListCell();
 

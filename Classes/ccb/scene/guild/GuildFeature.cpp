@@ -14,6 +14,7 @@
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildSearchList.h"
@@ -59,4 +60,5 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceSearchBuilderLoader>("CCBSceneGuildGuidanceSearch");
   SceneLoaderRegistry::add<CCBSceneGuildBBSBuilderLoader>("CCBSceneGuildBBS");
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceTopBuilderLoader>("CCBSceneGuildGuidanceTop");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberListBuilderLoader>("CCBSceneGuildMemberList");
 }
