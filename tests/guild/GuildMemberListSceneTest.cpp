@@ -1,9 +1,11 @@
-// @file The member list on the development layouts against the loopback server: the master's
-// applicants tab, the pages, the player's own new role, expelling, approving and the role popup,
-// each action confirmed and answered through the real dispatcher.
+// @file The member list and the hand-over list on the development layouts against the loopback
+// server: the master's applicants tab, the pages, the player's own new role, expelling, approving,
+// the role popup and the hand-over, each action confirmed and answered through the real dispatcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,11 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberList.h"
 #include "Classes/core/ZelvothTime.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildDelegateMemberList.h"
+#include "data/master/MDataManager.h"
+#include "data/master/common/MConfig.h"
 #include "data/master/guild/MGuildRole.h"
+#include "tests/support/MasterRows.h"
 #include "data/work/GuildDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -43,12 +49,12 @@ std::string memberJson(int userId, int roleId) {
   return text;
 }
 
-std::string detailJson(int userId) {
+std::string detailJson(int userId, int level = 30) {
   char text[256];
   std::snprintf(text, sizeof text,
-                "{\"userId\":%d,\"name\":\"P%d\",\"level\":30,\"totalOffense\":10,\"totalDefense\":5,"
+                "{\"userId\":%d,\"name\":\"P%d\",\"level\":%d,\"totalOffense\":10,\"totalDefense\":5,"
                 "\"lastLoginDatetime\":\"2024-04-10T08:00:00\"}",
-                userId, userId);
+                userId, userId, level);
   return text;
 }
 
@@ -59,7 +65,7 @@ std::string membersReply(const std::vector<std::pair<int, int>>& rows, int total
   std::string members, details;
   for (const auto& [userId, roleId] : rows) {
     members += (members.empty() ? "" : ",") + memberJson(userId, roleId);
-    details += (details.empty() ? "" : ",") + detailJson(userId);
+    details += (details.empty() ? "" : ",") + detailJson(userId, userId == 22 ? 9 : 30);
   }
   return okReply("\"memberCount\":" + std::to_string(total) + ",\"guildMemberList\":[" + members +
                  "],\"guildMemberUserDetailList\":[" + details + "],\"guildRoleInfoList\":[" + roles + "]");
@@ -254,6 +260,63 @@ TEST_F(GuildMemberListSceneTest, ARoleChangeReloadsTheFirstPage) {
   ASSERT_EQ(3u, sent(GuildWork::kMember));
   EXPECT_EQ(0.0, sentNumber(GuildWork::kMember, "offset", 2));
   EXPECT_EQ(1, m_screen->getView().getPager()->getCurrentPage());
+}
+
+// Player 22 stands below the creation level (9 of 10).
+TEST_F(GuildMemberListSceneTest, HandOverRowsAndTheHandOverToTheGuildTop) {
+  testsupport::createMasterTable<MConfig>();
+  testsupport::insertMaster("MConfig", { { "configKeyType", "GUILD_CAN_CREATE_LEVEL_MIN" }, { "value", "10" } });
+  Data::MDataManager::destroyInstance();
+  titledRole(kMasterRole, GuildWork::kRoleTypeMaster, "代表");
+  titledRole(kSubMasterRole, GuildWork::kRoleTypeSubMaster, "副代表");
+  titledRole(kMemberRole, GuildWork::kRoleTypeMember, "メンバー");
+  const std::string members = membersReply({ { kMe, kMasterRole }, { 20, kSubMasterRole }, { 21, kMemberRole }, { 22, kMemberRole } }, 4);
+  for (int viewer : { kSubMasterRole, kMasterRole }) {
+    mine(viewer);
+    reply(GuildWork::kMember, members);
+    reply(GuildWork::kTopGet, okReply("\"hasGuild\":true,\"ownGuildId\":\"g-1\",\"guildRoleId\":" +
+                                      std::to_string(viewer) + ",\"guild\":{\"guildId\":\"g-1\"}"));
+    auto* screen = open<CCBSceneGuildDelegateMemberList>(12007, kGuildTop);
+    ASSERT_NE(nullptr, screen);
+    pump(3);
+    testsupport::advanceFrames(1);
+    CCNode* container = screen->getView().getContainer();
+    ASSERT_NE(nullptr, container);
+    std::vector<int> withButton;
+    CCArray* children = container->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      auto* cell = dynamic_cast<Cell*>(children->objectAtIndex(i));
+      if (cell && cell->getNode("ccbBtnDelegate_")->isVisible()) withButton.push_back(cell->getUserId());
+    }
+    std::sort(withButton.begin(), withButton.end());
+    const std::vector<int> expected = viewer == kMasterRole ? std::vector<int> { 20, 21 } : std::vector<int> {};
+    EXPECT_EQ(expected, withButton) << viewer;
+    EXPECT_FALSE(screen->getView().getKeyVisual()->getNode("ccbTab_")->isVisible());
+    if (viewer != kMasterRole) continue;
+
+    Cell* target = nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      auto* cell = dynamic_cast<Cell*>(children->objectAtIndex(i));
+      if (cell && cell->getUserId() == 21) target = cell;
+    }
+    ASSERT_NE(nullptr, target);
+    reply(GuildWork::kMasterDelegate, okReply("\"guild\":{\"guildId\":\"g-1\"}"));
+    m_finger.tap(target->getNode("ccbBtnDelegate_"));
+    testsupport::advanceSeconds(0.5f);
+    EXPECT_EQ("P21さんに代表を引き継ぎます。\nよろしいですか？", popupText(topPopup()));
+    nextRequest();
+    answerPopup(topPopup(), PopupMasterTypes::kPositive);
+    pump(3);
+    testsupport::advanceFrames(1);
+    ASSERT_EQ(1u, sent(GuildWork::kMasterDelegate));
+    EXPECT_EQ(21.0, sentNumber(GuildWork::kMasterDelegate, "targetUserId"));
+    EXPECT_EQ("代表を引き継ぎました。", popupText(topPopup()));
+    const size_t tops = sent(GuildWork::kTopGet);
+    nextRequest();
+    answerPopup(topPopup(), PopupMasterTypes::kNeutral);
+    pump(2);
+    EXPECT_EQ(tops + 1, sent(GuildWork::kTopGet)) << "the guild top is asked for again";
+  }
 }
 
 }  // namespace

@@ -221,6 +221,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts;
   layouts.emplace_back("CCBSceneGuildMemberList.ccbi",
                        LayoutBuilder().root(guildMemberListScene("CCBSceneGuildMemberList")));
+  layouts.emplace_back("CCBSceneGuildDelegateMemberList.ccbi",
+                       LayoutBuilder().root(guildMemberListScene("CCBSceneGuildDelegateMemberList")));
   layouts.emplace_back("CCBPartsGuildMemberSearch.ccbi", LayoutBuilder().root(guildMemberSearch()));
   layouts.emplace_back("CCBPartsGuildMemberInvitationSetting.ccbi",
                        LayoutBuilder().root(guildMemberInvitationSetting()));

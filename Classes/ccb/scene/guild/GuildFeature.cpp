@@ -10,6 +10,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildBBS.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildCreate.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildDelegateMemberList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildEntrance.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
@@ -61,4 +62,5 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildBBSBuilderLoader>("CCBSceneGuildBBS");
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceTopBuilderLoader>("CCBSceneGuildGuidanceTop");
   SceneLoaderRegistry::add<CCBSceneGuildMemberListBuilderLoader>("CCBSceneGuildMemberList");
+  SceneLoaderRegistry::add<CCBSceneGuildDelegateMemberListBuilderLoader>("CCBSceneGuildDelegateMemberList");
 }
