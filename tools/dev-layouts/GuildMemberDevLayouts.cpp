@@ -89,6 +89,18 @@ LayoutNode guildMemberListScene(const char* className) {
   return root;
 }
 
+LayoutNode guildMemberFormScene(const char* className, const char* formMember, const char* formFile) {
+  LayoutNode picker = holder("ccbScrollPickerNode_", 0, 0);
+  picker.contentSize(320, 480);
+  LayoutNode root(className);
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(subFile(formMember, formFile, 0, 0))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400))
+      .child(picker);
+  return root;
+}
+
 LayoutNode guildMemberListCell() {
   LayoutNode back("CCScale9Sprite");
   back.member("ccb9SpriteBackImage_", kCCBTargetTypeDocumentRoot)
@@ -223,6 +235,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
                        LayoutBuilder().root(guildMemberListScene("CCBSceneGuildMemberList")));
   layouts.emplace_back("CCBSceneGuildDelegateMemberList.ccbi",
                        LayoutBuilder().root(guildMemberListScene("CCBSceneGuildDelegateMemberList")));
+  layouts.emplace_back("CCBSceneGuildMemberSearch.ccbi",
+                       LayoutBuilder().root(guildMemberFormScene("CCBSceneGuildMemberSearch", "ccbPartsGuildMemberSearch_",
+                                                                 "CCBPartsGuildMemberSearch.ccb")));
   layouts.emplace_back("CCBPartsGuildMemberSearch.ccbi", LayoutBuilder().root(guildMemberSearch()));
   layouts.emplace_back("CCBPartsGuildMemberInvitationSetting.ccbi",
                        LayoutBuilder().root(guildMemberInvitationSetting()));

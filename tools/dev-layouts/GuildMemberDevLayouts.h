@@ -52,6 +52,9 @@ testsupport::LayoutNode guildMemberInvitationSetting();
 // The member list and the hand-over list scenes (320 x 480): the rows' scroll node of
 // 320 x kListHeight at kListY under the inner header.
 testsupport::LayoutNode guildMemberListScene(const char* className);
+// A form scene (320 x 480): the form at the origin under the inner header, and the picker node
+// over the whole screen.
+testsupport::LayoutNode guildMemberFormScene(const char* className, const char* formMember, const char* formFile);
 // A row of the member and hand-over lists.
 testsupport::LayoutNode guildMemberListCell();
 

@@ -16,6 +16,7 @@
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberList.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildSearchList.h"
@@ -63,4 +64,5 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceTopBuilderLoader>("CCBSceneGuildGuidanceTop");
   SceneLoaderRegistry::add<CCBSceneGuildMemberListBuilderLoader>("CCBSceneGuildMemberList");
   SceneLoaderRegistry::add<CCBSceneGuildDelegateMemberListBuilderLoader>("CCBSceneGuildDelegateMemberList");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberSearchBuilderLoader>("CCBSceneGuildMemberSearch");
 }
