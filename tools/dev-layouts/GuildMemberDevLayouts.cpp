@@ -101,6 +101,19 @@ LayoutNode guildMemberFormScene(const char* className, const char* formMember, c
   return root;
 }
 
+LayoutNode guildMemberTableScene(const char* className, bool withTabs) {
+  LayoutNode table = holder("ccbNodeTableView_", 0, P::kTableY);
+  table.contentSize(320, P::kTableHeight);
+  LayoutNode root(className);
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(table)
+      .child(subFile("ccbPartsHintMessage_", "CCBPartsHintMessage.ccb", 0, 340));
+  if (withTabs) root.child(subFile("ccbPartsTwoTabs_", "CCBPartsTwoTabs.ccb", 0, 305));
+  root.child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  return root;
+}
+
 LayoutNode guildMemberListCell() {
   LayoutNode back("CCScale9Sprite");
   back.member("ccb9SpriteBackImage_", kCCBTargetTypeDocumentRoot)
@@ -238,6 +251,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
   layouts.emplace_back("CCBSceneGuildMemberSearch.ccbi",
                        LayoutBuilder().root(guildMemberFormScene("CCBSceneGuildMemberSearch", "ccbPartsGuildMemberSearch_",
                                                                  "CCBPartsGuildMemberSearch.ccb")));
+  layouts.emplace_back("CCBSceneGuildMemberSearchResult.ccbi",
+                       LayoutBuilder().root(guildMemberTableScene("CCBSceneGuildMemberSearchResult", false)));
   layouts.emplace_back("CCBPartsGuildMemberSearch.ccbi", LayoutBuilder().root(guildMemberSearch()));
   layouts.emplace_back("CCBPartsGuildMemberInvitationSetting.ccbi",
                        LayoutBuilder().root(guildMemberInvitationSetting()));

@@ -36,6 +36,7 @@ struct GuildMemberPoints {
   static constexpr float kFormButtonX = 200, kFormPolicyY = 290, kFormExperienceY = 240;
   static constexpr float kFormSubmitX = 160, kFormSubmitY = 150;
   static constexpr float kListY = 50, kListHeight = 350;
+  static constexpr float kTableY = 0, kTableHeight = 300;
 };
 
 testsupport::LayoutNode guildMemberStatusCell();
@@ -55,6 +56,9 @@ testsupport::LayoutNode guildMemberListScene(const char* className);
 // A form scene (320 x 480): the form at the origin under the inner header, and the picker node
 // over the whole screen.
 testsupport::LayoutNode guildMemberFormScene(const char* className, const char* formMember, const char* formFile);
+// A table scene (320 x 480): the hint message under the inner header, the tabs below it when
+// asked for, and the table node of 320 x kTableHeight at kTableY.
+testsupport::LayoutNode guildMemberTableScene(const char* className, bool withTabs);
 // A row of the member and hand-over lists.
 testsupport::LayoutNode guildMemberListCell();
 

@@ -17,6 +17,7 @@
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearch.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearchResult.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildSearchList.h"
@@ -65,4 +66,5 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildMemberListBuilderLoader>("CCBSceneGuildMemberList");
   SceneLoaderRegistry::add<CCBSceneGuildDelegateMemberListBuilderLoader>("CCBSceneGuildDelegateMemberList");
   SceneLoaderRegistry::add<CCBSceneGuildMemberSearchBuilderLoader>("CCBSceneGuildMemberSearch");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberSearchResultBuilderLoader>("CCBSceneGuildMemberSearchResult");
 }

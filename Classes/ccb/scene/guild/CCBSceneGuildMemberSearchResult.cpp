@@ -1,0 +1,208 @@
+// @file The member search result (scene 12151).
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearchResult.h"
+
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/GuildManager.h"
+#include "Classes/Work/GuildWork.h"
+#include "Classes/ccb/common/ContentViewCommon.h"
+#include "Classes/ccb/parts/common/CCBPartsHintMessage.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
+#include "Classes/ccb/parts/common/CCBPartsPager.h"
+#include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildMemberStatusCell.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/scene/guild/GuildFormRules.h"
+#include "Classes/ccb/scene/guild/GuildMemberRules.h"
+#include "Classes/ccb/scene/guild/GuildSceneLayout.h"
+#include "Classes/core/GameDataManager.h"
+#include "Classes/core/ScreenConst.h"
+#include "Classes/core/Util.h"
+#include "Classes/network/ApiInformation.h"
+#include "Classes/popup/PopupUtil.h"
+#include "data/work/CommonDataWork.h"
+#include "engine/layout/CCBReader.h"
+#include "engine/layout/CCNodeLoaderLibrary.h"
+#include "engine/ui/CCTableViewCell.h"
+
+using namespace Zorvik::CCB::Parts;
+
+namespace {
+constexpr const char* kSource = "CCBSceneGuildMemberSearchResult.cpp";
+constexpr int kCellType = CCBPartsGuildMemberStatusCell::kCellTypeInvite;
+
+GuildManager* manager() { return GuildManager::sharedManager(); }
+}  // namespace
+
+CCBSceneGuildMemberSearchResult* CCBSceneGuildMemberSearchResult::create(CCNode* parent, CCBReader* reader) {
+  return createPart<CCBSceneGuildMemberSearchResult>(parent, reader);
+}
+
+CCBSceneGuildMemberSearchResult::CCBSceneGuildMemberSearchResult() = default;
+
+CCBSceneGuildMemberSearchResult::~CCBSceneGuildMemberSearchResult() {
+  if (m_innerHeader && m_innerHeader->getDelegate() == this) m_innerHeader->setDelegate(nullptr);
+  if (m_hint) m_hint->setDelegate(nullptr);
+  if (m_work) m_work->setDelegate(nullptr);
+  if (m_table) {
+    m_table->setDataSource(nullptr);
+    m_table->setDelegate(nullptr);
+  }
+}
+
+void CCBSceneGuildMemberSearchResult::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
+  if (!reader || !reader->getCCNodeLoaderLibrary()) return;
+  CCNodeLoaderLibrary* library = reader->getCCNodeLoaderLibrary();
+  Zorvik::CCB::ContentView::registerSceneLoaders(library);
+  library->registerCCNodeLoader("CCBPartsHintMessage", CCBPartsHintMessageBuilderLoader::loader());
+}
+
+bool CCBSceneGuildMemberSearchResult::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+  if (target != this) return false;
+  if (isMemberName(name, "ccbPartsInnerHeader_")) return bindMember(m_innerHeader, node, kSource);
+  if (isMemberName(name, "ccbPartsHintMessage_")) return bindMember(m_hint, node, kSource);
+  if (isMemberName(name, "ccbNodeTableView_")) return bindMember(m_tableNode, node, kSource);
+  return false;
+}
+
+void CCBSceneGuildMemberSearchResult::onEnter() {
+  CCLayer::onEnter();
+  if (m_work) return;
+  m_work = std::make_unique<Work::GuildWork>();
+  m_work->setDelegate(this);
+  if (ScreenConst::isTallScreen()) {
+    Zorvik::CCB::ContentView::raiseForTallScreen(m_innerHeader.get());
+    Zorvik::CCB::ContentView::raiseForTallScreen(m_hint.get());
+    if (m_tableNode) {
+      m_tableNode->setPositionY(m_tableNode->getPositionY() - ScreenConst::kTallScreenShift);
+      const CCSize size = m_tableNode->getContentSize();
+      m_tableNode->setContentSize(CCSize(size.width, size.height + GuildSceneLayout::kTallGrowth));
+    }
+  }
+  if (m_innerHeader) {
+    m_innerHeader->setHeaderTitle(kTitle);
+    m_innerHeader->setDelegate(this);
+  }
+  if (m_hint) {
+    const char* hint = Data::CommonDataWork::getMMessageValue("guild_search_uno");
+    m_hint->setHintMessage(hint ? hint : "");
+    m_hint->setDelegate(this);
+  }
+  if (m_tableNode) {
+    m_table.reset(CCTableView::create(this, m_tableNode->getContentSize()));
+    if (m_table) {
+      m_table->setDelegate(this);
+      m_table->setVerticalFillOrder(kCCTableViewFillTopDown);
+      m_table->setPosition(CCPoint(0, 0));
+      m_tableNode->addChild(m_table.get(), 1);
+    }
+  }
+  requestSearch();
+}
+
+void CCBSceneGuildMemberSearchResult::requestSearch() {
+  const TGuildMemberSearchParam c = manager()->getMemberSearchParams();
+  if (m_work) m_work->ApiRequestGuildInviteSearch(c.name, c.policyType, c.experienceType, c.offset);
+}
+
+void CCBSceneGuildMemberSearchResult::getGuildInviteSearchResponseCallback(Work::ApiGuildInviteSearchParam found) {
+  m_players = std::move(found.awaitList);
+  m_pages = GuildSearchRules::pagesAfterAnswer(m_pages, found.totalCount, manager()->getMemberSearchParams().offset);
+  m_rowCount = GuildSearchRules::cellCount(m_players.size());
+  if (!m_table) return;
+  m_table->reloadData();
+  m_table->setContentOffset(CCPoint(0, m_table->minContainerOffset().y));
+}
+
+unsigned int CCBSceneGuildMemberSearchResult::numberOfCellsInTableView(CCTableView* /*table*/) {
+  return static_cast<unsigned int>(m_rowCount);
+}
+
+CCSize CCBSceneGuildMemberSearchResult::tableCellSizeForIndex(CCTableView* /*table*/, unsigned int idx) {
+  const float width = m_tableNode ? m_tableNode->getContentSize().width : 320;
+  return CCSize(width, GuildMemberRules::statusRowHeight(kCellType, static_cast<int>(idx), m_rowCount));
+}
+
+CCTableViewCell* CCBSceneGuildMemberSearchResult::tableCellAtIndex(CCTableView* table, unsigned int idx) {
+  CCTableViewCell* row = table ? table->dequeueCell() : nullptr;
+  if (!row) row = CCTableViewCell::create();
+  const size_t index = idx;
+  if (static_cast<int>(idx) == m_rowCount - 1) {
+    row->removeAllChildrenWithCleanup(true);
+    auto* pager = dynamic_cast<CCBPartsPager*>(Util::loadCustomParts("CCBPartsPager", CCBPartsPagerBuilderLoader::loader()));
+    if (!pager) return row;
+    pager->setPosition(CCPoint(0, 0));
+    pager->setDelegate(this);
+    pager->setMaxPage(m_pages.count);
+    pager->setPage(m_pages.current);
+    pager->setTag(kPagerTag);
+    row->addChild(pager);
+    return row;
+  }
+  if (row->getChildByTag(kPagerTag)) row->removeAllChildrenWithCleanup(true);
+  if (index >= m_players.size()) return row;
+  auto* cell = dynamic_cast<CCBPartsGuildMemberStatusCell*>(row->getChildByTag(kCellTag));
+  if (!cell) {
+    cell = CCBPartsGuildMemberStatusCell::createFromCCB();
+    if (!cell) return row;
+    cell->setPosition(CCPoint(0, 0));
+    cell->setTag(kCellTag);
+    cell->setDelegate(this);
+    row->addChild(cell);
+  }
+  const Work::GuildInviteAwait& player = m_players[index];
+  const Work::UserDetail& detail = player.userDetail;
+  cell->setCellType(CCBPartsGuildMemberStatusCell::kCellTypeInvite);
+  cell->setUserName(detail.name);
+  cell->setUserLevel(detail.level);
+  cell->setTotalAtkPoint(detail.totalOffense + detail.totalDefense);
+  cell->setLikeDirectionString(GuildFormRules::policyName(player.policyType).c_str());
+  cell->setExpString(GuildMemberRules::experienceName(player.experienceType).c_str());
+  cell->setCardIdAndLimitbreakcount(detail.partner.cardId, detail.partner.limitBreakCount, 0, 0);
+  cell->setRookie(detail.rookieFlg);
+  cell->setUserId(player.userId);
+  return row;
+}
+
+void CCBSceneGuildMemberSearchResult::pagerPageChanged(CCNode* /*pager*/, int page) {
+  if (page == m_pages.current) return;
+  m_pages.current = page;
+  manager()->setMemberSearchOffset(GuildSearchRules::offsetOfPage(page));
+  requestSearch();
+}
+
+void CCBSceneGuildMemberSearchResult::confirmBtnClicked(CCObject* /*sender*/, int action, int userId) {
+  if (action == CCBPartsGuildMemberStatusCell::kActionThumb) {
+    Data::GameDataManager::sharedManager()->setMyDataUserId(userId);
+    SceneManager::getInstance()->changeScene(kSceneIdProfile, false);
+    return;
+  }
+  m_invitedUserId = userId;
+  GuildSceneLayout::showPopup(PopupUtil::doubleButtonPopup("勧誘する", "閉じる", kAsk, PopupUtil::kSmallPopup, this),
+                              kTagAsk);
+}
+
+void CCBSceneGuildMemberSearchResult::endRemovePopupAnimation(CCBPartsPopupMaster* popup,
+                                                              PopupMasterTypes::PopupButtonType type) {
+  if (!popup) return;
+  if (popup->getTag() == kTagAsk && type == PopupMasterTypes::kPositive) {
+    if (m_work) m_work->ApiRequestGuildInviteRequest(m_invitedUserId);
+    return;
+  }
+  if (popup->getTag() == kTagInvited) requestSearch();
+}
+
+void CCBSceneGuildMemberSearchResult::getGuildInviteRequestResponseCallback() {
+  GuildSceneLayout::showPopup(PopupUtil::singleButtonPopup("閉じる", kInvited, PopupUtil::kSmallPopup, this), kTagInvited);
+}
+
+void CCBSceneGuildMemberSearchResult::guildWorkRequestErrorCallback(int /*status*/, std::string message) {
+  GuildSceneLayout::showPopup(PopupUtil::singleButtonPopup("閉じる", message.c_str(), PopupUtil::kSmallPopup, nullptr), 0);
+}
+
+void CCBSceneGuildMemberSearchResult::onHintButtonClicked() {
+  const char* url = Network::ApiInformation::sharedApiInformation()->getWebViewApiUrl(kHelpWebKind, 0);
+  GuildSceneLayout::showPopup(PopupUtil::webviewPopupWithSizeType("ヘルプ", url, 1, nullptr, this), kTagHelp);
+}
+
+void CCBSceneGuildMemberSearchResult::backButtonClicked(CCObject* /*sender*/) {
+  SceneManager::getInstance()->changeScene(kSceneIdSearch, false);
+}
