@@ -253,6 +253,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
                                                                  "CCBPartsGuildMemberSearch.ccb")));
   layouts.emplace_back("CCBSceneGuildMemberSearchResult.ccbi",
                        LayoutBuilder().root(guildMemberTableScene("CCBSceneGuildMemberSearchResult", false)));
+  layouts.emplace_back("CCBSceneGuildMemberInvitationSetting.ccbi",
+                       LayoutBuilder().root(guildMemberFormScene("CCBSceneGuildMemberInvitationSetting",
+                                                                 "ccbPartsGuildMemberInvitationSetting_",
+                                                                 "CCBPartsGuildMemberInvitationSetting.ccb")));
   layouts.emplace_back("CCBPartsGuildMemberSearch.ccbi", LayoutBuilder().root(guildMemberSearch()));
   layouts.emplace_back("CCBPartsGuildMemberInvitationSetting.ccbi",
                        LayoutBuilder().root(guildMemberInvitationSetting()));

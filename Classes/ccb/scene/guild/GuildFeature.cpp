@@ -15,6 +15,7 @@
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberInvitationSetting.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearchResult.h"
@@ -67,4 +68,5 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildDelegateMemberListBuilderLoader>("CCBSceneGuildDelegateMemberList");
   SceneLoaderRegistry::add<CCBSceneGuildMemberSearchBuilderLoader>("CCBSceneGuildMemberSearch");
   SceneLoaderRegistry::add<CCBSceneGuildMemberSearchResultBuilderLoader>("CCBSceneGuildMemberSearchResult");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberInvitationSettingBuilderLoader>("CCBSceneGuildMemberInvitationSetting");
 }
