@@ -14,6 +14,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearchResult.h"
+#include "Classes/ccb/scene/guild/GuildTableRows.h"
 #include "engine/ui/CCTableViewCell.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/NativeEntry.h"
@@ -122,7 +123,7 @@ class GuildMemberSearchResultTest : public guildtest::GuildSceneTest {
   size_t searches() const { return m_server.sendCount(pathOf(GuildWork::kInviteSearch)); }
   CCBPartsGuildMemberStatusCell* cellAt(unsigned index) const {
     CCTableViewCell* row = m_result->getTable()->cellAtIndex(index);
-    return row ? dynamic_cast<CCBPartsGuildMemberStatusCell*>(row->getChildByTag(Result::kCellTag)) : nullptr;
+    return row ? dynamic_cast<CCBPartsGuildMemberStatusCell*>(row->getChildByTag(GuildTableRows::kCellTag)) : nullptr;
   }
 
   Result* m_result { nullptr };

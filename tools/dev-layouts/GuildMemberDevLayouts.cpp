@@ -257,6 +257,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
                        LayoutBuilder().root(guildMemberFormScene("CCBSceneGuildMemberInvitationSetting",
                                                                  "ccbPartsGuildMemberInvitationSetting_",
                                                                  "CCBPartsGuildMemberInvitationSetting.ccb")));
+  layouts.emplace_back("CCBSceneGuildMemberInvitationStatus.ccbi",
+                       LayoutBuilder().root(guildMemberTableScene("CCBSceneGuildMemberInvitationStatus", true)));
   layouts.emplace_back("CCBPartsGuildMemberSearch.ccbi", LayoutBuilder().root(guildMemberSearch()));
   layouts.emplace_back("CCBPartsGuildMemberInvitationSetting.ccbi",
                        LayoutBuilder().root(guildMemberInvitationSetting()));

@@ -7,15 +7,14 @@
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/common/CCBPartsHintMessage.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
-#include "Classes/ccb/parts/common/CCBPartsPager.h"
 #include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildMemberStatusCell.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/guild/GuildFormRules.h"
 #include "Classes/ccb/scene/guild/GuildMemberRules.h"
 #include "Classes/ccb/scene/guild/GuildSceneLayout.h"
+#include "Classes/ccb/scene/guild/GuildTableRows.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
-#include "Classes/core/Util.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
 #include "data/work/CommonDataWork.h"
@@ -86,15 +85,7 @@ void CCBSceneGuildMemberSearchResult::onEnter() {
     m_hint->setHintMessage(hint ? hint : "");
     m_hint->setDelegate(this);
   }
-  if (m_tableNode) {
-    m_table.reset(CCTableView::create(this, m_tableNode->getContentSize()));
-    if (m_table) {
-      m_table->setDelegate(this);
-      m_table->setVerticalFillOrder(kCCTableViewFillTopDown);
-      m_table->setPosition(CCPoint(0, 0));
-      m_tableNode->addChild(m_table.get(), 1);
-    }
-  }
+  m_table.reset(GuildTableRows::makeTable(m_tableNode.get(), this, this));
   requestSearch();
 }
 
@@ -126,39 +117,18 @@ CCTableViewCell* CCBSceneGuildMemberSearchResult::tableCellAtIndex(CCTableView* 
   if (!row) row = CCTableViewCell::create();
   const size_t index = idx;
   if (static_cast<int>(idx) == m_rowCount - 1) {
-    row->removeAllChildrenWithCleanup(true);
-    auto* pager = dynamic_cast<CCBPartsPager*>(Util::loadCustomParts("CCBPartsPager", CCBPartsPagerBuilderLoader::loader()));
-    if (!pager) return row;
-    pager->setPosition(CCPoint(0, 0));
-    pager->setDelegate(this);
-    pager->setMaxPage(m_pages.count);
-    pager->setPage(m_pages.current);
-    pager->setTag(kPagerTag);
-    row->addChild(pager);
+    GuildTableRows::fillPagerRow(row, this, m_pages);
     return row;
   }
-  if (row->getChildByTag(kPagerTag)) row->removeAllChildrenWithCleanup(true);
+  GuildTableRows::clearPagerRow(row);
   if (index >= m_players.size()) return row;
-  auto* cell = dynamic_cast<CCBPartsGuildMemberStatusCell*>(row->getChildByTag(kCellTag));
-  if (!cell) {
-    cell = CCBPartsGuildMemberStatusCell::createFromCCB();
-    if (!cell) return row;
-    cell->setPosition(CCPoint(0, 0));
-    cell->setTag(kCellTag);
-    cell->setDelegate(this);
-    row->addChild(cell);
-  }
+  CCBPartsGuildMemberStatusCell* cell = GuildTableRows::statusCellOf(row, this);
+  if (!cell) return row;
   const Work::GuildInviteAwait& player = m_players[index];
-  const Work::UserDetail& detail = player.userDetail;
   cell->setCellType(CCBPartsGuildMemberStatusCell::kCellTypeInvite);
-  cell->setUserName(detail.name);
-  cell->setUserLevel(detail.level);
-  cell->setTotalAtkPoint(detail.totalOffense + detail.totalDefense);
+  GuildTableRows::fillPlayer(cell, player.userDetail, player.userId);
   cell->setLikeDirectionString(GuildFormRules::policyName(player.policyType).c_str());
   cell->setExpString(GuildMemberRules::experienceName(player.experienceType).c_str());
-  cell->setCardIdAndLimitbreakcount(detail.partner.cardId, detail.partner.limitBreakCount, 0, 0);
-  cell->setRookie(detail.rookieFlg);
-  cell->setUserId(player.userId);
   return row;
 }
 

@@ -44,8 +44,6 @@ class CCBSceneGuildMemberSearchResult : public CCLayer,
   static constexpr const char* kTitle = "検索結果";
   static constexpr const char* kAsk = "勧誘しますか？";
   static constexpr const char* kInvited = "勧誘しました";
-  static constexpr int kCellTag = 11234;
-  static constexpr int kPagerTag = 11235;
   static constexpr int kTagAsk = 1;
   static constexpr int kTagInvited = 2;
   static constexpr int kTagHelp = 9988;

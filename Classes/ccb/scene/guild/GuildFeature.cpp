@@ -16,6 +16,7 @@
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberInvitationSetting.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberInvitationStatus.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearchResult.h"
@@ -69,4 +70,5 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildMemberSearchBuilderLoader>("CCBSceneGuildMemberSearch");
   SceneLoaderRegistry::add<CCBSceneGuildMemberSearchResultBuilderLoader>("CCBSceneGuildMemberSearchResult");
   SceneLoaderRegistry::add<CCBSceneGuildMemberInvitationSettingBuilderLoader>("CCBSceneGuildMemberInvitationSetting");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberInvitationStatusBuilderLoader>("CCBSceneGuildMemberInvitationStatus");
 }
