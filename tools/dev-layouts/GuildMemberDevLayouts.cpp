@@ -259,6 +259,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
                                                                  "CCBPartsGuildMemberInvitationSetting.ccb")));
   layouts.emplace_back("CCBSceneGuildMemberInvitationStatus.ccbi",
                        LayoutBuilder().root(guildMemberTableScene("CCBSceneGuildMemberInvitationStatus", true)));
+  layouts.emplace_back("CCBSceneGuildInvitationStatus.ccbi",
+                       LayoutBuilder().root(guildMemberTableScene("CCBSceneGuildInvitationStatus", true)));
   layouts.emplace_back("CCBPartsGuildMemberSearch.ccbi", LayoutBuilder().root(guildMemberSearch()));
   layouts.emplace_back("CCBPartsGuildMemberInvitationSetting.ccbi",
                        LayoutBuilder().root(guildMemberInvitationSetting()));

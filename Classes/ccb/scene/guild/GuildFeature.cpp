@@ -14,6 +14,7 @@
 #include "Classes/ccb/scene/guild/CCBSceneGuildEntrance.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildInvitationStatus.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberInvitationSetting.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberInvitationStatus.h"
@@ -71,4 +72,5 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildMemberSearchResultBuilderLoader>("CCBSceneGuildMemberSearchResult");
   SceneLoaderRegistry::add<CCBSceneGuildMemberInvitationSettingBuilderLoader>("CCBSceneGuildMemberInvitationSetting");
   SceneLoaderRegistry::add<CCBSceneGuildMemberInvitationStatusBuilderLoader>("CCBSceneGuildMemberInvitationStatus");
+  SceneLoaderRegistry::add<CCBSceneGuildInvitationStatusBuilderLoader>("CCBSceneGuildInvitationStatus");
 }
