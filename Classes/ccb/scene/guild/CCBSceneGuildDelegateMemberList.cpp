@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/guild/GuildMemberRules.h"
 #include "Classes/ccb/scene/guild/GuildSceneLayout.h"
+#include "Classes/ccb/scene/guild/GuildTableRows.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/layout/CCBReader.h"
@@ -55,14 +56,8 @@ void CCBSceneGuildDelegateMemberList::onEnter() {
   if (m_work) return;
   m_work = std::make_unique<Work::GuildWork>();
   m_work->setDelegate(this);
-  if (ScreenConst::isTallScreen()) {
-    Zorvik::CCB::ContentView::raiseForTallScreen(m_innerHeader.get());
-    if (m_scrollNode) {
-      m_scrollNode->setPositionY(m_scrollNode->getPositionY() - ScreenConst::kTallScreenShift);
-      const CCSize size = m_scrollNode->getContentSize();
-      m_scrollNode->setContentSize(CCSize(size.width, size.height + GuildSceneLayout::kTallGrowth));
-    }
-  }
+  if (ScreenConst::isTallScreen()) Zorvik::CCB::ContentView::raiseForTallScreen(m_innerHeader.get());
+  GuildTableRows::lowerForTallScreen(m_scrollNode.get());
   if (m_innerHeader) {
     m_innerHeader->setHeaderTitle(kTitle);
     m_innerHeader->setDelegate(this);

@@ -75,14 +75,8 @@ void Status::onEnter() {
   if (m_work) return;
   m_work = std::make_unique<Work::GuildWork>();
   m_work->setDelegate(this);
-  if (ScreenConst::isTallScreen()) {
-    Zorvik::CCB::ContentView::raiseForTallScreen(m_innerHeader.get());
-    if (m_tableNode) {
-      m_tableNode->setPositionY(m_tableNode->getPositionY() - ScreenConst::kTallScreenShift);
-      const CCSize size = m_tableNode->getContentSize();
-      m_tableNode->setContentSize(CCSize(size.width, size.height + GuildSceneLayout::kTallGrowth));
-    }
-  }
+  if (ScreenConst::isTallScreen()) Zorvik::CCB::ContentView::raiseForTallScreen(m_innerHeader.get());
+  GuildTableRows::lowerForTallScreen(m_tableNode.get());
   if (m_innerHeader) m_innerHeader->setDelegate(this);
   if (m_tabs) {
     m_tabs->setButtonTitle(kApplicationsTab, kInvitationsTitle);

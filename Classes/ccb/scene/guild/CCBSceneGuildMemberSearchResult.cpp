@@ -70,12 +70,8 @@ void CCBSceneGuildMemberSearchResult::onEnter() {
   if (ScreenConst::isTallScreen()) {
     Zorvik::CCB::ContentView::raiseForTallScreen(m_innerHeader.get());
     Zorvik::CCB::ContentView::raiseForTallScreen(m_hint.get());
-    if (m_tableNode) {
-      m_tableNode->setPositionY(m_tableNode->getPositionY() - ScreenConst::kTallScreenShift);
-      const CCSize size = m_tableNode->getContentSize();
-      m_tableNode->setContentSize(CCSize(size.width, size.height + GuildSceneLayout::kTallGrowth));
-    }
   }
+  GuildTableRows::lowerForTallScreen(m_tableNode.get());
   if (m_innerHeader) {
     m_innerHeader->setHeaderTitle(kTitle);
     m_innerHeader->setDelegate(this);

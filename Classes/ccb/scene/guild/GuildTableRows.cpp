@@ -4,6 +4,8 @@
 #include "Classes/Work/PartnerRecords.h"
 #include "Classes/ccb/parts/common/CCBPartsPager.h"
 #include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildMemberStatusCell.h"
+#include "Classes/ccb/scene/guild/GuildSceneLayout.h"
+#include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "engine/ui/CCTableViewCell.h"
 
@@ -18,6 +20,13 @@ CCTableView* makeTable(CCNode* node, CCTableViewDataSource* source, CCTableViewD
   table->setPosition(CCPoint(0, 0));
   node->addChild(table, 1);
   return table;
+}
+
+void lowerForTallScreen(CCNode* node) {
+  if (!node || !ScreenConst::isTallScreen()) return;
+  node->setPositionY(node->getPositionY() - ScreenConst::kTallScreenShift);
+  const CCSize size = node->getContentSize();
+  node->setContentSize(CCSize(size.width, size.height + GuildSceneLayout::kTallGrowth));
 }
 
 void fillPagerRow(CCTableViewCell* row, CCBPartsPagerDelegate* owner, const GuildSearchRules::Pages& pages) {

@@ -21,6 +21,8 @@ constexpr int kCellTag = 11234;
 // A table of the node's size at its origin, filling from the top, added to the node; null without
 // a node.
 CCTableView* makeTable(CCNode* node, CCTableViewDataSource* source, CCTableViewDelegate* delegate);
+// On a tall screen: the node 32 points down and 64 taller; nothing on other screens.
+void lowerForTallScreen(CCNode* node);
 // Empties the row and puts a pager of the pages in it, reporting to `owner`.
 void fillPagerRow(CCTableViewCell* row, CCBPartsPagerDelegate* owner, const GuildSearchRules::Pages& pages);
 // Takes the pager out of a row that is to hold a record again.
