@@ -15,6 +15,7 @@
 #include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildMemberListCell.h"
 #include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildMemberListKeyVisual.h"
 #include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildRoleCell.h"
+#include "Classes/ccb/parts/guild/MemberList/CCBPartsGuildRoleSelectContainer.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildMemberList.h"
@@ -29,6 +30,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "tests/guild/GuildSceneTestKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tools/dev-layouts/GuildMemberDevLayouts.h"
 
 namespace {
 
@@ -245,9 +247,15 @@ TEST_F(GuildMemberListSceneTest, ARoleChangeReloadsTheFirstPage) {
   ASSERT_NE(nullptr, popup);
   EXPECT_EQ(CCBSceneGuildMemberList::kTagRolePopup, popup->getTag());
 
+  auto* body = dynamic_cast<CCBPartsGuildRoleSelectContainer*>(popup->getContainer());
+  ASSERT_NE(nullptr, body);
+  ASSERT_EQ(1u, body->getCells().size()) << "only the free role";
+  EXPECT_EQ(3, body->getCells()[0]->getRoleId());
+
   reply(GuildWork::kAppointment, okReply("\"guild\":{\"guildId\":\"g-1\"},\"appointedUserList\":[]"));
   nextRequest();
-  m_screen->pressedRoleCellSelect(3);
+  m_finger.tap(body->getCells()[0]->convertToWorldSpace(
+      CCPoint(devlayouts::GuildMemberPoints::kRoleButtonX, devlayouts::GuildMemberPoints::kRoleButtonY)));
   pump(3);
   testsupport::advanceSeconds(0.5f);
   ASSERT_EQ(1u, sent(GuildWork::kAppointment));
