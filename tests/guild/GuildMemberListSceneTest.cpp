@@ -199,6 +199,25 @@ TEST_F(GuildMemberListSceneTest, ExpellingIsConfirmedSentAndAnswered) {
   EXPECT_EQ(1, m_screen->getView().getKeyVisual()->getMemberCount());
 }
 
+TEST_F(GuildMemberListSceneTest, AClosedErrorReloadsTheFirstPage) {
+  ASSERT_NE(nullptr, openList(kMasterRole, membersReply({ { kMe, kMasterRole }, { 20, kMemberRole } }, 25)));
+  nextRequest();
+  m_screen->pagerPageChanged(m_screen->getView().getPager(), 3);
+  pump(3);
+  reply(GuildWork::kMemberDelete, apitest::codeReply(22715));
+  confirm(row(20)->getNode("ccbBtnRemove_"), PopupMasterTypes::kPositive);
+  CCBPartsPopupMaster* error = topPopup();
+  ASSERT_NE(nullptr, error);
+  EXPECT_EQ(CCBSceneGuildMemberList::kTagError, error->getTag());
+  const size_t before = sent(GuildWork::kMember);
+  nextRequest();
+  answerPopup(error, PopupMasterTypes::kNeutral);
+  pump(3);
+  ASSERT_EQ(before + 1, sent(GuildWork::kMember));
+  EXPECT_EQ(0.0, sentNumber(GuildWork::kMember, "offset", before));
+  EXPECT_EQ(1, m_screen->getView().getPager()->getCurrentPage());
+}
+
 TEST_F(GuildMemberListSceneTest, ApprovingOnTheApplicantsTabAddsAMember) {
   ASSERT_NE(nullptr, openList(kMasterRole, membersReply({ { kMe, kMasterRole } }, 5)));
   reply(GuildWork::kApplicationsGet, applicationsReply({ 60, 61 }));
