@@ -51,12 +51,15 @@ std::string memberJson(int userId, int roleId) {
   return text;
 }
 
+// Player kToday logged in on the answers' day (2024-05-01); the others three weeks before.
+constexpr int kToday = 10;
+
 std::string detailJson(int userId, int level = 30) {
   char text[256];
   std::snprintf(text, sizeof text,
                 "{\"userId\":%d,\"name\":\"P%d\",\"level\":%d,\"totalOffense\":10,\"totalDefense\":5,"
-                "\"lastLoginDatetime\":\"2024-04-10T08:00:00\"}",
-                userId, userId, level);
+                "\"lastLoginDatetime\":\"%s\"}",
+                userId, userId, level, userId == kToday ? "2024-05-01T09:00:00" : "2024-04-10T08:00:00");
   return text;
 }
 
@@ -184,6 +187,21 @@ TEST_F(GuildMemberListSceneTest, AnAnswerWithThePlayersNewRoleIsUsedBeforeTheRow
   ASSERT_NE(nullptr, row(20));
   EXPECT_TRUE(row(20)->getNode("ccbBtnRemove_")->isVisible());
   EXPECT_FALSE(row(kMe)->getNode("ccbBtnRemove_")->isVisible());
+}
+
+TEST_F(GuildMemberListSceneTest, ASubMasterCannotExpelAMasterWhoLoggedInToday) {
+  ASSERT_NE(nullptr, openList(kSubMasterRole, membersReply({ { kToday, kMasterRole }, { kMe, kSubMasterRole } }, 2)));
+  Cell* master = row(kToday);
+  ASSERT_NE(nullptr, master);
+  EXPECT_TRUE(master->isMasterNotRemovable());
+  m_finger.tap(master->getNode("ccbBtnRemove_"));
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_EQ("代表が1日間ログインの無かった場合、代表を除名することが出来ます。", popupText(topPopup()));
+  nextRequest();
+  answerPopup(topPopup(), PopupMasterTypes::kNeutral);
+  pump(3);
+  EXPECT_EQ(0u, sent(GuildWork::kMemberDelete));
+  EXPECT_FALSE(row(kMe)->getNode("ccbBtnRemove_")->isVisible()) << "a sub-master's own row";
 }
 
 TEST_F(GuildMemberListSceneTest, ExpellingIsConfirmedSentAndAnswered) {
