@@ -35,6 +35,7 @@ TouchSink TouchSink::nativeEntryPoints() {
   sink.move = [](int id, float x, float y) { nativeTouchesMove(1, &id, &x, &y); };
   sink.end = [](int id, float x, float y) { nativeTouchesEnd(id, x, y); };
   sink.cancel = [](int id, float x, float y) { nativeTouchesCancel(1, &id, &x, &y); };
+  sink.text = [](const std::string& text) { nativeSetEditTextDialogResult(text.c_str()); };
   return sink;
 }
 
@@ -52,6 +53,12 @@ CCPoint TouchPlayer::designToFramePixel(const CCPoint& design) {
 void TouchPlayer::play(long frame) {
   const std::vector<TouchStep>& steps = m_script.steps();
   while (m_next < steps.size() && steps[m_next].frame <= frame) deliver(steps[m_next++]);
+  const std::vector<TextStep>& texts = m_script.texts();
+  for (; m_nextText < texts.size() && texts[m_nextText].frame <= frame; ++m_nextText) {
+    const TextStep& step = texts[m_nextText];
+    report("text: frame " + std::to_string(step.frame) + " \"" + step.text + "\"");
+    if (m_sink.text) m_sink.text(step.text);
+  }
 }
 
 void TouchPlayer::deliver(const TouchStep& step) {

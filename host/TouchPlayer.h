@@ -16,6 +16,8 @@ struct TouchSink {
   std::function<void(int id, float x, float y)> move;
   std::function<void(int id, float x, float y)> end;
   std::function<void(int id, float x, float y)> cancel;
+  // Closes the open edit dialog with the text.
+  std::function<void(const std::string& text)> text;
 
   static TouchSink nativeEntryPoints();
 };
@@ -29,7 +31,7 @@ class TouchPlayer {
   TouchPlayer(TouchScript script, const TouchSwitches& switches, TouchSink sink = TouchSink::nativeEntryPoints(),
               std::function<void(const std::string&)> report = nullptr);
 
-  // Delivers the steps due before `frame` runs.
+  // Delivers the touch and text steps due before `frame` runs.
   void play(long frame);
 
   // A design point (origin bottom-left) as a frame pixel (origin top-left), through the GL
@@ -54,6 +56,7 @@ class TouchPlayer {
   TouchSink m_sink;
   std::function<void(const std::string&)> m_report;
   size_t m_next { 0 };
+  size_t m_nextText { 0 };
   std::vector<Finger> m_fingers;
   std::vector<int> m_skipped;
 };

@@ -12,8 +12,10 @@ namespace host {
 
 namespace {
 
+std::string withoutComment(const std::string& line) { return line.substr(0, line.find('#')); }
+
 std::vector<std::string> wordsOf(const std::string& line) {
-  std::istringstream in(line.substr(0, line.find('#')));
+  std::istringstream in(withoutComment(line));
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
   return words;
@@ -35,6 +37,20 @@ bool readFrame(const std::string& text, long& out) {
   if (end == text.c_str() || *end != '\0' || errno != 0 || value < 1 || value > TouchScript::kMaxFrame) return false;
   out = value;
   return true;
+}
+
+// What follows the second word of the line, without the spaces around it.
+std::string restAfterKind(const std::string& line) {
+  const std::string text = withoutComment(line);
+  const char* const spaces = " \t\r";
+  size_t at = text.find_first_not_of(spaces);
+  for (int word = 0; word < 2 && at != std::string::npos; ++word) {
+    at = text.find_first_of(spaces, at);
+    if (at != std::string::npos) at = text.find_first_not_of(spaces, at);
+  }
+  if (at == std::string::npos) return "";
+  const size_t end = text.find_last_not_of(spaces);
+  return text.substr(at, end - at + 1);
 }
 
 bool readPoints(const std::vector<std::string>& words, size_t first, size_t count, std::vector<CCPoint>& points) {
@@ -69,7 +85,7 @@ std::optional<TouchScript> TouchScript::parse(const std::string& text, std::stri
   for (int number = 1; std::getline(lines, line); ++number) {
     const std::vector<std::string> words = wordsOf(line);
     if (words.empty()) continue;
-    if (!script.addLine(words, error)) {
+    if (!script.addLine(line, words, error)) {
       error = "line " + std::to_string(number) + ": " + error;
       return std::nullopt;
     }
@@ -79,10 +95,12 @@ std::optional<TouchScript> TouchScript::parse(const std::string& text, std::stri
                    [](const TouchStep& a, const TouchStep& b) { return a.frame < b.frame; });
   std::stable_sort(script.m_links.begin(), script.m_links.end(),
                    [](const LinkStep& a, const LinkStep& b) { return a.frame < b.frame; });
+  std::stable_sort(script.m_texts.begin(), script.m_texts.end(),
+                   [](const TextStep& a, const TextStep& b) { return a.frame < b.frame; });
   return script;
 }
 
-bool TouchScript::addLine(const std::vector<std::string>& words, std::string& error) {
+bool TouchScript::addLine(const std::string& line, const std::vector<std::string>& words, std::string& error) {
   long frame = 0;
   if (!readFrame(words[0], frame)) {
     error = "\"" + words[0] + "\" is not a frame number (1 to " + std::to_string(kMaxFrame) + ")";
@@ -102,14 +120,18 @@ bool TouchScript::addLine(const std::vector<std::string>& words, std::string& er
     m_links.push_back(LinkStep { frame, words[2] });
     return true;
   }
+  if (kind == "text" && words.size() >= 3) {
+    m_texts.push_back(TextStep { frame, restAfterKind(line) });
+    return true;
+  }
   float seconds = kDefaultLongPressSeconds;
   if (kind == "longpress" && (words.size() == 4 || words.size() == 5) && readPoints(words, 2, 1, points) &&
       (words.size() == 4 || (readNumber(words[4], seconds) && seconds > 0 && seconds <= kMaxLongPressSeconds))) {
     longPress(frame, points[0], seconds);
     return true;
   }
-  error = "expected \"<frame> tap X Y\", \"<frame> drag X1 Y1 X2 Y2\", \"<frame> longpress X Y [SECONDS]\" or "
-          "\"<frame> link URL\"";
+  error = "expected \"<frame> tap X Y\", \"<frame> drag X1 Y1 X2 Y2\", \"<frame> longpress X Y [SECONDS]\", "
+          "\"<frame> link URL\" or \"<frame> text TEXT\"";
   return false;
 }
 

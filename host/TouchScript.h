@@ -27,8 +27,15 @@ struct LinkStep {
   std::string url;
 };
 
+// Text closing the open edit dialog, due before the given frame is run.
+struct TextStep {
+  long frame { 0 };
+  std::string text;
+};
+
 // Lines: "<frame> tap X Y", "<frame> drag X1 Y1 X2 Y2", "<frame> longpress X Y [SECONDS]",
-// "<frame> link URL" (a link of the scene web view's page, followed before that frame);
+// "<frame> link URL" (a link of the scene web view's page, followed before that frame),
+// "<frame> text TEXT" (the rest of the line, spaces inside kept, closes the edit dialog with it);
 // '#' starts a comment, empty lines are skipped. Frames count from 1. A tap ends one frame
 // after it began; a drag moves in kDragSteps even steps, one a frame, and ends the frame
 // after; a long press holds for SECONDS (default 1) at 60 frames a second.
@@ -48,14 +55,16 @@ class TouchScript {
 
   // Every step of every gesture, by frame (a gesture's steps in their order).
   const std::vector<TouchStep>& steps() const { return m_steps; }
+  // The text steps, by frame.
+  const std::vector<TextStep>& texts() const { return m_texts; }
   int gestureCount() const { return m_gestures; }
   // The links to follow, by frame.
   const std::vector<LinkStep>& links() const { return m_links; }
-  // The last frame with a step or a link; 0 for an empty script.
+  // The last frame with a touch step or a link (text steps do not count); 0 for a script with neither.
   long lastFrame() const;
 
  private:
-  bool addLine(const std::vector<std::string>& words, std::string& error);
+  bool addLine(const std::string& line, const std::vector<std::string>& words, std::string& error);
   void tap(long frame, const CCPoint& point);
   void drag(long frame, const CCPoint& from, const CCPoint& to);
   void longPress(long frame, const CCPoint& point, float seconds);
@@ -63,6 +72,7 @@ class TouchScript {
 
   std::vector<TouchStep> m_steps;
   std::vector<LinkStep> m_links;
+  std::vector<TextStep> m_texts;
   int m_gestures { 0 };
 };
 

@@ -251,9 +251,11 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static int pickDailyNovelId();
   // Whether the map's login record names the game day of now.
   static bool dailyNovelShownToday();
-  // Work::RaidWorkDelegate: the quest list before 14004/14504, a quest before 14005/14505.
+  // Work::RaidWorkDelegate: the quest list before 14004/14504, a quest before 14005/14505, the
+  // boss before 14002/14502.
   void getRaidQuestListApiCallback(Work::APIRaidQuestListParam param) override;
   void getRaidQuestGetApiCallback(Work::APIRaidQuestGetParam param) override;
+  void getRaidBossAdvanceApiCallback(Work::APIRaidBossAdvanceParam param) override;
   void RaidWorkRequestErrorCallback(int status, std::string errorMessage) override;
   // The mini-room works' answers (through MinivothRoomListener).
   void minivothRoomAnswered(bool visit);

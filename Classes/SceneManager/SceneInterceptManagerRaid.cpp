@@ -1,5 +1,6 @@
 // @file The scene intercept manager's raid rows: the quest list before the quest select (14004,
-// 14504) and the quest before the quest walk (14005, 14505).
+// 14504), the quest before the quest walk (14005, 14505) and the boss before the preparation
+// (14002, 14502).
 #include "Classes/SceneManager/SceneInterceptManager.h"
 
 #include <algorithm>
@@ -15,11 +16,13 @@
 #include "data/work/CardDataWork.h"
 #include "data/work/RaidDataWork.h"
 #include "engine/base/LogGuard.h"
+#include "engine/platform/CCUserDefault.h"
 
 namespace {
 
 constexpr SceneInterceptManager::SceneId kSceneIdQuestSelect = 14004;
 constexpr SceneInterceptManager::SceneId kSceneIdQuest = 14005;
+constexpr SceneInterceptManager::SceneId kSceneIdPreparation = 14002;
 constexpr SceneInterceptManager::SceneId kReverseOffset = 500;
 constexpr const char* kMissingQuestLine = "getMRaidQuest参照エラー";
 
@@ -67,6 +70,25 @@ bool SceneInterceptManager::callRaidQuestGet() {
   m_raidWork->setDelegate(this);
   m_raidWork->ApiRequestQuestGet(eventIdOf(quest), quest.raidQuestId);
   return true;
+}
+
+bool SceneInterceptManager::callRaidPreparationRequest() {
+  m_lastApiKind = Work::RaidWork::kApiBossAdvance;
+  if (!m_raidWork) m_raidWork = std::make_unique<Work::RaidWork>();
+  m_raidWork->setDelegate(this);
+  m_raidWork->ApiRequestBossAdvance(Work::RaidWork::getRaidEventId(),
+                                    Data::GameDataManager::sharedManager()->raidGameData().raidBattleId);
+  return true;
+}
+
+// The preparation screen reads the stored answer only; the recovery time feeds the RP notice.
+void SceneInterceptManager::getRaidBossAdvanceApiCallback(Work::APIRaidBossAdvanceParam param) {
+  Data::GameDataManager::sharedManager()->raidGameData().bossAdvance = param;
+  CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+  defaults->setStringForKey(Work::RaidWork::kRecoverDateKey, param.raidPontRecoveryDatetime);
+  defaults->flush();
+  const int eventId = m_raidWork ? m_raidWork->getEventId() : Work::RaidWork::getRaidEventId();
+  SceneManager::getInstance()->changeSceneDirect(sceneFor(kSceneIdPreparation, eventId), false);
 }
 
 void SceneInterceptManager::getRaidQuestListApiCallback(Work::APIRaidQuestListParam param) {

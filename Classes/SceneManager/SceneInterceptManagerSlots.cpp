@@ -10,6 +10,5 @@ bool SceneInterceptManager::notBuiltYet(const char* operation, SceneId id) {
   return false;
 }
 
-bool SceneInterceptManager::callRaidPreparationRequest() { return notBuiltYet("callRaidPreparationRequest", m_askedSceneId); }
 bool SceneInterceptManager::callProduceEvent() { return notBuiltYet("callProduceEvent", m_askedSceneId); }
 bool SceneInterceptManager::callDicegameMapGet() { return notBuiltYet("callDicegameMapGet", m_askedSceneId); }

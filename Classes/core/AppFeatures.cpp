@@ -44,6 +44,7 @@
 #include "Classes/ccb/scene/wish/WishFeature.h"
 #include "Classes/ccb/scene/gvg/GvgFeature.h"
 #include "Classes/ccb/scene/schoolMap/SchoolMapFeature.h"
+#include "Classes/ccb/scene/pvpSeason/PvpSeasonFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -101,6 +102,7 @@ constexpr Registration kRegistrations[] = {
   &WishFeature::registerFeature,
   &GvgFeature::registerFeature,
   &SchoolMapFeature::registerFeature,
+  &PvpSeasonFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

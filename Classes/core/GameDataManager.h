@@ -415,6 +415,8 @@ class GameDataManager {
   bool m_titleDataMismatch { false };
   int m_minivothVisitUserId { 0 };
   bool m_minivothVisitFlag { false };
+  // While set, the school map does not show the mini room's area icon.
+  bool m_schoolMapMinivothIconHide { false };
   int m_pvpSeasonRankingTab { 2000 };
   // The season PvP top's view when it was left (page, rewards, ranking, opponents,
   // preparation), restored by the next visit.

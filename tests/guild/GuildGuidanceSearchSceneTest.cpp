@@ -11,7 +11,6 @@
 #include "Classes/ccb/parts/guild/CCBPartsGuildGuidanceSearchDelegate.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
 #include "engine/base/CCArray.h"
-#include "engine/base/CCString.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/NativeEntry.h"
 #include "engine/ui/CCControlButton.h"
@@ -47,12 +46,15 @@ class GuildGuidanceSearchSceneTest : public guildtest::GuildSceneTest {
     }
     ADD_FAILURE() << "no button tagged " << tag;
   }
+  // Opens the picker of the button, turns its drum to the row and taps its decide button; the
+  // form then shows the row's text.
   void choose(int button, const char* text, int row) {
     press(button);
     ASSERT_EQ(1u, m_screen->getPickerNode()->getChildrenCount());
-    // The drum's decision of that row.
-    m_screen->pickerClose(CCString::create(text), row);
-    m_screen->getPickerNode()->removeAllChildrenWithCleanup(true);
+    choosePickerRow(row);
+    CCLabelTTF* shown = button == Delegate::kButtonPolicy ? m_screen->getForm()->getDirectionLabel()
+                                                          : m_screen->getForm()->getAutoAcceptLabel();
+    EXPECT_STREQ(text, shown->getString());
   }
   void search() { press(Delegate::kButtonSearch); }
 

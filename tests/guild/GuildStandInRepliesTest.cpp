@@ -1,4 +1,4 @@
-// @file The stand-in game server's guild replies, read by the guild work as the screens read them: the members and history, the recommended and searched guilds, and the guild-less top page.
+// @file The stand-in game server's guild replies, read by the guild work as the screens read them: the members and history, the recommended and searched guilds, the guild-less top page, and the invitation lists.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -122,6 +122,44 @@ TEST_F(GuildStandInRepliesTest, TheRecommendedAndSearchedGuildsAndTheGuildlessTo
   work.ApiRequestTopGet("");
   pump(3);
   EXPECT_FALSE(GuildManager::sharedManager()->getApiMyGuildParam().hasGuild);
+}
+
+struct InvitationAnswers : Work::GuildWorkDelegate {
+  Work::ApiGuildInviteSearchParam found;
+  Work::ApiGuildInviteAwaitGetParam await;
+  Work::ApiGuildInviteRequestGetParam invited;
+  void getGuildInviteSearchResponseCallback(Work::ApiGuildInviteSearchParam answer) override { found = answer; }
+  void getGuildInviteAwaitGetResponseCallback(Work::ApiGuildInviteAwaitGetParam answer) override { await = answer; }
+  void getGuildInviteRequestGetResponseCallback(Work::ApiGuildInviteRequestGetParam answer) override { invited = answer; }
+};
+
+TEST_F(GuildStandInRepliesTest, TheWaitingPlayersTheOwnWaitRecordAndTheGuildsInvitations) {
+  m_server.setReply(pathOf(GuildWork::kInviteSearch), standIn("guild/invite/search.json"));
+  m_server.setReply(pathOf(GuildWork::kAwaitGet), standIn("guild/invite/await/get.json"));
+  m_server.setReply(pathOf(GuildWork::kInviteRequestGet), standIn("guild/invite/request/get.json"));
+  InvitationAnswers answers;
+  GuildWork work;
+  work.setDelegate(&answers);
+  work.ApiRequestGuildInviteSearch("", 3, -1, 0);
+  pump(3);
+  ASSERT_EQ(2u, answers.found.awaitList.size());
+  EXPECT_EQ(2, answers.found.totalCount);
+  EXPECT_EQ(2001, answers.found.awaitList[0].userDetail.userId);
+  EXPECT_TRUE(answers.found.awaitList[0].userDetail.rookieFlg);
+  EXPECT_EQ(4, answers.found.awaitList[1].policyType);
+
+  nextRequest();
+  work.ApiRequestGuildInviteAwaitGet();
+  pump(3);
+  EXPECT_EQ(2, answers.await.policyType);
+  EXPECT_EQ(3, answers.await.experienceType);
+  EXPECT_EQ("よろしくお願いします", answers.await.comment);
+
+  nextRequest();
+  work.ApiRequestGuildInviteRequestGet(0);
+  pump(3);
+  ASSERT_EQ(1u, answers.invited.guildInviteList.size());
+  EXPECT_EQ(2003, answers.invited.guildInviteList[0].userDetail.userId);
 }
 
 }  // namespace

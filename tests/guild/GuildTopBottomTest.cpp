@@ -116,6 +116,13 @@ class GuildTopBottomTest : public popupstest::PopupsTest {
     return nullptr;
   }
 
+  // Taps the pane's tab through the touch dispatcher.
+  void tapTab(CCBPartsGuildTopBottom* pane, int tab) {
+    CCControlButton* button = pane->getTabs()->getTabButton(tab);
+    ASSERT_NE(nullptr, button);
+    m_finger.tap(button);
+  }
+
   Holder m_holder;
   testsupport::TouchSimulator m_finger;
 };
@@ -147,7 +154,7 @@ TEST_F(GuildTopBottomTest, EnteringTitlesTheTabsAndHidesTheLeaveButtonFromTheMas
 TEST_F(GuildTopBottomTest, TheActivityListAsksOnceThenStacksItsLinesAndSizesThePane) {
   CCBPartsGuildTopBottom* pane = enterPane();
   ASSERT_NE(nullptr, pane);
-  pane->tabClicked(CCBPartsThreeTabs::kTabFirst);
+  pane->tabClicked(CCBPartsThreeTabs::kTabFirst);  // as the guild top does once its view is built
   EXPECT_EQ((std::vector<std::string> { "keep scroll", "history" }), m_holder.asked);
 
   pane->setMemberHistoryData(lines(3));
@@ -187,7 +194,7 @@ TEST_F(GuildTopBottomTest, RankingPagesOfTenAndTheInvestmentTabReSortsWithoutARe
     CCBPartsGuildTopBottom* pane = enterPane();
     ASSERT_NE(nullptr, pane);
     m_holder.asked.clear();
-    pane->tabClicked(CCBPartsThreeTabs::kTabSecond);
+    tapTab(pane, CCBPartsThreeTabs::kTabSecond);
     EXPECT_EQ((std::vector<std::string> { "keep scroll", "ranking" }), m_holder.asked) << c.rows;
     pane->setMemberPowerRankingData(members(c.rows));
     ASSERT_NE(nullptr, pane->getPager()) << c.rows;
@@ -199,7 +206,7 @@ TEST_F(GuildTopBottomTest, RankingPagesOfTenAndTheInvestmentTabReSortsWithoutARe
 
   CCBPartsGuildTopBottom* pane = enterPane();
   ASSERT_NE(nullptr, pane);
-  pane->tabClicked(CCBPartsThreeTabs::kTabSecond);
+  tapTab(pane, CCBPartsThreeTabs::kTabSecond);
   pane->setMemberPowerRankingData(members(11));
   // The pager's next button, through the touch dispatcher.
   m_holder.asked.clear();
@@ -213,7 +220,7 @@ TEST_F(GuildTopBottomTest, RankingPagesOfTenAndTheInvestmentTabReSortsWithoutARe
   EXPECT_FLOAT_EQ(kTabsHeight + 35 + (rows - 30) + kBottomHeight + pagerHeight + 34, pane->getHeight());
 
   m_holder.asked.clear();
-  pane->tabClicked(CCBPartsThreeTabs::kTabThird);
+  tapTab(pane, CCBPartsThreeTabs::kTabThird);
   EXPECT_EQ((std::vector<std::string> { "keep scroll", "layout" }), m_holder.asked);
   EXPECT_EQ(2, pane->getCurrentPage());
   EXPECT_EQ((std::vector<std::string> { "11位 Lv.1 m10" }), names(pane));
@@ -223,7 +230,7 @@ TEST_F(GuildTopBottomTest, RankingPagesOfTenAndTheInvestmentTabReSortsWithoutARe
 TEST_F(GuildTopBottomTest, PowerRowsArrivingOnTheInvestmentTabAreShownAsTheInvestmentRanking) {
   CCBPartsGuildTopBottom* pane = enterPane();
   ASSERT_NE(nullptr, pane);
-  pane->tabClicked(CCBPartsThreeTabs::kTabThird);
+  tapTab(pane, CCBPartsThreeTabs::kTabThird);
   pane->setMemberPowerRankingData(members(3));
   EXPECT_EQ((std::vector<std::string> { "1位 Lv.1 m0", "2位 Lv.1 m1", "3位 Lv.1 m2" }), names(pane));
 }

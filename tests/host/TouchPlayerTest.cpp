@@ -1,6 +1,7 @@
 // @file Playing a touch script: design points to frame pixels, the touch switches, fingers and their ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class TouchPlayerTest : public ::testing::Test {
     sink.move = recorder("move");
     sink.end = recorder("end");
     sink.cancel = recorder("cancel");
+    sink.text = [this](const std::string& text) { m_texts.push_back(text); };
     return TouchPlayer(script ? *script : TouchScript(), m_switches, sink,
                        [this](const std::string& line) { m_reports.push_back(line); });
   }
@@ -53,6 +55,7 @@ class TouchPlayerTest : public ::testing::Test {
 
   host::TouchSwitches m_switches;
   std::vector<Delivered> m_delivered;
+  std::vector<std::string> m_texts;
   std::vector<std::string> m_reports;
 };
 
@@ -84,6 +87,18 @@ TEST_F(TouchPlayerTest, StepsAreDeliveredBeforeTheirFrame) {
   touches.play(4);
   EXPECT_EQ(kinds(), "begin0 end0 ");
   EXPECT_EQ(m_reports.size(), 2u);
+}
+
+TEST_F(TouchPlayerTest, TextsCloseTheEditDialogBeforeTheirFrame) {
+  TouchPlayer touches = player("2 text 新しい 名前\n2 tap 10 10\n5 text x\n");
+  touches.play(1);
+  EXPECT_TRUE(m_texts.empty());
+  touches.play(4);
+  EXPECT_EQ(m_texts, std::vector<std::string>{ "新しい 名前" });
+  EXPECT_EQ(kinds(), "begin0 end0 ");
+  touches.play(5);
+  EXPECT_EQ(m_texts, (std::vector<std::string>{ "新しい 名前", "x" }));
+  EXPECT_NE(std::find(m_reports.begin(), m_reports.end(), "text: frame 2 \"新しい 名前\""), m_reports.end());
 }
 
 TEST_F(TouchPlayerTest, NoTouchReachesTheGameWhileTouchIsOff) {

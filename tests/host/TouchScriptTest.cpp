@@ -90,6 +90,17 @@ TEST(TouchScriptTest, LinksComeByFrameBesideTheTouchesAndCountForTheLastFrame) {
   EXPECT_EQ(script.lastFrame(), 40);
 }
 
+TEST(TouchScriptTest, TextTakesTheRestOfItsLineWithTheSpacesInsideKept) {
+  TouchScript script = parsed("9 text  新しい  名前 # a rename\n4 text x\n2 tap 1 1\n");
+  ASSERT_EQ(script.texts().size(), 2u);
+  EXPECT_EQ(script.texts()[0].frame, 4);
+  EXPECT_EQ(script.texts()[0].text, "x");
+  EXPECT_EQ(script.texts()[1].frame, 9);
+  EXPECT_EQ(script.texts()[1].text, "新しい  名前");
+  EXPECT_EQ(script.steps().size(), 2u) << "a text step is no touch";
+  EXPECT_EQ(script.lastFrame(), 3);
+}
+
 TEST(TouchScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
   const char* cases[] = {
       "tap 1 2",                 // no frame
@@ -106,6 +117,8 @@ TEST(TouchScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
       "5 swipe 1 2 3 4",
       "5 link",                  // no address
       "5 link a b",              // an address is one word
+      "5 text",                  // no text
+      "5 text # only a comment",
       "5 tap nan 2",
       "99999999999999999999 tap 1 2",
   };

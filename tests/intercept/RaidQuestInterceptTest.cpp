@@ -1,4 +1,4 @@
-// @file The intercept manager's raid prefetches: the quest list before 14004/14504 and a quest before 14005/14505, what they store, where they lead and their error exit.
+// @file The intercept manager's raid prefetches: the quest list before 14004/14504, a quest before 14005/14505 and the boss before 14002/14502, what they store, where they lead and their error exit.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -8,6 +8,9 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/local/OtherDataManager.h"
+#include "data/master/event/MEvent.h"
+#include "engine/platform/CCUserDefault.h"
+#include "tests/support/MasterRows.h"
 #include "data/work/RaidDataWork.h"
 #include "tests/intercept/InterceptTestKit.h"
 
@@ -20,6 +23,7 @@ constexpr int kEvent = 501;
 constexpr int kReverseEvent = 502;
 constexpr int kQuestList = 229;
 constexpr int kQuestGet = 230;
+constexpr int kBossAdvance = 232;
 
 class RaidQuestInterceptTest : public InterceptTest {
  protected:
@@ -76,6 +80,20 @@ class RaidQuestInterceptTest : public InterceptTest {
     Data::RaidQuestData quest;
     Data::GameDataManager::sharedManager()->getRaidQuestGameData(&quest);
     return quest;
+  }
+  // The running raid event of the game clock (the one the boss-advance request names).
+  static void runEvent(int eventId) {
+    testsupport::createMasterTable<MEvent>();
+    const long now = ZelvothTime::sharedTime()->getNowTimeJST();
+    MEvent row;
+    row.eventId = eventId;
+    row.eventType = 5;
+    row.enableFlg = 1;
+    std::snprintf(row.startDatetime, sizeof row.startDatetime, "%s", ZelvothTime::getAPIFormat(now - 3600).c_str());
+    std::snprintf(row.endDatetime, sizeof row.endDatetime, "%s", ZelvothTime::getAPIFormat(now + 86400).c_str());
+    std::snprintf(row.publicStartDatetime, sizeof row.publicStartDatetime, "%s", row.startDatetime);
+    std::snprintf(row.publicEndDatetime, sizeof row.publicEndDatetime, "%s", row.endDatetime);
+    testsupport::insertRow(row);
   }
   static long changesTo(int id) {
     const auto& ids = scenes()->getHistory().ids();
@@ -167,6 +185,59 @@ TEST_F(RaidQuestInterceptTest, AnErrorAnswerLeavesThroughTheErrorPopup) {
   ASSERT_TRUE(runUntil([] { return openPopup() != nullptr; }));
   settle();
   EXPECT_NE(14005, runningSceneId());
+  ASSERT_TRUE(tapNeutralButton());
+  settle();
+  EXPECT_EQ(2, runningSceneId());
+}
+
+TEST_F(RaidQuestInterceptTest, TheBossAdvanceLandsWholeInTheRaidBlockAndOpensThePreparationOnce) {
+  runEvent(kEvent);
+  Data::GameDataManager::sharedManager()->raidGameData().raidBattleId = 9001;
+  m_server.setReply(pathOf(kBossAdvance), LoopbackReply::json(apitest::okReply(
+      "\"findUserFlg\":true,\"firstTimesFlg\":true,\"raidPoint\":4,\"bossId\":12,\"remainHp\":800,"
+      "\"raidPontRecoveryDatetime\":\"2026/12/31 15:30:00\",\"reliefPossibleFlg\":true,"
+      "\"battleJoinUserList\":[{\"userId\":1},{\"userId\":2}],"
+      "\"raidEventInfo\":{\"appearsBossNotAttackFlg\":true}")));
+  ASSERT_TRUE(scenes()->changeScene(14002, false));
+  EXPECT_EQ(kBossAdvance, intercept()->getLastApiKind());
+  ASSERT_TRUE(landsOn(14002));
+  EXPECT_EQ(1u, m_server.sendCount(pathOf(kBossAdvance)));
+  EXPECT_EQ(1, changesTo(14002));
+  CCDictionary* body = bodyOf(pathOf(kBossAdvance));
+  ASSERT_NE(nullptr, body);
+  EXPECT_EQ(kEvent, apitest::numberOf(body, "eventId"));
+  EXPECT_EQ(9001, apitest::numberOf(body, "raidBattleId"));
+  const Work::APIRaidBossAdvanceParam& advance = Data::GameDataManager::sharedManager()->raidGameData().bossAdvance;
+  EXPECT_TRUE(advance.findUserFlg);
+  EXPECT_TRUE(advance.firstTimesFlg);
+  EXPECT_EQ(4, advance.raidPoint);
+  EXPECT_EQ(12, advance.bossId);
+  EXPECT_EQ(800, advance.remainHp);
+  EXPECT_TRUE(advance.reliefPossibleFlg);
+  EXPECT_EQ(2u, advance.battleJoinUserList.size());
+  EXPECT_TRUE(advance.raidEventInfo.appearsBossNotAttackFlg);
+  EXPECT_EQ("2026/12/31 15:30:00", CCUserDefault::sharedUserDefault()->getStringForKey("RPRecoverDate"));
+  EXPECT_EQ(0u, logLinesContaining("the prefetch callRaidPreparationRequest is not built yet"));
+}
+
+TEST_F(RaidQuestInterceptTest, ARescueEventsBossOpensTheRescuePreparation) {
+  runEvent(kReverseEvent);
+  m_server.setReply(pathOf(kBossAdvance), LoopbackReply::json(apitest::okReply("\"raidPoint\":1")));
+  ASSERT_TRUE(scenes()->changeScene(14502, false));
+  ASSERT_TRUE(landsOn(14502));
+  EXPECT_EQ(1, changesTo(14502));
+  EXPECT_EQ(0, changesTo(14002));
+  EXPECT_EQ(1, Data::GameDataManager::sharedManager()->raidGameData().bossAdvance.raidPoint);
+}
+
+TEST_F(RaidQuestInterceptTest, ARefusedBossAdvanceLeavesThroughTheErrorPopup) {
+  runEvent(kEvent);
+  m_server.setReply(pathOf(kBossAdvance), LoopbackReply::json(apitest::codeReply(10002, "\"errorMessage\":\"逃げられました\"")));
+  scenes()->changeScene(14002, false);
+  ASSERT_TRUE(runUntil([] { return openPopup() != nullptr; }));
+  settle();
+  EXPECT_NE(14002, runningSceneId());
+  EXPECT_EQ(0, changesTo(14002));
   ASSERT_TRUE(tapNeutralButton());
   settle();
   EXPECT_EQ(2, runningSceneId());

@@ -37,7 +37,8 @@ constexpr float kLimitHeight = 25;
 constexpr float kNotDataHeight = 40;
 constexpr float kTitleHeight = 20;  // the section belt image
 constexpr float kConditionCellHeight = 40;
-constexpr float kRewardCellHeight = 50;
+// The reward and appearance cells size themselves: one short line keeps their least height.
+constexpr float kRewardCellHeight = 60;
 constexpr float kAppearanceCellHeight = 60;
 
 LayoutNode member(const std::string& className, const std::string& name) {
@@ -92,9 +93,23 @@ LayoutNode cellLayout(const std::string& className, float height, const std::vec
   return root;
 }
 
+// A cell of text lines with their bullets on a nine-slice background.
+LayoutNode linesCellLayout(const std::string& className, int lines) {
+  LayoutNode root(className);
+  LayoutNode background = member("CCScale9Sprite", "ccbSpriteBg");
+  background.propSize("preferedSize", 250, 40, kCCBSizeTypeAbsolute);
+  root.contentSize(250, 40).child(background);
+  for (int n = 1; n <= lines; ++n) {
+    root.child(label("ccbLabel" + std::to_string(n)).propSize("dimensions", 220, 0, kCCBSizeTypeAbsolute))
+        .child(label("ccbLabelPoint" + std::to_string(n)));
+  }
+  return root;
+}
+
 SchoolMapMissionConditionData condition(int id, const char* text, int progress, int progress2) {
   SchoolMapMissionConditionData made;
   made.conditionId = id;
+  made.typeText = "%s";
   made.description = text;
   made.progress = progress;
   made.progress2 = progress2;
@@ -127,11 +142,9 @@ class MissionContainerTest : public PopupMasterTest {
     writeLayout("CCBPartsPopupMissionContainer", panelLayout());
     writeLayout("CCBPartsCellSchoolMapMissionCondition",
                 cellLayout("CCBPartsCellSchoolMapMissionCondition", kConditionCellHeight,
-                           { "ccbLabelConditionType", "ccbLabelCondition", "ccbLabelProgress" }));
-    writeLayout("CCBPartsCellSchoolMapMissionReward",
-                cellLayout("CCBPartsCellSchoolMapMissionReward", kRewardCellHeight, { "ccbLabelReward" }));
-    writeLayout("CCBPartsCellSchoolMapMissionAppearance",
-                cellLayout("CCBPartsCellSchoolMapMissionAppearance", kAppearanceCellHeight, { "ccbLabelAppearance" }));
+                           { "ccbLabelCondition", "ccbLabelProgressMax" }));
+    writeLayout("CCBPartsCellSchoolMapMissionReward", linesCellLayout("CCBPartsCellSchoolMapMissionReward", 5));
+    writeLayout("CCBPartsCellSchoolMapMissionAppearance", linesCellLayout("CCBPartsCellSchoolMapMissionAppearance", 6));
     createTable(Data::MasterRowLayout<MConsumeItem>::get());
     createTable(Data::MasterRowLayout<MCard>::get());
     createTable(Data::MasterRowLayout<MCardEvolution>::get());
@@ -218,7 +231,7 @@ TEST_F(MissionContainerTest, ConditionsAreListedFirstOnTopThreePointsApart) {
     ASSERT_LT(index, 3);
     EXPECT_FLOAT_EQ((2 - index) * (kConditionCellHeight + 3), cell->getPositionY());
     EXPECT_EQ(data.conditions[index].description, cell->getLabelCondition()->getString());
-    EXPECT_EQ(std::to_string(index) + "/3", cell->getLabelProgress()->getString());
+    EXPECT_EQ(std::to_string(index) + "％", cell->getLabelProgressMax()->getString());
   }
   ConditionLog log;
   panel->setMissionConditionDelegate(&log);
@@ -380,6 +393,18 @@ TEST_F(MissionContainerTest, CharacterMissionRecordIsBuiltFromTheLocalData) {
   detail.progress = 6;
   detail.clearFlg = 1;
   school.setIUserCharacterMissionDetail(detail);
+  // Occurrence conditions in id order: a known main mission, then one the master data lacks.
+  for (int id : { 2, 1 }) {
+    MCharacterMissionOccurrenceCondition occurrence;
+    occurrence.characterMissionId = 40;
+    occurrence.characterMissionOccurrenceConditionId = id;
+    occurrence.occurrenceConditionMissionId = 89 + id;
+    school.setMCharacterMissionOccurrenceCondition(occurrence);
+  }
+  MMainMission mainMission;
+  mainMission.mainMissionId = 90;
+  std::snprintf(mainMission.missionName, sizeof(mainMission.missionName), "%s", "入学式");
+  school.setMMainMission(mainMission);
   Work::Mission given;
   Work::MissionProgress progress;
   progress.missionConditionId = 1;
@@ -405,6 +430,11 @@ TEST_F(MissionContainerTest, CharacterMissionRecordIsBuiltFromTheLocalData) {
   EXPECT_EQ(6, data->conditions[1].progress);
   EXPECT_EQ(1, data->conditions[1].progress2);
   EXPECT_FALSE(panel->getNodeLimitTime()->isVisible());
+  ASSERT_EQ(2u, data->appearances.size());
+  EXPECT_EQ(90, data->appearances[0].missionId);
+  EXPECT_EQ("入学式", data->appearances[0].name);
+  EXPECT_EQ(91, data->appearances[1].missionId);
+  EXPECT_EQ("", data->appearances[1].name);
 
   panel->setDataByMissionId(41, given, eSCHOOL_MAP_MISSION_POPUP_TYPE_DETAIL, kSCHOOL_MAP_MISSION_TYPE_CHARA);
   EXPECT_EQ(1u, logLinesContaining("Assert failed: !!![missionId = 41] MCharacterMission Noting!!!"));

@@ -1,6 +1,6 @@
 // @file Scenes 6008 and 15005 through fixture layouts with timed timelines, on the manual clock,
 // with the sound recorder: music and backgrounds by battle type, skip, leaving once, and the
-// speed-up switch.
+// speed-up switch; and scene 6008 on the development layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,10 @@
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpBattleBG.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpSeasonSpeedUp.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpReplayAndBattle.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpResultContainer.h"
 #include "Classes/ccb/parts/pvp/PvpPartsSupport.h"
+#include "Classes/ccb/scene/pvp/CCBScenePvpResult.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpBattleAnimeZv.h"
 #include "Classes/ccb/scene/pvp/CCBSceneWishBattleAnimeZv.h"
 #include "Classes/ccb/scene/pvp/PvpFeature.h"
@@ -34,8 +37,12 @@
 #include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
+#include "engine/ui/CCControlButton.h"
 #include "tests/pvp/PvpFieldTestKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/PvpBattleDevLayouts.h"
 
 namespace pvpfieldtest {
 namespace {
@@ -272,6 +279,99 @@ TEST_F(BattleAnimeSceneTest, TheWholeFixtureBattleReachesTheResult) {
   }
   EXPECT_TRUE(others.empty()) << (others.empty() ? std::string() : others.front());
   EXPECT_EQ(3u, logLinesContaining("Assert failed: UsercardInfoが見つかりませんでした"));
+}
+
+TEST_F(BattleAnimeSceneTest, OnTheDevelopmentLayoutsATapOnSkipShortensTheOpeningAndTheBattlePlaysToTheResult) {
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_files.bundle(), name);
+  storeBattle(1, 1);
+  const size_t unbound = logLinesContaining("CCBメンバ変数がバインドされていない");
+  run(6008);
+  auto* scene = playing<CCBScenePvpBattleAnimeZv>();
+  ASSERT_NE(nullptr, scene);
+  for (int slot = 0; slot < BattleAnimeWidgets::kSlots; ++slot) {
+    EXPECT_NE(nullptr, scene->getThumb(false, slot)) << slot;
+    EXPECT_NE(nullptr, scene->getThumb(true, slot)) << slot;
+  }
+  EXPECT_NE(nullptr, scene->getStatus(false));
+  EXPECT_NE(nullptr, scene->getStatus(true));
+  EXPECT_NE(nullptr, scene->getBackground());
+  EXPECT_NE(nullptr, scene->getWinNode());
+  EXPECT_NE(nullptr, scene->getLoseNode());
+  EXPECT_NE(nullptr, scene->getSkipNode());
+  EXPECT_NE(nullptr, scene->getRankBGNode());
+  EXPECT_NE(nullptr, scene->getLogoRankUp());
+  ASSERT_NE(nullptr, scene->getSpeedUp());
+  EXPECT_FALSE(scene->getSpeedUp()->isVisible());
+  EXPECT_EQ(unbound, logLinesContaining("CCBメンバ変数がバインドされていない"));
+
+  advance(0.5f);
+  ASSERT_EQ("opening", runningTimeline(scene));
+  using P = devlayouts::PvpBattlePoints;
+  testsupport::TouchSimulator().tap(CCPoint(P::kSkipX, P::kSkipY + P::kSceneRaise));
+  EXPECT_EQ("chara_start", runningTimeline(scene));
+  EXPECT_EQ(6008, runningSceneId());
+
+  // Every timeline the playback asks for is in the layouts: it reaches the result and leaves once.
+  for (int frame = 0; frame < 3000 && runningSceneId() == 6008; ++frame) testsupport::advanceFrames(1);
+  EXPECT_EQ(6002, runningSceneId());
+  EXPECT_EQ(1u, changesTo(6002));
+  std::string missingTimelines;
+  for (const std::string& line : engine::LogRecorder::getInstance()->lines()) {
+    if (line.find("no sequence named") != std::string::npos) missingTimelines += line + "\n";
+  }
+  EXPECT_EQ("", missingTimelines);
+}
+
+// The result whose chain was shown: its replay button replays the stored battle, and the skip
+// comes back to the result, which opens none of the popups again.
+TEST_F(BattleAnimeSceneTest, OnTheDevelopmentLayoutsTheResultsReplayComesBackWithoutTheShownPopups) {
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_files.bundle(), name);
+  storeBattle(1, 1);
+  Data::PvpGameData record;
+  Data::GameDataManager::sharedManager()->getPvpGameData(&record);
+  ASSERT_FALSE(record.battleData.pvpRewardList.empty());
+  record.battleData.isCardBelovedUp = false;
+  record.battleData.rewardShownFlg = true;
+  Data::GameDataManager::sharedManager()->setPvpGameData(&record);
+  run(6002);
+  testsupport::advanceFrames(5);
+  auto* result = playing<CCBScenePvpResult>();
+  ASSERT_NE(nullptr, result);
+  ASSERT_NE(nullptr, result->getContainer());
+  using Row = Zorvik::CCBPartsPvpResultContainer::Row;
+  CCNode* buttons = nullptr;
+  for (int i = 0; i < result->getContainer()->getRowCount(); ++i) {
+    if (result->getContainer()->rowAt(static_cast<unsigned>(i)) == Row::kButtons) {
+      buttons = result->getContainer()->getRowPart(static_cast<unsigned>(i));
+    }
+  }
+  ASSERT_NE(nullptr, dynamic_cast<CCBPartsPvpReplayAndBattle*>(buttons));
+  CCControlButton* replay = nullptr;
+  for (unsigned i = 0; i < buttons->getChildrenCount() && !replay; ++i) {
+    replay = dynamic_cast<CCControlButton*>(buttons->getChildren()->objectAtIndex(i));
+  }
+  ASSERT_NE(nullptr, replay) << "the replay button comes first";
+  EXPECT_EQ(0u, logLinesContaining("CCBScenePvpResult: popup"));
+
+  // The change replaces the scene within the tap (the row's own test sees its touch guard).
+  testsupport::TouchSimulator().tap(replay);
+  EXPECT_EQ(1u, changesTo(6008));
+  for (int frame = 0; frame < 120 && runningSceneId() != 6008; ++frame) testsupport::advanceFrames(1);
+  ASSERT_EQ(6008, runningSceneId());
+  advance(0.5f);
+  using P = devlayouts::PvpBattlePoints;
+  testsupport::TouchSimulator().tap(CCPoint(P::kSkipX, P::kSkipY + P::kSceneRaise));
+  testsupport::TouchSimulator().tap(CCPoint(P::kSkipX, P::kSkipY + P::kSceneRaise));
+  for (int frame = 0; frame < 120 && runningSceneId() != 6002; ++frame) testsupport::advanceFrames(1);
+  EXPECT_EQ(6002, runningSceneId());
+  testsupport::advanceFrames(5);
+  EXPECT_EQ(1u, logLinesContaining("CCBScenePvpBattleAnimeZv: skip shortens the opening"));
+  EXPECT_EQ(0u, logLinesContaining("CCBScenePvpResult: popup"));
+  Data::PvpGameData after;
+  Data::GameDataManager::sharedManager()->getPvpGameData(&after);
+  EXPECT_TRUE(after.battleData.rewardShownFlg);
+  EXPECT_FALSE(after.battleData.isCardBelovedUp);
+  EXPECT_EQ(record.battleData.pvpBattleTurnList.size(), after.battleData.pvpBattleTurnList.size());
 }
 
 TEST_F(BattleAnimeSceneTest, TheWishPlaybackPlaysAnEmptyReplayAndChangesOnce) {

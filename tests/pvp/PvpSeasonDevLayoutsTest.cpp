@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "Classes/ccb/parts/pvp/CCBPartsPvpSeasonRankBG.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonSelectTargerUser.h"
+#include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopButtons.h"
+#include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopRanking.h"
+#include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTopView.h"
 #include "Classes/ccb/parts/pvpSeason/CCBPartsPvpSeasonTargetUserCell.h"
 #include "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingCell.h"
 #include "Classes/ccb/parts/pvpSeason/ranking/CCBPartsPvpSeasonRankingList.h"
@@ -13,13 +17,16 @@
 #include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardCell.h"
 #include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardList.h"
 #include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardNoticeCell.h"
+#include "Classes/ccb/scene/pvpSeason/CCBScenePvpSeasonTop.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/Util.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/pvp/MSeasonPvp.h"
 #include "data/master/pvp/MSeasonPvpRank.h"
 #include "data/master/pvp/MSeasonPvpRankingReward.h"
 #include "data/master/pvp/MSeasonPvpRatingReward.h"
 #include "engine/base/CCLog.h"
+#include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCTableView.h"
 #include "engine/ui/CCTableViewCell.h"
@@ -145,6 +152,39 @@ TEST_F(PvpSeasonDevLayoutsTest, TheRewardCatalogueBindsEveryMemberAndListsTheNot
   auto* cell = dynamic_cast<CCBPartsPvpSeasonRewardCell*>(second->getChildByTag(CCBPartsPvpSeasonRewardList::kCellPartTag));
   ASSERT_NE(nullptr, cell);
   EXPECT_EQ(2, cell->getRankId());
+  EXPECT_EQ(bindings, logLines("function:onAssignCCBMemberVariable"));
+  EXPECT_EQ(missing, logLines("CCBメンバ変数がバインドされていない"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PvpSeasonDevLayoutsTest, TheSeasonTopBindsEveryMemberOfItsPageAndShowsTheSeasonsFigures) {
+  Data::PvpGameData record;
+  record.topData.seasonPvpInfo.seasonPvpId = 1;
+  record.topData.seasonPvpInfo.seasonRanking = 4;
+  Data::GameDataManager::sharedManager()->setPvpGameData(&record);
+  CCUserDefault::sharedUserDefault()->setBoolForKey(CCBScenePvpSeasonTop::kFirstVisitKey, true);
+  const size_t bindings = logLines("function:onAssignCCBMemberVariable");
+  const size_t missing = logLines("CCBメンバ変数がバインドされていない");
+  auto* top = dynamic_cast<CCBScenePvpSeasonTop*>(
+      Util::loadCustomParts("CCBScenePvpSeasonTop", CCBScenePvpSeasonTopBuilderLoader::loader()));
+  ASSERT_NE(nullptr, top);
+  scene()->addChild(top);
+  testsupport::advanceFrames(2);
+  EXPECT_NE(nullptr, top->getInnerHeader());
+  EXPECT_NE(nullptr, top->getChildContainer());
+  EXPECT_NE(nullptr, top->getRankDownNode());
+  ASSERT_NE(nullptr, top->getRankBG());
+  EXPECT_NE(nullptr, top->getRankBG()->getBlurNode());
+  CCBPartsPvpSeasonTopView* page = top->getPage();
+  ASSERT_NE(nullptr, page);
+  ASSERT_NE(nullptr, page->getButtons());
+  EXPECT_NE(nullptr, page->getButtons()->getBattleStartButton());
+  ASSERT_NE(nullptr, page->getRanking());
+  EXPECT_NE(nullptr, page->getRanking()->getRewardView());
+  EXPECT_STREQ("4", page->getRanking()->getRankingLabel()->getString());
   EXPECT_EQ(bindings, logLines("function:onAssignCCBMemberVariable"));
   EXPECT_EQ(missing, logLines("CCBメンバ変数がバインドされていない"));
 }

@@ -26,6 +26,15 @@
 #include "Classes/core/PvpDeckEditEntry.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckCooperationSkill.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
+#include "data/master/card/MCard.h"
+#include "data/master/card/MCardBattleSkillEffect.h"
+#include "data/master/card/MCardEvolution.h"
+#include "data/master/card/MCharacterSuperCooperationSkill.h"
+#include "data/master/card/MCooperationSkill.h"
+#include "data/master/card/MSuperCooperationSkill.h"
+#include "data/master/character/MCharacterCooperationSkill.h"
 #include "data/user/IUser.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
@@ -58,7 +67,8 @@ class PvpDeckFormSceneTest : public popupstest::PopupMasterTest {
     PvpDeckEditEntry::clear();
     for (auto& [name, layout] : devlayouts::pvpDeckLayouts()) layout.writeTo(m_files.bundle(), name);
     for (auto& [name, layout] : devlayouts::all()) {
-      if (name == "CCBPartsInnerHeader.ccbi" || name == "CCBPartsArrowL.ccbi" || name == "CCBPartsArrowR.ccbi") {
+      if (name == "CCBPartsInnerHeader.ccbi" || name == "CCBPartsArrowL.ccbi" || name == "CCBPartsArrowR.ccbi" ||
+          name == "CCBPartsCommonBelt.ccbi") {
         layout.writeTo(m_files.bundle(), name);
       }
     }
@@ -67,6 +77,13 @@ class PvpDeckFormSceneTest : public popupstest::PopupMasterTest {
     createTable(Data::MasterRowLayout<IUserDeck>::get());
     createTable(Data::MasterRowLayout<IUserDeckCard>::get());
     createTable(Data::MasterRowLayout<IUser>::get());
+    createTable(Data::MasterRowLayout<MCard>::get());
+    createTable(Data::MasterRowLayout<MCardEvolution>::get());
+    createTable(Data::MasterRowLayout<MCooperationSkill>::get());
+    createTable(Data::MasterRowLayout<MCharacterCooperationSkill>::get());
+    createTable(Data::MasterRowLayout<MSuperCooperationSkill>::get());
+    createTable(Data::MasterRowLayout<MCharacterSuperCooperationSkill>::get());
+    createTable(Data::MasterRowLayout<MCardBattleSkillEffect>::get());
     for (int i = 1; i <= 4; ++i) {
       insertRow("IUserCard", { { "userCardId", "uc-" + std::to_string(i) }, { "userId", "501" }, { "cardId", std::to_string(40 + i) } });
     }
@@ -112,6 +129,21 @@ class PvpDeckFormSceneTest : public popupstest::PopupMasterTest {
     testsupport::advanceFrames(1);
     return m_screen;
   }
+  // Card 40 + n is of character 70 + n at rarity type 21; `skillId` asks for the character.
+  static void cooperationSkill(int skillId, int card, const char* name, const char* effect) {
+    const std::string cardId = std::to_string(40 + card);
+    const std::string character = std::to_string(70 + card);
+    insertRow("MCard", { { "cardId", cardId }, { "characterId", character } });
+    insertRow("MCardEvolution", { { "cardId", cardId }, { "limitBreakCount", "0" }, { "rarityType", "21" } });
+    insertRow("MCooperationSkill", { { "cooperationSkillId", std::to_string(skillId) }, { "priority", "1" },
+                                     { "cardBattleSkillEffect1Id", std::to_string(skillId) }, { "name", name } });
+    insertRow("MCharacterCooperationSkill", { { "cooperationSkillId", std::to_string(skillId) }, { "characterId", character },
+                                              { "lowerRarityType", "21" } });
+    insertRow("MCardBattleSkillEffect", { { "cardBattleSkillEffectId", std::to_string(skillId) }, { "name", effect } });
+  }
+  // Where a node's own point lies on the screen.
+  static CCPoint onScreen(CCNode* node, const CCPoint& local) { return node->convertToWorldSpace(local); }
+  static CCPoint centreOnScreen(CCNode* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
   static bool enabled(CCBScenePvpDeckForm* screen, int button) { return enabled(screen->getTwoButtons(), button); }
   static bool enabled(CCBPartsTwoButtons* buttons, int button) { return buttons->getButton(button)->isEnabled(); }
   static std::vector<int> askedScenes() {
@@ -186,11 +218,11 @@ TEST_F(PvpDeckFormSceneTest, ReturningFromAPickerOrTheCardDetailOpensOnTheEdited
 }
 
 TEST_F(PvpDeckFormSceneTest, TheArrowsTurnOnePageAndHideAtTheEnds) {
-  const CCPoint left(10, 240);
-  const CCPoint right(310, 240);
+  const bool left = true;
+  const bool right = false;
   struct Case {
     int editedDeck;
-    CCPoint tapped;
+    bool leftArrow;
     int focusAfter;
   };
   // From the first page the right arrow turns to the second; from the last the left arrow turns
@@ -206,9 +238,10 @@ TEST_F(PvpDeckFormSceneTest, TheArrowsTurnOnePageAndHideAtTheEnds) {
     ASSERT_NE(nullptr, screen->getArrowNode());
     EXPECT_EQ(screen->getDeckList(), screen->getArrowNode()->getParent()) << "the arrows ride on the list";
     EXPECT_EQ(10, screen->getArrowNode()->getZOrder());
-    testsupport::TouchSimulator().tap(c.tapped);
+    const CCPoint tapped = centreOnScreen(c.leftArrow ? screen->getArrowLeft() : screen->getArrowRight());
+    testsupport::TouchSimulator().tap(tapped);
     testsupport::advanceSeconds(1.0f);
-    EXPECT_EQ(c.focusAfter, screen->getFocusIndex()) << c.editedDeck << " tapped at x " << c.tapped.x;
+    EXPECT_EQ(c.focusAfter, screen->getFocusIndex()) << c.editedDeck << " tapped at x " << tapped.x;
     EXPECT_EQ(c.focusAfter + 1, screen->getCurrentDeckNo());
     EXPECT_EQ(c.focusAfter != 0, screen->getArrowLeft()->isVisible());
     EXPECT_EQ(c.focusAfter != 4, screen->getArrowRight()->isVisible());
@@ -218,7 +251,7 @@ TEST_F(PvpDeckFormSceneTest, TheArrowsTurnOnePageAndHideAtTheEnds) {
 TEST_F(PvpDeckFormSceneTest, TheHelpButtonsOpenTheirWebPages) {
   using P = devlayouts::PvpDeckFormPoints;
   struct Case {
-    float x;
+    float x;  // in the top strip; 0 for the skill list in the bottom button row
     const char* title;
     const char* page;
     int tag;
@@ -226,12 +259,19 @@ TEST_F(PvpDeckFormSceneTest, TheHelpButtonsOpenTheirWebPages) {
   const Case cases[] = {
     { P::kHelpSkillX, "スキルとは", "/help/guildbattle/guildbattle_details14.html", 0 },
     { P::kHelpPartyX, "パーティ編成とは", "/help/guildbattle/guildbattle_details99.html", 0 },
-    { P::kSkillListX, "連携スキル一覧", "/pvp/skills.html", 9988 },
+    { 0, "連携スキル一覧", "/pvp/skills.html", 9988 },
   };
   for (const Case& c : cases) {
     CCBScenePvpDeckForm* screen = open(6000);
     ASSERT_NE(nullptr, screen);
-    testsupport::TouchSimulator().tap(CCPoint(c.x, P::kHelpY));
+    CCPoint tapped(c.x, P::kHelpY);
+    if (c.x == 0) {
+      ASSERT_NE(nullptr, screen->getScroll());
+      ASSERT_NE(nullptr, screen->getButtonRow());
+      screen->getScroll()->setContentOffset(CCPoint(0, 0));  // scrolled to the bottom
+      tapped = onScreen(screen->getButtonRow(), CCPoint(P::kPageWidth / 2, P::kButtonRowY));
+    }
+    testsupport::TouchSimulator().tap(tapped);
     testsupport::advanceSeconds(1.0f);
     CCBPartsPopupMaster* popup = nullptr;
     CCArray* children = scene()->getChildren();
@@ -247,6 +287,61 @@ TEST_F(PvpDeckFormSceneTest, TheHelpButtonsOpenTheirWebPages) {
     EXPECT_EQ(c.page, url.substr(url.size() - std::min(url.size(), std::string(c.page).size()))) << url;
     popup->removeFromParent();
   }
+}
+
+// Top down in the scroll view: the pages, the page dots, the belt, the skill label, the skills of
+// the focused deck (one cell each, the first at the bottom) and the button row.
+TEST_F(PvpDeckFormSceneTest, TheScrollViewStacksThePagesAndTheSkillsOfTheFocusedDeck) {
+  using P = devlayouts::PvpDeckFormPoints;
+  cooperationSkill(1, 3, "絆の一撃", "攻撃アップ");  // deck 4's front card
+  cooperationSkill(2, 4, "後衛の絆", "防御アップ");  // deck 4's back card: not in a front group
+  CCBScenePvpDeckForm* screen = open(2201, 4);
+  ASSERT_NE(nullptr, screen);
+  CCBPartsScrollTemplateView* scroll = screen->getScroll();
+  ASSERT_NE(nullptr, scroll);
+  ASSERT_NE(nullptr, screen->getPageControl());
+  ASSERT_NE(nullptr, screen->getButtonRow());
+  ASSERT_NE(nullptr, screen->getSkillNode());
+  ASSERT_NE(nullptr, screen->getSkillLabel());
+  EXPECT_FLOAT_EQ(P::kScrollHeight + 64, scroll->getViewSize().height) << "a tall screen shows 64 points more";
+  EXPECT_FLOAT_EQ(P::kPageWidth, scroll->getContentSize().width);
+  for (CCNode* stacked : { static_cast<CCNode*>(screen->getDeckList()), screen->getPageControl(), screen->getButtonRow(),
+                           screen->getSkillNode() }) {
+    EXPECT_EQ(scroll->getContainer(), stacked->getParent());
+  }
+
+  const CCSize labelSize = screen->getSkillLabel()->getContentSize();
+  const float skills = screen->getSkillNode()->getContentSize().height;
+  ASSERT_EQ(1u, screen->getSkillNode()->getChildrenCount()) << "only the front group's skill";
+  auto* cell = dynamic_cast<CCBPartsCellPvpDeckCooperationSkill*>(screen->getSkillNode()->getChildren()->objectAtIndex(0));
+  ASSERT_NE(nullptr, cell);
+  EXPECT_STREQ("絆の一撃", cell->getSkillName()->getString());
+  EXPECT_STREQ("攻撃アップ", cell->getSkillEffect()->getString());
+  EXPECT_FLOAT_EQ(0, cell->getPositionY());
+  EXPECT_FLOAT_EQ(cell->getContentSize().height + 5, skills);
+  EXPECT_STREQ("以下の連携スキルが発動する可能性があります。", screen->getSkillLabel()->getString());
+  const ccColor3B colour = screen->getSkillLabel()->getColor();
+  EXPECT_EQ(41, colour.r);
+  EXPECT_EQ(38, colour.g);
+  EXPECT_EQ(31, colour.b);
+
+  const float belt = 20;  // the shared belt layout's height
+  const float total = P::kPageHeight + P::kPageDotsHeight + 10 + belt + 14 + labelSize.height + 5 + skills + P::kButtonRowHeight;
+  EXPECT_FLOAT_EQ(total, scroll->getStackHeight());
+  EXPECT_FLOAT_EQ(total - P::kPageHeight, screen->getDeckList()->getPositionY());
+  EXPECT_FLOAT_EQ(total - P::kPageHeight - P::kPageDotsHeight - 10, screen->getPageControl()->getPositionY());
+  EXPECT_FLOAT_EQ(P::kButtonRowHeight, screen->getSkillNode()->getPositionY());
+  EXPECT_FLOAT_EQ(0, screen->getButtonRow()->getPositionY());
+  EXPECT_FLOAT_EQ(scroll->getViewSize().height - total, scroll->getContentOffset().y) << "the pages show first";
+
+  // The next deck has no cards: the section empties and the stack closes up.
+  screen->pressedArrowButton(2);
+  testsupport::advanceSeconds(1.0f);
+  ASSERT_EQ(5, screen->getCurrentDeckNo());
+  EXPECT_EQ(0u, screen->getSkillNode()->getChildrenCount());
+  EXPECT_STREQ("連携スキルは設定されていません。", screen->getSkillLabel()->getString());
+  EXPECT_FLOAT_EQ(total - skills, scroll->getStackHeight());
+  EXPECT_FLOAT_EQ(total - skills - P::kPageHeight, screen->getDeckList()->getPositionY());
 }
 
 TEST_F(PvpDeckFormSceneTest, TheFooterFollowsTheFocusedDeck) {
@@ -360,6 +455,7 @@ TEST_F(PvpDeckFormSceneTest, EveryDevelopmentLayoutLoadsAsItsClassWithNoBindingE
     { "CCBPartsThumbnailDeckFront", CCBPartsThumbnailDeckFrontBuilderLoader::loader() },
     { "CCBPartsThumbnailDeckCard", CCBPartsThumbnailDeckCardBuilderLoader::loader() },
     { "CCBPartsTwoButtons", CCBPartsTwoButtonsBuilderLoader::loader() },
+    { "CCBPartsCellPvpDeckCooperationSkill", CCBPartsCellPvpDeckCooperationSkillBuilderLoader::loader() },
     { "CCBScenePvpDeckForm", CCBScenePvpDeckFormBuilderLoader::loader() },
     { "CCBScenePvpDeckSelectCard", CCBScenePvpDeckSelectCardBuilderLoader::loader() },
   };

@@ -1,4 +1,4 @@
-// @file Every raid preparation and result cell reads its development layout, as the whole set
+// @file Every raid preparation and result cell, row and scene reads its development layout, as the whole set
 // of development layouts holds it, with its own class and every member bound.
 #include <gtest/gtest.h>
 
@@ -19,9 +19,15 @@
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsContainerRaidPtAchieve.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsContainerRaidPtGet.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsContainerRaidSelectItem.h"
+#include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationAttackButton.h"
+#include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationReliefTwoButtons.h"
+#include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationTwoButtons.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidRewardList.h"
 #include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseCellBoss.h"
 #include "Classes/ccb/parts/quest/CCBPartsQuestBossZv.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
+#include "Classes/core/Util.h"
 #include "engine/scene/CCScene.h"
 #include "tests/raid/RaidPartsTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -66,6 +72,24 @@ TEST_F(RaidCellDevLayoutsTest, EveryCellReadsItsDevelopmentLayoutWithEveryMember
     { "reward row bottom", [] { return CCBPartsPvpRewardItem::createFromCCB("CCBPartsPvpRewardItemBottom"); } },
     { "boss figure", [] { return CCBPartsQuestBossZv::createFromCCB("CCBPartsRaidBoss001"); } },
     { "rescue boss figure", [] { return CCBPartsQuestBossZv::createFromCCB("CCBPartsRescueBoss001_1"); } },
+    { "attack row", [] { return CCBPartsRaidCellPreparationAttackButton::createFromCCB(); } },
+    { "rescue attack row",
+      [] { return CCBPartsRaidCellPreparationAttackButton::createFromCCB(
+               CCBPartsRaidCellPreparationAttackButton::kReverseLayoutName); } },
+    { "relief row", [] { return CCBPartsRaidCellPreparationReliefTwoButtons::createFromCCB(); } },
+    { "navigation row", [] { return CCBPartsRaidCellPreparationTwoButtons::createFromCCB(); } },
+    { "rescue navigation row",
+      [] { return CCBPartsRaidCellPreparationTwoButtons::createFromCCB(
+               CCBPartsRaidCellPreparationTwoButtons::kReverseLayoutName); } },
+    { "rescue raid points gained",
+      [] { return CCBPartsContainerRaidPtGet::createFromCCB("CCBPartsContainerRaidReversePtGet"); } },
+    { "rescue achievement",
+      [] { return CCBPartsContainerRaidPtAchieve::createFromCCB("CCBPartsContainerRaidReversePtAchieve"); } },
+    { "preparation",
+      [] { return Util::loadCustomParts("CCBSceneRaidPreparation", CCBSceneRaidPreparationBuilderLoader::loader()); } },
+    { "rescue preparation",
+      [] { return Util::loadCustomParts("CCBSceneRaidReversePreparation",
+                                        CCBSceneRaidReversePreparationBuilderLoader::loader()); } },
   };
   for (const auto& cell : cells) {
     SCOPED_TRACE(cell.name);

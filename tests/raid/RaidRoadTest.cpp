@@ -1,4 +1,4 @@
-// @file The development raid event on the road home: the download scene over the stand-in's replies fills the raid tables, and the home answer's boss makes the badge's mode.
+// @file The development raid event on the road home: the download scene over the stand-in's replies fills the raid tables, the home answer's boss makes the badge's mode, the party form opens the card picker, and the found boss's preparation sends an attack.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +12,22 @@
 #include "Classes/Work/RaidWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsCellRaidQuest.h"
+#include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationAttackButton.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
 #include "Classes/ccb/scene/raid/RaidFeature.h"
+#include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckForm.h"
+#include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSelectCard.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidCellDeckForm.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidContainerDeckCardSelect.h"
+#include "Classes/ccb/parts/raid/deck/CCBPartsRaidDeckFrontGroup.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/scene/downloading/CCBSceneDownloading.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "data/work/CardDataWork.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -27,6 +36,7 @@
 #include "platform/FeatureServices.h"
 #include "tests/mypage/StandInRoadKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/RaidDevLayouts.h"
 
 namespace {
@@ -151,6 +161,102 @@ TEST_F(RaidRoadTest, TheQuestListOpensWithTheDevelopmentQuest) {
     return std::find(ids.begin(), ids.end(), 14002) != ids.end();
   }));
   EXPECT_EQ(9001, Data::GameDataManager::sharedManager()->raidGameData().raidBattleId);
+}
+
+TEST_F(RaidRoadTest, ThePartyFormOpensAndAFrontTapOpensTheCardPicker) {
+  RaidFeature::registerFeature();
+  reachHome();
+  runHome();
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  SceneManager::getInstance()->changeScene(14008, false);
+  ASSERT_TRUE(runUntil([] { return runningScene(14008) != nullptr; }));
+  testsupport::advanceSeconds(1.0f);
+  auto* form = dynamic_cast<CCBSceneRaidDeckForm*>(runningScene(14008)->getLayoutRoot());
+  ASSERT_NE(nullptr, form);
+  ASSERT_NE(nullptr, form->getDeckCell());
+  EXPECT_EQ(14008, Data::GameDataManager::sharedManager()->getRaidDeckReturnSceneId());
+  CCBPartsThumb* first = form->getDeckCell()->getFrontGroup()->getThumb(1);
+  ASSERT_NE(nullptr, first);
+  EXPECT_NE(0u, first->getCardId()) << "a missing party file is composed from the card box";
+
+  testsupport::TouchSimulator().tap(first);
+  ASSERT_TRUE(runUntil([] { return runningScene(14010) != nullptr; }));
+  testsupport::advanceSeconds(1.0f);
+  auto* picker = dynamic_cast<CCBSceneRaidDeckSelectCard*>(runningScene(14010)->getLayoutRoot());
+  ASSERT_NE(nullptr, picker);
+  EXPECT_FALSE(picker->getContainer()->getThumbnailInfos().empty());
+  EXPECT_FALSE(picker->getSelected().empty());
+}
+
+TEST_F(RaidRoadTest, ThePickerBetweenPreparationsClearsTheQuestRecordAndKeepsTheRaidBlock) {
+  RaidFeature::registerFeature();
+  reachHome();
+  runHome();
+  // The preparation as if it were running, with its boss and the quest record it came from.
+  SceneManager::getInstance()->setInterceptHandler(nullptr);
+  CCDirector::sharedDirector()->replaceScene(BasicScene::create(14002));
+  testsupport::advanceFrames(1);
+  SceneManager::getInstance()->setCurrentSceneId(14002);
+  SceneManager::getInstance()->setNextSceneId(-1);
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  data->clearDownLoadGameData();
+  Data::RaidQuestData quest;
+  quest.eventId = Work::RaidWork::getRaidEventId();
+  data->setRaidQuestGameData(&quest);
+  data->raidGameData().raidBattleId = 9001;
+  data->setRaidDeckReturnSceneId(14002);
+
+  SceneManager::getInstance()->changeScene(14010, false);
+  ASSERT_TRUE(runUntil([] { return runningScene(14010) != nullptr; }));
+  Data::RaidQuestData left;
+  data->getRaidQuestGameData(&left);
+  EXPECT_EQ(0, left.eventId) << "group 23 is cleared on the way to group 22";
+  EXPECT_EQ(9001, data->raidGameData().raidBattleId);
+
+  testsupport::advanceSeconds(1.0f);
+  auto* picker = dynamic_cast<CCBSceneRaidDeckSelectCard*>(runningScene(14010)->getLayoutRoot());
+  ASSERT_NE(nullptr, picker);
+  picker->backButtonClicked(nullptr);
+  ASSERT_TRUE(runUntil([] { return runningScene(14002) != nullptr; }));
+  EXPECT_EQ(9001, data->raidGameData().raidBattleId) << "the raid block is not a group's record";
+}
+
+TEST_F(RaidRoadTest, TheFoundBossesPreparationSendsTheNormalAttackAndOpensThePlayback) {
+  RaidFeature::registerFeature();
+  reachHome();
+  runHome();
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  // The party as the deck screens would have saved it: the player's first two cards.
+  std::vector<IUserCard> party = Data::CardDataWork().getIUserCardListAllFromUserCard();
+  ASSERT_GE(party.size(), 2u);
+  party.resize(2);
+  party.resize(Work::RaidWork::kFrontSlots);
+  ASSERT_TRUE(Work::RaidWork().saveRaidDeck(party, 0));
+  Data::GameDataManager::sharedManager()->raidGameData().raidBattleId = 9001;
+
+  SceneManager::getInstance()->changeScene(14002, false);
+  ASSERT_TRUE(runUntil([] { return runningScene(14002) != nullptr; }));
+  EXPECT_TRUE(sent("/raid/boss/advance/"));
+  testsupport::advanceSeconds(1.0f);
+  auto* preparation = dynamic_cast<CCBSceneRaidPreparation*>(runningScene(14002)->getLayoutRoot());
+  ASSERT_NE(nullptr, preparation);
+  CCBPartsRaidCellPreparationAttackButton* attack = preparation->getAttackRow();
+  ASSERT_NE(nullptr, attack);
+  // The finder's first visit: the normal and full attacks, no first attack, no ranking.
+  EXPECT_FALSE(attack->getMidNode()->isVisible());
+  EXPECT_TRUE(attack->getLeftNode()->isVisible());
+  EXPECT_EQ(nullptr, preparation->getRankingBelt());
+  EXPECT_EQ(5, attack->getRaidPoint());
+
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  attack->getLeftButton()->sendActionsForControlEvents(CCControlEventTouchUpInside);
+  ASSERT_TRUE(runUntil([this] { return sent("/raid/boss/execute/"); }));
+  ASSERT_TRUE(runUntil([] {
+    const auto& ids = SceneManager::getInstance()->getHistory().ids();
+    return std::find(ids.begin(), ids.end(), 14011) != ids.end();
+  }));
+  EXPECT_EQ(3000, Data::GameDataManager::sharedManager()->raidGameData().bossExecute.thisTimeDamage);
+  EXPECT_EQ(2u, Data::GameDataManager::sharedManager()->raidGameData().bossExecute.subjugationPointCompRewardList.size());
 }
 
 }  // namespace

@@ -97,6 +97,54 @@ TEST_F(BoundedDragTest, TheTouchRangeAndTheMoveThreshold) {
   EXPECT_TRUE(view->isMoved());
 }
 
+// Pushed children stack from the top down; resizing a band moves the bands below it and keeps
+// the part scrolled past the top.
+TEST_F(BoundedDragTest, PushedChildrenStackFromTheTop) {
+  CCBPartsScrollTemplateView* view = addTemplate(false);
+  view->updateView();  // nothing pushed: the content keeps its size
+  EXPECT_EQ(600, view->getContentSize().height);
+
+  CCNode* elsewhere = CCNode::create();
+  scene()->addChild(elsewhere);
+  CCNode* bands[3] = { CCNode::create(), CCNode::create(), CCNode::create() };
+  elsewhere->addChild(bands[1]);
+  bands[2]->setContentSize(CCSize(40, 20));
+  view->pushChild(bands[0], 100);
+  view->pushChild(bands[1], 50);
+  view->pushChild(bands[2], 30);
+  view->pushChild(bands[0], 70);  // already pushed: ignored
+  EXPECT_EQ(3U, view->getStackCount());
+  EXPECT_EQ(view->getContainer(), bands[1]->getParent());
+
+  struct Step {
+    int band;
+    float height;
+    float scrollTo;  // a content offset set before the change, or 1 for none
+    float contentHeight;
+    float positions[3];
+    float offset;
+  };
+  const Step steps[] = {
+    { -1, 0, 1, 200, { 100, 50, 20 }, 0 },          // shorter than the view: as tall as the view
+    { 1, 250, 1, 380, { 280, 30, 0 }, -180 },       // taller: the top shows
+    { 2, 70, -100, 420, { 320, 70, 0 }, -140 },     // scrolled 80 past the top: still 80
+    { 0, 0, 0, 320, { 320, 70, 0 }, 0 },            // an empty band; the kept part is cut to the bounds
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.contentHeight);
+    if (step.scrollTo <= 0) view->setContentOffset(CCPoint(0, step.scrollTo));
+    if (step.band >= 0) {
+      EXPECT_TRUE(view->changeCellHeight(bands[step.band], step.height));
+    }
+    view->updateView();
+    EXPECT_EQ(step.contentHeight, view->getContentSize().height);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(step.positions[i], bands[i]->getPositionY()) << i;
+    EXPECT_EQ(step.offset, view->getContentOffset().y);
+  }
+  EXPECT_FALSE(view->changeCellHeight(elsewhere, 10));
+  EXPECT_EQ(320, view->getStackHeight());
+}
+
 TEST_F(BoundedDragTest, AMoveViewTakesTouchesOnlyOnceEnabled) {
   CCBPartsMoveScrollView* view = sized(CCBPartsMoveScrollView::create(CCSize(320, 200), nullptr), 320, 600);
   view->setDirection(kCCScrollViewDirectionVertical);

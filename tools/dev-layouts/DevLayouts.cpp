@@ -18,6 +18,7 @@
 #include "tools/dev-layouts/CouponDevLayouts.h"
 #include "tools/dev-layouts/PvpSeasonDevLayouts.h"
 #include "tools/dev-layouts/PvpDevLayouts.h"
+#include "tools/dev-layouts/PvpBattleDevLayouts.h"
 #include "tools/dev-layouts/PvpResultDevLayouts.h"
 #include "tools/dev-layouts/PvpDeckDevLayouts.h"
 #include "tools/dev-layouts/HomeMenuDevLayouts.h"
@@ -159,10 +160,15 @@ LayoutNode footerMenuHolder() {
   return holder;
 }
 
-LayoutNode withHeaderAndFooter(LayoutNode root, const char* header, const char* footer) {
-  root.child(testsupport::documentMember("CCBScenePartsHeader", header).position(0, 430).contentSize(320, 50))
-      .child(footerMenuHolder())
-      .child(subFile(footer, "CCBScenePartsFooter.ccb", 0, 0));
+LayoutNode withHeaderAndFooter(LayoutNode root, const char* header, const char* footer, bool tagged) {
+  LayoutNode top = testsupport::documentMember("CCBScenePartsHeader", header);
+  top.position(0, 430).contentSize(320, 50);
+  LayoutNode bottom = subFile(footer, "CCBScenePartsFooter.ccb", 0, 0);
+  if (tagged) {
+    top.tag(kCommonHeaderTag);
+    bottom.tag(kCommonFooterTag);
+  }
+  root.child(top).child(footerMenuHolder()).child(bottom);
   return root;
 }
 
@@ -345,6 +351,10 @@ const std::vector<PlaceholderImage>& images() {
     { "ui_dummy.png", 4, 4, 255, 0, 255 },
     // The development raid event's boss encounter badge.
     { "event_501_raid_encount_1.png", 80, 80, 150, 40, 40 },
+    // The rescue raid's class party backgrounds.
+    { "ui_rescue_event_deck_bg_lily.png", 32, 32, 230, 230, 250 },
+    { "ui_rescue_event_deck_bg_rose.png", 32, 32, 220, 60, 90 },
+    { "ui_rescue_event_deck_bg_sunflower.png", 32, 32, 240, 200, 40 },
   };
   return s_images;
 }
@@ -415,6 +425,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : pvpSeasonLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpResultLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : pvpBattleLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpDeckLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
@@ -436,7 +447,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
     }
   }
   for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages(),
-                            &tutorialImages(), &couponImages(), &gvgEventImages() }) {
+                            &tutorialImages(), &couponImages(), &pvpBattleImages(), &gvgEventImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;

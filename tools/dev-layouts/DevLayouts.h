@@ -30,9 +30,14 @@ testsupport::LayoutBuilder withTimelines(const testsupport::LayoutNode& root, st
 testsupport::LayoutNode backdrop(unsigned char r, unsigned char g, unsigned char b);
 // The empty node (tag 777) beside a screen's footer that holds the menu popup its buttons open.
 testsupport::LayoutNode footerMenuHolder();
+// The tags by which the base scene finds a screen's header and footer, to move them apart on a
+// tall screen.
+constexpr int kCommonHeaderTag = 900;
+constexpr int kCommonFooterTag = 901;
 // The root with the common header bound to `header` at the top, the footer's menu holder and
-// the footer bound to `footer`.
-testsupport::LayoutNode withHeaderAndFooter(testsupport::LayoutNode root, const char* header, const char* footer);
+// the footer bound to `footer`; with `tagged` the two carry the tags above.
+testsupport::LayoutNode withHeaderAndFooter(testsupport::LayoutNode root, const char* header, const char* footer,
+                                            bool tagged = false);
 
 // The title screen "CCBSceneTitle": the background holder, the start area (a menu item over
 // most of the screen calling "pressedStart:"), the version label, the repair, contact and

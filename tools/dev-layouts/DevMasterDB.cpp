@@ -94,6 +94,11 @@
 #include "data/master/user/MBadge.h"
 #include "data/user/IGuild.h"
 #include "data/user/IGuildMember.h"
+#include "data/master/card/MCardBattleSkillEffect.h"
+#include "data/master/card/MCharacterSuperCooperationSkill.h"
+#include "data/master/card/MCooperationSkill.h"
+#include "data/master/card/MSuperCooperationSkill.h"
+#include "data/master/character/MCharacterCooperationSkill.h"
 #include "data/user/IUserBadge.h"
 #include "data/user/IUserCoupon.h"
 #include "data/user/IUserInvite.h"
@@ -157,7 +162,10 @@ bool writeMasterDB(const std::string& folder) {
                        // the season: its rows, ranks, rewards and deck conditions, and the player's
                        // season rank and decks (the home's arrival reads them too).
                        && createTables<MSeasonPvp, MSeasonPvpRank, MSeasonPvpRankingReward, MSeasonPvpRatingReward,
-                                       MSeasonPvpDeckCondition, IUserSeasonPvpRank, IUserSeasonPvpDeck>();
+                                       MSeasonPvpDeckCondition, IUserSeasonPvpRank, IUserSeasonPvpDeck>()
+                       // the PvP party screen: the cooperation skills its decks can trigger.
+                       && createTables<MCooperationSkill, MCharacterCooperationSkill, MSuperCooperationSkill,
+                                       MCharacterSuperCooperationSkill, MCardBattleSkillEffect>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -47,8 +47,8 @@ LayoutNode powerCellLayout() {
       .child(marked)
       .child(node("ccbNode_"))
       .child(thumb)
-      .child(dashLabel("ccbLabelName_", 80, 40))
-      .child(dashLabel("ccbLabelPower_", 80, 20))
+      .child(dashLabel("ccbLabelName_", 80, 40).anchorPoint(0, 0.5f))
+      .child(dashLabel("ccbLabelPower_", 80, 20).anchorPoint(0, 0.5f))
       .child(dashLabel("ccbRankLabel_", 20, 30))
       .child(sprite("ccbRankingMark_", 20, 45));
   return power;
@@ -60,9 +60,9 @@ LayoutNode activityCellLayout() {
   LayoutNode line("CCBPartsGuildTopCell");
   line.contentSize(300, P::kActivityCellHeight)
       .child(bg)
-      .child(dashLabel("ccbLabelName_", 10, 30))
-      .child(dashLabel("ccbLabelComment_", 10, 15))
-      .child(dashLabel("ccbLabelDate_", 200, 30));
+      .child(dashLabel("ccbLabelName_", 10, 30).anchorPoint(0, 0.5f))
+      .child(dashLabel("ccbLabelComment_", 10, 15).anchorPoint(0, 0.5f))
+      .child(dashLabel("ccbLabelDate_", 290, 30).anchorPoint(1, 0.5f));
   return line;
 }
 
@@ -143,16 +143,36 @@ LayoutNode controlButton(const char* member, float x, float y, const char* selec
 LayoutNode topCardLayout() {
   LayoutNode card("CCBPartsGuildTopTop");
   card.contentSize(320, GuildPoints::kTopCardHeight);
-  for (const char* member : { "ccbLabelName_", "ccbLabelLeaderName_", "ccbLabelLeaderComment_", "ccbLabelMemberNum_",
-                              "ccbLabelPolicy_", "ccbLabelLevel_", "ccbLabelHoldings_", "ccbLabelMember_", "ccbLabelBbs_",
-                              "ccbLabelLeft_", "ccbLabelRight_" }) {
-    card.child(dashLabel(member, 100, 300));
-  }
+  // The guild's texts from the top down, then the captions on their buttons.
+  const struct {
+    const char* member;
+    float x, y;
+  } labels[] = {
+    { "ccbLabelName_", 160, 350 },        { "ccbLabelLevel_", 60, 325 },   { "ccbLabelMemberNum_", 260, 325 },
+    { "ccbLabelLeaderName_", 160, 300 },  { "ccbLabelPolicy_", 160, 280 }, { "ccbLabelLeaderComment_", 160, 260 },
+    { "ccbLabelHoldings_", 160, 240 },
+  };
+  for (const auto& placed : labels) card.child(dashLabel(placed.member, placed.x, placed.y));
   card.child(dashLabel("ccbLabelLimit_", 160, P::kLimitY)).child(dashLabel("ccbLabelNeutral_", 160, P::kNeutralY));
+  // The fixed words beside the level, the member count and the fund.
+  card.child(guildCaption("設定", 40, 200))
+      .child(guildCaption("Lv.", 38, 325))
+      .child(guildCaption("人数", 220, 325))
+      .child(guildCaption("資金", 115, 240));
   LayoutNode left = controlButton("ccbButtonLeft_", 80, 60, "pressLeft:");
   LayoutNode right = controlButton("ccbButtonRight_", 240, 60, "pressRight:");
   left.visible(false);
   right.visible(false);
+  // The side buttons' captions come and go with them; the guild buttons' captions are fixed.
+  LayoutNode leftCaption = dashLabel("ccbLabelLeft_", 80, 60);
+  LayoutNode rightCaption = dashLabel("ccbLabelRight_", 240, 60);
+  leftCaption.visible(false);
+  rightCaption.visible(false);
+  LayoutNode memberCaption = dashLabel("ccbLabelMember_", 140, 200);
+  LayoutNode boardCaption = dashLabel("ccbLabelBbs_", 240, 200);
+  memberCaption.propText("string", "部員");
+  boardCaption.propText("string", "掲示板");
+  card.child(leftCaption).child(rightCaption).child(memberCaption).child(boardCaption);
   card.child(controlButton("ccbButtonChangeSetting_", 40, 200, "pressSetting:"))
       .child(controlButton("ccbButtonMember_", 140, 200, "pressMember:"))
       .child(controlButton("ccbButtonBbs_", 240, 200, "pressBbs:"))
@@ -163,22 +183,24 @@ LayoutNode topCardLayout() {
 }
 
 LayoutNode paneLayout() {
+  // The pane hangs below its origin: the tabs first, the rows under them; the guild top moves
+  // the pane up by its height.
   LayoutNode middle = node("ccbBgMiddle_", 0, P::kMiddleY);
   middle.anchorPoint(0, 1).contentSize(320, 100);
-  LayoutNode bottom = node("ccbBgBottom_", 0, 200);
+  LayoutNode bottom = node("ccbBgBottom_", 0, P::kMiddleY - 100);
   bottom.anchorPoint(0, 1).contentSize(320, P::kBottomHeight);
-  LayoutNode info = node("ccbNodeInfo_", 280, 360);
-  info.child(controlButton("ccbButtonInfo_", 0, 0, "pressedInfoButton:"));
+  LayoutNode info = node("ccbNodeInfo_", 290, -P::kTabsHeight - 18);
+  info.child(controlButton("ccbButtonInfo_", 0, 0, "pressedInfoButton:", 30, 24));
   LayoutNode pane("CCBPartsGuildTopBottom");
-  pane.contentSize(320, 400)
-      .child(subFile("ccbTab_", "CCBPartsThreeTabs.ccb", 0, 370))
+  pane.contentSize(320, 0)
+      .child(subFile("ccbTab_", "CCBPartsThreeTabs.ccb", 0, -P::kTabsHeight))
       .child(middle)
       .child(bottom)
-      .child(node("ccbPager_", 0, 150))
+      .child(node("ccbPager_", 0, P::kMiddleY - 150))
       .child(node("ccbListNode_", 10, P::kMiddleY))
       .child(info)
-      .child(controlButton("ccbButtonBottom_", 160, 180, "pressedButton:"))
-      .child(dashLabel("ccbLabelBottom_", 160, 180));
+      .child(controlButton("ccbButtonBottom_", 160, P::kMiddleY - 120, "pressedButton:"))
+      .child(dashLabel("ccbLabelBottom_", 160, P::kMiddleY - 120));
   return pane;
 }
 
@@ -206,6 +228,9 @@ LayoutNode investButtonLayout() {
       .child(controlButton("ccbButtonInvest_", 60, 40, "pressInvest:", 60, 40))
       .child(controlButton("", 160, 40, "pressShop:", 60, 40))
       .child(controlButton("", 260, 40, "pressEquipment:", 60, 40))
+      .child(guildCaption("投資", 60, 40))
+      .child(guildCaption("購買部", 160, 40))
+      .child(guildCaption("施設", 260, 40))
       .child(sprite("ccbLabelInvest_", 60, 40))
       .child(sprite("ccbSpriteNew_", 90, 60));
   return part;
@@ -220,10 +245,33 @@ LayoutNode member(const char* className, const char* name, float x, float y) {
 // An empty 12-point label bound to the member.
 LayoutNode textLabelOf(const std::string& name, float x, float y) { return devlayouts::label(name, x, y); }
 
+// A guild screen's root of the design size over its backdrop.
+LayoutNode screenRoot(const char* className) {
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight).child(guildBackdrop());
+  return root;
+}
+
+// The screen's title bar, under the common header.
+LayoutNode innerHeader() { return subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, GuildPoints::kInnerHeaderY); }
+
 // The screens: the shop with its buy confirmation, the investment with its confirmation, level-up
 // panel and effect, the own facility list with its list part, and the guild top.
 std::vector<std::pair<std::string, LayoutBuilder>> guildSceneLayouts();
 }  // namespace
+
+LayoutNode guildCaption(const std::string& text, float x, float y) {
+  LayoutNode made("CCLabelTTF");
+  made.position(x, y).propText("string", text).propFloatScale("fontSize", 11, kCCBScaleTypeAbsolute);
+  return made;
+}
+
+LayoutNode guildBackdrop() {
+  constexpr float kHeight = 640;
+  LayoutNode made = backdrop(40, 52, 80);
+  made.position(0, -(kHeight - kDesignHeight) / 2).contentSize(kDesignWidth, kHeight);
+  return made;
+}
 
 std::vector<std::pair<std::string, LayoutBuilder>> guildLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts = guildSceneLayouts();
@@ -254,16 +302,14 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildSceneLayouts() {
       .child(textLabelOf("ccbLabelPrice_", 130, 60))
       .child(textLabelOf("ccbLabelGuildHolding_", 130, 30));
   layouts.emplace_back(std::string("CCBPartsContainerGuildBuyConfirm") + ".ccbi", LayoutBuilder().root(confirm));
-  LayoutNode scroll = member("CCBPartsScrollTemplateView", "ccbScrollNode_", 0, 60);
-  scroll.contentSize(320, 340).propIntegerLabeled("direction", 1).propCCBFile("container", "CCBPartsGuildShop.ccb");
+  LayoutNode scroll = member("CCBPartsScrollTemplateView", "ccbScrollNode_", 0, P::kScreenListY);
+  scroll.contentSize(320, P::kScreenListHeight).propIntegerLabeled("direction", 1).propCCBFile("container", "CCBPartsGuildShop.ccb");
   LayoutNode guard = member("CCControlButton", "ccbButtonTouchGuard_", 160, 240);
   guard.propSize("preferedSize", 320, 480, kCCBSizeTypeAbsolute).visible(false);
-  LayoutNode root("CCBSceneGuildShop");
-  root.contentSize(320, 480)
-      .child(scroll)
-      .child(guard)
-      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
-  layouts.emplace_back(std::string("CCBSceneGuildShop") + ".ccbi", LayoutBuilder().root(root));
+  LayoutNode root = screenRoot("CCBSceneGuildShop");
+  root.child(scroll).child(guard).child(innerHeader());
+  layouts.emplace_back(std::string("CCBSceneGuildShop") + ".ccbi",
+                       LayoutBuilder().root(withHeaderAndFooter(root, "ccbScenePartsHeader_", "ccbScenePartsFooter_", true)));
   }
   {
   LayoutNode levels("CCBPartsContainerGuildLevelUp");
@@ -295,17 +341,16 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildSceneLayouts() {
       .propBlockCCControl("ccControl", "pressedInvest:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
   LayoutNode effectFile = subFile("ccbLevelUpEffect_", "CCBPartsGuildLevelUpEffect.ccb", 160, 240);
   effectFile.visible(false);
-  LayoutNode root("CCBSceneGuildInvest");
-  root.contentSize(320, 480).child(bar).child(invest).child(effectFile)
-      .child(member("CCNode", "ccbNodeMessage_", 0, 350))
-      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  LayoutNode root = screenRoot("CCBSceneGuildInvest");
+  root.child(bar).child(invest).child(effectFile).child(member("CCNode", "ccbNodeMessage_", 0, 350)).child(innerHeader());
   float y = 280;
   for (const char* name : { "ccbLabelInvest_", "ccbLabelGuildHoldings_", "ccbLabelLevel_", "ccbLabelNecessary_",
                             "ccbLabelGuildTotalInvest_", "ccbLabelMyTotalInvest_", "ccbLabelMyHoldings_",
                             "ccbLabelMessage_" }) {
     root.child(textLabelOf(name, 160, y -= 20));
   }
-  layouts.emplace_back(std::string("CCBSceneGuildInvest") + ".ccbi", LayoutBuilder().root(root));
+  layouts.emplace_back(std::string("CCBSceneGuildInvest") + ".ccbi",
+                       LayoutBuilder().root(withHeaderAndFooter(root, "ccbScenePartsHeader_", "ccbScenePartsFooter_", true)));
   }
   {
   LayoutNode list("CCBPartsGuildOwnEquipmentList");
@@ -316,18 +361,19 @@ std::vector<std::pair<std::string, LayoutBuilder>> guildSceneLayouts() {
       .child(textLabelOf("ccbLabelHaveNot_", 160, 40))
       .child(subFile("ccbFooterPager_", "CCBPartsPager.ccb", 0, 0));
   layouts.emplace_back(std::string("CCBPartsGuildOwnEquipmentList") + ".ccbi", LayoutBuilder().root(list));
-  LayoutNode scroll = member("CCBPartsScrollTemplateView", "ccbScrollNode_", 0, 60);
-  scroll.contentSize(320, 340).propIntegerLabeled("direction", 1).propCCBFile("container", "CCBPartsGuildOwnEquipmentList.ccb");
-  LayoutNode root("CCBSceneGuildOwnEquipmentList");
-  root.contentSize(320, 480).child(scroll).child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  LayoutNode scroll = member("CCBPartsScrollTemplateView", "ccbScrollNode_", 0, P::kScreenListY);
+  scroll.contentSize(320, P::kScreenListHeight).propIntegerLabeled("direction", 1).propCCBFile("container", "CCBPartsGuildOwnEquipmentList.ccb");
+  LayoutNode root = screenRoot("CCBSceneGuildOwnEquipmentList");
+  root.child(scroll).child(innerHeader());
   layouts.emplace_back(std::string("CCBSceneGuildOwnEquipmentList") + ".ccbi", LayoutBuilder().root(root));
   }
   {
   LayoutNode scroll("CCNode");
-  scroll.member("ccbScrollNode_", kCCBTargetTypeDocumentRoot).position(0, 0).contentSize(320, 400);
-  LayoutNode root("CCBSceneGuildTop");
-  root.contentSize(320, 480).child(scroll).child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 420));
-  layouts.emplace_back(std::string("CCBSceneGuildTop") + ".ccbi", LayoutBuilder().root(root));
+  scroll.member("ccbScrollNode_", kCCBTargetTypeDocumentRoot).position(0, P::kScreenListY).contentSize(320, P::kScreenListHeight);
+  LayoutNode root = screenRoot("CCBSceneGuildTop");
+  root.child(scroll).child(innerHeader());
+  layouts.emplace_back(std::string("CCBSceneGuildTop") + ".ccbi",
+                       LayoutBuilder().root(withHeaderAndFooter(root, "ccbPartsHeader_", "ccbPartsFooter_", true)));
   }
   return layouts;
 }

@@ -28,14 +28,19 @@ struct GuildPoints {
   // The upper card: the notice and the centre button.
   static constexpr float kLimitY = 100;
   static constexpr float kNeutralY = 60;
-  // The lower pane: the middle background hangs from kMiddleY over the bottom one.
-  static constexpr float kMiddleY = 300;
+  // The lower pane (below its origin): the middle background hangs from kMiddleY, the tabs'
+  // height and 35 points down, over the bottom one.
+  static constexpr float kMiddleY = -65;
   static constexpr float kBottomHeight = 40;
   static constexpr float kTabsHeight = 30;
   // The facility list of another guild's page.
   static constexpr float kEquipmentMiddleY = 200;
   // The investment screen's level-up effect: the child played.
   static constexpr int kLevelUpEffectTag = 1000;
+  // The screens: the title bar under the common header, the list between it and the footer.
+  static constexpr float kInnerHeaderY = 390;
+  static constexpr float kScreenListY = 48;
+  static constexpr float kScreenListHeight = 342;
 };
 
 // "CCBPartsGuildPowerCell": the background (300 x 60), the plain and top-rank children, the
@@ -56,8 +61,8 @@ testsupport::LayoutNode shopListLayout();
 // "CCBPartsGuildTopTop" (320 x 376): every label, the notice, the centre button, the hidden side
 // buttons at (80, 60) and (240, 60), the guild's own buttons at y 200.
 testsupport::LayoutNode topCardLayout();
-// "CCBPartsGuildTopBottom": the three tabs at y 370, the backgrounds, the list node, the info
-// node and the leave button at (160, 180).
+// "CCBPartsGuildTopBottom", below its origin: the three tabs at the top, the backgrounds, the
+// list node, the info node and the leave button.
 testsupport::LayoutNode paneLayout();
 // "CCBPartsGuildEquipmentListCell": backgrounds, info node with its button, the layout's pager
 // node, the list node and the empty notice.
@@ -66,7 +71,14 @@ testsupport::LayoutNode equipmentListLayout();
 // 260 (y 40), the button's picture and the new badge.
 testsupport::LayoutNode investButtonLayout();
 
-// The guild parts' and screens' layout files (the screens without header and footer).
+// A fixed caption of 11 points at (x, y), bound to nothing.
+testsupport::LayoutNode guildCaption(const std::string& text, float x, float y);
+// The guild screens' backdrop: the design width, as tall as the desktop's tall screen, so that
+// it fills the screen above and below the design height too.
+testsupport::LayoutNode guildBackdrop();
+
+// The guild parts' and screens' layout files (the screens over a backdrop, with the common
+// header and footer where they bind them).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> guildLayouts();
 
 }  // namespace devlayouts

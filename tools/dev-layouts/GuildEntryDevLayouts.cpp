@@ -4,6 +4,7 @@
 #include "engine/layout/CCBFormat.h"
 #include "engine/ui/CCControlTypes.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/GuildDevLayouts.h"
 
 namespace devlayouts {
 
@@ -31,11 +32,7 @@ LayoutNode button(const std::string& name, float x, float y, const char* selecto
   return made;
 }
 
-LayoutNode caption(const std::string& text, float x, float y) {
-  LayoutNode made("CCLabelTTF");
-  made.position(x, y).propText("string", text).propFloatScale("fontSize", 11, kCCBScaleTypeAbsolute);
-  return made;
-}
+LayoutNode caption(const std::string& text, float x, float y) { return guildCaption(text, x, y); }
 
 LayoutNode block(const std::string& name, float y, float height) {
   LayoutNode made = bound("CCNode", name, 0, y);
@@ -77,7 +74,7 @@ LayoutBuilder entranceScene() {
                                                                              "CCBPartsGuildEntranceScrollConetnt.ccb");
   LayoutNode root("CCBSceneGuildEntrance");
   root.contentSize(320, 480)
-      .child(backdrop(40, 52, 80))
+      .child(guildBackdrop())
       .child(scroll)
       .child(button("ccbButtonGuildGuidance_", 260, 20, "guidanceBtnClicked:", 0, 100, 30))
       .child(caption("案内所", 260, 20))
@@ -101,7 +98,7 @@ LayoutBuilder guidanceTopScene() {
   scroll.contentSize(320, 360).propIntegerLabeled("direction", 1);
   LayoutNode root("CCBSceneGuildGuidanceTop");
   root.contentSize(320, 480)
-      .child(backdrop(40, 52, 80))
+      .child(guildBackdrop())
       .child(scroll)
       .child(main)
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
@@ -123,15 +120,17 @@ LayoutNode profileForm(const char* rootClass) {
   commentBar.contentSize(200, 30).child(bound("CCScale9Sprite", "ccbCommentEditBoxSprite_", 100, 15));
   LayoutNode comment = label("ccbLabelGuildComment_", 160, P::kCommentBarY + 15);
   comment.propText("string", "よろしくおねがいします");
+  LayoutNode policy = label("ccbActionPlanTxt_", 160, P::kPolicyY);
+  policy.propText("string", "未設定");
   LayoutNode root(rootClass);
   root.contentSize(320, 480)
-      .child(backdrop(40, 52, 80))
+      .child(guildBackdrop())
       .child(caption("サークル名", 30, P::kNameBarY + 15))
       .child(nameBar)
       .child(label("ccbLabelGuildName_", 160, P::kNameBarY + 15))
       .child(caption("活動方針", 30, P::kPolicyY))
       .child(button("ccbActionPlanBtn_", 160, P::kPolicyY, "pressedPicker:", 0, 200, 30))
-      .child(label("ccbActionPlanTxt_", 160, P::kPolicyY))
+      .child(policy)
       .child(caption("コメント", 30, P::kCommentBarY + 15))
       .child(commentBar)
       .child(comment)
@@ -140,10 +139,8 @@ LayoutNode profileForm(const char* rootClass) {
       .child(caption("OFF", 120, P::kApprovalY))
       .child(button("ccbAutoApprovalBtnON_", 220, P::kApprovalY, "pressedButton:", 201, 70, 30))
       .child(caption("ON", 220, P::kApprovalY))
-      .child(bound("CCNode", "ccbCommonHeader_", 0, 440))
-      .child(bound("CCNode", "ccbCommonFooter_", 0, 0))
-      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
-  return root;
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, GuildPoints::kInnerHeaderY));
+  return withHeaderAndFooter(root, "ccbCommonHeader_", "ccbCommonFooter_", true);
 }
 
 LayoutBuilder createScene() {
@@ -219,7 +216,7 @@ LayoutBuilder searchListScene() {
   table.contentSize(285, 316);
   LayoutNode root("CCBSceneGuildSearchList");
   root.contentSize(320, 480)
-      .child(backdrop(40, 52, 80))
+      .child(guildBackdrop())
       .child(table)
       .child(navi)
       .child(belt)
@@ -262,7 +259,7 @@ LayoutBuilder guidanceSearchPart() {
 LayoutBuilder guidanceSearchScene() {
   LayoutNode root("CCBSceneGuildGuidanceSearch");
   root.contentSize(320, 480)
-      .child(backdrop(40, 52, 80))
+      .child(guildBackdrop())
       .child(subFile("ccbPartsGuildGuidanceSearch_", "CCBPartsGuildGuidanceSearch.ccb", 0, 0))
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400))
       .child(pickerHolder());
@@ -274,10 +271,11 @@ LayoutBuilder boardScene() {
   table.contentSize(320, 285);
   LayoutNode root("CCBSceneGuildBBS");
   root.contentSize(320, 480)
-      .child(backdrop(40, 52, 80))
+      .child(guildBackdrop())
       .child(table)
       .child(subFile("ccbPartsMessageBar_", "CCBPartsCommunityMessageBar.ccb", 0, 50))
-      .child(bound("CCNode", "ccbPartsFooter_", 0, 0))
+      .child(footerMenuHolder())
+      .child(subFile("ccbPartsFooter_", "CCBScenePartsFooter.ccb", 0, 0).tag(kCommonFooterTag))
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
   return LayoutBuilder().root(root);
 }

@@ -29,7 +29,132 @@ LayoutNode cellButton(const char* name, float x, int tag) {
   return made;
 }
 
+LayoutNode rowButton(const char* name, float x, const char* selector) {
+  LayoutNode made("CCControlButton");
+  if (*name) made.member(name, kCCBTargetTypeDocumentRoot);
+  made.position(x, 0)
+      .propSize("preferedSize", P::kRowButtonWidth, P::kRowButtonHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+LayoutNode formButton(float x, float y, const char* selector) {
+  LayoutNode made("CCControlButton");
+  made.position(x, y)
+      .propSize("preferedSize", 160, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+// A form of the member screens: its text box over `box`, its two choices and its submit button.
+LayoutNode memberForm(const char* className, const char* boxMember, const char* boxLabel, const char* expLabel,
+                      const char* submitSelector) {
+  LayoutNode box("CCScale9Sprite");
+  box.member(boxMember, kCCBTargetTypeDocumentRoot)
+      .position(P::kFormBoxX, P::kFormBoxY)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 200, 30, kCCBSizeTypeAbsolute);
+  LayoutNode root(className);
+  root.contentSize(320, 400)
+      .child(box)
+      .child(label(boxLabel, P::kFormBoxX + 90, P::kFormBoxY))
+      .child(formButton(P::kFormButtonX, P::kFormPolicyY, "directionSelectClicked:"))
+      .child(label("ccbLabelDirectionSelect_", P::kFormButtonX, P::kFormPolicyY))
+      .child(formButton(P::kFormButtonX, P::kFormExperienceY, "expSelectClicked:"))
+      .child(label(expLabel, P::kFormButtonX, P::kFormExperienceY))
+      .child(formButton(P::kFormSubmitX, P::kFormSubmitY, submitSelector));
+  return root;
+}
+
 }  // namespace
+
+LayoutNode guildMemberSearch() {
+  return memberForm("CCBPartsGuildMemberSearch", "ccbScaleMemberName_", "ccbLabelMemberName_", "ccbLabelExp_",
+                    "searchBtnClicked:");
+}
+
+LayoutNode guildMemberInvitationSetting() {
+  return memberForm("CCBPartsGuildMemberInvitationSetting", "ccbScaleComment_", "ccbLabelComment_",
+                    "ccbLabelExpSelect_", "searchBtnClicked:");
+}
+
+LayoutNode guildMemberListScene(const char* className) {
+  LayoutNode list = holder("ccbScrollNode_", 0, P::kListY);
+  list.contentSize(320, P::kListHeight);
+  LayoutNode root(className);
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(list)
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  return root;
+}
+
+LayoutNode guildMemberFormScene(const char* className, const char* formMember, const char* formFile) {
+  LayoutNode picker = holder("ccbScrollPickerNode_", 0, 0);
+  picker.contentSize(320, 480);
+  LayoutNode root(className);
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(subFile(formMember, formFile, 0, 0))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400))
+      .child(picker);
+  return root;
+}
+
+LayoutNode guildMemberTableScene(const char* className, bool withTabs) {
+  LayoutNode table = holder("ccbNodeTableView_", 0, P::kTableY);
+  table.contentSize(320, P::kTableHeight);
+  LayoutNode root(className);
+  root.contentSize(320, 480)
+      .child(backdrop(40, 52, 80))
+      .child(table)
+      .child(subFile("ccbPartsHintMessage_", "CCBPartsHintMessage.ccb", 0, 340));
+  if (withTabs) root.child(subFile("ccbPartsTwoTabs_", "CCBPartsTwoTabs.ccb", 0, 305));
+  root.child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 400));
+  return root;
+}
+
+LayoutNode guildMemberListCell() {
+  LayoutNode back("CCScale9Sprite");
+  back.member("ccb9SpriteBackImage_", kCCBTargetTypeDocumentRoot)
+      .anchorPoint(0, 0)
+      .propSize("preferedSize", P::kRowWidth, P::kRowHeight, kCCBSizeTypeAbsolute);
+  LayoutNode roleSprite("CCSprite");
+  roleSprite.member("ccbRoleSprite_", kCCBTargetTypeDocumentRoot).anchorPoint(0, 0.5f);
+  LayoutNode role = holder("ccbRoleNode_", 10, 105);
+  role.child(roleSprite).child(label("ccbRoleLabel_", 40, 0, 10));
+  LayoutNode user = holder("ccbUserNode_", 0, 0);
+  user.child(subFile("ccbUserIcon_", "CCBPartsThumb.ccb", P::kRowThumbX, P::kRowThumbY))
+      .child(label("ccbUserLabelName_", 120, 88))
+      .child(label("ccbUserLabelLv_", 230, 88, 10));
+  LayoutNode rookie = holder("ccbUserRookieNode_", 10, 90);
+  rookie.child(holder("ccbUserRookieSprite_", 0, 0));
+  LayoutNode info = holder("ccbUserInfoNode_", 80, 45);
+  info.child(label("ccbUserInfoLabelPower_", 40, 25, 10))
+      .child(label("ccbUserInfoLabelLove_", 120, 25, 10))
+      .child(label("ccbUserInfoLabelLogin_", 40, 10, 10))
+      .child(label("ccbUserInfoLabelInvest_", 140, 10, 10));
+  // The centre button answers as the approval, as the layout binds it.
+  LayoutNode roleNode = holder("ccbNodeRole_", 0, 0);
+  roleNode.child(rowButton("ccbBtnRole_", P::kRowRoleX, "pressRole:")).child(label("ccbLabelRoleButton_", P::kRowRoleX, 0, 10));
+  LayoutNode buttons = holder("ccbBtnNode_", 0, P::kRowButtonY);
+  buttons.child(rowButton("ccbBtnLeft_", P::kRowLeftX, "pressLeft:"))
+      .child(label("ccbLabelLeft_", P::kRowLeftX, 0, 10))
+      .child(rowButton("ccbBtnCenter_", P::kRowCentreX, "pressRight:"))
+      .child(label("ccbLabelCenter_", P::kRowCentreX, 0, 10))
+      .child(rowButton("ccbBtnRight_", P::kRowRightX, "pressRight:"))
+      .child(label("ccbLabelRight_", P::kRowRightX, 0, 10))
+      .child(rowButton("ccbBtnDelegate_", P::kRowDelegateX, "pressDelegate:"))
+      .child(label("ccbLabelDelegate_", P::kRowDelegateX, 0, 10))
+      .child(rowButton("ccbBtnRemove_", P::kRowRemoveX, "pressRemove:"))
+      .child(label("ccbLabelRemove_", P::kRowRemoveX, 0, 10))
+      .child(roleNode);
+  LayoutNode minivoth = holder("ccbNodeMinivoth_", 0, P::kRowMinivothY);
+  minivoth.child(rowButton("", P::kRowMinivothX, "pressMinivoth:"));
+  LayoutNode root("CCBPartsGuildMemberListCell");
+  root.contentSize(P::kRowWidth, P::kRowHeight).child(back).child(role).child(user).child(rookie).child(info).child(buttons).child(minivoth);
+  return root;
+}
 
 LayoutNode guildMemberStatusCell() {
   LayoutNode background("CCScale9Sprite");
@@ -119,6 +244,27 @@ LayoutNode guildRoleSelectContainer() {
 
 std::vector<std::pair<std::string, LayoutBuilder>> guildMemberLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts;
+  layouts.emplace_back("CCBSceneGuildMemberList.ccbi",
+                       LayoutBuilder().root(guildMemberListScene("CCBSceneGuildMemberList")));
+  layouts.emplace_back("CCBSceneGuildDelegateMemberList.ccbi",
+                       LayoutBuilder().root(guildMemberListScene("CCBSceneGuildDelegateMemberList")));
+  layouts.emplace_back("CCBSceneGuildMemberSearch.ccbi",
+                       LayoutBuilder().root(guildMemberFormScene("CCBSceneGuildMemberSearch", "ccbPartsGuildMemberSearch_",
+                                                                 "CCBPartsGuildMemberSearch.ccb")));
+  layouts.emplace_back("CCBSceneGuildMemberSearchResult.ccbi",
+                       LayoutBuilder().root(guildMemberTableScene("CCBSceneGuildMemberSearchResult", false)));
+  layouts.emplace_back("CCBSceneGuildMemberInvitationSetting.ccbi",
+                       LayoutBuilder().root(guildMemberFormScene("CCBSceneGuildMemberInvitationSetting",
+                                                                 "ccbPartsGuildMemberInvitationSetting_",
+                                                                 "CCBPartsGuildMemberInvitationSetting.ccb")));
+  layouts.emplace_back("CCBSceneGuildMemberInvitationStatus.ccbi",
+                       LayoutBuilder().root(guildMemberTableScene("CCBSceneGuildMemberInvitationStatus", true)));
+  layouts.emplace_back("CCBSceneGuildInvitationStatus.ccbi",
+                       LayoutBuilder().root(guildMemberTableScene("CCBSceneGuildInvitationStatus", true)));
+  layouts.emplace_back("CCBPartsGuildMemberSearch.ccbi", LayoutBuilder().root(guildMemberSearch()));
+  layouts.emplace_back("CCBPartsGuildMemberInvitationSetting.ccbi",
+                       LayoutBuilder().root(guildMemberInvitationSetting()));
+  layouts.emplace_back("CCBPartsGuildMemberListCell.ccbi", LayoutBuilder().root(guildMemberListCell()));
   layouts.emplace_back("CCBPartsGuildMemberStatusCell.ccbi", LayoutBuilder().root(guildMemberStatusCell()));
   layouts.emplace_back("CCBPartsGuildMemberListKeyVisual.ccbi", LayoutBuilder().root(guildMemberListKeyVisual()));
   layouts.emplace_back("CCBPartsGuildRoleCell.ccbi", LayoutBuilder().root(guildRoleCell()));

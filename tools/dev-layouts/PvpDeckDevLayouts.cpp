@@ -116,6 +116,19 @@ LayoutBuilder twoButtons() {
   return LayoutBuilder().root(root);
 }
 
+// A cooperation skill: its name over its effect, on a background the cell sizes.
+LayoutBuilder cooperationSkillCell() {
+  LayoutNode background = documentMember("CCScale9Sprite", "ccbBackGround_");
+  background.anchorPoint(0, 0).propSize("preferedSize", P::kSkillCellWidth, 40, kCCBSizeTypeAbsolute);
+  LayoutNode root("CCBPartsCellPvpDeckCooperationSkill");
+  root.contentSize(P::kSkillCellWidth, 40)
+      .child(background)
+      .child(label("ccbSkillName_", 10, 24).anchorPoint(0, 0))
+      .child(label("ccbSkillEffect_", 10, 6, 10).anchorPoint(0, 0))
+      .child(documentMember("CCNode", "ccbNodeSuperCooperation_").position(240, 20).visible(false));
+  return LayoutBuilder().root(root);
+}
+
 LayoutBuilder deckFormScene() {
   // The arrow node moves into the deck list, so it sits the list's height lower to keep the
   // arrows where they are drawn here.
@@ -123,18 +136,32 @@ LayoutBuilder deckFormScene() {
   arrows.position(0, -P::kListY)
       .child(subFile("ccbPartsArrowL_", "CCBPartsArrowL.ccb", 10, 240))
       .child(subFile("ccbPartsArrowR_", "CCBPartsArrowR.ccb", 310, 240));
+  // The page dots, the skill-list button row and the pages are stacked into the scroll view.
+  LayoutNode dots = documentMember("CCNode", "ccbPageControl_");
+  dots.contentSize(P::kPageWidth, P::kPageDotsHeight);
+  for (int i = 0; i < 5; ++i) {
+    dots.child(button("CCControlButton", "ccbButtonDeck" + std::to_string(i) + "_", nullptr, 0,
+                      128 + 16 * static_cast<float>(i), P::kPageDotsHeight / 2, 10, 10));
+  }
+  LayoutNode buttonRow = documentMember("CCNode", "ccbBtnNode_");
+  buttonRow.contentSize(P::kPageWidth, P::kButtonRowHeight)
+      .child(button("CCControlButton", "", "pressedBtnSkillList:", 0, P::kPageWidth / 2, P::kButtonRowY, 120, 28));
+  LayoutNode scroll = documentMember("CCBPartsScrollTemplateView", "ccbScroll_");
+  scroll.position(0, P::kScrollY).contentSize(P::kPageWidth, P::kScrollHeight);
   LayoutNode root("CCBScenePvpDeckForm");
   root.contentSize(kDesignWidth, kDesignHeight)
       .child(backdrop(46, 40, 70))
+      .child(scroll)
       .child(subFile("ccbDeckList_", "CCBPartsListPvpDeckForm.ccb", 0, P::kListY))
+      .child(dots)
+      .child(buttonRow)
       .child(subFile("ccbPartsTwoButtons_", "CCBPartsTwoButtons.ccb", 0, 0))
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, P::kHeaderY))
       .child(documentMember("CCNode", "ccbScrollPickerNode_"))
       .child(arrows)
       .child(documentMember("CCNode", "ccbPartsVothCharaEditButton_").position(270, 60))
       .child(button("CCControlButton", "", "pressedBtnHelpSkill:", 0, P::kHelpSkillX, P::kHelpY, 30, 20))
-      .child(button("CCControlButton", "", "pressedBtnHelpParty:", 0, P::kHelpPartyX, P::kHelpY, 30, 20))
-      .child(button("CCControlButton", "", "pressedBtnSkillList:", 0, P::kSkillListX, P::kHelpY, 30, 20));
+      .child(button("CCControlButton", "", "pressedBtnHelpParty:", 0, P::kHelpPartyX, P::kHelpY, 30, 20));
   return LayoutBuilder().root(root);
 }
 
@@ -175,6 +202,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpDeckLayouts() {
     { "CCBPartsThumbnailDeckFront.ccbi", deckTile("CCBPartsThumbnailDeckFront") },
     { "CCBPartsThumbnailDeckCard.ccbi", deckTile("CCBPartsThumbnailDeckCard") },
     { "CCBPartsTwoButtons.ccbi", twoButtons() },
+    { "CCBPartsCellPvpDeckCooperationSkill.ccbi", cooperationSkillCell() },
     { "CCBScenePvpDeckSelectCard.ccbi", selectCardScene() },
   };
 }

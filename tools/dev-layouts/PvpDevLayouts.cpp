@@ -44,7 +44,8 @@ LayoutBuilder battleStartButton() {
   root.contentSize(120, 50)
       .child(button("CCControlButton", "ccbBtn_", "pressedBattle:", 0, 60, 25, 120, 50))
       .child(label("ccbLabelTooltip_", 60, 60));
-  return LayoutBuilder().root(root);
+  // "on" with enough battle points, "off" without.
+  return withTimelines(root, { "on", "off" });
 }
 
 LayoutBuilder selectTargetScene() {
@@ -54,7 +55,9 @@ LayoutBuilder selectTargetScene() {
       .child(documentMember("CCNode", "ccbNodeContainer_")
                  .position(0, P::kContainerY)
                  .contentSize(kDesignWidth, P::kContainerHeight))
-      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 390));
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 390))
+      // The party button, on the right of the inner header: opens the PvP party screen.
+      .child(button("CCControlButton", "", "pressedPvpDeckSetting:", 0, P::kDeckButtonX, P::kDeckButtonY, 70, 30));
   return LayoutBuilder().root(withHeaderAndFooter(root, "ccbScenePartsHeader_", "ccbScenePartsFooter_"));
 }
 

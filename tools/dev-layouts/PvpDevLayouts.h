@@ -17,6 +17,8 @@ struct PvpTopPoints {
   static constexpr float kPanelHeight = 70;
   static constexpr float kContainerY = 60, kContainerHeight = 330;
   static constexpr float kCellPickX = 250, kCellPickY = 50;
+  // The opponent choice's party button.
+  static constexpr float kDeckButtonX = 280, kDeckButtonY = 410;
 };
 
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> pvpLayouts();

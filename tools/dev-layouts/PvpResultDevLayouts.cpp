@@ -140,8 +140,11 @@ LayoutBuilder prepareScene() {
 }
 
 LayoutBuilder attackButton(const char* className) {
-  return part(className, 120, 50, { button("CCControlButton", "ccbBtn_", "pressedBattle:", 0, 60, 25, 120, 50),
-                                    label("ccbLabelTooltip_", 60, 60) });
+  LayoutNode root(className);
+  root.contentSize(120, 50)
+      .child(button("CCControlButton", "ccbBtn_", "pressedBattle:", 0, 60, 25, 120, 50))
+      .child(label("ccbLabelTooltip_", 60, 60));
+  return withTimelines(root, { "on", "off" });
 }
 
 }  // namespace

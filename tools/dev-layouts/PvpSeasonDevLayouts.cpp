@@ -195,6 +195,122 @@ LayoutNode opponentList() {
   return root;
 }
 
+// The season top: the page in its scroll view over the rank background, the child views'
+// container, the rank-down node and the inner header.
+LayoutNode seasonTopScene() {
+  LayoutNode view = documentMember("CCBPartsScrollTemplateView", "ccbScrollView_");
+  view.position(0, P::kTopScrollY)
+      .contentSize(kDesignWidth, P::kTopScrollHeight)
+      .propIntegerLabeled("direction", 1)
+      .propCCBFile("container", "CCBPartsPvpSeasonTopView.ccb");
+  LayoutNode root("CCBScenePvpSeasonTop");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(50, 30, 70))
+      .child(at("CCNode", "ccbNodeBG_", 0, 0))
+      .child(view)
+      .child(at("CCNode", "ccbNodeContainer_", 0, 0).contentSize(kDesignWidth, P::kTopScrollHeight))
+      .child(at("CCNode", "ccbNodeRankDown_", 160, 240))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, 390));
+  return withHeaderAndFooter(root, "ccbScenePartsHeader_", "ccbScenePartsFooter_");
+}
+
+// A sub-file bound to no member.
+LayoutNode plainSubFile(const char* file, float x, float y) {
+  LayoutNode node("CCBFile");
+  node.propCCBFile("ccbFile", file).position(x, y);
+  return node;
+}
+
+// The page: its moving node holds the period, the rank panel, the deck status and the buttons.
+LayoutNode seasonTopPage() {
+  LayoutNode move = at("CCNode", "ccbNodeMove_", 0, 0);
+  move.child(plainSubFile("CCBPartsPvpSeasonTopPeriod.ccb", 0, P::kPeriodY))
+      .child(subFile("ccbPartsTopRanking_", "CCBPartsPvpSeasonTopRanking.ccb", 0, P::kRankPanelY))
+      .child(plainSubFile("CCBPartsPvpSeasonTopBattleStatus.ccb", 0, P::kStatusY))
+      .child(subFile("ccbPvpSeasonTopButtons_", "CCBPartsPvpSeasonTopButtons.ccb", 0, 0));
+  LayoutNode root("CCBPartsPvpSeasonTopView");
+  root.contentSize(kDesignWidth, P::kTopScrollHeight).child(move);
+  return root;
+}
+
+LayoutNode seasonTopPeriod() {
+  LayoutNode open = at("CCNode", "ccbPeriodOpen_", 0, 0);
+  open.child(label("", 90, 15).propText("string", "シーズン終了まで")).child(at("CCNode", "ccbEndDate_", 0, 0));
+  LayoutNode close = at("CCNode", "ccbPeriodClose_", 0, 0);
+  close.child(label("", 90, 15).propText("string", "次のシーズン開始")).child(at("CCNode", "ccbNextStartDate_", 0, 0));
+  LayoutNode root("CCBPartsPvpSeasonTopPeriod");
+  root.contentSize(kDesignWidth, 30).child(open).child(close).child(label("ccbPvpMedal_", 260, 15));
+  return root;
+}
+
+LayoutNode seasonTopRanking() {
+  LayoutNode root("CCBPartsPvpSeasonTopRanking");
+  root.contentSize(kDesignWidth, 90)
+      .child(subFile("ccbPartsPvpTitleName_", "CCBPartsPvpTitleName.ccb", 50, 55))
+      .child(label("ccbNowCrown_", 160, 70, 16))
+      .child(label("ccbSeasonRanking_", 160, 45, 16))
+      .child(at("CCNode", "ccbRankStay_", 260, 70))
+      .child(at("CCNode", "ccbRankUp_", 260, 70))
+      .child(at("CCNode", "ccbRankDown_", 260, 70))
+      .child(subFile("rewardView_", "CCBPartsPvpSeasonScrollView.ccb", 160, 0));
+  return root;
+}
+
+LayoutNode seasonRewardScroll() {
+  LayoutNode view = documentMember("CCBPartsScrollTemplateView", "rewardView_");
+  view.position(0, 0).contentSize(140, 40).propIntegerLabeled("direction", 1);
+  LayoutNode bar = documentMember("CCScale9Sprite", "scrollBar_");
+  bar.anchorPoint(0, 0).propSize("preferedSize", 3, 10, kCCBSizeTypeAbsolute);
+  LayoutNode root("CCBPartsPvpSeasonScrollView");
+  root.contentSize(150, 40).child(view).child(at("CCNode", "scrollBarNode_", 145, 0).child(bar));
+  return root;
+}
+
+LayoutNode seasonTopStatus() {
+  LayoutNode root("CCBPartsPvpSeasonTopBattleStatus");
+  root.contentSize(kDesignWidth, 50)
+      .child(label("ccbLabelTotalStatusValue_", 160, 35, 14))
+      .child(label("ccbLabelTotalAttackStatusValue_", 100, 15))
+      .child(label("ccbLabelTotalDefenceStatusValue_", 220, 15))
+      .child(button("CCBPartsButtonSoundTap", "", "pressToDeck:", 0, 280, 25, 60, 40));
+  return root;
+}
+
+LayoutNode seasonTopButtons() {
+  LayoutNode root("CCBPartsPvpSeasonTopButtons");
+  root.contentSize(kDesignWidth, 60)
+      .child(button("CCBPartsButtonSoundTap", "", "pressedRanking:", 0, P::kRankingButtonX, P::kTopButtonY, 70, 40))
+      .child(button("CCBPartsButtonSoundTap", "", "pressedReward:", 0, P::kRewardButtonX, P::kTopButtonY, 70, 40))
+      .child(button("CCBPartsButtonSoundTap", "", "toShopBtnClicked:", 0, P::kShopButtonX, P::kTopButtonY, 70, 40))
+      .child(subFile("ccbPartsPvpBtnBattleStart_", "CCBPartsPvpSeasonBtnBattleStart.ccb", P::kTopBattleX,
+                     P::kTopBattleY));
+  return root;
+}
+
+// The rank background: the blur cover over the picture, one timeline per background.
+LayoutBuilder seasonRankBackground() {
+  LayoutNode root("CCBPartsPvpSeasonRankBG");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(at("CCLayerColor", "ccbNodeBlur_", 0, 0).contentSize(kDesignWidth, kDesignHeight).visible(false));
+  return withTimelines(root, { "BG1", "BG2", "BG3", "BG4", "BG5" });
+}
+
+// The tutorial pager: its content, the page circle, and the close button of the last page.
+LayoutNode tutorialPager() {
+  LayoutNode buttons = at("CCNode", "ccbNodeButton_", 160, 60);
+  buttons.child(button("CCControlButton", "ccbBtnClose_", "closeBtnClicked:", 0, 0, 0, 120, 40));
+  LayoutNode pager = at("CCNode", "ccbNodePager_", 0, 0);
+  pager.child(at("CCNode", "ccbNodeContent_", 0, 240))
+      .child(subFile("ccbPartsPagerCircle_", "CCBPartsPagerCircle.ccb", 160, 100))
+      .child(buttons);
+  LayoutNode root("CCBPartsPagerTutorial");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(button("CCControlButton", "ccbBtnTouchGuard_", "touchGuradClicked:", 0, 160, 240, kDesignWidth,
+                    kDesignHeight))
+      .child(pager);
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> pvpSeasonLayouts() {
@@ -221,6 +337,16 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpSeasonLayouts() {
                                .contentSize(P::kRowWidth, 50)
                                .child(button("CCBPartsButtonSoundTap", "", "btnClicked:", 0, 160, 25, 200, 40))) },
     { "CCBPartsPvpSeasonSelectTargerUser.ccbi", LayoutBuilder().root(opponentList()) },
+    { "CCBScenePvpSeasonTop.ccbi", LayoutBuilder().root(seasonTopScene()) },
+    { "CCBPartsPvpSeasonTopView.ccbi", LayoutBuilder().root(seasonTopPage()) },
+    { "CCBPartsPvpSeasonTopPeriod.ccbi", LayoutBuilder().root(seasonTopPeriod()) },
+    { "CCBPartsPvpSeasonTopRanking.ccbi", LayoutBuilder().root(seasonTopRanking()) },
+    { "CCBPartsPvpSeasonScrollView.ccbi", LayoutBuilder().root(seasonRewardScroll()) },
+    { "CCBPartsPvpSeasonTopBattleStatus.ccbi", LayoutBuilder().root(seasonTopStatus()) },
+    { "CCBPartsPvpSeasonTopButtons.ccbi", LayoutBuilder().root(seasonTopButtons()) },
+    { "CCBPartsPvpSeasonRankBG.ccbi", seasonRankBackground() },
+    { "CCBPartsPvPRankDown.ccbi", withTimelines(LayoutNode("CCNode").contentSize(100, 100), { "Default Timeline" }) },
+    { "CCBPartsPagerTutorial.ccbi", LayoutBuilder().root(tutorialPager()) },
   };
 }
 

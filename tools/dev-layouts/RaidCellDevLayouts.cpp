@@ -259,6 +259,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
     { "CCBPartsRaidReverseCellFeverMode.ccbi", feverCell("CCBPartsRaidCellFeverMode") },
     { "CCBPartsRaidCellBannerButton.ccbi", bannerCell() },
     { "CCBPartsContainerRaidSelectItem.ccbi", itemPicker() },
+    { "CCBPartsContainerRaidReversePtGet.ccbi", raidPtGet() },
+    { "CCBPartsContainerRaidReversePtAchieve.ccbi", raidPtAchieve() },
   };
 }
 

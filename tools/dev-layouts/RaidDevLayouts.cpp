@@ -285,12 +285,87 @@ LayoutBuilder questGetCard() {
   return LayoutBuilder().root(root);
 }
 
+// The preparation's rows: three attack slots over the raid-point marks, two relief buttons, and
+// the navigation row with its NEW mark.
+LayoutNode rowButton(const std::string& member, const char* selector, float x) {
+  using Row = RaidDevPreparationRow;
+  return button("CCBPartsButtonSoundTap", member, selector, 0, x, Row::kButtonY, Row::kButtonWidth, Row::kButtonHeight);
+}
+
+LayoutNode attackSlot(const std::string& side, const char* selector, float x) {
+  using Row = RaidDevPreparationRow;
+  LayoutNode slot = memberOf("CCNode", "ccbNode" + side + "_", 0, 0);
+  slot.child(rowButton("ccbButton" + side + "_", selector, x))
+      .child(textLabel("ccbLabel" + side + "_", x, Row::kButtonY - 15))
+      .child(memberOf("CCSprite", "ccbSprite" + side + "_", x, Row::kButtonY + 15));
+  return slot;
+}
+
+LayoutBuilder preparationAttackRow(const char* className) {
+  using Row = RaidDevPreparationRow;
+  LayoutNode root(className);
+  root.contentSize(Row::kWidth, Row::kHeight)
+      .child(attackSlot("Left", "pressedNomalAttack:", Row::kLeftX))
+      .child(attackSlot("Mid", "pressedFirstAttack:", Row::kMidX))
+      .child(attackSlot("Right", "pressedButton:", Row::kRightX))
+      .child(testsupport::documentSubFile("ccbRaidPoint_", "CCBPartsRaidCellRaidPoint.ccb").position(120, 70));
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder preparationReliefRow() {
+  using Row = RaidDevPreparationRow;
+  LayoutNode root("CCBPartsRaidCellPreparationReliefTwoButtons");
+  root.contentSize(Row::kWidth, 60)
+      .child(rowButton("ccbButtonLeft_", "pressedButtonLeft:", Row::kLeftX))
+      .child(rowButton("ccbButtonRight_", "pressedButtonRight:", Row::kRightX));
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+LayoutBuilder preparationNavigationRow(const char* className) {
+  using Row = RaidDevPreparationRow;
+  LayoutNode left = memberOf("CCNode", "ccbNodeLeft_", 0, 0);
+  left.child(rowButton("ccbButtonLeft_", "pressedButtonQuest:", Row::kLeftX))
+      .child(textLabel("ccbLabelLeft_", Row::kLeftX, Row::kButtonY));
+  LayoutNode right = memberOf("CCNode", "ccbNodeRight_", 0, 0);
+  right.child(rowButton("ccbButtonRight_", "pressedButtonRaidBoss:", Row::kRightX))
+      .child(textLabel("ccbLabelRight_", Row::kRightX, Row::kButtonY));
+  LayoutNode root(className);
+  root.contentSize(Row::kWidth, 60)
+      .child(left)
+      .child(right)
+      .child(memberOf("CCSprite", "ccbSpriteNew_", Row::kRightX + 40, Row::kButtonY + 15).visible(false));
+  LayoutBuilder layout;
+  layout.root(root);
+  return layout;
+}
+
+// The preparation scene: the inner header at the top, the battle-history button under it, the
+// scroll area and the picker's holder.
+LayoutBuilder preparationScene(const char* className) {
+  using S = RaidDevPreparationScene;
+  LayoutNode scroll = memberOf("CCNode", "ccbScrollNode_", 0, S::kScrollY);
+  scroll.contentSize(kDesignWidth, S::kScrollHeight);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(60, 30, 50))
+      .child(scroll)
+      .child(memberOf("CCNode", "ccbScrollPickerNode_", 0, 0))
+      .child(button("CCBPartsButtonSoundTap", "ccbBtnBattleHistory_", "battleHistoryClicked:", 0, S::kHistoryX,
+                    S::kHistoryY, 80, 30))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, S::kHeaderY));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
   LayoutBuilder silhouette;
   silhouette.root(LayoutNode("CCBPartsRaidBossAction"));
-  return {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts {
     { "CCBPartsRaidNoticeBtn.ccbi", noticeButton() },
     { "CCBPartsQuestUserParameter.ccbi", userParameter() },
     { "CCBPartsRaidQuestFeverTime.ccbi", feverTime() },
@@ -330,7 +405,18 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBPartsRaidQuestMojiKaishingekijyoutai.ccbi", basicAnim("Default Timeline", 0.5f) },
     { "CCBPartsRaidQuestMojiRaidBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
     { "CCBPartsRaidQuestMojiRareBoss.ccbi", basicAnim("Default Timeline", 0.5f) },
+    { "CCBPartsRaidCellPreparationAttackButton.ccbi", preparationAttackRow("CCBPartsRaidCellPreparationAttackButton") },
+    { "CCBPartsRaidReverseCellPreparationAttackButton.ccbi",
+      preparationAttackRow("CCBPartsRaidCellPreparationAttackButton") },
+    { "CCBPartsRaidCellPreparationReliefTwoButtons.ccbi", preparationReliefRow() },
+    { "CCBPartsRaidCellPreparationTwoButtons.ccbi", preparationNavigationRow("CCBPartsRaidCellPreparationTwoButtons") },
+    { "CCBPartsRaidReverseCellPreparationTwoButtons.ccbi",
+      preparationNavigationRow("CCBPartsRaidCellPreparationTwoButtons") },
+    { "CCBSceneRaidPreparation.ccbi", preparationScene("CCBSceneRaidPreparation") },
+    { "CCBSceneRaidReversePreparation.ccbi", preparationScene("CCBSceneRaidReversePreparation") },
   };
+  for (auto& layout : raidDeckLayouts()) layouts.push_back(std::move(layout));
+  return layouts;
 }
 
 }  // namespace devlayouts

@@ -36,6 +36,21 @@ struct RaidDevQuestScene {
   static constexpr float kButtonsY = 20, kMenuX = 40, kAutoX = 280;
 };
 
+// Where the preparation's button rows put their buttons, in points of the row: the attack row's
+// left, middle and right slots, the relief and navigation rows' left and right buttons.
+struct RaidDevPreparationRow {
+  static constexpr float kWidth = 320, kHeight = 90;
+  static constexpr float kButtonWidth = 90, kButtonHeight = 40, kButtonY = 30;
+  static constexpr float kLeftX = 60, kMidX = 160, kRightX = 260;
+};
+
+// Where the preparation scene's parts sit, in design points: the scroll area under the inner
+// header and the battle-history button.
+struct RaidDevPreparationScene {
+  static constexpr float kScrollY = 50, kScrollHeight = 320;
+  static constexpr float kHeaderY = 390, kHistoryX = 270, kHistoryY = 375;
+};
+
 // "CCBPartsRaidNoticeBtn" (an 80-point button calling "pressBtn:", the new badge, "in" and
 // "out"), "CCBPartsQuestUserParameter", "CCBPartsRaidQuestFeverTime", "CCBPartsRaidQuestMsgWindow",
 // and the scenery "CCBPartsRadeQuestBG501" with its ground "CCBPartsRaidQuestGround", its
@@ -48,7 +63,32 @@ struct RaidDevQuestScene {
 // its quest button roll "CCBPartsQuestBtnEffectRoll", its text and cut-in animations, the drop
 // window "CCBPartsPopupWindowSmall" and its contents "CCBPartsContainerCommonGet" and
 // "CCBPartsContainerQuestGetCard"; the rescue walk "CCBSceneRaidReverseQuest" with its status
-// strip, count-down, scenery and text animations.
+// strip, count-down, scenery and text animations; the preparation's rows
+// "CCBPartsRaidCellPreparationAttackButton", "CCBPartsRaidCellPreparationReliefTwoButtons" and
+// "CCBPartsRaidCellPreparationTwoButtons" with the rescue forms of the attack and navigation rows;
+// the preparation scenes "CCBSceneRaidPreparation" and "CCBSceneRaidReversePreparation".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();
+
+// Where the raid party screens' parts sit, in design points: the party panel and its groups, the
+// card picker's bar and list, the skill list's container.
+struct RaidDevDeck {
+  static constexpr float kCellY = 60, kCellHeight = 330;
+  static constexpr float kFrontY = 110, kBackY = 0, kThumbStep = 62, kFirstThumbX = 10;
+  static constexpr float kButtonsY = 260, kSortX = 60, kSwitchX = 160, kCoopX = 260;
+  static constexpr float kHelpX = 290, kHelpY = 420;
+  static constexpr float kPickerListY = 50, kPickerListHeight = 300;
+  static constexpr float kBarY = 370, kDisplayX = 40, kSortButtonX = 120, kInfoX = 200;
+  static constexpr float kSkillY = 50, kSkillHeight = 330;
+  static constexpr float kHeaderY = 400;
+};
+
+// The party screens: "CCBSceneRaidDeckForm" with its panel "CCBPartsRaidCellDeckForm" and the
+// groups "CCBPartsRaidDeckFrontGroup" (ten thumbnails in two rows) and "CCBPartsRaidDeckBackGroup"
+// (five and the rest label); the pickers "CCBSceneRaidDeckSelectCard" and
+// "CCBSceneRaidReverseDeckSelectCard"; the skill lists "CCBSceneRaidDeckSkill" and
+// "CCBSceneRaidReverseDeckSkill"; the class form "CCBSceneRaidReverseDeckForm" whose scroll view
+// holds "CCBPartsRaidReverseDeck" (tabs, hint, "CCBPartsRaidReverseCellDeckForm" and
+// "CCBPartsRaidReverseClassTotalPoint"). Part of raidLayouts().
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidDeckLayouts();
 
 }  // namespace devlayouts

@@ -20,6 +20,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   CouponDevLayouts.cpp
   PvpDevLayouts.cpp
   PvpResultDevLayouts.cpp
+  PvpBattleDevLayouts.cpp
   CardDevLayouts.cpp
   CardListDevLayouts.cpp
   RaidDevLayouts.cpp
@@ -33,4 +34,5 @@ set(GAME_DEV_LAYOUT_SOURCES
   GuildMemberDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
   PvpDeckDevLayouts.cpp
+  RaidDeckDevLayouts.cpp
 )

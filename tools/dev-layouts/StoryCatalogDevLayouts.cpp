@@ -1,6 +1,7 @@
 // @file The development layouts of the story catalogues.
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
 
+#include "engine/layout/CCBFormat.h"
 #include "tools/dev-layouts/DevLayouts.h"
 #include "engine/ui/CCControlTypes.h"
 
@@ -34,11 +35,20 @@ LayoutNode headerAndFooter(LayoutNode root, const char* header, const char* foot
 }  // namespace
 
 LayoutBuilder innerHeaderPart() {
+  // The bar is a colour strip, so that it shows on the desktop; the back button carries its
+  // caption as a child, so that hiding the button hides the caption too.
+  LayoutNode bar("CCLayerColor");
+  bar.contentSize(320, 40).propColor3("color", 70, 92, 140).propByte("opacity", 255);
+  LayoutNode back = button("CCControlButton", "ccbBackButton_", "backButtonClicked:", P::kBackX, 20, 40, 30);
+  LayoutNode backCaption("CCLabelTTF");
+  backCaption.position(20, 15).propText("string", "戻る").propFloatScale("fontSize", 11, kCCBScaleTypeAbsolute);
+  back.child(backCaption);
   LayoutNode root("CCBPartsInnerHeader");
   root.contentSize(320, 40)
+      .child(bar)
       .child(documentMember("CCLabelBMFont", "ccbLabelHeader_").position(160, 20))
       .child(button("CCControlButton", "ccbInnerTapGuard_", "", 200, 20, 10, 10))
-      .child(button("CCControlButton", "ccbBackButton_", "backButtonClicked:", P::kBackX, 20, 40, 30));
+      .child(back);
   return LayoutBuilder().root(root);
 }
 

@@ -15,7 +15,6 @@
 #include "data/work/DeckDataWork.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/platform/CCUserDefault.h"
 #include "engine/ui/CCTableViewCell.h"
 
 int CCBPartsContainerCardGrid::ThumbRecord::displayKind() const {
@@ -42,15 +41,7 @@ void CCBPartsContainerCardGrid::onEnter() {
     setPositionY(getPositionY() - ScreenConst::kTallScreenShift);
     setContentSize(CCSize(getContentSize().width, getContentSize().height + kTallGrowth));
   }
-  Data::GameDataManager* manager = Data::GameDataManager::sharedManager();
-  Data::CardSelectTypeData select;
-  manager->getCardSelectTypeData(&select);
-  if (select.sortType == kUnsetSortType) {
-    CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
-    select.sortType = defaults->getIntegerForKey(kSortTypeKey, kDefaultSortType);
-    select.skillDisplayType = defaults->getIntegerForKey(kSkillFilterTypeKey, kDefaultSkillFilterType);
-    manager->setCardSelectTypeData(&select);
-  }
+  const Data::CardSelectTypeData select = CardSelectDefaults::load();
   m_statusType = static_cast<ZelvothCommon::EThumbStatusType>(select.thumbStatusType);
   buildRecords();
   createTable();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/parts/card/CardSelectDefaults.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumbDelegate.h"
 #include "Classes/ccb/parts/thumbnail/EThumbStatusType.h"
@@ -30,12 +31,12 @@ class CCBPartsContainerCardGrid : public CCNode,
   static constexpr float kTileStep = 58.0f;
   static constexpr float kTileY = 32.0f;
   static constexpr int kTileTag = 50000;
-  static constexpr int kUnsetSortType = 18;
-  static constexpr int kDefaultSortType = 0;
-  static constexpr int kDefaultSkillFilterType = 1;  // every card
+  static constexpr int kUnsetSortType = CardSelectDefaults::kSortUnset;
+  static constexpr int kDefaultSortType = CardSelectDefaults::kDefaultSort;
+  static constexpr int kDefaultSkillFilterType = CardSelectDefaults::kDefaultFilter;  // every card
   static constexpr float kTallGrowth = 64.0f;
-  static constexpr const char* kSortTypeKey = "cardListSortType";
-  static constexpr const char* kSkillFilterTypeKey = "cardListSkillFilterType";
+  static constexpr const char* kSortTypeKey = CardSelectDefaults::kSortKey;
+  static constexpr const char* kSkillFilterTypeKey = CardSelectDefaults::kFilterKey;
 
   // Tile labels of a deck place.
   enum DisplayKind { kDisplayNone = 0, kDisplayFront = 1, kDisplaySupport = 2, kDisplayBack = 3 };

@@ -82,7 +82,9 @@ void CCBPartsPopupGift::changeContainerTab(int /*tab*/, bool openable) {
 void CCBPartsPopupGift::pressedPopupPositiveButton(CCBPartsPopupMaster* /*popup*/) { openReceivable(); }
 
 void CCBPartsPopupGift::endRemovePopupAnimation(CCBPartsPopupMaster* popup, PopupMasterTypes::PopupButtonType type) {
-  if (m_giftDelegate) m_giftDelegate->endRemoveGiftPopupAnimation(popup, type);
+  if (!m_giftDelegate) return;
+  m_giftDelegate->endRemoveGiftPopupAnimation(popup, type);
+  m_giftDelegate->closePopup();
 }
 
 // ---- answers ----

@@ -11,4 +11,6 @@ class CCBPartsPopupGiftDelegate {
   virtual void endRemoveGiftPopupAnimation(CCBPartsPopupMaster* /*popup*/, PopupMasterTypes::PopupButtonType /*type*/) {}
   // The counts of pending notices may have changed.
   virtual void updateNoticeData() {}
+  // The presents popup has closed.
+  virtual void closePopup() {}
 };

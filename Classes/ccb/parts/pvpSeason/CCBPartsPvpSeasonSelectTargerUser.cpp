@@ -18,6 +18,7 @@
 #include "engine/actions/CCActionEase.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCDirector.h"
@@ -102,6 +103,10 @@ void CCBPartsPvpSeasonSelectTargerUser::onEnter() {
       table->reloadData();
     }
   }
+  std::string names;
+  for (const Work::PvpTargetUser& target : m_rows->sorted()) names += std::string(names.empty() ? "" : ", ") + target.name;
+  CCLog("CCBPartsPvpSeasonSelectTargerUser: the season opponent list shows %zu opponents in %d rows: %s",
+        m_rows->sorted().size(), m_rows->rowCount(), names.c_str());
   m_listShown = true;
   if (m_prepareScroll) m_prepareScroll->setTouchEnabled(true);
 }

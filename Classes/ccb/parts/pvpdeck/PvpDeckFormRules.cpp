@@ -27,11 +27,6 @@ const AutoFormEntry kEventRows[] = {
   { "おすすめ（サンフラワー）", ZelvothCommon::kSortCompositionPvpAttribute3 },
 };
 
-const char* const kSortNames[kSortCount] = {
-  "新着順", "戦闘力高い順", "戦闘力低い順", "コスト高い順", "コスト低い順", "レアリティ高い順", "レアリティ低い順",
-  "Lv高い順", "Lv低い順", "攻撃高い順", "攻撃低い順", "防御高い順", "防御低い順", "親愛度高い順", "親愛度低い順",
-};
-
 std::string comparison(const char* title, int before, int after) {
   const int difference = after - before;
   const char* sign = difference >= 0 ? "+" : "-";
@@ -74,8 +69,6 @@ std::string autoFormMessage(const Work::PvpDeck& before, const Work::PvpDeck& af
   return "自動編成しました！\n" + comparison("攻撃力", before.offense, after.offense) + "\n" +
          comparison("防御力", before.defense, after.defense);
 }
-
-const char* sortName(int sort) { return sort >= 0 && sort < kSortCount ? kSortNames[sort] : ""; }
 
 int statusTypeForSort(int sort) {
   using namespace ZelvothCommon;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/Work/PvpDeckRecords.h"
+#include "Classes/ccb/parts/card/CardSelectDefaults.h"
 #include "data/master/common/MEffectCorrect.h"
 
 namespace PvpDeckFormRules {
@@ -31,11 +32,11 @@ int autoFormKind(const std::vector<AutoFormEntry>& entries, int index);
 // The three-line summary shown after an auto-form, comparing total attack and defence.
 std::string autoFormMessage(const Work::PvpDeck& before, const Work::PvpDeck& after);
 
-// The back picker's fifteen sorts.
-constexpr int kSortCount = 15;
-constexpr int kSortUnset = 18;
+// The back picker's fifteen sorts, those of every card picker.
+constexpr int kSortCount = CardSelectDefaults::kSortCount;
+constexpr int kSortUnset = CardSelectDefaults::kSortUnset;
 // "" outside 0 to 14.
-const char* sortName(int sort);
+inline const char* sortName(int sort) { return CardSelectDefaults::sortName(sort); }
 // The thumbnail status shown with a sort (ZelvothCommon::EThumbStatusType).
 int statusTypeForSort(int sort);
 // Five thumbnails a row: the key of a row's column is row × 10 + column + 50000.

@@ -72,3 +72,51 @@ void CCBPartsScrollTemplateView::ccTouchMoved(CCTouch* touch, CCEvent* event) {
   if (movedBeyondThreshold(m_startPoint, convertTouchToNodeSpaceAR(touch))) m_moved = true;
   CCScrollView::ccTouchMoved(touch, event);
 }
+
+void CCBPartsScrollTemplateView::pushChild(CCNode* node, float height) {
+  if (!node) return;
+  for (const auto& band : m_stack) {
+    if (band.first.get() == node) return;
+  }
+  m_stack.emplace_back(engine::RetainPtr<CCNode>(node), height);
+  if (node->getParent() != getContainer()) {
+    if (node->getParent()) node->removeFromParentAndCleanup(false);
+    addChild(node);
+  }
+}
+
+bool CCBPartsScrollTemplateView::changeCellHeight(CCNode* node, float height) {
+  for (auto& band : m_stack) {
+    if (band.first.get() != node) continue;
+    band.second = height;
+    return true;
+  }
+  return false;
+}
+
+float CCBPartsScrollTemplateView::getStackHeight() const {
+  float total = 0;
+  for (const auto& band : m_stack) total += band.second;
+  return total;
+}
+
+void CCBPartsScrollTemplateView::updateView() {
+  if (m_stack.empty() || !getContainer()) return;
+  const float viewHeight = getViewSize().height;
+  const float oldHeight = getContainer()->getContentSize().height;
+  const float scrolledPastTop = m_stackLaidOut ? getContentOffset().y + oldHeight - viewHeight : 0;
+  const float height = std::max(getStackHeight(), viewHeight);
+  setContentSize(CCSize(getContainer()->getContentSize().width, height));
+  float top = height;
+  for (const auto& band : m_stack) {
+    top -= band.second;
+    CCNode* node = band.first.get();
+    const float anchorY = node->isIgnoreAnchorPointForPosition() ? 0 : node->getAnchorPointInPoints().y;
+    node->setPositionY(top + anchorY);
+  }
+  m_stackLaidOut = true;
+  const CCPoint low = minContainerOffset();
+  const CCPoint high = maxContainerOffset();
+  const float y = std::max(low.y, std::min(high.y, scrolledPastTop + viewHeight - height));
+  getContainer()->setPosition(CCPoint(getContentOffset().x, y));
+}

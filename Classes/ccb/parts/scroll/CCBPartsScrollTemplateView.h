@@ -1,9 +1,14 @@
 // @file A scroll view kept inside its bounds when its offset is set, which records for the cells
-// inside whether the current touch began in its window and whether it has moved.
+// inside whether the current touch began in its window and whether it has moved. It can also
+// stack pushed children from the top down, each in a band of its own height.
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "engine/layout/CCScrollViewLoader.h"
+#include "engine/layout/RetainPtr.h"
 #include "engine/ui/CCScrollView.h"
 
 class CCBReader;
@@ -38,6 +43,19 @@ class CCBPartsScrollTemplateView : public CCScrollView {
   const CCPoint& getRangeTopLeft() const { return m_rangeTopLeft; }
   const CCPoint& getRangeBottomRight() const { return m_rangeBottomRight; }
 
+  // Stacking. `pushChild` adds `node` to the content below the bands pushed before it, in a band
+  // `height` points tall; nothing moves until `updateView`. A node already pushed is not added again.
+  void pushChild(CCNode* node, float height);
+  // Gives the band of `node` a new height; false when `node` was never pushed.
+  bool changeCellHeight(CCNode* node, float height);
+  // Lays the bands out top to bottom over a content as tall as their sum, or as the view when
+  // shorter; each node's bottom edge sits at its band's bottom. The part of the content scrolled
+  // past the top stays the same (the top shows on the first layout). Does nothing before a push.
+  void updateView();
+  // The sum of the band heights.
+  float getStackHeight() const;
+  size_t getStackCount() const { return m_stack.size(); }
+
   // Whether `point` (screen space, y down) lies strictly inside the range.
   static bool strictlyInside(const CCPoint& point, const CCPoint& topLeft, const CCPoint& bottomRight);
   // Whether `point` is more than the move threshold from `start` on either axis.
@@ -47,6 +65,8 @@ class CCBPartsScrollTemplateView : public CCScrollView {
   bool m_keepAboveMinimum { false };
   bool m_moved { false };
   bool m_beganInside { false };
+  bool m_stackLaidOut { false };
+  std::vector<std::pair<engine::RetainPtr<CCNode>, float>> m_stack;
   CCPoint m_startPoint;
   CCPoint m_rangeTopLeft;
   CCPoint m_rangeBottomRight;

@@ -10,10 +10,17 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupNotice.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildBBS.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildCreate.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildDelegateMemberList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildEntrance.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceSearch.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildGuidanceTop.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildInvitationStatus.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildInvest.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberInvitationSetting.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberInvitationStatus.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberList.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearch.h"
+#include "Classes/ccb/scene/guild/CCBSceneGuildMemberSearchResult.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildOwnEquipmentList.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildRookieWeb.h"
 #include "Classes/ccb/scene/guild/CCBSceneGuildSearchList.h"
@@ -59,4 +66,11 @@ void GuildFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceSearchBuilderLoader>("CCBSceneGuildGuidanceSearch");
   SceneLoaderRegistry::add<CCBSceneGuildBBSBuilderLoader>("CCBSceneGuildBBS");
   SceneLoaderRegistry::add<CCBSceneGuildGuidanceTopBuilderLoader>("CCBSceneGuildGuidanceTop");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberListBuilderLoader>("CCBSceneGuildMemberList");
+  SceneLoaderRegistry::add<CCBSceneGuildDelegateMemberListBuilderLoader>("CCBSceneGuildDelegateMemberList");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberSearchBuilderLoader>("CCBSceneGuildMemberSearch");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberSearchResultBuilderLoader>("CCBSceneGuildMemberSearchResult");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberInvitationSettingBuilderLoader>("CCBSceneGuildMemberInvitationSetting");
+  SceneLoaderRegistry::add<CCBSceneGuildMemberInvitationStatusBuilderLoader>("CCBSceneGuildMemberInvitationStatus");
+  SceneLoaderRegistry::add<CCBSceneGuildInvitationStatusBuilderLoader>("CCBSceneGuildInvitationStatus");
 }

@@ -14,6 +14,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -105,9 +106,14 @@ void CCBScenePvpBattleAnimeZv::playSeasonSetUp(int seasonRankBgNo) {
 
 void CCBScenePvpBattleAnimeZv::skip() {
   playback().setSkip();
-  if (playback().skipOpening() || m_left) return;
+  if (playback().skipOpening()) {
+    CCLog("CCBScenePvpBattleAnimeZv: skip shortens the opening");
+    return;
+  }
+  if (m_left) return;
   m_left = true;
   const int next = Work::PvpGameDataRules::finishPlayback();
+  CCLog("CCBScenePvpBattleAnimeZv: the playback leaves for scene %d", next);
   SceneManager* scenes = SceneManager::getInstance();
   if (!scenes) {
     engine::assertFailed("未生成だよ");

@@ -147,6 +147,7 @@ void CCBScenePvpResult::onEnterTransitionDidFinish() {
   anime->setDelegate(this);
   m_nodeCardBelovedUp->addChild(anime);
   m_belovedAnime.reset(anime);
+  CCLog("CCBScenePvpResult: the affection up of card %s plays", up.userCardId);
   anime->playBelovedUpAnimation();
 }
 
@@ -282,7 +283,9 @@ void CCBScenePvpResult::openGiftBox() {
 
 void CCBScenePvpResult::openPopup(CCBPartsPopupMaster* popup, int tag) {
   CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-  if (scene && popup) scene->addChild(popup, 0, tag);
+  if (!scene || !popup) return;
+  scene->addChild(popup, 0, tag);
+  CCLog("CCBScenePvpResult: popup %d opens", tag);
 }
 
 void CCBScenePvpResult::showMessage(const char* text, int tag) {

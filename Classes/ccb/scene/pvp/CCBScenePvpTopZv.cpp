@@ -1,29 +1,21 @@
 // @file The PvP top (scene 6000).
 #include "Classes/ccb/scene/pvp/CCBScenePvpTopZv.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ItemWork.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/PvpWork/PvpGameDataRules.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
-#include "Classes/Work/WorkParameter.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
-#include "Classes/ccb/parts/pvp/PvpPartsSupport.h"
+#include "Classes/ccb/parts/pvp/PvpTopPopups.h"
 #include "Classes/ccb/parts/pvp/top/CCBPartsPvpTopContainer.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
-#include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/scene/CCDirector.h"
-#include "engine/scene/CCScene.h"
-#include "platform/OSPluginManager.h"
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
@@ -31,13 +23,7 @@ using Zorvik::CCB::Parts::isMemberName;
 namespace {
 
 const char* const kSource = "Classes/ccb/scene/pvp/CCBScenePvpTopZv";
-constexpr size_t kDemotionCompareLength = 128;
 constexpr int kPromotionBattleType = 2;
-
-void addToRunningScene(CCNode* node, int tag) {
-  CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-  if (scene && node) scene->addChild(node, 0, tag);
-}
 
 Data::PvpGameData storedRecord() {
   Data::PvpGameData record;
@@ -117,26 +103,12 @@ void CCBScenePvpTopZv::onEnter() {
 
 void CCBScenePvpTopZv::onEnterTransitionDidFinish() {
   CCBSceneLayoutOnly::onEnterTransitionDidFinish();
-  const Data::PvpGameData record = storedRecord();
-  if (std::strncmp(record.topData.pvpUser.promotionDemotionType, "DEMOTION", kDemotionCompareLength) == 0) {
-    if (CCNode* rankDown = PvpParts::loadNamedPart(kRankDownLayout)) {
-      PvpParts::runTimeline(PvpParts::animationManagerOf(rankDown), "Default Timeline");
-      if (m_rankDown) m_rankDown->addChild(rankDown);
-    }
-    PvpParts::playEffect(kRankDownSound);
-  }
+  PvpTopPopups::showRankDown(storedRecord().topData.pvpUser, m_rankDown.get());
   showRewardPopupView();
 }
 
 void CCBScenePvpTopZv::showRewardPopupView() {
-  const Data::PvpGameData record = storedRecord();
-  if (record.topData.pvpRewardList.empty()) return;
-  CCArray* rows = CCArray::create();
-  Work::PvpWork::createRewardListArray(rows, record.topData.pvpRewardList);
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonTablePopup(
-      "受け取る", "閉じる", "報酬獲得", rows, PopupUtil::kMediumHeaderPopup,
-      CCBPartsListPopupTableView::kTableCellQuestItem, this, "");
-  addToRunningScene(popup, kRewardPopupTag);
+  PvpTopPopups::showRewardPopup(storedRecord().topData.pvpRewardList, this, kRewardPopupTag);
 }
 
 void CCBScenePvpTopZv::onBattleStartCallback() {
@@ -145,11 +117,7 @@ void CCBScenePvpTopZv::onBattleStartCallback() {
     m_pvpWork->ApiRequestPvpMatchingTarget();
     return;
   }
-  CCBPartsPopupMaster* popup = PopupUtil::bpItemUsePopup(this, this);
-  if (!popup) return;
-  const char* userId = OSPluginManager::getUserId();
-  const bool noItems = PopupUtil::bpItemStock(userId ? std::atoi(userId) : 0).count == 0;
-  addToRunningScene(popup, noItems ? kShopPopupTag : kItemPopupTag);
+  PvpTopPopups::showBpItemPopup(this, this, kShopPopupTag, kItemPopupTag);
 }
 
 void CCBScenePvpTopZv::selectUseItemId(int itemId, int count) {
@@ -179,10 +147,6 @@ void CCBScenePvpTopZv::getPvpTargetMatchingApiCallback(Work::ApiPvpTargetsMatchi
   SceneManager::getInstance()->changeSceneNoIntercept(Work::PvpGameDataRules::storeMatchingAnswer(param), false);
 }
 
-void CCBScenePvpTopZv::showMessage(const char* text, CCBPartsPopupMasterDelegate* delegate, int tag) {
-  addToRunningScene(PopupUtil::singleButtonPopup("閉じる", text, PopupUtil::kSmallPopup, delegate), tag);
-}
-
 void CCBScenePvpTopZv::ApiConnectResponse() {
   m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
   const int points = Work::MyUserWork().getNowPvpPoint();
@@ -191,17 +155,15 @@ void CCBScenePvpTopZv::ApiConnectResponse() {
   SceneManager::getInstance()->hideLoadingIndicator();
   m_selectedItemId = 0;
   m_selectedCount = 0;
-  showMessage("使用しました", this, kUsedPopupTag);
+  PvpTopPopups::showMessage("使用しました", this, kUsedPopupTag);
 }
 
 void CCBScenePvpTopZv::ApiConnectResponseWithError(CCDictionary* answer) {
-  Work::ApiCommonResponse common;
-  Work::WorkParameter::getApiCommonResponseFromCCDictionary(answer, &common);
   SceneManager::getInstance()->hideLoadingIndicator();
-  showMessage(common.errorMessage, nullptr, -1);
+  PvpTopPopups::showErrorAnswer(answer);
 }
 
 void CCBScenePvpTopZv::ApiConnectFailed() {
   SceneManager::getInstance()->hideLoadingIndicator();
-  showMessage("通信エラーです。", nullptr, -1);
+  PvpTopPopups::showMessage("通信エラーです。", nullptr, -1);
 }

@@ -39,8 +39,6 @@ class CCBScenePvpTopZv : public CCBSceneLayoutOnly,
   static constexpr int kItemCategory = 6;
   static constexpr float kTallGrowth = 64;
   static constexpr const char* kTitle = "対抗戦";
-  static constexpr const char* kRankDownLayout = "CCBPartsPvPRankDown";
-  static constexpr const char* kRankDownSound = "se_2048.mp3";
 
   static CCBScenePvpTopZv* create(CCNode* parent, CCBReader* reader);
   CCBScenePvpTopZv();
@@ -69,7 +67,6 @@ class CCBScenePvpTopZv : public CCBSceneLayoutOnly,
   int getSelectedItemId() const { return m_selectedItemId; }
 
  private:
-  void showMessage(const char* text, CCBPartsPopupMasterDelegate* delegate, int tag);
 
   engine::RetainPtr<CCBPartsScrollTemplateView> m_scrollView;
   engine::RetainPtr<CCNode> m_rankDown;

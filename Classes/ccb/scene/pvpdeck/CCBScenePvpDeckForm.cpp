@@ -2,27 +2,36 @@
 #include "Classes/ccb/scene/pvpdeck/CCBScenePvpDeckForm.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/PvpWork/DeckSkillWork.h"
+#include "Classes/Work/PvpWork/PvpDeckWork.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
+#include "Classes/ccb/parts/common/CCBPartsCommonBelt.h"
 #include "Classes/ccb/parts/common/CCBPartsArrow.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckForm.h"
+#include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckCooperationSkill.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/GameDataRecords.h"
 #include "Classes/core/PvpDeckEditEntry.h"
 #include "Classes/core/ScreenConst.h"
+#include "Classes/core/Util.h"
 #include "Classes/core/sound/SceneMusicManager.h"
 #include "Classes/customView/FitScrollView.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCArray.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCDirector.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "platform/FeatureServices.h"
@@ -44,6 +53,13 @@ constexpr float kArrowTouchScale = 2.0f;
 constexpr int kArrowZOrder = 10;
 constexpr float kHelpVoiceVolume = 1.0f;
 constexpr int kSkillListSizeType = 2;
+constexpr float kPageDotsMargin = 10;
+constexpr float kBeltMargin = 14;
+constexpr float kSkillLabelMargin = 5;
+constexpr const char* kSkillLabelFont = "Helvetica-Bold";
+constexpr float kSkillLabelFontSize = 12;
+const ccColor3B kSkillLabelColor { 41, 38, 31 };
+const CCPoint kSkillLabelPosition(160, 8);
 
 const char* webPageUrl(int kind) { return Network::ApiInformation::sharedApiInformation()->getWebViewApiUrl(kind, 0); }
 
@@ -87,6 +103,7 @@ void CCBScenePvpDeckForm::onLoadCCB(CCNode* parent, CCBReader* reader) {
   library->registerCCNodeLoader("CCBPartsTwoButtons", CCBPartsTwoButtonsBuilderLoader::loader());
   library->registerCCNodeLoader(CCBPartsListPvpDeckForm::kLayout, CCBPartsListPvpDeckFormBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsArrow", CCBPartsArrowBuilderLoader::loader());
+  library->registerCCNodeLoader("CCBPartsScrollTemplateView", CCBPartsScrollTemplateViewBuilderLoader::loader());
 }
 
 bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -98,6 +115,9 @@ bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char
     if (isMemberName(name, "ccbPartsArrowL_")) return bindMember(m_arrowLeft, node, kSource);
     if (isMemberName(name, "ccbPartsArrowR_")) return bindMember(m_arrowRight, node, kSource);
     if (isMemberName(name, "ccbPartsVothCharaEditButton_")) return bindMember(m_vothCharaEditButton, node, kSource);
+    if (isMemberName(name, "ccbScroll_")) return bindMember(m_scroll, node, kSource);
+    if (isMemberName(name, "ccbPageControl_")) return bindMember(m_pageControl, node, kSource);
+    if (isMemberName(name, "ccbBtnNode_")) return bindMember(m_buttonRow, node, kSource);
     for (int i = 0; i < kPages; ++i) {
       const std::string marker = "ccbButtonDeck" + std::to_string(i) + "_";
       if (isMemberName(name, marker.c_str())) return bindMember(m_markers[static_cast<size_t>(i)], node, kSource);
@@ -138,6 +158,7 @@ void CCBScenePvpDeckForm::onEnter() {
     m_arrowNode->removeFromParentAndCleanup(false);
     m_deckList->addChild(m_arrowNode.get(), kArrowZOrder);
   }
+  stackScrollContent();
   if (m_pickerNode) m_pickerNode->setZOrder(10);
   if (m_twoButtons) m_twoButtons->setZOrder(5);
   if (getInnerHeader()) getInnerHeader()->setZOrder(15);
@@ -146,6 +167,68 @@ void CCBScenePvpDeckForm::onEnter() {
     const auto& show = FeatureServices::get().showVothCharaEditButton;
     m_vothCharaEditButton->setVisible(show && show(m_vothCharaEditButton.get()));
   }
+}
+
+void CCBScenePvpDeckForm::stackScrollContent() {
+  if (!m_scroll || m_skillNode) return;
+  CCSize view = m_scroll->getViewSize();
+  if (ScreenConst::isTallScreen()) view.height += kTallScrollExtra;
+  m_scroll->setViewSize(view);
+  m_scroll->setDirection(kCCScrollViewDirectionVertical);
+  m_scroll->setContentSize(CCSize(kPageWidth, m_scroll->getContentSize().height));
+  if (m_deckList) m_scroll->pushChild(m_deckList.get(), m_deckList->getContentSize().height);
+  if (m_pageControl) m_scroll->pushChild(m_pageControl.get(), m_pageControl->getContentSize().height + kPageDotsMargin);
+  if (auto* belt = dynamic_cast<CCBPartsCommonBelt*>(
+          Util::loadCustomParts("CCBPartsCommonBelt", CCBPartsCommonBeltBuilderLoader::loader()))) {
+    belt->setBeltTitle(kSkillBeltTitle);
+    m_scroll->pushChild(belt, belt->getContentSize().height + kBeltMargin);
+  }
+  m_skillLabel.reset(CCLabelTTF::create(kSkillFoundText, kSkillLabelFont, kSkillLabelFontSize));
+  m_skillLabel->setColor(kSkillLabelColor);
+  m_skillLabel->setPosition(kSkillLabelPosition);
+  CCNode* labelNode = CCNode::create();
+  labelNode->setContentSize(CCSize(kPageWidth, m_skillLabel->getContentSize().height));
+  labelNode->addChild(m_skillLabel.get());
+  m_scroll->pushChild(labelNode, labelNode->getContentSize().height + kSkillLabelMargin);
+  m_skillNode.reset(CCNode::create());
+  m_skillNode->setContentSize(CCSize(kPageWidth, 0));
+  m_scroll->pushChild(m_skillNode.get(), 0);
+  if (m_buttonRow) m_scroll->pushChild(m_buttonRow.get(), m_buttonRow->getContentSize().height);
+  m_scroll->updateView();
+}
+
+void CCBScenePvpDeckForm::updateSkillNode() {
+  if (!m_skillNode || !m_skillLabel) return;
+  m_skillNode->removeAllChildrenWithCleanup(true);
+  std::vector<MCooperationSkill> skills;
+  if (const Work::PvpDeck* deck = m_editor->getDeck(m_currentDeckNo)) {
+    const Work::DeckSkillWork work;
+    for (const auto& group : Work::PvpDeckWork::getPartyList(deck)) {
+      for (const MCooperationSkill& skill : work.getCooperationSkillList(group)) skills.push_back(skill);
+    }
+  }
+  m_skillLabel->setString(skills.empty() ? kNoSkillText : kSkillFoundText);
+  float height = 0;
+  for (const MCooperationSkill& skill : skills) {
+    char name[CCBPartsCellPvpDeckCooperationSkill::kNameBytes + 1] = {};
+    char effect[CCBPartsCellPvpDeckCooperationSkill::kEffectBytes + 1] = {};
+    if (!Work::DeckSkillWork::getSkillNameAndEffect(&skill, name, effect)) {
+      engine::errorLine("cooperation skill " + std::to_string(skill.cooperationSkillId) + " has no effect row; not shown");
+      continue;
+    }
+    CCBPartsCellPvpDeckCooperationSkill* cell = CCBPartsCellPvpDeckCooperationSkill::createFromCCB();
+    if (!cell) continue;
+    const CCSize size = cell->setSkill(name, effect, PvpCommon::kPvpCooperationSkill);
+    cell->ignoreAnchorPointForPosition(false);
+    cell->setAnchorPoint(CCPointZero);
+    cell->setPosition(CCPoint((kPageWidth - size.width) / 2, height));
+    m_skillNode->addChild(cell);
+    height += size.height + kSkillCellGap;
+  }
+  m_skillNode->setContentSize(CCSize(kPageWidth, height));
+  if (!m_scroll) return;
+  m_scroll->changeCellHeight(m_skillNode.get(), height);
+  m_scroll->updateView();
 }
 
 void CCBScenePvpDeckForm::onEnterTransitionDidFinish() {
@@ -184,6 +267,10 @@ void CCBScenePvpDeckForm::onEnterTransitionDidFinish() {
   updateFooterButtons();
   if (m_deckList) m_deckList->updateListNode(kUseType, initialIndex);
   m_pageVisible[static_cast<size_t>(initialIndex)] = true;
+  std::string names;
+  for (const Work::PvpDeck& deck : m_editor->getDecks()) names += std::string(names.empty() ? "" : ", ") + deck.name;
+  CCLog("CCBScenePvpDeckForm: the party screen pages %zu decks from page %d: %s", m_editor->getDecks().size(),
+        initialIndex + 1, names.c_str());
 }
 
 void CCBScenePvpDeckForm::scrollViewDidScroll(CCScrollView* view) {
@@ -243,7 +330,9 @@ void CCBScenePvpDeckForm::updateFooterButtons() {
     m_twoButtons->setButtonEnable(CCBPartsTwoButtons::kRightButton, false);
     return;
   }
+  const bool deckChanged = m_currentDeckNo != m_focusIndex + 1;
   m_currentDeckNo = m_focusIndex + 1;
+  if (deckChanged) updateSkillNode();
   const Work::PvpDeck* deck = m_editor->getDeck(m_currentDeckNo);
   const PvpDeckFormRules::FooterState state = deck ? PvpDeckFormRules::footerState(*deck) : PvpDeckFormRules::FooterState();
   m_twoButtons->setButtonEnable(CCBPartsTwoButtons::kLeftButton, state.canClear);
@@ -300,7 +389,9 @@ void CCBScenePvpDeckForm::onDeckAutoFormPicker(CCControlButton* button) {
 
 void CCBScenePvpDeckForm::pickerClose(CCString* /*value*/, int index) {
   const int kind = PvpDeckFormRules::autoFormKind(m_autoFormEntries, index);
-  if (kind != 0) m_editor->autoForm(m_currentDeckNo, kind);
+  if (kind == 0) return;
+  m_editor->autoForm(m_currentDeckNo, kind);
+  updateSkillNode();
 }
 
 void CCBScenePvpDeckForm::pressedThumbnailTap(int formation, int deckNo, int group) {
@@ -318,7 +409,9 @@ void CCBScenePvpDeckForm::pressedThumbnailTap(int formation, int deckNo, int gro
 void CCBScenePvpDeckForm::onAnswer(int kind, bool saved) {
   if (!m_deckList) return;
   if (!saved) {
+    // The decks are back as they were before the request, and so are the skills they trigger.
     updateFooterButtons();
+    updateSkillNode();
     if (kind == PvpDeckFormEditor::kRequestRename) {
       m_deckList->updateList();
       showPopup(PopupUtil::singleButtonPopup("閉じる", PvpDeckFormEditor::kRenameFailedText, PopupUtil::kSmallPopup, this),
@@ -333,6 +426,7 @@ void CCBScenePvpDeckForm::onAnswer(int kind, bool saved) {
       m_deckList->updateList();
       m_deckList->removeCard(m_focusIndex);
       updateFooterButtons();
+      updateSkillNode();
       break;
     case PvpDeckFormEditor::kRequestSetActive:
       m_deckList->updateListActiveInfo();

@@ -23,7 +23,9 @@
 #include "engine/ui/CCScrollView.h"
 
 class CCBPartsArrow;
+class CCBPartsScrollTemplateView;
 class CCControlButton;
+class CCLabelTTF;
 
 class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
                             public CCBSelectorResolver,
@@ -50,6 +52,12 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   static constexpr const char* kHelpSkillTitle = "スキルとは";
   static constexpr const char* kHelpPartyTitle = "パーティ編成とは";
   static constexpr const char* kSkillListTitle = "連携スキル一覧";
+  // The cooperation-skill section below the pages.
+  static constexpr const char* kSkillBeltTitle = "このパーティで発動する連携スキル";
+  static constexpr const char* kSkillFoundText = "以下の連携スキルが発動する可能性があります。";
+  static constexpr const char* kNoSkillText = "連携スキルは設定されていません。";
+  static constexpr float kSkillCellGap = 5;
+  static constexpr float kTallScrollExtra = 64;
 
   static CCBScenePvpDeckForm* create(CCNode* parent, CCBReader* reader);
   CCBScenePvpDeckForm();
@@ -90,9 +98,18 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   CCBPartsArrow* getArrowRight() const { return m_arrowRight.get(); }
   CCNode* getVothCharaEditButton() const { return m_vothCharaEditButton.get(); }
   const std::vector<PvpDeckFormRules::AutoFormEntry>& getAutoFormEntries() const { return m_autoFormEntries; }
+  CCBPartsScrollTemplateView* getScroll() const { return m_scroll.get(); }
+  CCNode* getPageControl() const { return m_pageControl.get(); }
+  CCNode* getButtonRow() const { return m_buttonRow.get(); }
+  CCNode* getSkillNode() const { return m_skillNode.get(); }
+  CCLabelTTF* getSkillLabel() const { return m_skillLabel.get(); }
 
  private:
   void updateFooterButtons();
+  // Stacks the pages, the page dots, the skill section and the button row in the scroll view.
+  void stackScrollContent();
+  // One cell per cooperation skill the current deck's groups can trigger, the first at the bottom.
+  void updateSkillNode();
   void setArrow();
   void startArrows();
   void onAnswer(int kind, bool saved);
@@ -106,6 +123,11 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   engine::RetainPtr<CCBPartsArrow> m_arrowLeft;
   engine::RetainPtr<CCBPartsArrow> m_arrowRight;
   engine::RetainPtr<CCNode> m_vothCharaEditButton;
+  engine::RetainPtr<CCBPartsScrollTemplateView> m_scroll;
+  engine::RetainPtr<CCNode> m_pageControl;
+  engine::RetainPtr<CCNode> m_buttonRow;
+  engine::RetainPtr<CCNode> m_skillNode;
+  engine::RetainPtr<CCLabelTTF> m_skillLabel;
   std::array<engine::RetainPtr<CCControlButton>, 5> m_markers;
   std::array<bool, 5> m_pageVisible {};
   std::vector<PvpDeckFormRules::AutoFormEntry> m_autoFormEntries;

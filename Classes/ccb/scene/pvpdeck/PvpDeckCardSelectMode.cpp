@@ -6,16 +6,11 @@
 #include "engine/platform/CCUserDefault.h"
 
 PvpDeckCardSelectMode PvpDeckCardSelectMode::load() {
-  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  const Data::CardSelectTypeData select = CardSelectDefaults::load();
   PvpDeckCardSelectMode mode;
-  if (data->getCardSelectSortType() == PvpDeckFormRules::kSortUnset) {
-    CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
-    data->setCardSelectSortType(defaults->getIntegerForKey(kSortKey, kDefaultSort));
-    data->setCardSelectSkillDisplayType(defaults->getIntegerForKey(kFilterKey, kDefaultFilter));
-  }
-  mode.sort = data->getCardSelectSortType();
-  mode.filter = data->getCardSelectSkillDisplayType();
-  mode.status = data->getCardThumbStatusType();
+  mode.sort = select.sortType;
+  mode.filter = select.skillDisplayType;
+  mode.status = select.thumbStatusType;
   return mode;
 }
 

@@ -1,11 +1,13 @@
 // @file The back picker's skill filter, sort and thumbnail status: kept in the game-data manager's card-selection record, and in the user defaults across launches.
 #pragma once
 
+#include "Classes/ccb/parts/card/CardSelectDefaults.h"
+
 struct PvpDeckCardSelectMode {
-  static constexpr const char* kSortKey = "cardListSortType";
-  static constexpr const char* kFilterKey = "cardListSkillFilterType";
-  static constexpr int kDefaultSort = 0;
-  static constexpr int kDefaultFilter = 1;
+  static constexpr const char* kSortKey = CardSelectDefaults::kSortKey;
+  static constexpr const char* kFilterKey = CardSelectDefaults::kFilterKey;
+  static constexpr int kDefaultSort = CardSelectDefaults::kDefaultSort;
+  static constexpr int kDefaultFilter = CardSelectDefaults::kDefaultFilter;
 
   int filter { kDefaultFilter };
   int sort { kDefaultSort };

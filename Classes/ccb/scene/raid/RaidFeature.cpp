@@ -2,8 +2,16 @@
 #include "Classes/ccb/scene/raid/RaidFeature.h"
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
+#include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckForm.h"
+#include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSelectCard.h"
+#include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSkill.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckForm.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSelectCard.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSkill.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuest.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuestSelect.h"
 
@@ -13,4 +21,12 @@ void RaidFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneRaidQuestSelectBuilderLoader>("CCBSceneRaidQuestSelect");
   SceneLoaderRegistry::add<CCBSceneRaidReverseQuestBuilderLoader>("CCBSceneRaidReverseQuest");
   SceneLoaderRegistry::add<CCBSceneRaidReverseQuestSelectBuilderLoader>("CCBSceneRaidReverseQuestSelect");
+  SceneLoaderRegistry::add<CCBSceneRaidDeckFormBuilderLoader>("CCBSceneRaidDeckForm");
+  SceneLoaderRegistry::add<CCBSceneRaidDeckSkillBuilderLoader>("CCBSceneRaidDeckSkill");
+  SceneLoaderRegistry::add<CCBSceneRaidDeckSelectCardBuilderLoader>("CCBSceneRaidDeckSelectCard");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseDeckFormBuilderLoader>("CCBSceneRaidReverseDeckForm");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseDeckSkillBuilderLoader>("CCBSceneRaidReverseDeckSkill");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseDeckSelectCardBuilderLoader>("CCBSceneRaidReverseDeckSelectCard");
+  SceneLoaderRegistry::add<CCBSceneRaidPreparationBuilderLoader>("CCBSceneRaidPreparation");
+  SceneLoaderRegistry::add<CCBSceneRaidReversePreparationBuilderLoader>("CCBSceneRaidReversePreparation");
 }

@@ -42,6 +42,15 @@ int ItemUseStock::ownedCount(int itemId, bool useExpiring, MConsumeItem* display
   return sum != 0 ? sum : plainStock(itemId);
 }
 
+int ItemUseStock::expiringCount(int itemId) {
+  int sum = 0;
+  for (const IUserConsumeItemExpire& stock :
+       Data::ItemDataWork().getIUserConsumeItemExpireList(Data::UserDataManager::getMyUserId(), itemId)) {
+    sum += stock.count;
+  }
+  return sum;
+}
+
 float ItemUseStock::effectValue(int itemId) {
   MConsumeItemEffect effect;
   if (!Data::ItemDataWork().getMConsumeItemEffect(&effect, itemId)) return 0;

@@ -12,6 +12,8 @@ class ItemUseStock {
   // expire with a count shown), falling back to the plain stock when that sum is 0.
   // `display` gets the master row shown (left as given when the item has none).
   static int ownedCount(int itemId, bool useExpiring, MConsumeItem* display);
+  // The sum of the player's expiring stocks of the item.
+  static int expiringCount(int itemId);
   // The effect value of one item; 0 without an effect row.
   static float effectValue(int itemId);
   // The slot (from 0) of a member name made of `format` with the slot number from 1, among

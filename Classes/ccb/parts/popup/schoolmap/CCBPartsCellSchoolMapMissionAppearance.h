@@ -1,4 +1,5 @@
-// @file The missions a school-map mission makes appear, one line each.
+// @file How a school-map mission comes up: its prerequisite mission and appearance conditions,
+// one line each.
 #pragma once
 
 #include "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionLines.h"
@@ -6,10 +7,11 @@
 
 class CCBPartsCellSchoolMapMissionAppearance : public CCBPartsCellSchoolMapMissionLines {
  public:
+  static constexpr int kLines = 6;
+  static constexpr float kLineWidth = 220;
+
   static CCBPartsCellSchoolMapMissionAppearance* create(CCNode* parent, CCBReader* reader);
   CCBPartsCellSchoolMapMissionAppearance();
-
-  CCLabelTTF* getLabelAppearance() const { return lineLabel(); }
 
  private:
   std::vector<std::string> linesOf(const SchoolMapMissionData& mission) const override;

@@ -3,14 +3,22 @@
 
 #include <string>
 
+#include "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionConditionDelegate.h"
 #include "Classes/ccb/parts/popup/schoolmap/SchoolMapMissionData.h"
+#include "Classes/ccb/parts/popup/schoolmap/SchoolMapMissionText.h"
+#include "engine/base/CCLog.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCSprite.h"
+#include "engine/ui/CCControlButton.h"
 
 using namespace Zorvik::CCB::Parts;
 
 namespace {
 
 const char* const kSource = "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionCondition";
+// An open condition's text steps aside for its arrow.
+constexpr float kOpenTextX = -5;
+constexpr int kFinished = 100;
 
 }  // namespace
 
@@ -20,27 +28,48 @@ CCBPartsCellSchoolMapMissionCondition* CCBPartsCellSchoolMapMissionCondition::cr
   return createPart<CCBPartsCellSchoolMapMissionCondition>(parent, reader);
 }
 
-bool CCBPartsCellSchoolMapMissionCondition::init() { return CCNode::init(); }
-void CCBPartsCellSchoolMapMissionCondition::onLoadCCB(CCNode*, CCBReader*) {}
-SEL_MenuHandler CCBPartsCellSchoolMapMissionCondition::onResolveCCBCCMenuItemSelector(CCObject*, const char*) { return nullptr; }
-SEL_CCControlHandler CCBPartsCellSchoolMapMissionCondition::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
+SEL_CCControlHandler CCBPartsCellSchoolMapMissionCondition::onResolveCCBCCControlSelector(CCObject* target,
+                                                                                        const char* name) {
+  if (target != this) return nullptr;
+  if (isMemberName(name, "pressedCondition:")) {
+    return cccontrol_selector(&CCBPartsCellSchoolMapMissionCondition::pressedCondition);
+  }
+  return nullptr;
+}
 
 bool CCBPartsCellSchoolMapMissionCondition::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
   if (target != this) return false;
-  if (isMemberName(name, "ccbLabelConditionType")) return bindMember(m_labelType, node, kSource);
   if (isMemberName(name, "ccbLabelCondition")) return bindMember(m_labelCondition, node, kSource);
-  if (isMemberName(name, "ccbLabelProgress")) return bindMember(m_labelProgress, node, kSource);
+  if (isMemberName(name, "ccbLabelProgressMax")) return bindMember(m_labelProgressMax, node, kSource);
+  if (isMemberName(name, "ccbControlButton")) return bindButton(node, kSource);
+  if (isMemberName(name, "ccbSpriteArrow")) return bindMember(m_spriteArrow, node, kSource);
+  if (isMemberName(name, "ccbNodeText")) return bindMember(m_nodeText, node, kSource);
   return false;
 }
 
-void CCBPartsCellSchoolMapMissionCondition::setConditionData(const SchoolMapMissionConditionData* condition,
-                                                             int progress, int progress2) {
+void CCBPartsCellSchoolMapMissionCondition::setConditionData(const SchoolMapMissionConditionData* condition, int percent,
+                                                             bool disabled) {
   m_condition = condition;
-  m_progress = progress;
-  m_progress2 = progress2;
-  if (m_labelType) m_labelType->setString(condition ? condition->typeText.c_str() : "");
-  if (m_labelCondition) m_labelCondition->setString(condition ? condition->description.c_str() : "");
-  if (m_labelProgress) {
-    m_labelProgress->setString(condition ? (std::to_string(progress) + "/" + std::to_string(progress2)).c_str() : "");
+  takeContainerButtonPriority();
+  if (!condition) {
+    if (m_labelCondition) m_labelCondition->setString("");
+    if (m_labelProgressMax) m_labelProgressMax->setString("");
+    return;
   }
+  std::string text;
+  if (!SchoolMapMissionText::fillPlaceholders(condition->typeText, condition->description, &text)) {
+    CCLogAssert("!!![missionType = %d, missionId = %d ] missionConditionData->Value Noting!!!", condition->missionType,
+                condition->missionId);
+  }
+  if (m_labelCondition) m_labelCondition->setString(text.c_str());
+  if (disabled && getButton()) getButton()->setEnabled(false);
+  if (m_labelProgressMax) m_labelProgressMax->setString((std::to_string(percent) + "％").c_str());
+  m_tappable = percent < kFinished;
+  if (m_spriteArrow) m_spriteArrow->setVisible(m_tappable);
+  if (m_tappable && m_nodeText) m_nodeText->setPositionX(kOpenTextX);
+}
+
+void CCBPartsCellSchoolMapMissionCondition::pressedCondition(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  if (hasMoved() || !m_tappable || !m_delegate) return;
+  m_delegate->pressedMissionCondition(m_condition, this);
 }

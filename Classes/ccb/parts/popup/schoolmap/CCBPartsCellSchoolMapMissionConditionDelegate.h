@@ -1,10 +1,12 @@
-// @file What a school-map condition cell reports when the player picks its clear condition.
+// @file What a school-map condition cell reports when the player taps its clear condition.
 #pragma once
 
+class CCBPartsCellSchoolMapMissionCondition;
 struct SchoolMapMissionConditionData;
 
 class CCBPartsCellSchoolMapMissionConditionDelegate {
  public:
   virtual ~CCBPartsCellSchoolMapMissionConditionDelegate() = default;
-  virtual void pressedMissionCondition(const SchoolMapMissionConditionData* /*condition*/) {}
+  virtual void pressedMissionCondition(const SchoolMapMissionConditionData* /*condition*/,
+                                       CCBPartsCellSchoolMapMissionCondition* /*cell*/) {}
 };

@@ -1,10 +1,11 @@
-// @file What a school-map mission cell reports when the player asks for a mission's details.
+// @file What a school-map mission detail cell reports when the player taps it.
 #pragma once
 
+class CCBPartsCellSchoolMapMissionDetail;
 struct SchoolMapMissionData;
 
 class CCBPartsCellSchoolMapMissionDetailDelegate {
  public:
   virtual ~CCBPartsCellSchoolMapMissionDetailDelegate() = default;
-  virtual void pressedMissionDetail(const SchoolMapMissionData* /*mission*/) {}
+  virtual void pressedMissionDetail(const SchoolMapMissionData* /*mission*/, CCBPartsCellSchoolMapMissionDetail* /*cell*/) {}
 };

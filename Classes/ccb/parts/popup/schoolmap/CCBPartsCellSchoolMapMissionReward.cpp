@@ -6,8 +6,7 @@
 using namespace Zorvik::CCB::Parts;
 
 CCBPartsCellSchoolMapMissionReward::CCBPartsCellSchoolMapMissionReward()
-    : CCBPartsCellSchoolMapMissionLines("ccbLabelReward",
-                                        "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionReward") {}
+    : CCBPartsCellSchoolMapMissionLines(kLines, 0, 0, "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionReward") {}
 
 CCBPartsCellSchoolMapMissionReward* CCBPartsCellSchoolMapMissionReward::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsCellSchoolMapMissionReward>(parent, reader);
@@ -16,7 +15,7 @@ CCBPartsCellSchoolMapMissionReward* CCBPartsCellSchoolMapMissionReward::create(C
 std::vector<std::string> CCBPartsCellSchoolMapMissionReward::linesOf(const SchoolMapMissionData& mission) const {
   std::vector<std::string> lines;
   for (const SchoolMapMissionRewardData& reward : mission.rewards) {
-    lines.push_back(reward.text + " ×" + std::to_string(reward.count));
+    lines.push_back(reward.text + " x " + std::to_string(reward.count));
   }
   return lines;
 }

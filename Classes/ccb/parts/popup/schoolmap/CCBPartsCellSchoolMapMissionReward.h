@@ -1,4 +1,4 @@
-// @file The rewards of a school-map mission, one line each.
+// @file The rewards of a school-map mission, one line each, five at most.
 #pragma once
 
 #include "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionLines.h"
@@ -6,10 +6,10 @@
 
 class CCBPartsCellSchoolMapMissionReward : public CCBPartsCellSchoolMapMissionLines {
  public:
+  static constexpr int kLines = 5;
+
   static CCBPartsCellSchoolMapMissionReward* create(CCNode* parent, CCBReader* reader);
   CCBPartsCellSchoolMapMissionReward();
-
-  CCLabelTTF* getLabelReward() const { return lineLabel(); }
 
  private:
   std::vector<std::string> linesOf(const SchoolMapMissionData& mission) const override;

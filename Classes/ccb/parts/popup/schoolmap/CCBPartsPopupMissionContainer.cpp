@@ -8,6 +8,7 @@
 #include "Classes/Work/SchoolMapRecords.h"
 #include "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionAppearance.h"
 #include "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionCondition.h"
+#include "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionDetail.h"
 #include "Classes/ccb/parts/popup/schoolmap/CCBPartsCellSchoolMapMissionReward.h"
 #include "Classes/ccb/parts/popup/schoolmap/SchoolMapMissionBelt.h"
 #include "Classes/core/Util.h"
@@ -32,6 +33,7 @@ const char* const kSource = "Classes/ccb/parts/popup/schoolmap/CCBPartsPopupMiss
 const char* const kConditionCell = "CCBPartsCellSchoolMapMissionCondition";
 const char* const kRewardCell = "CCBPartsCellSchoolMapMissionReward";
 const char* const kAppearanceCell = "CCBPartsCellSchoolMapMissionAppearance";
+const char* const kDetailCell = "CCBPartsCellSchoolMapMissionDetail";
 constexpr float kSectionGap = 7;
 constexpr float kCellGap = 3;
 // The reward kind of a character mission in the mission reward table.
@@ -165,6 +167,7 @@ void CCBPartsPopupMissionContainer::onLoadCCB(CCNode*, CCBReader* reader) {
   library->registerCCNodeLoader(kConditionCell, CCBPartsCellSchoolMapMissionConditionBuilderLoader::loader());
   library->registerCCNodeLoader(kRewardCell, CCBPartsCellSchoolMapMissionRewardBuilderLoader::loader());
   library->registerCCNodeLoader(kAppearanceCell, CCBPartsCellSchoolMapMissionAppearanceBuilderLoader::loader());
+  library->registerCCNodeLoader(kDetailCell, CCBPartsCellSchoolMapMissionDetailBuilderLoader::loader());
 }
 
 SEL_MenuHandler CCBPartsPopupMissionContainer::onResolveCCBCCMenuItemSelector(CCObject*, const char*) {
@@ -281,7 +284,7 @@ void CCBPartsPopupMissionContainer::placeConditions() {
     auto* cell = loadCell<CCBPartsCellSchoolMapMissionCondition>(
         kConditionCell, CCBPartsCellSchoolMapMissionConditionBuilderLoader::loader());
     if (!cell) continue;
-    cell->setConditionData(&conditions[i], conditions[i].progress, conditions[i].progress2);
+    cell->setConditionData(&conditions[i], conditions[i].progress, false);
     cell->setTag(static_cast<int>(i));
     cell->setPositionY(y);
     section->addChild(cell);
@@ -371,10 +374,7 @@ void CCBPartsPopupMissionContainer::updateListMissionBeltSprite(int row, kSCHOOL
 void CCBPartsPopupMissionContainer::setMissionDetailDelegate(CCBPartsCellSchoolMapMissionDetailDelegate* delegate) {
   for (const engine::RetainPtr<CCNode>& list : m_nodeList) {
     for (CCNode* child : childrenOf(list.get())) {
-      if (auto* reward = dynamic_cast<CCBPartsCellSchoolMapMissionReward*>(child)) reward->setDelegate(delegate);
-      if (auto* appearance = dynamic_cast<CCBPartsCellSchoolMapMissionAppearance*>(child)) {
-        appearance->setDelegate(delegate);
-      }
+      if (auto* cell = dynamic_cast<CCBPartsCellSchoolMapMissionDetail*>(child)) cell->setDelegate(delegate);
     }
   }
 }
@@ -427,6 +427,7 @@ void CCBPartsPopupMissionContainer::setDataByMissionId(int missionId, const Work
   record.limitTime = master.limitSeconds > 0 ? master.limitSeconds : -1;
   record.rewards = characterMissionRewards(school, missionId);
   record.conditions = characterMissionConditions(school, missionId, missions);
+  record.appearances = characterMissionAppearances(school, missionId);
   m_ownRecord = record;
   setData(&m_ownRecord, popupType, missionType);
 }
@@ -459,6 +460,8 @@ std::vector<SchoolMapMissionConditionData> CCBPartsPopupMissionContainer::charac
     if (row.characterMissionId != missionId) continue;
     if (conditions.size() >= SchoolMapMissionData::kMaxConditions) break;
     SchoolMapMissionConditionData condition;
+    condition.missionType = kSCHOOL_MAP_MISSION_TYPE_CHARA;
+    condition.missionId = missionId;
     condition.conditionId = row.characterMissionClearConditionId;
     condition.conditionType = row.missionConditionType;
     MMissionConditionType type;
@@ -475,4 +478,22 @@ std::vector<SchoolMapMissionConditionData> CCBPartsPopupMissionContainer::charac
     conditions.push_back(condition);
   }
   return conditions;
+}
+
+std::vector<SchoolMapMissionAppearanceData> CCBPartsPopupMissionContainer::characterMissionAppearances(
+    Data::SchoolDataWork& school, int missionId) {
+  std::vector<MCharacterMissionOccurrenceCondition> rows = school.getMCharacterMissionOccurrenceConditionListAll();
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a.characterMissionOccurrenceConditionId < b.characterMissionOccurrenceConditionId;
+  });
+  std::vector<SchoolMapMissionAppearanceData> appearances;
+  for (const MCharacterMissionOccurrenceCondition& row : rows) {
+    if (row.characterMissionId != missionId) continue;
+    SchoolMapMissionAppearanceData appearance;
+    appearance.missionId = row.occurrenceConditionMissionId;
+    MMainMission mainMission;
+    if (school.getMMainMission(&mainMission, row.occurrenceConditionMissionId)) appearance.name = mainMission.missionName;
+    appearances.push_back(appearance);
+  }
+  return appearances;
 }

@@ -37,7 +37,7 @@ class CCBPartsPopupMissionContainer : public CCNode, public CCBSelectorResolver,
   static CCNode* makePanel(const PopupPanelArgs& args);
   ~CCBPartsPopupMissionContainer() override;
   bool init() override;
-  // Registers the loaders of the three cells.
+  // Registers the loaders of the four cells.
   void onLoadCCB(CCNode* parent, CCBReader* reader);
   SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* selectorName) override;
   SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
@@ -51,7 +51,7 @@ class CCBPartsPopupMissionContainer : public CCNode, public CCBSelectorResolver,
   // and shows it; an unknown mission logs and shows the empty-list text.
   void setDataByMissionId(int missionId, const Work::Mission& missions, eSCHOOL_MAP_MISSION_POPUP_TYPE popupType,
                           kSCHOOL_MAP_MISSION_TYPE missionType);
-  // Every cell of the three list nodes.
+  // Every detail cell of the three list nodes.
   void setMissionDetailDelegate(CCBPartsCellSchoolMapMissionDetailDelegate* delegate);
   // Every condition cell of the condition node.
   void setMissionConditionDelegate(CCBPartsCellSchoolMapMissionConditionDelegate* delegate);
@@ -99,6 +99,10 @@ class CCBPartsPopupMissionContainer : public CCNode, public CCBSelectorResolver,
   static std::vector<SchoolMapMissionConditionData> characterMissionConditions(Data::SchoolDataWork& school,
                                                                                int missionId,
                                                                                const Work::Mission& missions);
+  // The missions whose clear makes the character mission appear, by occurrence condition, each
+  // with its main mission's name (empty when the main mission is missing).
+  static std::vector<SchoolMapMissionAppearanceData> characterMissionAppearances(Data::SchoolDataWork& school,
+                                                                                 int missionId);
 
   engine::RetainPtr<CCNode> m_nodeMissionName;
   engine::RetainPtr<CCSprite> m_spriteMissionName;

@@ -29,16 +29,21 @@ struct SchoolMapMissionRewardData {
   int count { 0 };
 };
 
+// A clear or appearance condition: its text has "%s" placeholders that the comma-separated
+// values fill in order.
 struct SchoolMapMissionConditionData {
+  int missionType { 0 };
+  int missionId { 0 };
   int conditionId { 0 };
   int conditionType { 0 };
-  std::string typeText;     // the condition type's text
-  std::string description;  // what the player has to do
+  std::string typeText;     // the condition type's text, with its placeholders
+  std::string description;  // the values, comma-separated
   int progress { 0 };
   int progress2 { 0 };
 };
 
-// A mission that a character mission's clear makes appear.
+// A mission whose clear makes a character mission appear; the name is empty when the main
+// mission is not in the master data.
 struct SchoolMapMissionAppearanceData {
   int missionId { 0 };
   std::string name;
@@ -55,4 +60,6 @@ struct SchoolMapMissionData {
   std::vector<SchoolMapMissionRewardData> rewards;
   std::vector<SchoolMapMissionConditionData> conditions;  // up to kMaxConditions
   std::vector<SchoolMapMissionAppearanceData> appearances;
+  // How the mission comes up, besides a prerequisite mission.
+  std::vector<SchoolMapMissionConditionData> appearanceConditions;
 };

@@ -1,12 +1,10 @@
 // @file The raid result's raid points with the buttons to the appeared bosses and the quest.
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellResultTwoButtons.h"
 
-#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellRaidPoint.h"
 #include "Classes/ccb/parts/raid/cell/RaidCellSupport.h"
 #include "Classes/ccb/parts/raid/preparation_result/RaidCellRules.h"
-#include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -20,10 +18,6 @@ using Zorvik::CCB::Parts::isMemberName;
 namespace {
 
 const char* const kSource = "Classes/ccb/parts/raid/cell/CCBPartsRaidCellResultTwoButtons";
-constexpr int kReverseOffset = 500;
-constexpr int kAppearedBossScene = 14006;
-constexpr int kQuestSelectScene = 14004;
-constexpr int kQuestScene = 14005;
 
 void setText(CCLabelTTF* label, const char* text) {
   if (label) label->setString(text ? text : "");
@@ -79,14 +73,11 @@ bool CCBPartsRaidCellResultTwoButtons::onAssignCCBMemberVariable(CCObject* targe
 }
 
 void CCBPartsRaidCellResultTwoButtons::pressedButtonRaidBoss(CCObject* /*sender*/, CCControlEvent /*event*/) {
-  SceneManager::getInstance()->changeScene(kAppearedBossScene + (m_reverse ? kReverseOffset : 0), true);
+  RaidCellSupport::openAppearedBosses(m_reverse);
 }
 
 void CCBPartsRaidCellResultTwoButtons::pressedButtonQuest(CCObject* /*sender*/, CCControlEvent /*event*/) {
-  Data::RaidQuestData quest;
-  const bool selected = Data::GameDataManager::sharedManager()->getRaidQuestGameData(&quest) && quest.raidQuestId != 0;
-  const int scene = selected ? kQuestScene : kQuestSelectScene;
-  SceneManager::getInstance()->changeScene(scene + (m_reverse ? kReverseOffset : 0), true);
+  RaidCellSupport::openRaidQuest(m_reverse);
 }
 
 void CCBPartsRaidCellResultTwoButtons::setRaidPoint(int points) {

@@ -1,7 +1,9 @@
 // @file What the raid cells share.
 #include "Classes/ccb/parts/raid/cell/RaidCellSupport.h"
 
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/render/CCSpriteFrame.h"
 #include "engine/render/CCTexture2D.h"
@@ -14,6 +16,11 @@
 namespace RaidCellSupport {
 
 namespace {
+
+constexpr int kReverseOffset = 500;
+constexpr int kAppearedBossScene = 14006;
+constexpr int kQuestSelectScene = 14004;
+constexpr int kQuestScene = 14005;
 
 CCTexture2D* texture(const char* path) {
   return Data::ResourceManager::sharedResourceManager()->getDBTexture(path ? path : "", true);
@@ -46,6 +53,17 @@ void setSpriteImage(CCSprite* sprite, const char* path) {
 void addToRunningScene(CCNode* node) {
   CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
   if (node && scene) scene->addChild(node);
+}
+
+void openRaidQuest(bool reverse) {
+  Data::RaidQuestData quest;
+  const bool selected = Data::GameDataManager::sharedManager()->getRaidQuestGameData(&quest) && quest.raidQuestId != 0;
+  const int scene = selected ? kQuestScene : kQuestSelectScene;
+  SceneManager::getInstance()->changeScene(scene + (reverse ? kReverseOffset : 0), true);
+}
+
+void openAppearedBosses(bool reverse) {
+  SceneManager::getInstance()->changeScene(kAppearedBossScene + (reverse ? kReverseOffset : 0), true);
 }
 
 }  // namespace RaidCellSupport

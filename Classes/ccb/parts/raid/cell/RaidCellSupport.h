@@ -21,4 +21,10 @@ void setSpriteImage(CCSprite* sprite, const char* path);
 // Adds the node (a popup) to the running scene; nothing without either.
 void addToRunningScene(CCNode* node);
 
+// To the raid quest (14005) when the raid quest hand-over names a quest, else to the quest
+// select (14004); the rescue raid's (+500) with `reverse`.
+void openRaidQuest(bool reverse);
+// To the appeared-boss list (14006, or 14506 with `reverse`).
+void openAppearedBosses(bool reverse);
+
 }  // namespace RaidCellSupport
