@@ -360,6 +360,13 @@ bool EntryCall::operator==(const EntryCall& other) const {
   return name == other.name && JavaCallLog::describe(arguments) == JavaCallLog::describe(other.arguments);
 }
 
+bool DesktopJavaSide::followSceneLink(const std::string& url) {
+  const WebViewState view = sceneWebView();
+  if (!view.open || !view.visible) return false;
+  requestEntryCall("WebViewSceneLoadURLHandler", { JavaValue(url) });
+  return true;
+}
+
 std::vector<EntryCall> DesktopJavaSide::takeEntryCalls() {
   std::lock_guard<std::mutex> lock(m_mutex);
   std::vector<EntryCall> calls;

@@ -80,6 +80,9 @@ class DesktopJavaSide {
   // The game's native entry points the Java side calls now (for instance
   // "didFinishWebViewSceneLoad"), in order; the host calls them between frames.
   std::vector<EntryCall> takeEntryCalls();
+  // A tap on a link of the scene web view's page: while that view is open and shown, the game hears
+  // of the URL as the phone's web view tells it ("WebViewSceneLoadURLHandler"); false otherwise.
+  bool followSceneLink(const std::string& url);
 
   static constexpr const char* kSecureStoreFile = "secure-store";
   static constexpr const char* kLogFile = "java-side.log";

@@ -140,6 +140,7 @@ void HostRunner::reportSceneChange(long frame) {
 
 void HostRunner::runFrame(long frame) {
   if (m_touches) m_touches->play(frame);
+  followLinks(frame);
   const double interval = CCDirector::sharedDirector()->getAnimationInterval();
   if (m_options.fast) {
     nativeRenderWithDelta(static_cast<float>(interval));
@@ -150,6 +151,16 @@ void HostRunner::runFrame(long frame) {
   nativeRender();
   afterFrame(frame);
   waitForNextFrame(interval);
+}
+
+void HostRunner::followLinks(long frame) {
+  if (!m_script) return;
+  for (const LinkStep& link : m_script->links()) {
+    if (link.frame != frame) continue;
+    const bool followed = m_javaSide->followSceneLink(link.url);
+    std::printf("link: frame %ld %s%s\n", frame, link.url.c_str(), followed ? "" : " (no scene web view shown)");
+    std::fflush(stdout);
+  }
 }
 
 void HostRunner::waitForNextFrame(double interval) {

@@ -34,6 +34,8 @@ class HostRunner {
   void runFrame(long frame);
   void afterFrame(long frame);
   // Sleeps until the next frame's deadline, `interval` seconds after the last one's.
+  // The script's links due at the frame, followed on the scene web view.
+  void followLinks(long frame);
   void waitForNextFrame(double interval);
   bool gameEnded(long frame) const;
   void reportSceneChange(long frame);

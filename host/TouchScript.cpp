@@ -93,6 +93,8 @@ std::optional<TouchScript> TouchScript::parse(const std::string& text, std::stri
   // By frame; a gesture's own steps keep their order, and so do gestures due at one frame.
   std::stable_sort(script.m_steps.begin(), script.m_steps.end(),
                    [](const TouchStep& a, const TouchStep& b) { return a.frame < b.frame; });
+  std::stable_sort(script.m_links.begin(), script.m_links.end(),
+                   [](const LinkStep& a, const LinkStep& b) { return a.frame < b.frame; });
   std::stable_sort(script.m_texts.begin(), script.m_texts.end(),
                    [](const TextStep& a, const TextStep& b) { return a.frame < b.frame; });
   return script;
@@ -114,6 +116,10 @@ bool TouchScript::addLine(const std::string& line, const std::vector<std::string
     drag(frame, points[0], points[1]);
     return true;
   }
+  if (kind == "link" && words.size() == 3) {
+    m_links.push_back(LinkStep { frame, words[2] });
+    return true;
+  }
   if (kind == "text" && words.size() >= 3) {
     m_texts.push_back(TextStep { frame, restAfterKind(line) });
     return true;
@@ -124,8 +130,8 @@ bool TouchScript::addLine(const std::string& line, const std::vector<std::string
     longPress(frame, points[0], seconds);
     return true;
   }
-  error = "expected \"<frame> tap X Y\", \"<frame> drag X1 Y1 X2 Y2\", \"<frame> longpress X Y [SECONDS]\" or "
-          "\"<frame> text TEXT\"";
+  error = "expected \"<frame> tap X Y\", \"<frame> drag X1 Y1 X2 Y2\", \"<frame> longpress X Y [SECONDS]\", "
+          "\"<frame> link URL\" or \"<frame> text TEXT\"";
   return false;
 }
 
@@ -157,7 +163,9 @@ void TouchScript::longPress(long frame, const CCPoint& point, float seconds) {
 }
 
 long TouchScript::lastFrame() const {
-  return m_steps.empty() ? 0 : m_steps.back().frame;
+  const long touches = m_steps.empty() ? 0 : m_steps.back().frame;
+  const long links = m_links.empty() ? 0 : m_links.back().frame;
+  return std::max(touches, links);
 }
 
 }  // namespace host

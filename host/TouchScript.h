@@ -21,6 +21,12 @@ struct TouchStep {
   CCPoint point;
 };
 
+// A link of the shown scene web view that the script follows at a frame, as a tap on the page does.
+struct LinkStep {
+  long frame { 0 };
+  std::string url;
+};
+
 // Text closing the open edit dialog, due before the given frame is run.
 struct TextStep {
   long frame { 0 };
@@ -28,6 +34,7 @@ struct TextStep {
 };
 
 // Lines: "<frame> tap X Y", "<frame> drag X1 Y1 X2 Y2", "<frame> longpress X Y [SECONDS]",
+// "<frame> link URL" (a link of the scene web view's page, followed before that frame),
 // "<frame> text TEXT" (the rest of the line, spaces inside kept, closes the edit dialog with it);
 // '#' starts a comment, empty lines are skipped. Frames count from 1. A tap ends one frame
 // after it began; a drag moves in kDragSteps even steps, one a frame, and ends the frame
@@ -51,7 +58,9 @@ class TouchScript {
   // The text steps, by frame.
   const std::vector<TextStep>& texts() const { return m_texts; }
   int gestureCount() const { return m_gestures; }
-  // The last frame with a touch step; 0 for a script without one.
+  // The links to follow, by frame.
+  const std::vector<LinkStep>& links() const { return m_links; }
+  // The last frame with a touch step or a link (text steps do not count); 0 for a script with neither.
   long lastFrame() const;
 
  private:
@@ -62,6 +71,7 @@ class TouchScript {
   void add(long frame, TouchPhase phase, const CCPoint& point);
 
   std::vector<TouchStep> m_steps;
+  std::vector<LinkStep> m_links;
   std::vector<TextStep> m_texts;
   int m_gestures { 0 };
 };

@@ -27,20 +27,6 @@ using testsupport::LayoutNode;
 
 constexpr int kEventId = 7001;
 
-std::string at(long offset) { return ZelvothTime::getAPIFormat(ZelvothTime::sharedTime()->getNowTimeJST() + offset); }
-
-MEvent gvgEvent(int eventId, long start, long end) {
-  MEvent row;
-  row.eventId = eventId;
-  row.eventType = 7;
-  row.enableFlg = 1;
-  std::snprintf(row.startDatetime, sizeof row.startDatetime, "%s", at(start).c_str());
-  std::snprintf(row.endDatetime, sizeof row.endDatetime, "%s", at(end).c_str());
-  std::snprintf(row.publicStartDatetime, sizeof row.publicStartDatetime, "%s", at(start).c_str());
-  std::snprintf(row.publicEndDatetime, sizeof row.publicEndDatetime, "%s", at(end + 86400).c_str());
-  return row;
-}
-
 class Recorder : public CCBPartsGvgEventStoryDelegate {
  public:
   void pressedOpening() override { calls.push_back("opening"); }
@@ -90,7 +76,7 @@ TEST_F(GvgEventStoryPartTest, TheEndingIsLockedOnlyWhileTheEventRuns) {
   };
   // The past event first: the rows stay, and a running one locks the ending from then on.
   for (const Case& c : { Case { kEventId, -7200, -60, false }, Case { kEventId + 1, -3600, 3600, true } }) {
-    testsupport::insertRow(gvgEvent(c.eventId, c.start, c.end));
+    testsupport::insertRow(gvgEventRow(c.eventId, c.start, c.end));
     Data::EventDataWork().loadMasterData();
     CCBPartsGvgEventStory* story = part();
     ASSERT_NE(nullptr, story);

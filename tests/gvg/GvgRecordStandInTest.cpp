@@ -1,5 +1,6 @@
-// @file The stand-in server's record list and match result answers read as the screens need them:
-// four matches (two pages), a won match with a ranking whose last player has no level.
+// @file The stand-in server's guild-battle answers read as the screens need them: the hub page with
+// its four links, two areas with their entry counts and an entry, four matches (two pages), and a
+// won match with a ranking whose last player has no level.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +12,9 @@
 #include "Classes/Work/GvgWorkDelegate.h"
 #include "Classes/ccb/parts/gvg/GvgRecordPages.h"
 #include "Classes/ccb/parts/gvg/GvgResultRules.h"
+#include "Classes/core/GameDataManager.h"
 #include "tests/gvg/GvgTestKit.h"
+#include "tests/support/LoopbackReply.h"
 
 namespace gvgtest {
 namespace {
@@ -27,15 +30,60 @@ std::string standIn(const std::string& file) {
 
 class Keeper : public Work::GvgWorkDelegate {
  public:
+  void callbackGvgEventTop() override { ++pages; }
+  void callbackApiEventAreaList(Work::ApiEventAreaListParam param) override { areas = std::move(param); }
+  void callbackApiEventAreaEntry(Work::ApiEventAreaEntryParam param) override { entry = param; }
   void callbackGvgHistoryList(Work::APIGvgHistoryListParam param) override { list = std::move(param); }
   void callbackGvgHistoryResult(Work::APIGvgHistoryResultParam param) override { result = std::move(param); }
   void callbackGvgError(int code, std::string /*message*/) override { error = code; }
   int error { 0 };
+  int pages { 0 };
+  Work::ApiEventAreaListParam areas;
+  Work::ApiEventAreaEntryParam entry;
   Work::APIGvgHistoryListParam list;
   Work::APIGvgHistoryResultParam result;
 };
 
 class GvgRecordStandInTest : public GvgTest {};
+
+TEST_F(GvgRecordStandInTest, TheHubPageLeadsToTheFourScreens) {
+  Keeper keeper;
+  GvgWork work;
+  work.setDelegate(&keeper);
+  const std::string page = standIn("top.json");
+  m_server.setReply(pathOf(apiOf(GvgWork::kEventTop)), testsupport::LoopbackReply::html(page));
+  work.ApiRequestGvgEventTop();
+  answer(3);
+  EXPECT_EQ(1, keeper.pages) << "a page, not an error answer";
+  EXPECT_EQ(page, Data::GameDataManager::sharedManager()->getGvgEventTopText());
+  for (const char* link : { "\"action:changeScene/16009\"", "\"action:changeScene/16007\"",
+                            "\"action:changeScene/16003\"", "\"action:changeScene/16001\"" }) {
+    EXPECT_NE(std::string::npos, page.find(link)) << link;
+  }
+  work.setDelegate(nullptr);
+}
+
+TEST_F(GvgRecordStandInTest, TheAreaListHasTwoAreasAndTheEntryItsPlace) {
+  Keeper keeper;
+  GvgWork work;
+  work.setDelegate(&keeper);
+  replyTo(apiOf(GvgWork::kEventAreaList), standIn("../event/area/list.json"));
+  work.ApiRequestEventAreaList(701, 1);
+  answer(3);
+  const auto& areas = keeper.areas.eventAreaDetailList;
+  ASSERT_EQ(2u, areas.size());
+  EXPECT_EQ(1, areas[0].areaId);
+  EXPECT_EQ(12, areas[0].entryCount);
+  EXPECT_EQ(2, areas[1].areaId);
+  replyTo(apiOf(GvgWork::kEventAreaEntry), standIn("../event/area/entry.json"));
+  work.ApiRequestEventAreaEntry(701, 1, 1);
+  answer(3);
+  EXPECT_EQ(701, keeper.entry.eventId);
+  EXPECT_EQ(1, keeper.entry.gradeId);
+  EXPECT_EQ(1, keeper.entry.areaId);
+  EXPECT_EQ(0, keeper.error);
+  work.setDelegate(nullptr);
+}
 
 TEST_F(GvgRecordStandInTest, TheRecordListHasTwoPages) {
   Keeper keeper;

@@ -4,10 +4,15 @@
 #include <cstddef>
 
 #include "Classes/SceneManager/BasicScene.h"
+#include "data/master/event/MEvent.h"
 #include "engine/scene/CCDirector.h"
 #include "tests/pvp/PvpFieldTestKit.h"
 
 namespace gvgtest {
+
+// An enabled guild-battle event row (type 7) open from `start` to `end` seconds from the game clock's
+// now, public for a day longer.
+MEvent gvgEventRow(int eventId, long start, long end);
 
 class GvgSceneTest : public pvpfieldtest::PvpFieldTest {
  protected:

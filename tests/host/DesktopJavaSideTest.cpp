@@ -257,6 +257,20 @@ TEST_F(DesktopJavaSideTest, WebViewsAreKeptAndASceneWebViewPageReportsItsLoad) {
   EXPECT_TRUE(side.sceneWebView().open);
 }
 
+TEST_F(DesktopJavaSideTest, ALinkIsFollowedOnlyOnAShownSceneWebView) {
+  DesktopJavaSide& side = start();
+  EXPECT_FALSE(side.followSceneLink("action:changeScene/16009")) << "no scene web view yet";
+  JavaCaller::call(kBridgeClass, "displayWebViewScene", "(IIII)V", 0, 0, 640, 1136);
+  JavaCaller::call(kBridgeClass, "updateURLScene", "(Ljava/lang/String;)V", JavaCaller::string("<html></html>"));
+  JavaCaller::call(kBridgeClass, "setWebViwewVisibleScene", "(Z)V", JNI_FALSE);
+  side.takeEntryCalls();
+  EXPECT_FALSE(side.followSceneLink("action:changeScene/16009")) << "hidden";
+  JavaCaller::call(kBridgeClass, "setWebViwewVisibleScene", "(Z)V", JNI_TRUE);
+  EXPECT_TRUE(side.followSceneLink("action:changeScene/16009"));
+  EXPECT_EQ(side.takeEntryCalls(),
+            (std::vector<host::EntryCall> { { "WebViewSceneLoadURLHandler", { engine::JavaValue("action:changeScene/16009") } } }));
+}
+
 TEST_F(DesktopJavaSideTest, AssetsAreCopiedIntoTheDataFolderKeptUnlessForced) {
   start();
   m_assets.write("MasterDB.db", "shipped");

@@ -75,6 +75,21 @@ TEST(TouchScriptTest, StepsOfAllGesturesComeByFrameWithCommentsAndBlankLinesSkip
   EXPECT_EQ(script.lastFrame(), 62);
 }
 
+TEST(TouchScriptTest, LinksComeByFrameBesideTheTouchesAndCountForTheLastFrame) {
+  TouchScript script = parsed(
+      "40 link action:changeScene/16009\n"
+      "10 tap 1 1\n"
+      "20 link https://game.example/page\n");
+  ASSERT_EQ(script.links().size(), 2u);
+  EXPECT_EQ(script.links()[0].frame, 20);
+  EXPECT_EQ(script.links()[0].url, "https://game.example/page");
+  EXPECT_EQ(script.links()[1].frame, 40);
+  EXPECT_EQ(script.links()[1].url, "action:changeScene/16009");
+  EXPECT_EQ(script.gestureCount(), 1) << "a link is no gesture";
+  EXPECT_EQ(script.steps().size(), 2u);
+  EXPECT_EQ(script.lastFrame(), 40);
+}
+
 TEST(TouchScriptTest, TextTakesTheRestOfItsLineWithTheSpacesInsideKept) {
   TouchScript script = parsed("9 text  新しい  名前 # a rename\n4 text x\n2 tap 1 1\n");
   ASSERT_EQ(script.texts().size(), 2u);
@@ -100,6 +115,8 @@ TEST(TouchScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
       "5 longpress 1 2 -1",
       "5 longpress 1 2 1 9",
       "5 swipe 1 2 3 4",
+      "5 link",                  // no address
+      "5 link a b",              // an address is one word
       "5 text",                  // no text
       "5 text # only a comment",
       "5 tap nan 2",

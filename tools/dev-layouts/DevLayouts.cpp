@@ -6,6 +6,7 @@
 #include "tools/dev-layouts/RaidDevLayouts.h"
 #include "tools/dev-layouts/WishDevLayouts.h"
 #include "tools/dev-layouts/GvgDevLayouts.h"
+#include "tools/dev-layouts/GvgEventDevLayouts.h"
 #include "tools/dev-layouts/GuildDevLayouts.h"
 #include "tools/dev-layouts/GuildEntryDevLayouts.h"
 #include "tools/dev-layouts/GuildMemberDevLayouts.h"
@@ -115,6 +116,24 @@ LayoutNode label(const std::string& member, float x, float y, float fontSize) {
       .propText("string", "")
       .propFloatScale("fontSize", fontSize, kCCBScaleTypeAbsolute);
   return made;
+}
+
+LayoutNode innerHeaderAt(float y) {
+  LayoutNode node("CCBFile");
+  node.member("ccbPartsInnerHeader_", kCCBTargetTypeDocumentRoot)
+      .position(0, y)
+      .propCCBFile("ccbFile", "CCBPartsInnerHeader.ccb");
+  return node;
+}
+
+LayoutNode storyButton(const char* member, int tag, float x, float y) {
+  LayoutNode node = member ? testsupport::documentMember("CCControlButton", member) : LayoutNode("CCControlButton");
+  node.position(x, y)
+      .anchorPoint(0.5f, 0.5f)
+      .tag(tag)
+      .propSize("preferedSize", 140, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return node;
 }
 
 LayoutNode subFile(const std::string& member, const std::string& file, float x, float y) {
@@ -399,6 +418,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : electionLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : wishLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : gvgEventLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : guildLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : guildEntryLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : guildMemberLayouts()) layouts.push_back(std::move(layout));
@@ -427,7 +447,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
     }
   }
   for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages(),
-                            &tutorialImages(), &couponImages(), &pvpBattleImages() }) {
+                            &tutorialImages(), &couponImages(), &pvpBattleImages(), &gvgEventImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;

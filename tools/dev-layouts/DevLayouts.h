@@ -16,6 +16,11 @@ constexpr float kDesignHeight = 480;
 
 // An empty text label of 12 points bound to the member, at (x, y).
 testsupport::LayoutNode label(const std::string& member, float x, float y, float fontSize = 12);
+// The inner header "CCBPartsInnerHeader.ccb" bound to "ccbPartsInnerHeader_" at (0, y).
+testsupport::LayoutNode innerHeaderAt(float y);
+// A story button of an event's story list: tag 10 (opening) or 20 (ending), 140 x 40, centred at
+// (x, y), calling "pressedButton:" of the document root; bound to `member` unless it is null.
+testsupport::LayoutNode storyButton(const char* member, int tag, float x, float y);
 // A sub-file node bound to the member, reading the layout file ("Name.ccb") at (x, y).
 testsupport::LayoutNode subFile(const std::string& member, const std::string& file, float x, float y);
 // The layout of the root with one timeline per name, each `length` seconds long.

@@ -22,7 +22,9 @@
 #include "data/master/election/MElectionEvent.h"
 #include "data/master/election/MElectionVotingSerif.h"
 #include "data/master/event/MEvent.h"
+#include "data/master/event/MEventAreaDetail.h"
 #include "data/master/event/MEventCharacter.h"
+#include "data/master/event/MEventGrade.h"
 #include "data/master/event/MEventStory.h"
 #include "data/master/pvp/MPvpOpeningNovel.h"
 #include "data/master/pvp/MPvpRank.h"
@@ -148,6 +150,8 @@ bool writeMasterDB(const std::string& folder) {
                                        IUserInvite, IUserInvited>()
                        // the guild top: the guild roles;
                        && createTables<MGuildRole>()
+                       // the guild battle's grade entry: the event's grades and their areas;
+                       && createTables<MEventGrade, MEventAreaDetail>()
                        // the raid event: its quests, bosses and stories.
                        && createTables<MRaidEvent, MRaidQuest, MRaidBoss, MRaidBossLevel, MRaidNovel>()
                        // the election: its event, the students' lines, the daily predictions and the sharing campaigns.

@@ -28,6 +28,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   ElectionDevLayouts.cpp
   WishDevLayouts.cpp
   GvgDevLayouts.cpp
+  GvgEventDevLayouts.cpp
   GuildDevLayouts.cpp
   GuildEntryDevLayouts.cpp
   GuildMemberDevLayouts.cpp

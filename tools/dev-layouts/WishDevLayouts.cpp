@@ -14,23 +14,7 @@ using P = WishPoints;
 
 namespace {
 
-LayoutNode innerHeader() {
-  LayoutNode node("CCBFile");
-  node.member("ccbPartsInnerHeader_", kCCBTargetTypeDocumentRoot)
-      .position(0, P::kInnerHeaderY)
-      .propCCBFile("ccbFile", "CCBPartsInnerHeader.ccb");
-  return node;
-}
-
-LayoutNode storyButton(const char* member, int tag, float x) {
-  LayoutNode node = member ? documentMember("CCControlButton", member) : LayoutNode("CCControlButton");
-  node.position(x, P::kButtonY)
-      .anchorPoint(0.5f, 0.5f)
-      .tag(tag)
-      .propSize("preferedSize", 140, 40, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return node;
-}
+LayoutNode innerHeader() { return innerHeaderAt(P::kInnerHeaderY); }
 
 LayoutBuilder topScene() {
   LayoutNode area("CCNode");
@@ -60,8 +44,8 @@ LayoutBuilder storyPage() {
   ending.position(P::kEndingX, P::kButtonY);
   LayoutNode node = documentMember("CCNode", "ccbWishEventStoryNode_");
   node.child(banner)
-      .child(storyButton(nullptr, 10, P::kOpeningX))
-      .child(storyButton("ccbEndingButton_", 20, P::kEndingX))
+      .child(storyButton(nullptr, 10, P::kOpeningX, P::kButtonY))
+      .child(storyButton("ccbEndingButton_", 20, P::kEndingX, P::kButtonY))
       .child(ending);
   LayoutNode root("CCBPartsWishEventStory");
   root.contentSize(kDesignWidth, P::kPageHeight).child(node);

@@ -11,6 +11,11 @@
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleAnimeZv.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleCombo.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleResonance.h"
+#include "Classes/ccb/scene/gvg/CCBSceneGvgCampaignsList.h"
+#include "Classes/ccb/scene/gvg/CCBSceneGvgEventStory.h"
+#include "Classes/ccb/scene/gvg/CCBSceneGvgEventTop.h"
+#include "Classes/ccb/scene/gvg/CCBSceneGvgResult.h"
+#include "Classes/ccb/scene/gvg/CCBSceneGvgSelectGrade.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/popup/PopupPanels.h"
 #include "engine/base/CCValue.h"
@@ -62,6 +67,11 @@ void GvgFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneGvgBattleAnimeZvBuilderLoader>("CCBSceneGvgBattleAnimeZv");
   SceneLoaderRegistry::add<CCBSceneGvgBattleComboBuilderLoader>("CCBSceneGvgBattleCombo");
   SceneLoaderRegistry::add<CCBSceneGvgBattleResonanceBuilderLoader>("CCBSceneGvgBattleResonance");
+  SceneLoaderRegistry::add<CCBSceneGvgEventTopBuilderLoader>("CCBSceneGvgEventTop");
+  SceneLoaderRegistry::add<CCBSceneGvgEventStoryBuilderLoader>("CCBSceneGvgEventStory");
+  SceneLoaderRegistry::add<CCBSceneGvgCampaignsListBuilderLoader>("CCBSceneGvgCampaignsList");
+  SceneLoaderRegistry::add<CCBSceneGvgResultBuilderLoader>("CCBSceneGvgResult");
+  SceneLoaderRegistry::add<CCBSceneGvgSelectGradeBuilderLoader>("CCBSceneGvgSelectGrade");
   FeatureServices::get().addProvider(&fill);
   PopupPanels::add(PopupPanels::kGvgGuildSupport, &CCBPartsPopupGvgGuildSupport::makePanel);
   CCBPartsListPopupTableView::setRowContent(CCBPartsListPopupTableView::kTableCellGvgGuildSupport, memberRows());
