@@ -14,9 +14,9 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/layout/RetainPtr.h"
+#include "engine/scene/CCSprite.h"
 
 class CCBAnimationManager;
-class CCSprite;
 
 // One instance shows one layout file (one action in one or two directions); its timelines
 // animate the part sprites. Any sprite may be missing from a layout and is then skipped. The

@@ -1,0 +1,227 @@
+// @file Tests of the mini character: layout direction search, the renderer cache, blinking, automatic faces, errors and the refused layout names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
+#include "tests/minivoth/VothCharaTestKit.h"
+
+namespace minivothtest {
+namespace {
+
+using namespace charakit;
+constexpr int FL = Work::VothCharacterWork::kVectorFL;
+constexpr int BL = Work::VothCharacterWork::kVectorBL;
+constexpr int NONE = Work::VothCharacterWork::kVectorNone;
+
+class CharaListener : public CCBPartsVothCharaDelegate {
+ public:
+  void endAnimVothChara(const char* timeline, int gimmickId, bool last) override {
+    endings.push_back(std::string(timeline) + "/" + std::to_string(gimmickId) + (last ? "/last" : ""));
+  }
+  void errorCharaCcbiLoad(const char* name, int, int, int) override { errors.push_back(std::string("layout ") + name); }
+  void errorSetChara(int id) override { errors.push_back("chara " + std::to_string(id)); }
+  void errorSetAnim(int id) override { errors.push_back("anim " + std::to_string(id)); }
+  std::vector<std::string> endings;
+  std::vector<std::string> errors;
+};
+
+class VothCharaTest : public VothCharaFixture {
+ protected:
+  void SetUp() override {
+    VothCharaFixture::SetUp();
+    writePartsLists();
+    writeLayout();
+    for (const char* file : { "CCBPartsMinivothCharaIdle_FR.ccbi", "CCBPartsMinivothCharaIdle_FL.ccbi",
+                              "CCBPartsMinivothCharaWalk_FR.ccbi", "CCBPartsMinivothCharaWalk_BL.ccbi" }) {
+      writeLayout(file);
+    }
+    LayoutNode root("CCBPartsVothChara");
+    root.customFloat("eyesCloseWait1", 1.0f).customFloat("eyesCloseWait2", 2.0f).customFloat("eyesCloseWait3", 3.0f);
+    root.customFloat("eyesOpenWait", 0.2f);
+    for (const char* member : { "ccbNodeChara_", "ccbNodeSerif_", "ccbNodeEffect_", "ccbNodeAbsent_",
+                                "ccbNodeMojiAnime_" }) {
+      LayoutNode node("CCNode");
+      node.member(member, kCCBTargetTypeDocumentRoot);
+      root.child(node);
+    }
+    LayoutBuilder().root(root).writeTo(m_files->bundle(), "CCBPartsVothChara.ccbi");
+    MMinivothCharacter chara;
+    chara.minivothCharacterId = kChara;
+    std::string("ミニ").copy(chara.name, sizeof chara.name - 1);
+    insertRow(chara);
+    characterDownloaded(kChara);
+    CCBPartsVothChara::resetHooks();
+  }
+
+  // A placed mini character of kChara; the random start of its timers is `startDelay`.
+  CCBPartsVothChara* place(int gimmickId, int direction) {
+    Util::resetRandomSeed(5);
+    m_startDelay = Util::createRand(0, 19) / 100.0f;
+    Util::resetRandomSeed(5);
+    CCBPartsVothChara* chara = CCBPartsVothChara::createFromCCB();
+    EXPECT_NE(nullptr, chara);
+    if (!chara) return nullptr;
+    chara->setDelegate(&m_chara);
+    m_scene->addChild(chara);
+    chara->setCharacter(kChara, gimmickId, false);
+    chara->setGimmickIdForAnimVector(gimmickId, direction);
+    return chara;
+  }
+  // Steps the frames up to `t` seconds after the timers started.
+  void stepTo(float t) {
+    testsupport::advanceSeconds(m_startDelay + t - m_elapsed);
+    m_elapsed = m_startDelay + t;
+  }
+
+  CharaListener m_chara;
+  float m_startDelay { 0 };
+  float m_elapsed { 0 };
+};
+
+TEST_F(VothCharaTest, TheLayoutNameComesFromTheDirectionsFound) {
+  struct Case {
+    const char* action;
+    std::vector<std::string> files;
+    int first;
+    int second;
+    const char* layout;  // null: no layout found
+    int shown;
+  };
+  const Case cases[] = {
+    { "Hug", { "Hug_FR_BL", "Hug_FR" }, FR, BL, "CCBPartsMinivothCharaHug_FR_BL", FR },
+    { "Wave", { "Wave_BL" }, BL, FR, "CCBPartsMinivothCharaWave_BL", BL },
+    { "Clap", { "Clap_BL" }, FR, BL, "CCBPartsMinivothCharaClap_BL", BL },
+    { "Bow", { "Bow_FL" }, FR, NONE, "CCBPartsMinivothCharaBow_FL", FL },
+    { "Jump", {}, FR, NONE, nullptr, FR },
+  };
+  int gimmickId = 100;
+  for (const Case& c : cases) {
+    gimmickRow(++gimmickId, 1, c.action);
+    for (const std::string& file : c.files) writeLayout("CCBPartsMinivothChara" + file + ".ccbi");
+  }
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  gimmickId = 100;
+  for (const Case& c : cases) {
+    m_chara.errors.clear();
+    chara->setDelegate(&m_chara);
+    chara->setGimmickId(++gimmickId, c.first, c.second);
+    if (!c.layout) {
+      EXPECT_EQ(std::vector<std::string>({ std::string("layout ") + c.action }), m_chara.errors);
+      continue;
+    }
+    EXPECT_TRUE(m_chara.errors.empty()) << c.action;
+    EXPECT_EQ(c.layout, chara->getLayoutName()) << c.action;
+    EXPECT_EQ(c.shown, chara->getAnimVector()) << c.action;
+    EXPECT_EQ(std::string("CCBPartsMinivothChara") + c.action,
+              chara->getCharaBase()->getParameterData().layoutBaseName);
+  }
+}
+
+TEST_F(VothCharaTest, WalkingBackToADirectionReusesItsCachedRenderer) {
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  CCBPartsVothCharaBase* walkFR = chara->getCharaBase();
+  chara->setAnimVector(BL);
+  CCBPartsVothCharaBase* walkBL = chara->getCharaBase();
+  EXPECT_NE(walkFR, walkBL);
+  EXPECT_EQ("CCBPartsMinivothCharaWalk_BL", chara->getLayoutName());
+  chara->setAnimVector(FR);
+  EXPECT_EQ(walkFR, chara->getCharaBase());
+  chara->setAnimVector(BL);
+  EXPECT_EQ(walkBL, chara->getCharaBase());
+  EXPECT_EQ(walkBL, chara->getCharaNode()->getChildren()->objectAtIndex(0));
+  EXPECT_EQ(1u, chara->getCharaNode()->getChildren()->count());
+}
+
+TEST_F(VothCharaTest, BlinkingFollowsTheLayoutWaits) {
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  auto closed = [&] {
+    const std::string& face = chara->getCharaBase()->getShownFaceImage();
+    return face.find("_close") != std::string::npos;
+  };
+  struct Step {
+    float t;
+    bool closed;
+  };
+  // Closes after 1.0, 2.0 and 3.0 s of open eyes, each time for 0.2 s, then again.
+  const Step steps[] = { { 0.9f, false }, { 1.1f, true }, { 1.3f, false }, { 3.3f, true }, { 3.5f, false },
+                         { 6.3f, false }, { 6.5f, true }, { 6.7f, false }, { 7.7f, true } };
+  for (const Step& step : steps) {
+    stepTo(step.t);
+    EXPECT_EQ(step.closed, closed()) << step.t;
+  }
+}
+
+TEST_F(VothCharaTest, FacesChangeOnTheirOwnOnlyForTheFaceGimmicks) {
+  CCBPartsVothChara* chara = place(1, FR);
+  ASSERT_NE(nullptr, chara);
+  EXPECT_TRUE(chara->isAutoChangeFace());
+  struct Step {
+    float t;
+    int face;
+  };
+  // 1.5 s after the start face 2, 1.5 s later face 1, 5.0 s later face 2 again.
+  const Step steps[] = { { 1.4f, 1 }, { 1.6f, 2 }, { 2.9f, 2 }, { 3.1f, 1 }, { 7.9f, 1 }, { 8.2f, 2 } };
+  for (const Step& step : steps) {
+    stepTo(step.t);
+    EXPECT_EQ(step.face, chara->getFaceType()) << step.t;
+  }
+  chara->setGimmickIdForAnimVector(2, FR);
+  EXPECT_FALSE(chara->isAutoChangeFace());
+  chara->setFace(1, true);
+  stepTo(20.0f);
+  EXPECT_EQ(1, chara->getFaceType());
+}
+
+TEST_F(VothCharaTest, AnErrorClearsTheListenerUntilItIsSetAgain) {
+  characterDownloaded(99);
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  chara->setCharacter(99, 2, false);
+  chara->setGimmickId(777, FR, NONE);
+  EXPECT_EQ(std::vector<std::string>({ "chara 99" }), m_chara.errors);
+  EXPECT_EQ(nullptr, chara->getDelegate());
+  chara->setDelegate(&m_chara);
+  chara->setGimmickId(777, FR, NONE);
+  EXPECT_EQ(std::vector<std::string>({ "chara 99", "anim 777" }), m_chara.errors);
+}
+
+TEST_F(VothCharaTest, TimelineEndingsReachTheListenerAndReturnToIdle) {
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  chara->setReturnToIdle(true);
+  chara->playAnimation("stand");
+  testsupport::advanceSeconds(0.6f);
+  ASSERT_FALSE(m_chara.endings.empty());
+  EXPECT_EQ("stand/1/last", m_chara.endings.front()) << "back to Idle before the ending is passed on";
+  EXPECT_EQ("CCBPartsMinivothCharaIdle_FR", chara->getLayoutName());
+}
+
+TEST_F(VothCharaTest, RefusedLayoutNamesLoadNothingAndTheTextAnimationWaitsForItsPart) {
+  gimmickRow(40, 1, "../x");
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  engine::LogRecorder::getInstance()->clear();
+  chara->setGimmickId(40, FR, NONE);
+  EXPECT_EQ("CCBPartsMinivothCharaWalk_FR", chara->getLayoutName());
+  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("../x"));
+  EXPECT_TRUE(m_chara.errors.empty());
+
+  engine::LogRecorder::getInstance()->clear();
+  EXPECT_EQ(nullptr, chara->getCharaMojiAnime());
+  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->lines(engine::LogLevel::Error).size());
+}
+
+TEST_F(VothCharaTest, WithoutRendererTheFaceSitsAtTheDefaultPosition) {
+  CCBPartsVothChara* chara = CCBPartsVothChara::createFromCCB();
+  ASSERT_NE(nullptr, chara);
+  EXPECT_FLOAT_EQ(110, chara->getFacePosition().y);
+  EXPECT_EQ(NONE, chara->getAnimVector());
+}
+
+}  // namespace
+}  // namespace minivothtest
