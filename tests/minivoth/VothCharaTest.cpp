@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
+#include "Classes/core/sound/Adx2.h"
+#include "Classes/core/sound/SoundManagerForAdx2.h"
+#include "engine/platform/jni/JavaBridge.h"
+#include "engine/platform/jni/JniHelper.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "middleware/sound/SoundSettings.h"
 #include "tests/minivoth/VothCharaTestKit.h"
 
 namespace minivothtest {
@@ -23,6 +29,11 @@ class CharaListener : public CCBPartsVothCharaDelegate {
   void errorCharaCcbiLoad(const char* name, int, int, int) override { errors.push_back(std::string("layout ") + name); }
   void errorSetChara(int id) override { errors.push_back("chara " + std::to_string(id)); }
   void errorSetAnim(int id) override { errors.push_back("anim " + std::to_string(id)); }
+  void endCharaVoice() override { ++voiceEnds; }
+  void errorVoiceAction() override { errors.push_back("voice"); }
+  void endVothCharaDL(int id) override { downloads.push_back(id); }
+  int voiceEnds { 0 };
+  std::vector<int> downloads;
   std::vector<std::string> endings;
   std::vector<std::string> errors;
 };
@@ -47,6 +58,14 @@ class VothCharaTest : public VothCharaFixture {
       root.child(node);
     }
     LayoutBuilder().root(root).writeTo(m_files->bundle(), "CCBPartsVothChara.ccbi");
+    LayoutNode serif("CCBPartsVothCharaSerif");
+    LayoutNode bg("CCScale9Sprite");
+    bg.member("ccbSpriteBg_", kCCBTargetTypeDocumentRoot);
+    LayoutNode text("CCBPartsMessageText");
+    text.member("ccbPartsMessageText_", kCCBTargetTypeDocumentRoot);
+    serif.child(bg).child(text);
+    LayoutBuilder().sequence("in", 0.1f).sequence("out", 0.1f).root(serif).writeTo(m_files->bundle(),
+                                                                                 "CCBPartsVothCharaSerif.ccbi");
     MMinivothCharacter chara;
     chara.minivothCharacterId = kChara;
     std::string("ミニ").copy(chara.name, sizeof chara.name - 1);
@@ -221,6 +240,122 @@ TEST_F(VothCharaTest, WithoutRendererTheFaceSitsAtTheDefaultPosition) {
   ASSERT_NE(nullptr, chara);
   EXPECT_FLOAT_EQ(110, chara->getFacePosition().y);
   EXPECT_EQ(NONE, chara->getAnimVector());
+}
+
+class VothCharaVoiceTest : public VothCharaTest {
+ protected:
+  void SetUp() override {
+    VothCharaTest::SetUp();
+    JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
+    SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
+    adx2_initialize();
+    m_sound.setDefaultLength(engine::SoundSettings::kEndless);
+    MMinivothCharacterVoice row;
+    row.minivothCharacterVoiceId = 300;
+    row.minivothCharacterId = kChara;
+    row.voiceId = 30;
+    row.emotionType = 3;
+    insertRow(row);
+    MVoice voice;
+    voice.voiceId = 30;
+    std::string("v30.hca").copy(voice.voicePath, sizeof voice.voicePath - 1);
+    std::string("やあ").copy(voice.serif, sizeof voice.serif - 1);
+    insertRow(voice);
+  }
+  void TearDown() override {
+    SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
+    adx2_finalize();
+    VothCharaTest::TearDown();
+  }
+
+  testsupport::SoundRecorder m_sound;
+};
+
+TEST_F(VothCharaVoiceTest, AVoiceWithoutItsFileEndsOneSecondAfterItsBalloon) {
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  EXPECT_FALSE(chara->playVothVoiceAction(0, CCBPartsVothCharaSerif::kTypeLarge));
+  EXPECT_FALSE(chara->playVothVoiceAction(301, CCBPartsVothCharaSerif::kTypeLarge));
+  ASSERT_TRUE(chara->playVothVoiceAction(300, CCBPartsVothCharaSerif::kTypeLarge));
+  EXPECT_TRUE(m_sound.playbacks().empty());
+  EXPECT_EQ(3, chara->getFaceType()) << "the voice's emotion";
+  EXPECT_EQ("やあ", chara->getSerif()->getMessageText()->getMessage());
+  testsupport::advanceSeconds(0.2f);  // two characters typed at 0.06 s each
+  EXPECT_EQ(1, chara->getFaceType()) << "the face before the voice, at once";
+  testsupport::advanceSeconds(0.9f);
+  EXPECT_TRUE(chara->isVoiceActionPlaying());
+  testsupport::advanceSeconds(0.2f);
+  EXPECT_FALSE(chara->isVoiceActionPlaying());
+  EXPECT_EQ(1, m_chara.voiceEnds);
+}
+
+TEST_F(VothCharaVoiceTest, AVoiceWithItsFileEndsOneSecondAfterBothTheVoiceAndTheBalloon) {
+  m_files->bundle().write("v30.hca", "voice");
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  ASSERT_TRUE(chara->playVothVoiceAction(300, CCBPartsVothCharaSerif::kTypeSmall));
+  ASSERT_EQ(1u, m_sound.playbacks().size());
+  testsupport::advanceSeconds(2.0f);
+  EXPECT_TRUE(chara->isVoiceActionPlaying()) << "the voice still plays";
+  EXPECT_EQ(3, chara->getFaceType());
+  m_sound.fireAllVoicesEnded();
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ(1, chara->getFaceType());
+  EXPECT_TRUE(chara->isVoiceActionPlaying());
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_FALSE(chara->isVoiceActionPlaying());
+  EXPECT_EQ(1, m_chara.voiceEnds);
+}
+
+TEST_F(VothCharaVoiceTest, RandomAndAbsentVoices) {
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  chara->playRandomVoiceAction(CCBPartsVothCharaSerif::kTypeLarge);
+  EXPECT_EQ(1u, assertionsContaining("Assert failed: 再生可能ボイスデータが０です。"));
+  EXPECT_FALSE(chara->isVoiceActionPlaying());
+  chara->setVothVoiceIdList({ 300 });
+  chara->setCharacter(kChara, 2, true);
+  chara->playRandomVoiceAction(CCBPartsVothCharaSerif::kTypeLarge);
+  EXPECT_FALSE(chara->isVoiceActionPlaying()) << "absent";
+  EXPECT_TRUE(chara->getAbsentNode()->isVisible());
+  EXPECT_FALSE(chara->getCharaNode()->isVisible());
+  chara->playAbsentVoiceAciton();
+  EXPECT_TRUE(chara->isVoiceActionPlaying());
+  EXPECT_EQ("ミニは、\nいま居ないようだ・・・", chara->getSerif()->getMessageText()->getMessage());
+  chara->setCharacter(kChara, 2, false);
+  testsupport::advanceSeconds(3.0f);
+  chara->playRandomVoiceAction(CCBPartsVothCharaSerif::kTypeLarge);
+  EXPECT_TRUE(chara->isVoiceActionPlaying());
+  EXPECT_EQ("やあ", chara->getSerif()->getMessageText()->getMessage());
+}
+
+TEST_F(VothCharaVoiceTest, TheLargeBalloonGrowsWithItsText) {
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  const char* text = "とても長いせりふが二行にわたって続いていくときの吹き出しの大きさ";
+  chara->playMessage(CCBPartsVothCharaSerif::kTypeLarge, text);
+  CCLabelTTF* measure = CCLabelTTF::create(text, "Helvetica-Bold", 17.0f, CCSize(162, 0), kCCTextAlignmentLeft);
+  const CCSize measured = measure->getContentSize();
+  ASSERT_GT(measured.height, 17.0f) << "two lines at least";
+  const CCSize bg = chara->getSerif()->getBackground()->getPreferredSize();
+  EXPECT_FLOAT_EQ(176, bg.width);
+  EXPECT_FLOAT_EQ(measured.height + 12, bg.height);
+  EXPECT_FLOAT_EQ(0.5f, chara->getSerif()->getScale());
+  EXPECT_FLOAT_EQ(-42 + measured.height, chara->getSerif()->getMessageText()->getPositionY());
+  chara->playMessage(CCBPartsVothCharaSerif::kTypeSmall, "短い");
+  EXPECT_FLOAT_EQ(0.25f, chara->getSerif()->getScale());
+  EXPECT_FLOAT_EQ(26, chara->getSerif()->getMessageText()->getPositionY());
+}
+
+TEST_F(VothCharaTest, TheCommunicationCheckStopsWhenThePartLeaves) {
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  chara->setCommunicationStatusCheckTimer();
+  EXPECT_TRUE(chara->isCommunicationCheckRunning());
+  chara->retain();
+  chara->removeFromParent();
+  EXPECT_FALSE(chara->isCommunicationCheckRunning());
+  chara->release();
 }
 
 }  // namespace

@@ -9,6 +9,13 @@
 #include "Classes/ccb/parts/miniVoth/chara/VothCharaDirectionSearch.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/sound/SoundManagerForAdx2.h"
+#include "Classes/Work/MyUserWork.h"
+#include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
+#include "data/master/minivoth/MMinivothCharacterVoice.h"
+#include "data/master/voice/MVoice.h"
+#include "data/work/VoiceDataWork.h"
+#include "engine/scene/CCDirector.h"
 #include "data/work/MiniVothDataWork.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
@@ -57,14 +64,30 @@ CCBPartsVothChara::~CCBPartsVothChara() {
     if (cached) cached->setDelegate(nullptr);
   }
   if (m_download) m_download->setDelegate(nullptr);
+  if (m_serif) m_serif->setDelegate(nullptr);
+  SoundManagerForAdx2::sharedSoundManagerForAdx2()->clearDelegate(this);
   m_delegate = nullptr;
 }
 
 bool CCBPartsVothChara::init() { return CCNode::init(); }
 
-void CCBPartsVothChara::onEnter() { CCNode::onEnter(); }
+void CCBPartsVothChara::onEnter() {
+  CCNode::onEnter();
+  // Screens no taller than 1.7 widths keep the balloon 10 units lower.
+  const CCSize size = CCDirector::sharedDirector()->getWinSize();
+  if (!m_serifMoved && m_nodeSerif && size.width > 0 && size.height / size.width <= 1.7f) {
+    m_serifMoved = true;
+    m_nodeSerif->setPositionY(m_nodeSerif->getPositionY() - 10);
+  }
+}
 
-void CCBPartsVothChara::onExit() { CCNode::onExit(); }
+void CCBPartsVothChara::onExit() {
+  if (m_communicationCheck) {
+    unschedule(schedule_selector(&CCBPartsVothChara::communicationCheck));
+    m_communicationCheck = false;
+  }
+  CCNode::onExit();
+}
 
 void CCBPartsVothChara::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
@@ -345,6 +368,7 @@ CCNode* CCBPartsVothChara::getCharaMojiAnime() {
 }
 
 void CCBPartsVothChara::endAnimVothChara(const char* timelineName) {
+  if (m_voicePlaying) return;
   const std::string name = timelineName ? timelineName : "";
   if (m_returnToIdle) {
     m_returnToIdle = false;
@@ -358,6 +382,166 @@ void CCBPartsVothChara::endAnimVothChara(const char* timelineName) {
 void CCBPartsVothChara::callbackChangeCostume() {
   if (m_base) m_costumeItemId = m_base->getParameterData().costumeItemId;
 }
+
+// ---- voices and balloon
+
+bool CCBPartsVothChara::playVothVoiceAction(int minivothCharacterVoiceId, CCBPartsVothCharaSerif::eType type) {
+  if (minivothCharacterVoiceId == 0) return false;
+  MMinivothCharacterVoice row;
+  if (!Data::MiniVothDataWork().getMMinivothCharacterVoice(minivothCharacterVoiceId, &row)) return false;
+  MVoice voice;
+  if (!Data::VoiceDataWork().getMVoice(&voice, row.voiceId)) return false;
+  m_voicePlaying = true;
+  m_soundFinished = false;
+  m_serifFinished = false;
+  stopActionByTag(kTagVoiceEnd);
+  m_voiceFile = voice.voicePath;
+  m_soundId = -1;
+  if (!m_voiceFile.empty() && CCFileUtils::sharedFileUtils()->isFileExist(m_voiceFile)) {
+    const CriAtomExPlaybackId id =
+        SoundManagerForAdx2::sharedSoundManagerForAdx2()->playVoiceWithDurationAdx2(m_voiceFile.c_str(), 0, this);
+    m_soundId = id == CRIATOMEX_INVALID_PLAYBACK_ID ? -1 : static_cast<int>(id);
+  }
+  if (m_soundId < 0) m_soundFinished = true;
+  playMessage(type, voice.serif);
+  m_faceBeforeVoice = getFaceType();
+  if (m_base) m_base->setFace(row.emotionType, true);
+  return true;
+}
+
+void CCBPartsVothChara::playRandomVoiceAction(CCBPartsVothCharaSerif::eType type) {
+  if (m_voiceIds.empty()) {
+    CCLogAssert("再生可能ボイスデータが０です。");
+    return;
+  }
+  const int index = Util::createRand(0, static_cast<int>(m_voiceIds.size()) - 1);
+  if (m_absent) return;
+  playVothVoiceAction(m_voiceIds[index], type);
+}
+
+void CCBPartsVothChara::startVoiceAction() {
+  setGimmickIdForAnimVector(kIdleGimmickId, VothCharacterWork::kVectorFR);
+  if (m_voiceIds.empty()) {
+    if (m_delegate) m_delegate->errorVoiceAction();
+    return;
+  }
+  const int index = Util::createRand(0, static_cast<int>(m_voiceIds.size()) - 1);
+  if (!playVothVoiceAction(m_voiceIds[index], CCBPartsVothCharaSerif::kTypeLarge) && m_delegate) {
+    m_delegate->errorVoiceAction();
+  }
+}
+
+void CCBPartsVothChara::playAbsentVoiceAciton() {
+  if (m_voicePlaying) return;
+  m_voicePlaying = true;
+  m_soundId = -1;
+  m_soundFinished = true;
+  m_serifFinished = false;
+  const std::string text = std::string(m_chara.name) + "は、\nいま居ないようだ・・・";
+  playMessage(CCBPartsVothCharaSerif::kTypeSmall, text.c_str());
+}
+
+void CCBPartsVothChara::playMessage(CCBPartsVothCharaSerif::eType type, const char* text) {
+  if (!m_serif) {
+    m_serif.reset(CCBPartsVothCharaSerif::createFromCCB());
+    if (!m_serif) {
+      CCLog("%s: cannot read the layout %s", kSource, CCBPartsVothCharaSerif::kLayout);
+      return;
+    }
+    m_serif->setDelegate(this);
+    if (m_nodeSerif) m_nodeSerif->addChild(m_serif.get());
+  }
+  m_serif->setText(text ? text : "", type);
+  m_serif->playAnime(CCBPartsVothCharaSerif::kIn, false);
+}
+
+void CCBPartsVothChara::closeMessage() {
+  if (m_serif) m_serif->playAnime(CCBPartsVothCharaSerif::kOut, true);
+}
+
+void CCBPartsVothChara::finishSoundAdx2WithFileName(int soundId, std::string fileName) {
+  if (!m_voicePlaying || soundId != m_soundId || fileName != m_voiceFile) return;
+  m_soundFinished = true;
+  checkVoiceEnd();
+}
+
+void CCBPartsVothChara::endSerifMessage() {
+  m_serifFinished = true;
+  checkVoiceEnd();
+}
+
+void CCBPartsVothChara::checkVoiceEnd() {
+  if (!m_voicePlaying || !m_serifFinished || !m_soundFinished) return;
+  if (getActionByTag(kTagVoiceEnd)) return;
+  CCAction* end = CCSequence::create(CCDelayTime::create(kVoiceEndDelay),
+                                     call(this, callfunc_selector(&CCBPartsVothChara::endVoiceAction)), nullptr);
+  end->setTag(kTagVoiceEnd);
+  runAction(end);
+  if (m_base) m_base->setFace(m_faceBeforeVoice, true);
+}
+
+void CCBPartsVothChara::endVoiceAction() {
+  closeMessage();
+  m_soundId = -1;
+  m_voicePlaying = false;
+  if (m_delegate) m_delegate->endCharaVoice();
+}
+
+// ---- communication effects
+
+void CCBPartsVothChara::startCommunicationEffect() {
+  Data::TVothCharaInfo info;
+  if (!MiniVothUtil::getTVothCharaInfo(Work::MyUserWork::getUserId(), m_chara.minivothCharacterId, &info) ||
+      info.iUserMinivothCharacter.communicationStatusType != kCommunicationRunning) {
+    if (m_nodeEffect) m_nodeEffect->removeAllChildren();
+    return;
+  }
+  setCommunicationStartEffect(MiniVothUtil::getCommunicationCCBI(
+      m_chara.minivothCharacterId, info.iUserMinivothCharacter.minivothCommunicationId));
+}
+
+void CCBPartsVothChara::setCommunicationStartEffect(std::string layoutName) {
+  if (!m_nodeEffect) return;
+  m_nodeEffect->removeAllChildren();
+  // The layout name comes from the master data: it must stay inside the resource folders.
+  if (!Work::NovelWork::isSafeRelativePath(layoutName)) {
+    CCLogError("%s: refused communication layout name %s", kSource, layoutName.c_str());
+    return;
+  }
+  auto* effect = dynamic_cast<CCBPartsBasicAnim*>(
+      Util::loadCustomParts("CCBPartsBasicAnim", layoutName.c_str(), CCBPartsBasicAnimBuilderLoader::loader()));
+  if (!effect) return;
+  effect->setDelegate(this);
+  m_nodeEffect->addChild(effect);
+}
+
+void CCBPartsVothChara::updateCommunicationEffect() {
+  if (!m_nodeEffect) return;
+  Data::TVothCharaInfo info;
+  const bool running =
+      MiniVothUtil::getTVothCharaInfo(Work::MyUserWork::getUserId(), m_chara.minivothCharacterId, &info) &&
+      info.iUserMinivothCharacter.communicationStatusType == kCommunicationRunning;
+  if (running && MiniVothUtil::isCommunicationClear(&info)) {
+    setCommunicationClearEffect();
+    return;
+  }
+  m_nodeEffect->removeAllChildren();
+}
+
+void CCBPartsVothChara::setCommunicationClearEffect() {
+  if (!m_nodeEffect) return;
+  m_nodeEffect->removeAllChildren();
+  if (CCNode* effect = Util::loadParts("CCBPartsVothCommunicationClearEffect")) m_nodeEffect->addChild(effect);
+}
+
+void CCBPartsVothChara::setCommunicationStatusCheckTimer() {
+  m_communicationCheck = true;
+  schedule(schedule_selector(&CCBPartsVothChara::communicationCheck), kCommunicationCheckInterval);
+}
+
+void CCBPartsVothChara::communicationCheck(float /*dt*/) { updateCommunicationEffect(); }
+
+void CCBPartsVothChara::onCCBPartsBasicAnimCompleted(CCBPartsBasicAnim* /*anim*/, const char* /*name*/) {}
 
 // ---- blinking and automatic faces
 

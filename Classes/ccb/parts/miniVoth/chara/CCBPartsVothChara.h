@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "Classes/Work/MiniVothDownloadWorkDelegate.h"
+#include "Classes/ccb/parts/common/CCBPartsBasicAnimDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaBase.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaBaseDelegate.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaDelegate.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaSerif.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaSerifDelegate.h"
+#include "Classes/core/sound/SoundManagerDelegate.h"
 #include "data/master/minivoth/MMinivothCharacter.h"
 #include "data/master/minivoth/MMinivothGimmick.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
@@ -29,12 +33,20 @@ class CCBPartsVothChara : public CCNode,
                           public CCBSelectorResolver,
                           public CCBMemberVariableAssigner,
                           public CCBPartsVothCharaBaseDelegate,
+                          public SoundManagerForAdx2Delegate,
+                          public CCBPartsBasicAnimDelegate,
+                          public CCBPartsVothCharaSerifDelegate,
                           public Work::DownloadVothCharaWorkDelegate {
  public:
   static constexpr const char* kLayout = "CCBPartsVothChara";
   static constexpr int kIdleGimmickId = 1;
   static constexpr int kCacheSlots = 6;
   static constexpr int kTagMojiAnime = 2;
+  // A voice action ends this long after both its voice and its balloon have finished.
+  static constexpr float kVoiceEndDelay = 1.0f;
+  static constexpr float kCommunicationCheckInterval = 60.0f;
+  static constexpr int kCommunicationRunning = 1;
+  static constexpr int kTagVoiceEnd = 9101;
 
   // The parameter-up text animation is another part's; until it lands a replaceable maker
   // stands in (the default logs one error and answers null).
@@ -61,6 +73,12 @@ class CCBPartsVothChara : public CCNode,
   // CCBPartsVothCharaBaseDelegate
   void endAnimVothChara(const char* timelineName) override;
   void callbackChangeCostume() override;
+  // SoundManagerForAdx2Delegate: only the end of the voice this part asked for counts.
+  void finishSoundAdx2WithFileName(int soundId, std::string fileName) override;
+  // CCBPartsBasicAnimDelegate
+  void onCCBPartsBasicAnimCompleted(CCBPartsBasicAnim* anim, const char* name) override;
+  // CCBPartsVothCharaSerifDelegate
+  void endSerifMessage() override;
   // Work::DownloadVothCharaWorkDelegate
   void getResourceCharacterCallback(int characterId) override;
   void getResourceCharacterCallbackError(int characterId) override;
@@ -89,6 +107,28 @@ class CCBPartsVothChara : public CCNode,
   CCPoint getFacePosition() const;
   // The parameter-up text animation of "ccbNodeMojiAnime_" (tag 2), made on first use.
   CCNode* getCharaMojiAnime();
+  // ---- voices and balloon
+  void setVothVoiceIdList(std::vector<int> voiceIds) { m_voiceIds = std::move(voiceIds); }
+  void startVoiceAction();
+  void playRandomVoiceAction(CCBPartsVothCharaSerif::eType type);
+  // False for id 0 or a missing voice row.
+  bool playVothVoiceAction(int minivothCharacterVoiceId, CCBPartsVothCharaSerif::eType type);
+  void playAbsentVoiceAciton();
+  void playMessage(CCBPartsVothCharaSerif::eType type, const char* text);
+  void closeMessage();
+  bool isVoiceActionPlaying() const { return m_voicePlaying; }
+  CCBPartsVothCharaSerif* getSerif() const { return m_serif.get(); }
+
+  // ---- communication effects
+  void startCommunicationEffect();
+  void updateCommunicationEffect();
+  // Runs updateCommunicationEffect every 60 s until the part leaves the screen.
+  void setCommunicationStatusCheckTimer();
+  void setCommunicationClearEffect();
+  void setCommunicationStartEffect(std::string layoutName);
+  bool isCommunicationCheckRunning() const { return m_communicationCheck; }
+  CCNode* getEffectNode() const { return m_nodeEffect.get(); }
+
   // Set by the communication panel after a random gimmick: the next ending plays Idle again.
   void setReturnToIdle(bool on) { m_returnToIdle = on; }
 
@@ -115,6 +155,9 @@ class CCBPartsVothChara : public CCNode,
   void setAutoChangeFace(int next);
   void autoChangeFace();
   void autoChangeFaceEnd();
+  void checkVoiceEnd();
+  void endVoiceAction();
+  void communicationCheck(float dt);
   CCBPartsVothCharaDelegate* takeDelegate();
   void errorSetChara(int minivothCharacterId);
   void errorSetAnim(int gimmickId);
@@ -150,6 +193,17 @@ class CCBPartsVothChara : public CCNode,
   std::vector<std::string> m_timelineNames;
   bool m_autoChangeFace { false };
   bool m_returnToIdle { false };
+
+  std::vector<int> m_voiceIds;
+  bool m_voicePlaying { false };
+  int m_soundId { -1 };
+  std::string m_voiceFile;
+  int m_faceBeforeVoice { 1 };
+  bool m_soundFinished { false };
+  bool m_serifFinished { false };
+  engine::RetainPtr<CCBPartsVothCharaSerif> m_serif;
+  bool m_serifMoved { false };
+  bool m_communicationCheck { false };
 
   std::unique_ptr<Work::DownloadVothCharaWork> m_download;
   bool m_waitingDownload { false };
