@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaEditButton.h"
+#include "engine/scene/CCClippingNode.h"
+#include "tests/support/TouchSimulator.h"
 #include "Classes/core/sound/Adx2.h"
 #include "Classes/core/sound/SoundManagerForAdx2.h"
 #include "engine/platform/jni/JavaBridge.h"
@@ -356,6 +360,109 @@ TEST_F(VothCharaTest, TheCommunicationCheckStopsWhenThePartLeaves) {
   chara->removeFromParent();
   EXPECT_FALSE(chara->isCommunicationCheckRunning());
   chara->release();
+}
+
+class VothCharaIconTest : public VothCharaTest, public CCBPartsVothCharaEditButtonDelegate {
+ protected:
+  void SetUp() override {
+    VothCharaTest::SetUp();
+    for (const char* image : { "ui_minivoth_pvp_bg_001", "ui_minivoth_chara_vacancy_002" }) {
+      testsupport::writeSpriteSheet(m_files->bundle(), image, {});
+    }
+    LayoutNode icon("CCBPartsVothCharaCircleIcon");
+    LayoutNode holder("CCNode");
+    holder.member("ccbNodeMaskChara_", kCCBTargetTypeDocumentRoot);
+    icon.child(holder);
+    LayoutBuilder().root(icon).writeTo(m_files->bundle(), "CCBPartsVothCharaCircleIcon.ccbi");
+    LayoutNode button("CCBPartsVothCharaEditButton");
+    LayoutNode iconFile("CCBFile");
+    iconFile.member("ccbPartsCircleIcon_", kCCBTargetTypeDocumentRoot);
+    iconFile.propCCBFile("ccbFile", "CCBPartsVothCharaCircleIcon.ccbi");
+    LayoutNode label("CCLabelTTF");
+    label.member("ccbLabelStatus_", kCCBTargetTypeDocumentRoot);
+    LayoutNode control("CCBPartsButtonSoundTap");
+    control.member("ccbButton_", kCCBTargetTypeDocumentRoot)
+        .position(160, 272)
+        .propSize("preferedSize", 80, 80, kCCBSizeTypeAbsolute)
+        .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+    button.child(sprite("ccbSpriteBg_")).child(control).child(label).child(iconFile);
+    LayoutBuilder().root(button).writeTo(m_files->bundle(), "CCBPartsVothCharaEditButton.ccbi");
+  }
+  void pressedVothCharaEditButton(CCNode* button) override { m_pressed.push_back(button); }
+
+  CCBPartsVothCharaCircleIcon* placeIcon() {
+    CCBPartsVothCharaCircleIcon* icon = CCBPartsVothCharaCircleIcon::createFromCCB();
+    EXPECT_NE(nullptr, icon);
+    if (icon) m_scene->addChild(icon);
+    return icon;
+  }
+  static CCNode* only(CCNode* parent) {
+    return parent && parent->getChildrenCount() == 1 ? static_cast<CCNode*>(parent->getChildren()->objectAtIndex(0))
+                                                      : nullptr;
+  }
+  static bool showsImage(CCNode* node, const char* image) {
+    auto* shown = dynamic_cast<CCSprite*>(node);
+    return shown && shown->getTexture() == Data::ResourceManager::sharedResourceManager()->getDBTexture(image, true);
+  }
+
+  std::vector<CCNode*> m_pressed;
+};
+
+TEST_F(VothCharaIconTest, NoCharacterShowsTheVacancyAndAThumbnailSitsInsideTheMask) {
+  CCBPartsVothCharaCircleIcon* icon = placeIcon();
+  ASSERT_NE(nullptr, icon);
+  icon->createIcon(CCBPartsVothCharaCircleIcon::kTypeChara, 0, true);
+  EXPECT_TRUE(showsImage(only(icon->getMaskHolder()), CCBPartsVothCharaCircleIcon::kVacancyImage));
+
+  icon->createIcon(CCBPartsVothCharaCircleIcon::kTypeThumbnail, kChara, true);
+  auto* clip = dynamic_cast<CCClippingNode*>(only(icon->getMaskHolder()));
+  ASSERT_NE(nullptr, clip);
+  EXPECT_TRUE(showsImage(clip->getStencil(), CCBPartsVothCharaCircleIcon::kMaskImage));
+  EXPECT_FLOAT_EQ(0.99f, clip->getStencil()->getScale());
+  EXPECT_FLOAT_EQ(0.01f, clip->getAlphaThreshold());
+  EXPECT_FALSE(clip->isInverted());
+  CCNode* thumbnail = only(clip);
+  ASSERT_NE(nullptr, thumbnail);
+  EXPECT_FLOAT_EQ(0.825f, thumbnail->getScale());
+  EXPECT_EQ(nullptr, icon->getChara());
+}
+
+TEST_F(VothCharaIconTest, ALiveIconPlacesTheFaceAtTheMasksMiddle) {
+  CCBPartsVothCharaCircleIcon* icon = placeIcon();
+  ASSERT_NE(nullptr, icon);
+  icon->createIcon(CCBPartsVothCharaCircleIcon::kTypeChara, kChara, true);
+  CCBPartsVothChara* chara = icon->getChara();
+  ASSERT_NE(nullptr, chara);
+  auto* clip = dynamic_cast<CCClippingNode*>(only(icon->getMaskHolder()));
+  ASSERT_NE(nullptr, clip);
+  EXPECT_FLOAT_EQ(0.98f, clip->getStencil()->getScale());
+  EXPECT_EQ(chara, only(clip));
+  EXPECT_FLOAT_EQ(0.6f, chara->getScale());
+  EXPECT_FLOAT_EQ(2.0f, chara->getPositionX());
+  // The mask image is 256 points high; the Idle entry's face sits at y = 40.
+  EXPECT_FLOAT_EQ(256 * 0.5f - 40 * 0.6f, chara->getPositionY());
+  EXPECT_EQ(FR, chara->getAnimVector());
+}
+
+TEST_F(VothCharaIconTest, TheEditButtonShowsItsNumberFollowsTheButtonScaleAndReportsPresses) {
+  CCBPartsVothCharaEditButton* button = CCBPartsVothCharaEditButton::createFromCCB();
+  ASSERT_NE(nullptr, button);
+  button->setDelegate(this);
+  m_scene->addChild(button);
+  button->setData(kChara, 3);
+  ASSERT_NE(nullptr, button->getLabel());
+  EXPECT_STREQ("3", button->getLabel()->getString());
+  ASSERT_NE(nullptr, button->getCircleIcon());
+  EXPECT_NE(nullptr, dynamic_cast<CCClippingNode*>(only(button->getCircleIcon()->getMaskHolder())));
+  ASSERT_NE(nullptr, button->getButton());
+  button->getButton()->setScale(1.2f);
+  testsupport::advanceFrames(1);
+  EXPECT_FLOAT_EQ(1.2f, button->getBackground()->getScale());
+  button->getButton()->setScale(1.0f);
+  testsupport::advanceFrames(1);
+  testsupport::TouchSimulator().tap(CCPoint(160, 272));
+  ASSERT_EQ(1u, m_pressed.size());
+  EXPECT_EQ(button->getButton(), m_pressed[0]);
 }
 
 }  // namespace
