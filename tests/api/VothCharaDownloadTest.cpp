@@ -13,7 +13,9 @@
 #include "engine/base/CCString.h"
 #include "engine/layout/CCBFormat.h"
 #include "engine/scene/CCScene.h"
+#include "platform/FeatureServices.h"
 #include "tests/api/DownloadTestSupport.h"
+#include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/SpriteSheetFixture.h"
@@ -124,6 +126,25 @@ TEST_F(VothCharaDownloadTest, AFailedDownloadReportsNoCharacter) {
   EXPECT_EQ(std::vector<int>({ 0 }), m_listener.downloads);
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("Assert failed: DL失敗 characterId = 9"));
   EXPECT_EQ(nullptr, chara->getCharaBase());
+}
+
+TEST_F(VothCharaDownloadTest, AFailedTransferCountsAsAFailedDownloadAndIsNotAskedAgain) {
+  const auto savedPopup = FeatureServices::get().singleButtonPopup;
+  FeatureServices::get().singleButtonPopup = [](const std::string&, const std::string&, const std::string&) -> CCNode* {
+    return nullptr;
+  };
+  m_server.setReply("/files/c9.png", LoopbackReply::error(500));
+  m_server.queueReply(pathOf(283), LoopbackReply::json(okReply(
+      "\"characterResourceList\":[{\"characterId\":9,\"version\":1,\"signedUrl\":\"" + m_server.url("/files/c9.png") +
+      "\"}]")));
+  CCBPartsVothChara* chara = place(9);
+  ASSERT_NE(nullptr, chara);
+  ASSERT_TRUE(runUntil([&] { return !m_listener.downloads.empty(); }));
+  testsupport::advanceFrames(5);
+  EXPECT_EQ(std::vector<int>({ 0 }), m_listener.downloads);
+  EXPECT_EQ(1u, characterRequests());
+  EXPECT_FALSE(chara->isWaitingDownload());
+  FeatureServices::get().singleButtonPopup = savedPopup;
 }
 
 }  // namespace

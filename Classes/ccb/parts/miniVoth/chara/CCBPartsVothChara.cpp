@@ -191,8 +191,13 @@ void CCBPartsVothChara::showAbsent(bool absent) {
 
 // ---- download answers
 
-void CCBPartsVothChara::getResourceCharacterCallback(int /*characterId*/) {
+void CCBPartsVothChara::getResourceCharacterCallback(int characterId) {
   if (!m_waitingDownload) return;
+  // The work also reports a failed transfer here; asking again would loop, so it counts as failed.
+  if (!Work::DownloadVothCharaWork::hasMinivothChara(m_downloadCharacterId)) {
+    getResourceCharacterCallbackError(characterId);
+    return;
+  }
   m_waitingDownload = false;
   setCharacter(m_downloadCharacterId, m_downloadGimmickId, m_downloadAbsent);
   setGimmickIdForAnimVector(m_downloadGimmickId, m_first);
