@@ -163,6 +163,23 @@ TEST_F(VothCharaBaseTest, SittingWaitsTheDrawnDelayThenStandsAndReportsOnlyOther
   EXPECT_EQ(std::vector<std::string>({ "stand", "sit" }), m_listener.endings);
 }
 
+TEST_F(VothCharaBaseTest, TheCostumeChangeCallbackSwitchesToTheRequestedCostumeOnce) {
+  writePartsLists();
+  Base* base = makeBase();
+  ASSERT_NE(nullptr, base);
+  const Base::ParameterData p = shown(1, 0, "Idle");
+  ASSERT_TRUE(base->setCharacter(&p));
+  trigger(base, "CostumeChange:");
+  EXPECT_EQ(0, m_listener.costumeChanges) << "no costume requested";
+  base->setRequestCostumeItemId(kCostume);
+  trigger(base, "CostumeChange:");
+  EXPECT_EQ(1, m_listener.costumeChanges);
+  EXPECT_EQ(kCostume, base->getParameterData().costumeItemId);
+  EXPECT_TRUE(shows(base->getPartSprite(5), "minivoth_costume_501_FR_body"));
+  trigger(base, "CostumeChange:");
+  EXPECT_EQ(1, m_listener.costumeChanges) << "already worn";
+}
+
 TEST_F(VothCharaBaseTest, ACostumeImageOutsideTheStoreShowsThePlaceholder) {
   writePartsLists();
   MMinivothCostumeOffset row;

@@ -33,6 +33,7 @@ class CharaListener : public CCBPartsVothCharaDelegate {
   void errorCharaCcbiLoad(const char* name, int, int, int) override { errors.push_back(std::string("layout ") + name); }
   void errorSetChara(int id) override { errors.push_back("chara " + std::to_string(id)); }
   void errorSetAnim(int id) override { errors.push_back("anim " + std::to_string(id)); }
+  void errorSetCostume(int id) override { errors.push_back("costume " + std::to_string(id)); }
   void endCharaVoice() override { ++voiceEnds; }
   void errorVoiceAction() override { errors.push_back("voice"); }
   void endVothCharaDL(int id) override { downloads.push_back(id); }
@@ -211,6 +212,17 @@ TEST_F(VothCharaTest, AnErrorClearsTheListenerUntilItIsSetAgain) {
   chara->setDelegate(&m_chara);
   chara->setGimmickId(777, FR, NONE);
   EXPECT_EQ(std::vector<std::string>({ "chara 99", "anim 777" }), m_chara.errors);
+}
+
+TEST_F(VothCharaTest, ACostumeWithoutPartsEntriesIsReported) {
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  chara->setCostume(kCostume);
+  EXPECT_TRUE(m_chara.errors.empty());
+  EXPECT_EQ(kCostume, chara->getCharaBase()->getParameterData().costumeItemId);
+  chara->setCostume(999);
+  EXPECT_EQ(std::vector<std::string>({ "costume 999" }), m_chara.errors);
+  EXPECT_EQ(999, chara->getCostume());
 }
 
 TEST_F(VothCharaTest, TimelineEndingsReachTheListenerAndReturnToIdle) {
