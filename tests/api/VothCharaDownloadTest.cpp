@@ -6,6 +6,7 @@
 
 #include "Classes/Work/DownloadVothCharaWork.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "data/master/minivoth/MMiniVothData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
@@ -116,6 +117,30 @@ TEST_F(VothCharaDownloadTest, AMissingCharacterAppearsAfterItsDownload) {
   EXPECT_EQ("CCBPartsMinivothCharaIdle_FR", chara->getLayoutName());
   EXPECT_EQ(1, chara->getGimmickId());
   EXPECT_FLOAT_EQ(60, chara->getFacePosition().y);
+}
+
+TEST_F(VothCharaDownloadTest, ALiveCircleIconStaysEmptyUntilTheDownloadEnds) {
+  testsupport::writeSpriteSheet(m_sandbox.bundle(), "ui_minivoth_pvp_bg_001", {});
+  LayoutNode root("CCBPartsVothCharaCircleIcon");
+  LayoutNode holder("CCNode");
+  holder.member("ccbNodeMaskChara_", kCCBTargetTypeDocumentRoot);
+  root.child(holder);
+  LayoutBuilder().root(root).writeTo(m_sandbox.bundle(), "CCBPartsVothCharaCircleIcon.ccbi");
+  m_server.setReply("/files/c8.png", LoopbackReply::file("bytes"));
+  m_server.queueReply(pathOf(283), LoopbackReply::json(okReply(
+      "\"characterResourceList\":[{\"characterId\":8,\"version\":1,\"signedUrl\":\"" + m_server.url("/files/c8.png") +
+      "\"}]")));
+  CCBPartsVothCharaCircleIcon* icon = CCBPartsVothCharaCircleIcon::createFromCCB();
+  ASSERT_NE(nullptr, icon);
+  scene()->addChild(icon);
+  icon->createIcon(CCBPartsVothCharaCircleIcon::kTypeChara, 8, true);
+  CCBPartsVothChara* chara = icon->getChara();
+  ASSERT_NE(nullptr, chara);
+  EXPECT_TRUE(chara->isWaitingDownload());
+  EXPECT_EQ(nullptr, chara->getCharaBase()) << "empty while the download runs";
+  ASSERT_TRUE(runUntil([&] { return chara->getCharaBase() != nullptr; }));
+  EXPECT_EQ("CCBPartsMinivothCharaIdle_FR", chara->getLayoutName());
+  EXPECT_EQ(1u, characterRequests());
 }
 
 TEST_F(VothCharaDownloadTest, AFailedDownloadReportsNoCharacter) {
