@@ -345,6 +345,40 @@ TEST_F(VothCharaVoiceTest, RandomAndAbsentVoices) {
   EXPECT_EQ("やあ", chara->getSerif()->getMessageText()->getMessage());
 }
 
+TEST_F(VothCharaVoiceTest, TheVoiceActionStandsFacingRightAndNeedsVoices) {
+  CCBPartsVothChara* chara = place(2, BL);
+  ASSERT_NE(nullptr, chara);
+  chara->startVoiceAction();
+  EXPECT_EQ(std::vector<std::string>({ "voice" }), m_chara.errors);
+  EXPECT_EQ("CCBPartsMinivothCharaIdle_FR", chara->getLayoutName());
+  chara->setVothVoiceIdList({ 300 });
+  chara->startVoiceAction();
+  EXPECT_TRUE(chara->isVoiceActionPlaying());
+  EXPECT_FLOAT_EQ(0.5f, chara->getSerif()->getScale()) << "the large balloon";
+  EXPECT_EQ(1u, m_chara.errors.size());
+}
+
+TEST_F(VothCharaVoiceTest, TheBalloonSitsLowerOnScreensNoTallerThanOnePointSevenWidths) {
+  struct Case {
+    CCSize frame;
+    CCSize design;
+    float y;
+  };
+  const Case cases[] = { { CCSize(640, 1280), CCSize(320, 640), 0 }, { CCSize(640, 960), CCSize(320, 480), -10 } };
+  for (const Case& c : cases) {
+    testsupport::resetScene();
+    m_scene = testsupport::startScene(nullptr, c.frame, c.design);
+    CCBPartsVothChara* chara = CCBPartsVothChara::createFromCCB();
+    ASSERT_NE(nullptr, chara);
+    ASSERT_NE(nullptr, chara->getSerifNode());
+    m_scene->addChild(chara);
+    EXPECT_FLOAT_EQ(c.y, chara->getSerifNode()->getPositionY()) << c.frame.height;
+    chara->removeFromParent();
+    m_scene->addChild(chara);
+    EXPECT_FLOAT_EQ(c.y, chara->getSerifNode()->getPositionY()) << "moved once only";
+  }
+}
+
 TEST_F(VothCharaVoiceTest, TheLargeBalloonGrowsWithItsText) {
   CCBPartsVothChara* chara = place(2, FR);
   ASSERT_NE(nullptr, chara);

@@ -142,6 +142,7 @@ class CCBPartsVothChara : public CCNode,
   int getMinivothCharacterId() const { return m_chara.minivothCharacterId; }
   CCNode* getAbsentNode() const { return m_nodeAbsent.get(); }
   CCNode* getCharaNode() const { return m_nodeChara.get(); }
+  CCNode* getSerifNode() const { return m_nodeSerif.get(); }
 
  private:
   bool changeCharaCcbi(const std::string& action, int first, int second, const std::string& timeline);
