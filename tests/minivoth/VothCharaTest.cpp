@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaEditButton.h"
@@ -45,6 +46,10 @@ class CharaListener : public CCBPartsVothCharaDelegate {
 
 class VothCharaTest : public VothCharaFixture {
  protected:
+  static CCNode* only(CCNode* parent) {
+    return parent && parent->getChildrenCount() == 1 ? static_cast<CCNode*>(parent->getChildren()->objectAtIndex(0))
+                                                      : nullptr;
+  }
   void SetUp() override {
     VothCharaFixture::SetUp();
     writePartsLists();
@@ -97,6 +102,26 @@ class VothCharaTest : public VothCharaFixture {
   void stepTo(float t) {
     testsupport::advanceSeconds(m_startDelay + t - m_elapsed);
     m_elapsed = m_startDelay + t;
+  }
+
+  // The player's character kChara in communication 4 until `end`, with its layouts.
+  void runningCommunication(const char* end) {
+    IUserMinivothCharacter mine;
+    mine.userId = kMyUserId;
+    mine.minivothCharacterId = kChara;
+    mine.communicationStatusType = CCBPartsVothChara::kCommunicationRunning;
+    mine.minivothCommunicationId = 4;
+    std::string(end).copy(mine.communicationEndDatetime, sizeof mine.communicationEndDatetime - 1);
+    insertRow(mine);
+    insertRow(MCharacter());  // the card character of the mini character (id 0 here)
+    MMinivothCharacterCommunication communication;
+    communication.minivothCharacterId = kChara;
+    communication.minivothCommunicationId = 4;
+    std::string("CCBPartsCommunicationRun").copy(communication.ccbiName, sizeof communication.ccbiName - 1);
+    insertRow(communication);
+    LayoutBuilder().sequence("loop", 1.0f).autoPlay(0).root(LayoutNode("CCBPartsBasicAnim")).writeTo(
+        m_files->bundle(), "CCBPartsCommunicationRun.ccbi");
+    LayoutBuilder().root(LayoutNode("CCNode")).writeTo(m_files->bundle(), "CCBPartsVothCommunicationClearEffect.ccbi");
   }
 
   CharaListener m_chara;
@@ -397,6 +422,29 @@ TEST_F(VothCharaVoiceTest, TheLargeBalloonGrowsWithItsText) {
   EXPECT_FLOAT_EQ(26, chara->getSerif()->getMessageText()->getPositionY());
 }
 
+TEST_F(VothCharaTest, ARunningCommunicationShowsItsEffectAndItsClearEffectOnceEnded) {
+  runningCommunication("2099-01-01T00:00:00");
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  chara->startCommunicationEffect();
+  EXPECT_NE(nullptr, dynamic_cast<CCBPartsBasicAnim*>(only(chara->getEffectNode())));
+  chara->updateCommunicationEffect();
+  EXPECT_EQ(0u, chara->getEffectNode()->getChildrenCount()) << "not ended yet";
+  chara->setCommunicationStartEffect("../x");
+  EXPECT_EQ(0u, chara->getEffectNode()->getChildrenCount()) << "refused layout name";
+}
+
+TEST_F(VothCharaTest, AnEndedCommunicationShowsTheClearEffect) {
+  runningCommunication("2000-01-01T00:00:00");
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
+  chara->startCommunicationEffect();
+  chara->updateCommunicationEffect();
+  CCNode* effect = only(chara->getEffectNode());
+  ASSERT_NE(nullptr, effect);
+  EXPECT_EQ(nullptr, dynamic_cast<CCBPartsBasicAnim*>(effect)) << "the clear effect replaced the running one";
+}
+
 TEST_F(VothCharaTest, TheCommunicationCheckStopsWhenThePartLeaves) {
   CCBPartsVothChara* chara = place(2, FR);
   ASSERT_NE(nullptr, chara);
@@ -441,10 +489,6 @@ class VothCharaIconTest : public VothCharaTest, public CCBPartsVothCharaEditButt
     EXPECT_NE(nullptr, icon);
     if (icon) m_scene->addChild(icon);
     return icon;
-  }
-  static CCNode* only(CCNode* parent) {
-    return parent && parent->getChildrenCount() == 1 ? static_cast<CCNode*>(parent->getChildren()->objectAtIndex(0))
-                                                      : nullptr;
   }
   static bool showsImage(CCNode* node, const char* image) {
     auto* shown = dynamic_cast<CCSprite*>(node);
