@@ -55,7 +55,6 @@ void FeatureServices::setNeutralDefaults() {
   questOpeningPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   miniVothCircleIcon = nullptr;
-  miniVothBattleCharacter = nullptr;
   isMiniVothMaintenance = [] { return false; };
   showVothCharaEditButton = [](CCNode* /*button*/) { return false; };
   tutorialCharacterImage = [] { return std::string(); };

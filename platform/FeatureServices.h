@@ -103,10 +103,6 @@ class FeatureServices {
   // The round mini-room character icon of that character, 0 for the no-data icon (null: no
   // icon, until the mini room registers).
   std::function<CCNode*(int characterId)> miniVothCircleIcon;
-  // The mini-room character of that id for the battle cut-ins, showing the character (id, 1,
-  // false) with its gimmick animation 1 facing by the side `enemy` (null: no character, until
-  // the mini room registers).
-  std::function<CCNode*(int characterId, bool enemy)> miniVothBattleCharacter;
   // Whether the mini room is under maintenance (false: not in maintenance, until the mini room registers).
   std::function<bool()> isMiniVothMaintenance;
   // Fills the PvP party screen's shortcut to the mini room's character deck and answers whether

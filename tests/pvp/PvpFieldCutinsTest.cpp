@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/VothCharacterWork.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpCutinBackMember.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpCutinBase.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpCutinLinkageSkill.h"
@@ -16,9 +18,13 @@
 #include "data/master/card/MCardBattleSkillEffect.h"
 #include "data/master/card/MCardBattleSkillEffectAnimation.h"
 #include "data/master/card/MCardEvolution.h"
+#include "data/local/OResouceData.h"
+#include "data/local/OtherDataManager.h"
+#include "data/master/minivoth/MMiniVothData.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "platform/FeatureServices.h"
 #include "tests/pvp/PvpFieldTestKit.h"
+#include "tests/support/MasterRows.h"
 
 namespace pvpfieldtest {
 namespace {
@@ -125,21 +131,41 @@ TEST_F(PvpFieldCutinsTest, MiniCharactersStandInACentredRowOfFive) {
   CCBPartsPvpCutinMiniVothBonus* cutin = CCBPartsPvpCutinMiniVothBonus::createFromCCB();
   ASSERT_NE(nullptr, cutin);
   runningScene()->addChild(cutin);
-  cutin->playAnimation({ 1, 2, 3 }, false);  // no mini room: the timeline alone
+  cutin->playAnimation({ 1, 2, 3 }, false);  // no mini character layout: the timeline alone
   EXPECT_STREQ("PlayerMinivoth_Bonus", cutin->getAnimationManager()->getRunningSequenceName());
   EXPECT_EQ(0u, cutin->getCharacterNode()->getChildrenCount());
 
-  std::vector<std::pair<int, bool>> made;
-  FeatureServices::get().miniVothBattleCharacter = [&made](int id, bool enemy) -> CCNode* {
-    made.push_back({ id, enemy });
-    return CCNode::create();
-  };
+  // The real mini characters, each downloaded, with its layouts.
+  testsupport::createMasterTable<MMinivothCharacter>();
+  testsupport::createMasterTable<MMinivothGimmick>();
+  MMinivothGimmick idle;
+  idle.minivothGimmickId = 1;
+  std::string("Idle").copy(idle.ccbiName, sizeof idle.ccbiName - 1);
+  testsupport::insertRow(idle);
+  for (int id = 11; id <= 21; ++id) {
+    MMinivothCharacter chara;
+    chara.minivothCharacterId = id;
+    testsupport::insertRow(chara);
+    Data::OtherDataManager::sharedManager()->getOResouceData()->setODLVothCharacterVer({ id, 1, 0 });
+  }
+  LayoutNode chara("CCBPartsVothChara");
+  chara.child(member("CCNode", "ccbNodeChara_"));
+  writeTimelineLayout("CCBPartsVothChara", chara, {});
+  for (const char* layout : { "CCBPartsVothCharaBase", "CCBPartsMinivothCharaIdle_FR", "CCBPartsMinivothCharaIdle_FL" }) {
+    writeTimelineLayout(layout, LayoutNode("CCBPartsVothCharaBase"), { { "idle", 1.0f } });
+  }
   cutin->playAnimation({ 11, 12, 13, 14, 15, 16, 17 }, true);
   EXPECT_STREQ("EnemyMinivoth_Bonus", cutin->getAnimationManager()->getRunningSequenceName());
   EXPECT_EQ(7u, cutin->getCharacterIds().size());
   ASSERT_EQ(5u, cutin->getCharacterNode()->getChildrenCount());
-  using Made = std::vector<std::pair<int, bool>>;
-  EXPECT_EQ(Made({ { 11, true }, { 12, true }, { 13, true }, { 14, true }, { 15, true } }), made);
+  for (int index = 0; index < 5; ++index) {
+    auto* made = dynamic_cast<CCBPartsVothChara*>(
+        static_cast<CCNode*>(cutin->getCharacterNode()->getChildren()->objectAtIndex(index)));
+    ASSERT_NE(nullptr, made) << index;
+    EXPECT_EQ(11 + index, made->getMinivothCharacterId());
+    EXPECT_EQ(1, made->getGimmickId());
+    EXPECT_EQ(Work::VothCharacterWork::kVectorFL, made->getAnimVector()) << "the enemy side faces left";
+  }
   const float xs[] = { -100, -50, 0, 50, 100 };
   for (int index = 0; index < 5; ++index) {
     auto* character = static_cast<CCNode*>(cutin->getCharacterNode()->getChildren()->objectAtIndex(index));
@@ -147,6 +173,13 @@ TEST_F(PvpFieldCutinsTest, MiniCharactersStandInACentredRowOfFive) {
     EXPECT_FLOAT_EQ(-50, character->getPositionY());
     EXPECT_FLOAT_EQ(0.6f, character->getScale());
   }
+  cutin->playAnimation({ 21 }, false);
+  ASSERT_EQ(1u, cutin->getCharacterNode()->getChildrenCount());
+  auto* player = dynamic_cast<CCBPartsVothChara*>(
+      static_cast<CCNode*>(cutin->getCharacterNode()->getChildren()->objectAtIndex(0)));
+  ASSERT_NE(nullptr, player);
+  EXPECT_EQ(Work::VothCharacterWork::kVectorFR, player->getAnimVector()) << "the player's side faces right";
+  EXPECT_FLOAT_EQ(0, player->getPositionX());
 }
 
 TEST_F(PvpFieldCutinsTest, AnAreaEffectIsMirroredForThePlayerSide) {

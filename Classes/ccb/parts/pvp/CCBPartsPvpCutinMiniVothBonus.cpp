@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
+#include "Classes/Work/VothCharacterWork.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
 #include "Classes/core/Util.h"
-#include "platform/FeatureServices.h"
 
 using namespace Zorvik::CCB::Parts;
 
@@ -33,12 +34,14 @@ void CCBPartsPvpCutinMiniVothBonus::playAnimation(const std::vector<int>& charac
   m_characters.clear();
   if (!m_characterNode) return;
   m_characterNode->removeAllChildren();
-  const auto& make = FeatureServices::get().miniVothBattleCharacter;
-  if (!make) return;
+  // The player's side faces right, the enemy's left.
+  const int facing = enemy ? Work::VothCharacterWork::kVectorFL : Work::VothCharacterWork::kVectorFR;
   const int count = std::min(static_cast<int>(characterIds.size()), kMaxCharacters);
   for (int index = 0; index < count; ++index) {
-    CCNode* character = make(characterIds[static_cast<size_t>(index)], enemy);
+    CCBPartsVothChara* character = CCBPartsVothChara::createFromCCB();
     if (!character) continue;
+    character->setCharacter(characterIds[static_cast<size_t>(index)], CCBPartsVothChara::kIdleGimmickId, false);
+    character->setGimmickIdForAnimVector(CCBPartsVothChara::kIdleGimmickId, facing);
     character->setScale(kCharacterScale);
     character->setPosition(characterPosition(index, count));
     m_characterNode->addChild(character);
