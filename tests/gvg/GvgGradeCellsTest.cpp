@@ -97,7 +97,9 @@ TEST_F(GvgGradeCellsTest, TheSelectButtonFollowsTheEntrysState) {
     EXPECT_EQ(c.buttonShown, cell->getSelectButton()->isVisible()) << c.type;
     EXPECT_EQ(c.buttonShown, cell->getSelectLabel()->isVisible()) << c.type;
     EXPECT_EQ(!c.buttonShown, cell->getEnteredLabel()->isVisible()) << c.type;
-    if (c.label) EXPECT_STREQ(c.label, cell->getSelectLabel()->getString()) << c.type;
+    if (c.label) {
+      EXPECT_STREQ(c.label, cell->getSelectLabel()->getString()) << c.type;
+    }
   }
 }
 
@@ -149,7 +151,9 @@ TEST_F(GvgGradeCellsTest, AnAreaRowShowsItsNameAndCountAndOffersItsEntry) {
     cell->setEntryCount(c.countKnown, 7);
     EXPECT_STREQ("ゴールドエリア2", cell->getAreaNameLabel()->getString());
     EXPECT_EQ(c.countKnown, cell->getEntryCountLabel()->isVisible());
-    if (c.countKnown) EXPECT_STREQ("7", cell->getEntryCountLabel()->getString());
+    if (c.countKnown) {
+      EXPECT_STREQ("7", cell->getEntryCountLabel()->getString());
+    }
     m_pressed.ids.clear();
     testsupport::TouchSimulator().tap(cell->getEntryButton());
     EXPECT_EQ(c.enabled ? std::vector<int> { 2 } : std::vector<int> {}, m_pressed.ids) << c.enabled;

@@ -114,7 +114,9 @@ TEST_F(SchoolMapSmallPartsTest, TheBoardsSpeakerSwingsEightTimesThenTheBoardLeav
     const float angle = board->getSpeaker()->getRotation();
     if (angle > 0 && last < 0) ++swings;
     last = angle;
-    if (step == 75) EXPECT_EQ(nullptr, board->getAnimationManager()->getRunningSequenceName()) << "still swinging";
+    if (step == 75) {
+      EXPECT_EQ(nullptr, board->getAnimationManager()->getRunningSequenceName()) << "still swinging";
+    }
   }
   EXPECT_EQ(8, swings);
   EXPECT_STREQ("Out", board->getAnimationManager()->getRunningSequenceName());
