@@ -10,15 +10,18 @@
 #include "Classes/ccb/parts/gvg/CCBPartsGvgAreaCellDelegate.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgGradeCell.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgGradeCellDelegate.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "engine/render/CCTexture2D.h"
 #include "engine/scene/CCLabelBMFont.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCScale9Sprite.h"
+#include "libs/webview/ZYWebView.h"
 #include "tests/gvg/GvgSceneKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace gvgtest {
 namespace {
@@ -135,6 +138,27 @@ TEST_F(GvgGradeCellsTest, TheRewardsButtonsFaceFollowsItsHighlightAndItsPageName
   finger.cancel(centre);
   testsupport::advanceFrames(1);
   EXPECT_EQ(90u, cell->getRewardFace()->getTexture()->getPixelsWide());
+}
+
+TEST_F(GvgGradeCellsTest, TheRewardsButtonOpensTheGradesPageFullSizeWithoutATitle) {
+  // The popup's development layouts, as the road reads them.
+  for (const auto& [name, layout] : devlayouts::all()) {
+    if (name.rfind("CCBPartsFullSizePopup", 0) == 0) layout.writeTo(m_files.bundle(), name);
+  }
+  CCBPartsGvgGradeCell* cell = gradeCell();
+  ASSERT_NE(nullptr, cell);
+  testsupport::advanceFrames(1);
+  EXPECT_EQ(nullptr, runningScene()->getChildByTag(CCBPartsGvgGradeCell::kRewardPopupTag));
+  testsupport::TouchSimulator().tap(cell->getRewardButton());
+  auto* popup = dynamic_cast<CCBPartsPopupMaster*>(runningScene()->getChildByTag(9988));
+  ASSERT_NE(nullptr, popup);
+  EXPECT_FALSE(popup->getTitleLabel()->isVisible()) << "size type 3 has no title";
+  ASSERT_NE(nullptr, popup->getWebView());
+  const std::string url = popup->getWebView()->getPageUrl();
+  const std::string tail = "/gvg/areareward.html?gradeId=3";
+  ASSERT_GE(url.size(), tail.size()) << url;
+  EXPECT_EQ(tail, url.substr(url.size() - tail.size()));
+  EXPECT_TRUE(m_pressed.ids.empty()) << "the rewards button is not the entry";
 }
 
 TEST_F(GvgGradeCellsTest, AnAreaRowShowsItsNameAndCountAndOffersItsEntry) {

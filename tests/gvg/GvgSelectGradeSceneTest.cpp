@@ -12,6 +12,7 @@
 #include "Classes/Work/GuildWork.h"
 #include "Classes/Work/GvgWork.h"
 #include "Classes/ccb/parts/common/CCBPartsCommonBelt.h"
+#include "Classes/ccb/parts/common/CCBPartsHintMessage.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgAreaCell.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgGradeCell.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/CCScale9Sprite.h"
 #include "engine/ui/CCTableView.h"
 #include "engine/ui/CCTableViewCell.h"
+#include "libs/webview/ZYWebView.h"
 #include "tests/gvg/GvgScreenKit.h"
 #include "tests/gvg/GvgSceneKit.h"
 #include "tests/gvg/GvgTestKit.h"
@@ -132,6 +134,15 @@ class GvgSelectGradeSceneTest : public GvgScreenTest {
     for (unsigned i = 0; children && i < children->count(); ++i) {
       auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i));
       if (popup && popup->getTag() == tag) found = popup;
+    }
+    return found;
+  }
+  // The last popup on the running scene, whatever its tag.
+  static CCBPartsPopupMaster* lastPopup() {
+    CCBPartsPopupMaster* found = nullptr;
+    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i))) found = popup;
     }
     return found;
   }
@@ -305,6 +316,27 @@ TEST_F(GvgSelectGradeSceneTest, TheScreenTitlesItselfAndGoesBackToTheHub) {
   asked();
   testsupport::TouchSimulator().tap(m_scene->getInnerHeader()->getBackButton());
   EXPECT_EQ((std::vector<int> { 16000 }), asked());
+}
+
+TEST_F(GvgSelectGradeSceneTest, TheHintButtonOpensTheHelpPageInATitledPopup) {
+  grades(1);
+  member(kMasterRole, 0, 0);
+  ASSERT_NE(nullptr, openList());
+  ASSERT_NE(nullptr, m_scene->getHint());
+  ASSERT_NE(nullptr, m_scene->getHint()->getButton());
+  EXPECT_EQ(nullptr, lastPopup());
+  testsupport::TouchSimulator().tap(m_scene->getHint()->getButton());
+  testsupport::advanceSeconds(1.0f);
+  CCBPartsPopupMaster* help = lastPopup();
+  ASSERT_NE(nullptr, help);
+  EXPECT_TRUE(help->getTitleLabel()->isVisible());
+  EXPECT_STREQ("ヘルプ", help->getTitleLabel()->getString());
+  ASSERT_NE(nullptr, help->getWebView());
+  const std::string url = help->getWebView()->getPageUrl();
+  const std::string tail = "/help/gvg/gvg.html";
+  ASSERT_GE(url.size(), tail.size()) << url;
+  EXPECT_EQ(tail, url.substr(url.size() - tail.size()));
+  EXPECT_EQ(0u, sent(GvgWork::kEventAreaEntry)) << "the page asks nothing of the server";
 }
 
 }  // namespace
