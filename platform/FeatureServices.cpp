@@ -54,9 +54,7 @@ void FeatureServices::setNeutralDefaults() {
   registerWebViewSceneLoaders = [](CCNodeLoaderLibrary*) {};
   questOpeningPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
   questNextInstallmentPanel = [](int, std::function<void()>) -> CCNode* { return nullptr; };
-  miniVothCircleIcon = nullptr;
   isMiniVothMaintenance = [] { return false; };
-  showVothCharaEditButton = [](CCNode* /*button*/) { return false; };
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };
   clearProduceEventMenuFlags = [] {};

@@ -100,14 +100,8 @@ class FeatureServices {
   std::function<CCNode*(int number, std::function<void()> finished)> questNextInstallmentPanel;
 
   // ---- Parts of other features on the home menu ----
-  // The round mini-room character icon of that character, 0 for the no-data icon (null: no
-  // icon, until the mini room registers).
-  std::function<CCNode*(int characterId)> miniVothCircleIcon;
   // Whether the mini room is under maintenance (false: not in maintenance, until the mini room registers).
   std::function<bool()> isMiniVothMaintenance;
-  // Fills the PvP party screen's shortcut to the mini room's character deck and answers whether
-  // it shows (false: hidden, until the mini room registers).
-  std::function<bool(CCNode* button)> showVothCharaEditButton;
 
   // ---- Story stage ----
   // The image file of the tutorial's chosen character (the tutorial's; "": no image).

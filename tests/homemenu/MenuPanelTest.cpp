@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "Classes/Work/MyPageWork/MyPageManager.h"
+#include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/VothTutorialWork.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageDailyMissionButton.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageDailyMissionButtonDelegate.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageElectionBadge.h"
@@ -23,12 +25,15 @@
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/customView/FitScrollView.h"
+#include "Classes/network/ResourceManager.h"
 #include "data/local/OMyPageLogData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/master/MDataManager.h"
 #include "data/master/common/MConfig.h"
+#include "data/work/MiniVothDataWork.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/platform/CCUserDefault.h"
+#include "engine/scene/CCClippingNode.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
@@ -36,6 +41,7 @@
 #include "tests/homemenu/HomeMenuTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/SpriteSheetFixture.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace homemenutest {
@@ -76,6 +82,18 @@ class MenuPanelTest : public HomeMenuTest {
     row.logType = 1;
     row.logDatetime = static_cast<int>(when);
     Data::OtherDataManager::sharedManager()->getOMyPageLogData()->setOMyPageLogTime(row);
+  }
+  // The one sprite of the mini-room button's round icon (inside the mask when clipped), showing `image`.
+  static bool iconShows(CCBPartsMypageMinivothButton* button, const std::string& image) {
+    CCBPartsVothCharaCircleIcon* icon = button->getCharaIcon();
+    if (!icon || !icon->getMaskHolder() || icon->getMaskHolder()->getChildrenCount() != 1) return false;
+    CCNode* shown = static_cast<CCNode*>(icon->getMaskHolder()->getChildren()->objectAtIndex(0));
+    if (auto* clip = dynamic_cast<CCClippingNode*>(shown)) {
+      if (clip->getChildrenCount() != 1) return false;
+      shown = static_cast<CCNode*>(clip->getChildren()->objectAtIndex(0));
+    }
+    auto* sprite = dynamic_cast<CCSprite*>(shown);
+    return sprite && sprite->getTexture() == Data::ResourceManager::sharedResourceManager()->getDBTexture(image, true);
   }
   PanelLog m_log;
   TouchSimulator m_finger;
@@ -234,6 +252,7 @@ TEST_F(MenuPanelTest, TheMiniRoomButtonStaysLockedAndExplainsWhy) {
   EXPECT_EQ(0u, bindingErrors());
   EXPECT_FALSE(button->isEnabled());
   EXPECT_TRUE(button->getLockIcon()->isVisible());
+  EXPECT_TRUE(iconShows(button, CCBPartsVothCharaCircleIcon::kVacancyImage)) << "a locked button has no leader";
   button->pressed(nullptr, CCControlEventTouchUpInside);
   std::vector<CCBPartsContainerNavi*> shown;
   collect(scene(), shown);
@@ -257,12 +276,24 @@ TEST_F(MenuPanelTest, TheMiniRoomButtonStaysLockedAndExplainsWhy) {
 }
 
 TEST_F(MenuPanelTest, TheMiniRoomButtonUnlocksWithTheTutorialAndOpensTheRoomOnceItMay) {
+  ASSERT_TRUE(testsupport::writeSpriteSheet(m_files.bundle(), "minivoth_chara_sprite_7", {}));
+  for (int character : { 5, 7 }) {
+    IUserMinivothDeck deck {};
+    deck.userId = Work::MyUserWork::getUserId();
+    deck.deckNo = character;
+    deck.minivothCharacterId = character;
+    deck.leaderFlg = character == 7 ? 1 : 0;
+    Data::MiniVothDataWork().setIUserMinivothDeck(deck);
+  }
   CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 11);
   auto* button =
       load<CCBPartsMypageMinivothButton, CCBPartsMypageMinivothButtonBuilderLoader>("CCBPartsMypageMinivothButton");
   ASSERT_NE(nullptr, button);
+  EXPECT_EQ(0u, bindingErrors());
   EXPECT_TRUE(button->isEnabled());
   EXPECT_FALSE(button->getLockIcon()->isVisible());
+  EXPECT_TRUE(iconShows(button, "minivoth_chara_sprite_7.png")) << "the leader's thumbnail inside the mask";
+  EXPECT_FALSE(iconShows(button, CCBPartsVothCharaCircleIcon::kVacancyImage));
   button->pressed(nullptr, CCControlEventTouchUpInside);
   CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 31);
   button->pressed(nullptr, CCControlEventTouchUpInside);

@@ -7,6 +7,7 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/MyUserWork.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpBtnFullAttack.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpBtnNormalAttack.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpTeam.h"
@@ -22,7 +23,10 @@
 #include "data/user/IUserCard.h"
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserMoney.h"
+#include "Classes/network/ResourceManager.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/scene/CCClippingNode.h"
+#include "engine/scene/CCSprite.h"
 #include "engine/scene/CCScene.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/pvp/CCBPartsContainerPvpSelectItem.h"
@@ -34,6 +38,7 @@
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/SpriteSheetFixture.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace {
@@ -86,9 +91,17 @@ class PvpPrepareSceneTest : public apitest::ApiTest {
     LayoutNode team(CCBPartsPvpTeam::kLayout);
     team.child(LayoutNode("CCLabelTTF").member("ccbLabelName_", kCCBTargetTypeDocumentRoot));
     write(CCBPartsPvpTeam::kLayout, team);
+    LayoutNode icon(CCBPartsVothCharaCircleIcon::kLayout);
+    icon.child(LayoutNode("CCNode").member("ccbNodeMaskChara_", kCCBTargetTypeDocumentRoot));
+    write(CCBPartsVothCharaCircleIcon::kLayout, icon);
+    for (const char* image : { "ui_minivoth_pvp_bg_001", "ui_minivoth_chara_vacancy_002" }) {
+      testsupport::writeSpriteSheet(m_sandbox.bundle(), image, {});
+    }
     LayoutNode prepare(CCBPartsPvpPrepare::kLayout);
     prepare.child(testsupport::documentSubFile("ccbPartsPvpTeamUser_", "CCBPartsPvpTeam.ccb"))
-        .child(testsupport::documentSubFile("ccbPartsPvpTeamEnemy_", "CCBPartsPvpTeam.ccb"));
+        .child(testsupport::documentSubFile("ccbPartsPvpTeamEnemy_", "CCBPartsPvpTeam.ccb"))
+        .child(testsupport::documentSubFile("ccbPartsUserCharaIcon_", "CCBPartsVothCharaCircleIcon.ccb"))
+        .child(testsupport::documentSubFile("ccbPartsEnemyCharaIcon_", "CCBPartsVothCharaCircleIcon.ccb"));
     write(CCBPartsPvpPrepare::kLayout, prepare);
     LayoutNode eventButtons("CCNode");
     eventButtons.member("ccbNodeNormalAndFullBtn_", kCCBTargetTypeDocumentRoot)
@@ -291,6 +304,31 @@ TEST_F(PvpPrepareSceneTest, TheOpenRecMarksToggleAndClearEachOther) {
   finger.tap(CCPoint(200, 300));
   EXPECT_FALSE(prepare->getRecCameraCheck()->isVisible());
   EXPECT_EQ(0u, m_server.requestCount()) << "nothing reads them";
+}
+
+// The one child of a round icon's mask holder.
+CCNode* iconContent(CCBPartsVothCharaCircleIcon* icon) {
+  if (!icon || !icon->getMaskHolder() || icon->getMaskHolder()->getChildrenCount() != 1) return nullptr;
+  return static_cast<CCNode*>(icon->getMaskHolder()->getChildren()->objectAtIndex(0));
+}
+
+TEST_F(PvpPrepareSceneTest, BothSidesShowTheirMiniCharacterInARoundIcon) {
+  Data::PvpGameData record;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getPvpGameData(&record));
+  record.targetUser.minivothCharacterId = 9;
+  Data::GameDataManager::sharedManager()->setPvpGameData(&record);
+  CCBScenePvpPrepare* prepare = openScene();
+  ASSERT_NE(nullptr, prepare);
+  ASSERT_NE(nullptr, prepare->getPrepare());
+  // The player has no mini-room leader: the vacancy image.
+  auto* own = dynamic_cast<CCSprite*>(iconContent(prepare->getPrepare()->getUserIcon()));
+  ASSERT_NE(nullptr, own);
+  EXPECT_EQ(Data::ResourceManager::sharedResourceManager()->getDBTexture(CCBPartsVothCharaCircleIcon::kVacancyImage, true),
+            own->getTexture());
+  // The opponent's character is live (the live mask scale, not the thumbnail's).
+  auto* enemy = dynamic_cast<CCClippingNode*>(iconContent(prepare->getPrepare()->getEnemyIcon()));
+  ASSERT_NE(nullptr, enemy);
+  EXPECT_FLOAT_EQ(CCBPartsVothCharaCircleIcon::kCharaMaskScale, enemy->getStencil()->getScale());
 }
 
 TEST_F(PvpPrepareSceneTest, TheOpponentsCardsAreFetchedBeforeThePreparation) {

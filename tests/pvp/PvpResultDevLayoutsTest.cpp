@@ -80,7 +80,9 @@ TEST_F(PvpResultDevLayoutsTest, ThePreparationBindsEveryMember) {
   ASSERT_NE(nullptr, prepare);
   scene()->addChild(prepare);
   testsupport::advanceFrames(5);
-  EXPECT_NE(nullptr, prepare->getPrepare());
+  ASSERT_NE(nullptr, prepare->getPrepare());
+  EXPECT_NE(nullptr, prepare->getPrepare()->getUserIcon());
+  EXPECT_NE(nullptr, prepare->getPrepare()->getEnemyIcon());
   EXPECT_NE(nullptr, prepare->getBattleStartButton());
   EXPECT_NE(nullptr, prepare->getNormalAttackButton());
   EXPECT_EQ(missing, logLines("CCBメンバ変数がバインドされていない"));

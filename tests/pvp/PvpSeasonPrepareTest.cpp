@@ -8,6 +8,7 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/PvpWork/PvpGameDataRules.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterTypes.h"
@@ -17,6 +18,7 @@
 #include "Classes/ccb/parts/pvpSeason/prapare/CCBPartsPvpSeasonPrepareStatus.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsCardThumbnail.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/network/ResourceManager.h"
 #include "Classes/popup/PopupPanels.h"
 #include "data/master/common/MConfig.h"
 #include "data/user/IUserConsumeItem.h"
@@ -32,13 +34,16 @@
 #include "engine/scene/CCMenuItemSprite.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCClippingNode.h"
 #include "engine/scene/CCScene.h"
+#include "engine/scene/CCSprite.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/pvp/PvpTopPartsKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/SpriteSheetFixture.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace {
@@ -120,6 +125,12 @@ class PvpSeasonPrepareTest : public apitest::ApiTest {
     for (int i = 1; i <= 5; ++i) button.child(memberNode("CCSprite", "ccbBall" + std::to_string(i) + "_"));
     write(CCBPartsPvpSeasonBtnBattleStart::kLayout, button, { "on", "off" });
     write(Panel::kVsLayout, LayoutNode(Panel::kVsLayout), { Panel::kRepeatTimeline });
+    LayoutNode icon(CCBPartsVothCharaCircleIcon::kLayout);
+    icon.child(memberNode("CCNode", "ccbNodeMaskChara_"));
+    write(CCBPartsVothCharaCircleIcon::kLayout, icon);
+    for (const char* image : { "ui_minivoth_pvp_bg_001", "ui_minivoth_chara_vacancy_002" }) {
+      testsupport::writeSpriteSheet(m_sandbox.bundle(), image, {});
+    }
     LayoutNode panel(Panel::kLayout);
     panel.child(memberNode("CCLayerColor", "ccbLayerBlack_"))
         .child(testsupport::documentSubFile("ccbPartsPvpSeasonPrepareStatusMyUser_", "CCBPartsPvpSeasonPrepareStatus.ccb"))
@@ -129,8 +140,8 @@ class PvpSeasonPrepareTest : public apitest::ApiTest {
         .child(memberNode("CCBPartsCardThumbnail", "ccbPartsCardThumbnailTargetUserCaptain_", kTargetCaptain.x,
                       kTargetCaptain.y))
         .child(memberNode("CCNode", "ccbNodeCenterParts_", 160, 240)
-                   .child(memberNode("CCBPartsVothCharaCircleIcon", "ccbPartsUserCharaIcon_"))
-                   .child(memberNode("CCBPartsVothCharaCircleIcon", "ccbPartsEnemyCharaIcon_"))
+                   .child(testsupport::documentSubFile("ccbPartsUserCharaIcon_", "CCBPartsVothCharaCircleIcon.ccb"))
+                   .child(testsupport::documentSubFile("ccbPartsEnemyCharaIcon_", "CCBPartsVothCharaCircleIcon.ccb"))
                    .child(memberNode("CCSprite", "ccbSpriteUserIconBg_"))
                    .child(memberNode("CCSprite", "ccbSpriteEnemyIconBg_")))
         .child(testsupport::documentSubFile("ccbPartsPvpSeasonBtnBattleStart_", "CCBPartsPvpSeasonBtnBattleStart.ccb")
@@ -256,6 +267,37 @@ TEST_F(PvpSeasonPrepareTest, TheCentrePopsUpThenTheEmblemSettlesAndTellsTheListe
   EXPECT_EQ(1, settled);
   ASSERT_NE(nullptr, managerOf(panel->getVs()));
   EXPECT_EQ(Panel::kRepeatTimeline, runningOf(managerOf(panel->getVs())));
+}
+
+// The children of a round icon's mask holder.
+unsigned iconChildren(CCBPartsVothCharaCircleIcon* icon) {
+  return icon && icon->getMaskHolder() ? icon->getMaskHolder()->getChildrenCount() : 0u;
+}
+CCNode* iconContent(CCBPartsVothCharaCircleIcon* icon) {
+  if (iconChildren(icon) != 1) return nullptr;
+  return static_cast<CCNode*>(icon->getMaskHolder()->getChildren()->objectAtIndex(0));
+}
+
+TEST_F(PvpSeasonPrepareTest, TheCentreShowsBothMiniCharactersExceptInAGuildBattle) {
+  m_target.minivothCharacterId = 9;
+  Panel* season = open(Panel::kTypeSeasonPvp);
+  ASSERT_NE(nullptr, season);
+  EXPECT_EQ(0u, iconChildren(season->getUserCharaIcon())) << "filled when the centre starts";
+  testsupport::advanceFrames(7);
+  // The player has no mini-room leader: the vacancy image; the opponent's character is live.
+  auto* own = dynamic_cast<CCSprite*>(iconContent(season->getUserCharaIcon()));
+  ASSERT_NE(nullptr, own);
+  EXPECT_EQ(Data::ResourceManager::sharedResourceManager()->getDBTexture(CCBPartsVothCharaCircleIcon::kVacancyImage, true),
+            own->getTexture());
+  auto* enemy = dynamic_cast<CCClippingNode*>(iconContent(season->getEnemyCharaIcon()));
+  ASSERT_NE(nullptr, enemy);
+  EXPECT_FLOAT_EQ(CCBPartsVothCharaCircleIcon::kCharaMaskScale, enemy->getStencil()->getScale());
+
+  Panel* guild = open(Panel::kTypeGuildBattle);
+  ASSERT_NE(nullptr, guild);
+  testsupport::advanceFrames(7);
+  EXPECT_EQ(0u, iconChildren(guild->getUserCharaIcon()));
+  EXPECT_EQ(0u, iconChildren(guild->getEnemyCharaIcon()));
 }
 
 TEST_F(PvpSeasonPrepareTest, EachTypeShowsItsOwnPlatesAndButton) {

@@ -7,7 +7,12 @@
 
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/common/CCBPartsArrow.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaEditButton.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/button/CCBPartsTwoButtons.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckForm.h"
@@ -28,7 +33,9 @@
 #include "Classes/core/Util.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckCooperationSkill.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
+#include "data/master/MDataManager.h"
 #include "data/master/card/MCard.h"
+#include "data/master/common/MConfig.h"
 #include "data/master/card/MCardBattleSkillEffect.h"
 #include "data/master/card/MCardEvolution.h"
 #include "data/master/card/MCharacterSuperCooperationSkill.h"
@@ -40,15 +47,17 @@
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
 #include "data/work/CardDataWork.h"
+#include "data/work/MiniVothDataWork.h"
+#include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/render/CCSpriteFrame.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/render/CCTextureCache.h"
+#include "engine/scene/CCClippingNode.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCScale9Sprite.h"
 #include "libs/webview/ZYWebView.h"
-#include "platform/FeatureServices.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
@@ -68,7 +77,7 @@ class PvpDeckFormSceneTest : public popupstest::PopupMasterTest {
     for (auto& [name, layout] : devlayouts::pvpDeckLayouts()) layout.writeTo(m_files.bundle(), name);
     for (auto& [name, layout] : devlayouts::all()) {
       if (name == "CCBPartsInnerHeader.ccbi" || name == "CCBPartsArrowL.ccbi" || name == "CCBPartsArrowR.ccbi" ||
-          name == "CCBPartsCommonBelt.ccbi") {
+          name == "CCBPartsCommonBelt.ccbi" || name == "CCBPartsVothCharaCircleIcon.ccbi") {
         layout.writeTo(m_files.bundle(), name);
       }
     }
@@ -427,22 +436,44 @@ TEST_F(PvpDeckFormSceneTest, ThePickerClearsOnlyWithBackCardsAndDecidesOnlyWithF
   EXPECT_EQ(asked, askedScenes().size()) << "the screen stays";
 }
 
-TEST_F(PvpDeckFormSceneTest, TheMiniRoomShortcutShowsOnlyWhenTheMiniRoomFillsIt) {
-  CCBScenePvpDeckForm* hidden = open(6000);
-  ASSERT_NE(nullptr, hidden);
-  ASSERT_NE(nullptr, hidden->getVothCharaEditButton());
-  EXPECT_FALSE(hidden->getVothCharaEditButton()->isVisible());
+TEST_F(PvpDeckFormSceneTest, TheMiniRoomShortcutShowsTheLeaderOnceTheRoomIsOpenAndLeadsToIt) {
+  CCBScenePvpDeckForm* locked = open(6000);
+  ASSERT_NE(nullptr, locked);
+  ASSERT_NE(nullptr, locked->getVothCharaEditButton());
+  EXPECT_EQ(0u, bindingErrors());
+  EXPECT_FALSE(locked->getVothCharaEditButton()->isVisible()) << "the mini-room tutorial is not finished";
+  const float fullHeight = locked->getScroll()->getViewSize().height;
 
-  CCNode* filled = nullptr;
-  FeatureServices::get().showVothCharaEditButton = [&filled](CCNode* button) {
-    filled = button;
-    return true;
-  };
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey,
+                                                       Work::VothTutorialWork::kProgressComplete);
+  IUserMinivothDeck deck {};
+  deck.userId = Work::MyUserWork::getUserId();
+  deck.deckNo = 1;
+  deck.minivothCharacterId = 7;
+  deck.leaderFlg = 1;
+  Data::MiniVothDataWork().setIUserMinivothDeck(deck);
   CCBScenePvpDeckForm* shown = open(6000);
   ASSERT_NE(nullptr, shown);
-  EXPECT_TRUE(shown->getVothCharaEditButton()->isVisible());
-  EXPECT_EQ(shown->getVothCharaEditButton(), filled);
-  FeatureServices::get().reset();
+  CCBPartsVothCharaEditButton* shortcut = shown->getVothCharaEditButton();
+  ASSERT_NE(nullptr, shortcut);
+  EXPECT_TRUE(shortcut->isVisible());
+  EXPECT_FLOAT_EQ(fullHeight - CCBScenePvpDeckForm::kVothEditButtonHeight, shown->getScroll()->getViewSize().height);
+  ASSERT_NE(nullptr, shortcut->getCircleIcon());
+  ASSERT_EQ(1u, shortcut->getCircleIcon()->getMaskHolder()->getChildrenCount());
+  EXPECT_NE(nullptr, dynamic_cast<CCClippingNode*>(shortcut->getCircleIcon()->getMaskHolder()->getChildren()->objectAtIndex(0)))
+      << "the leader inside the mask";
+  EXPECT_STREQ(std::to_string(MiniVothUtil::getVothDeckTotalParameter(deck.userId)).c_str(),
+               shortcut->getLabel()->getString());
+  testsupport::TouchSimulator().tap(static_cast<CCNode*>(shortcut->getButton()));
+  EXPECT_EQ(CCBScenePvpDeckForm::kMiniRoomScene, SceneManager::getInstance()->getHistory().ids().back());
+
+  createTable(Data::MasterRowLayout<MConfig>::get());
+  insertRow("MConfig", { { "configKeyType", "MINIVOTH_MAINTENANCE_FLAG" }, { "value", "1" } });
+  Data::MDataManager::destroyInstance();
+  CCBScenePvpDeckForm* maintenance = open(6000);
+  ASSERT_NE(nullptr, maintenance);
+  EXPECT_FALSE(maintenance->getVothCharaEditButton()->isVisible()) << "the mini room is in maintenance";
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 0);
 }
 
 TEST_F(PvpDeckFormSceneTest, EveryDevelopmentLayoutLoadsAsItsClassWithNoBindingError) {
@@ -458,6 +489,7 @@ TEST_F(PvpDeckFormSceneTest, EveryDevelopmentLayoutLoadsAsItsClassWithNoBindingE
     { "CCBPartsCellPvpDeckCooperationSkill", CCBPartsCellPvpDeckCooperationSkillBuilderLoader::loader() },
     { "CCBScenePvpDeckForm", CCBScenePvpDeckFormBuilderLoader::loader() },
     { "CCBScenePvpDeckSelectCard", CCBScenePvpDeckSelectCardBuilderLoader::loader() },
+    { "CCBPartsVothCharaEditButton", CCBPartsVothCharaEditButtonBuilderLoader::loader() },
   };
   ASSERT_EQ(devlayouts::pvpDeckLayouts().size(), loaders.size());
   for (const auto& [name, loader] : loaders) {

@@ -87,9 +87,16 @@ LayoutBuilder dailyMissionButton() {
   return LayoutBuilder().root(root);
 }
 
+// The round mini-character icon: the holder of its masked content at the middle.
+LayoutBuilder charaCircleIcon() {
+  LayoutNode root("CCBPartsVothCharaCircleIcon");
+  root.contentSize(40, 40).child(documentMember("CCNode", "ccbNodeMaskChara_").position(20, 20));
+  return LayoutBuilder().root(root);
+}
+
 LayoutBuilder minivothButton() {
   LayoutNode scale = documentMember("CCNode", "ccbScaleNode_");
-  scale.child(documentMember("CCNode", "ccbVothCharaIcon_"));
+  scale.child(subFile("ccbVothCharaIcon_", "CCBPartsVothCharaCircleIcon.ccb", 0, 0));
   LayoutNode root("CCBPartsMypageMinivothButton");
   root.contentSize(P::kButtonSize, P::kButtonSize)
       .child(tapButton("ccbVothButton_", "pressed:", 0, 0, P::kButtonSize, P::kButtonSize))
@@ -172,6 +179,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> homeMenuLayouts() {
     { "CCBPartsSchoolMapProgressIcon.ccbi", progressIcon() },
     { "CCBPartsMypageDailyMissionButton.ccbi", dailyMissionButton() },
     { "CCBPartsMypageMinivothButton.ccbi", minivothButton() },
+    { "CCBPartsVothCharaCircleIcon.ccbi", charaCircleIcon() },
     { "CCBPartsMypageElectionBadge.ccbi", electionBadge() },
     { "CCBPartsMypageMissionCompleteContainer.ccbi", missionComplete() },
     { "CCBPartsCellNoticeInfo.ccbi", noticeCell() },
@@ -196,6 +204,8 @@ const std::vector<PlaceholderImage>& homeMenuImages() {
     { "ui_mypagedakai_badge_mainmission_004.png", 24, 24, 240, 240, 240 },
     { "ui_mypagedakai_badge_daihyousenbatsu_entry_001.png", 24, 24, 200, 60, 240 },
     { "ui_minivoth_mypage_btn_disable.png", 44, 44, 120, 120, 120 },
+    { "ui_minivoth_pvp_bg_001.png", 40, 40, 250, 250, 250 },
+    { "ui_minivoth_chara_vacancy_002.png", 40, 40, 170, 170, 190 },
     { "ui_popup_icon_present_001.png", 32, 32, 240, 120, 160 },
     { "ui_popup_icon_talk_001.png", 32, 32, 120, 200, 240 },
     { "dev_banner_event_001.png", 150, 48, 230, 150, 60 },

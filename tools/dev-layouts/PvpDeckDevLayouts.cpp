@@ -159,9 +159,20 @@ LayoutBuilder deckFormScene() {
       .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, P::kHeaderY))
       .child(documentMember("CCNode", "ccbScrollPickerNode_"))
       .child(arrows)
-      .child(documentMember("CCNode", "ccbPartsVothCharaEditButton_").position(270, 60))
+      .child(subFile("ccbPartsVothCharaEditButton_", "CCBPartsVothCharaEditButton.ccb", 225, 35))
       .child(button("CCControlButton", "", "pressedBtnHelpSkill:", 0, P::kHelpSkillX, P::kHelpY, 30, 20))
       .child(button("CCControlButton", "", "pressedBtnHelpParty:", 0, P::kHelpPartyX, P::kHelpY, 30, 20));
+  return LayoutBuilder().root(root);
+}
+
+// The mini-room shortcut: its plate, the round icon of the leader, the deck total and the button.
+LayoutBuilder vothCharaEditButton() {
+  LayoutNode root("CCBPartsVothCharaEditButton");
+  root.contentSize(90, 50)
+      .child(documentMember("CCSprite", "ccbSpriteBg_").position(45, 25))
+      .child(button("CCBPartsButtonSoundTap", "ccbButton_", "pressedButton:", 0, 45, 25, 90, 50))
+      .child(subFile("ccbPartsCircleIcon_", "CCBPartsVothCharaCircleIcon.ccb", 5, 5))
+      .child(label("ccbLabelStatus_", 65, 25));
   return LayoutBuilder().root(root);
 }
 
@@ -204,6 +215,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpDeckLayouts() {
     { "CCBPartsTwoButtons.ccbi", twoButtons() },
     { "CCBPartsCellPvpDeckCooperationSkill.ccbi", cooperationSkillCell() },
     { "CCBScenePvpDeckSelectCard.ccbi", selectCardScene() },
+    { "CCBPartsVothCharaEditButton.ccbi", vothCharaEditButton() },
   };
 }
 

@@ -206,7 +206,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> pvpResultLayouts() {
   out.emplace_back("CCBPartsPvpPrepare.ccbi",
                    part("CCBPartsPvpPrepare", kDesignWidth, 220,
                         { subFile("ccbPartsPvpTeamUser_", "CCBPartsPvpTeam.ccb", 0, 110),
-                          subFile("ccbPartsPvpTeamEnemy_", "CCBPartsPvpTeam.ccb", 0, 0) }));
+                          subFile("ccbPartsPvpTeamEnemy_", "CCBPartsPvpTeam.ccb", 0, 0),
+                          subFile("ccbPartsUserCharaIcon_", "CCBPartsVothCharaCircleIcon.ccb", 10, 170),
+                          subFile("ccbPartsEnemyCharaIcon_", "CCBPartsVothCharaCircleIcon.ccb", 270, 60) }));
   out.emplace_back("CCBPartsPvpTeam.ccbi",
                    part("CCBPartsPvpTeam", kDesignWidth, 100,
                         { label("ccbLabelName_", 160, 80), label("ccbLabelPower_", 160, 60),

@@ -93,8 +93,8 @@ LayoutNode versusPanel() {
   LayoutNode centre = at("CCNode", "ccbNodeCenterParts_", P::kCentreX, P::kCentreY);
   centre.child(at("CCSprite", "ccbSpriteUserIconBg_", -60, 0))
       .child(at("CCSprite", "ccbSpriteEnemyIconBg_", 60, 0))
-      .child(at("CCBPartsVothCharaCircleIcon", "ccbPartsUserCharaIcon_", -60, 0))
-      .child(at("CCBPartsVothCharaCircleIcon", "ccbPartsEnemyCharaIcon_", 60, 0));
+      .child(subFile("ccbPartsUserCharaIcon_", "CCBPartsVothCharaCircleIcon.ccb", -80, -20))
+      .child(subFile("ccbPartsEnemyCharaIcon_", "CCBPartsVothCharaCircleIcon.ccb", 40, -20));
   LayoutNode root("CCBPartsPvpSeasonPrepare");
   root.contentSize(kDesignWidth, kDesignHeight)
       .child(at("CCLayerColor", "ccbLayerBlack_", 0, 0).contentSize(kDesignWidth, kDesignHeight))

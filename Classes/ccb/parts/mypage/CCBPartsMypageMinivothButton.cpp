@@ -6,6 +6,7 @@
 #include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonImages.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/mypage/MinivothLockMessage.h"
 #include "Classes/core/GameDataManager.h"
@@ -19,7 +20,6 @@
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
-#include "platform/FeatureServices.h"
 #include "platform/RunningScene.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -41,6 +41,8 @@ bool CCBPartsMypageMinivothButton::init() { return CCNode::init(); }
 
 void CCBPartsMypageMinivothButton::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
   if (!reader) return;
+  reader->getCCNodeLoaderLibrary()->registerCCNodeLoader("CCBPartsVothCharaCircleIcon",
+                                                         CCBPartsVothCharaCircleIconBuilderLoader::loader());
   reader->getCCNodeLoaderLibrary()->registerCCNodeLoader("CCBPartsButtonSoundTap",
                                                          CCBPartsButtonSoundTapBuilderLoader::loader());
 }
@@ -59,7 +61,6 @@ bool CCBPartsMypageMinivothButton::onAssignCCBMemberVariable(CCObject* target, c
   if (target != this) return false;
   if (isMemberName(name, "ccbLockIcon_")) return bindMember(m_lockIcon, node, kSource);
   if (isMemberName(name, "ccbVothButton_")) return bindMember(m_vothButton, node, kSource);
-  // The round character icon is a part of the mini room; the layout holds the slot it goes into.
   if (isMemberName(name, "ccbVothCharaIcon_")) return bindMember(m_charaIcon, node, kSource);
   if (isMemberName(name, "ccbScaleNode_")) return bindMember(m_scaleNode, node, kSource);
   return false;
@@ -78,17 +79,12 @@ void CCBPartsMypageMinivothButton::onExit() {
 }
 
 void CCBPartsMypageMinivothButton::setMinivothStatus() {
-  // Unlocked once the mini-room tutorial progress is above 10; the icon shows the room's leader
-  // (0, the no-data icon, without one).
+  // Unlocked once the mini-room tutorial progress is above 10; an unlocked button shows the
+  // room leader's thumbnail, a locked one the no-data icon.
   m_enabled = Work::VothTutorialWork::isMiniVothButtonEnable();
   if (m_charaIcon) {
-    m_charaIcon->removeChildByTag(kIconTag, true);
-    const int leader = MiniVothUtil::getVothLeaderCharacterId(Work::MyUserWork::getUserId());
-    const auto& maker = FeatureServices::get().miniVothCircleIcon;
-    if (CCNode* icon = maker ? maker(leader) : nullptr) {
-      icon->setTag(kIconTag);
-      m_charaIcon->addChild(icon);
-    }
+    const int leader = m_enabled ? MiniVothUtil::getVothLeaderCharacterId(Work::MyUserWork::getUserId()) : 0;
+    m_charaIcon->createIcon(CCBPartsVothCharaCircleIcon::kTypeThumbnail, leader, true);
   }
   Zorvik::CCB::Parts::setButtonImageForAllStates(m_vothButton.get(), m_enabled ? kEnabledImage : kDisabledImage);
   if (m_lockIcon) m_lockIcon->setVisible(!m_enabled);

@@ -10,6 +10,7 @@
 #include "engine/ui/CCControlTypes.h"
 
 class CCControlButton;
+class CCBPartsVothCharaCircleIcon;
 
 class CCBPartsMypageMinivothButton : public CCNode, public CCBSelectorResolver, public CCBMemberVariableAssigner {
  public:
@@ -17,8 +18,6 @@ class CCBPartsMypageMinivothButton : public CCNode, public CCBSelectorResolver, 
   static constexpr int kSceneSchoolMap = 5000;
   static constexpr const char* kEnabledImage = "ui_minivoth_mypage_btn_001.png";
   static constexpr const char* kDisabledImage = "ui_minivoth_mypage_btn_disable.png";
-  // The icon's child tag in the icon slot.
-  static constexpr int kIconTag = 1;
 
   static CCBPartsMypageMinivothButton* create(CCNode* parent, CCBReader* reader);
   ~CCBPartsMypageMinivothButton() override;
@@ -44,13 +43,14 @@ class CCBPartsMypageMinivothButton : public CCNode, public CCBSelectorResolver, 
   bool isEnabled() const { return m_enabled; }
   CCNode* getLockIcon() const { return m_lockIcon.get(); }
   CCControlButton* getButton() const { return m_vothButton.get(); }
+  CCBPartsVothCharaCircleIcon* getCharaIcon() const { return m_charaIcon.get(); }
 
  private:
   void followScale(float dt);
 
   engine::RetainPtr<CCNode> m_lockIcon;
   engine::RetainPtr<CCControlButton> m_vothButton;
-  engine::RetainPtr<CCNode> m_charaIcon;
+  engine::RetainPtr<CCBPartsVothCharaCircleIcon> m_charaIcon;
   engine::RetainPtr<CCNode> m_scaleNode;
   bool m_enabled { false };
 };

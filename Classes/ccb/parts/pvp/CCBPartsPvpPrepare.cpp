@@ -3,12 +3,12 @@
 
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/PvpWork/PvpDeckWork.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpTeam.h"
 #include "Classes/core/GameDataManager.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "platform/FeatureServices.h"
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
@@ -47,6 +47,8 @@ void CCBPartsPvpPrepare::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
   m_animationManager = reader->getAnimationManager();
   if (CCNodeLoaderLibrary* library = reader->getCCNodeLoaderLibrary()) {
     library->registerCCNodeLoader(CCBPartsPvpTeam::kLayout, CCBPartsPvpTeamBuilderLoader::loader());
+    library->registerCCNodeLoader(CCBPartsVothCharaCircleIcon::kLayout,
+                                  CCBPartsVothCharaCircleIconBuilderLoader::loader());
   }
 }
 
@@ -103,22 +105,14 @@ void CCBPartsPvpPrepare::playAnimation(bool in) {
   }
 }
 
-void CCBPartsPvpPrepare::putIcon(CCNode* holder, int characterId) {
-  if (!holder) return;
-  holder->removeAllChildrenWithCleanup(true);
-  const auto& maker = FeatureServices::get().miniVothCircleIcon;
-  if (!maker) return;
-  if (CCNode* icon = maker(characterId)) holder->addChild(icon);
-}
-
 void CCBPartsPvpPrepare::setData(int ownCharacterId, int enemyCharacterId) {
-  putIcon(m_userIcon.get(), ownCharacterId);
-  putIcon(m_enemyIcon.get(), enemyCharacterId);
+  if (m_userIcon) m_userIcon->createIcon(CCBPartsVothCharaCircleIcon::kTypeChara, ownCharacterId, true);
+  if (m_enemyIcon) m_enemyIcon->createIcon(CCBPartsVothCharaCircleIcon::kTypeChara, enemyCharacterId, false);
 }
 
 void CCBPartsPvpPrepare::setCharaIconVisible(bool visible) {
-  for (CCNode* node : { m_userIcon.get(), m_enemyIcon.get(), static_cast<CCNode*>(m_userIconBg.get()),
-                        static_cast<CCNode*>(m_enemyIconBg.get()) }) {
+  for (CCNode* node : { static_cast<CCNode*>(m_userIcon.get()), static_cast<CCNode*>(m_enemyIcon.get()),
+                        static_cast<CCNode*>(m_userIconBg.get()), static_cast<CCNode*>(m_enemyIconBg.get()) }) {
     show(node, visible);
   }
 }

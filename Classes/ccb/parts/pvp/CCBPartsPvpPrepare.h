@@ -10,6 +10,7 @@
 
 class CCBAnimationManager;
 class CCBPartsPvpTeam;
+class CCBPartsVothCharaCircleIcon;
 
 class CCBPartsPvpPrepare : public CCNode, public CCBMemberVariableAssigner {
  public:
@@ -19,7 +20,7 @@ class CCBPartsPvpPrepare : public CCNode, public CCBMemberVariableAssigner {
 
   ~CCBPartsPvpPrepare() override;
   bool init() override { return CCNode::init(); }
-  // Registers "CCBPartsPvpTeam"; keeps the timelines.
+  // Registers "CCBPartsPvpTeam" and "CCBPartsVothCharaCircleIcon"; keeps the timelines.
   void onLoadCCB(CCNode* parent, CCBReader* reader);
   bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
 
@@ -31,24 +32,24 @@ class CCBPartsPvpPrepare : public CCNode, public CCBMemberVariableAssigner {
   void initializeDataForWishEvent(const Work::PvpTargetUser& rival, int rivalPower, int win, int lose);
   // "SceneIn" and both teams' "seiretu", or "SceneOut" and both teams' "Idle".
   void playAnimation(bool in);
-  // The mini-character icons of both sides (the mini room's round icons).
+  // The live mini characters of both sides in their round icons, the player's facing right and
+  // the opponent's facing left.
   void setData(int ownCharacterId, int enemyCharacterId);
   void setCharaIconVisible(bool visible);
 
   CCBPartsPvpTeam* getUserTeam() const { return m_userTeam.get(); }
   CCBPartsPvpTeam* getEnemyTeam() const { return m_enemyTeam.get(); }
-  CCNode* getUserIcon() const { return m_userIcon.get(); }
-  CCNode* getEnemyIcon() const { return m_enemyIcon.get(); }
+  CCBPartsVothCharaCircleIcon* getUserIcon() const { return m_userIcon.get(); }
+  CCBPartsVothCharaCircleIcon* getEnemyIcon() const { return m_enemyIcon.get(); }
   CCSprite* getBackground() const { return m_background.get(); }
 
  private:
   void fillOwnTeam(int win, int lose);
-  static void putIcon(CCNode* holder, int characterId);
 
   engine::RetainPtr<CCBPartsPvpTeam> m_userTeam;
   engine::RetainPtr<CCBPartsPvpTeam> m_enemyTeam;
-  engine::RetainPtr<CCNode> m_userIcon;
-  engine::RetainPtr<CCNode> m_enemyIcon;
+  engine::RetainPtr<CCBPartsVothCharaCircleIcon> m_userIcon;
+  engine::RetainPtr<CCBPartsVothCharaCircleIcon> m_enemyIcon;
   engine::RetainPtr<CCSprite> m_userIconBg;
   engine::RetainPtr<CCSprite> m_enemyIconBg;
   engine::RetainPtr<CCSprite> m_background;

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/MyUserWork.h"
+#include "Classes/Work/VothTutorialWork.h"
 #include "Classes/Work/PvpWork/DeckSkillWork.h"
 #include "Classes/Work/PvpWork/PvpDeckWork.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/ccb/parts/common/CCBPartsCommonBelt.h"
 #include "Classes/ccb/parts/common/CCBPartsArrow.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaEditButton.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckForm.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsCellPvpDeckCooperationSkill.h"
@@ -34,7 +38,6 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCControlButton.h"
-#include "platform/FeatureServices.h"
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
@@ -104,6 +107,7 @@ void CCBScenePvpDeckForm::onLoadCCB(CCNode* parent, CCBReader* reader) {
   library->registerCCNodeLoader(CCBPartsListPvpDeckForm::kLayout, CCBPartsListPvpDeckFormBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsArrow", CCBPartsArrowBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsScrollTemplateView", CCBPartsScrollTemplateViewBuilderLoader::loader());
+  library->registerCCNodeLoader(CCBPartsVothCharaEditButton::kLayout, CCBPartsVothCharaEditButtonBuilderLoader::loader());
 }
 
 bool CCBScenePvpDeckForm::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -158,15 +162,36 @@ void CCBScenePvpDeckForm::onEnter() {
     m_arrowNode->removeFromParentAndCleanup(false);
     m_deckList->addChild(m_arrowNode.get(), kArrowZOrder);
   }
+  showVothCharaEditButton();
   stackScrollContent();
   if (m_pickerNode) m_pickerNode->setZOrder(10);
   if (m_twoButtons) m_twoButtons->setZOrder(5);
   if (getInnerHeader()) getInnerHeader()->setZOrder(15);
-  // The mini room fills and shows its shortcut; until it does, the shortcut stays hidden.
-  if (m_vothCharaEditButton) {
-    const auto& show = FeatureServices::get().showVothCharaEditButton;
-    m_vothCharaEditButton->setVisible(show && show(m_vothCharaEditButton.get()));
+}
+
+void CCBScenePvpDeckForm::showVothCharaEditButton() {
+  if (!m_vothCharaEditButton) return;
+  // Hidden while the mini room is in maintenance or its tutorial is not finished.
+  const bool shown = !MiniVothUtil::isMinivothMaintenance() && Work::VothTutorialWork::isVothTutorialComplete();
+  m_vothCharaEditButton->setVisible(shown);
+  if (!shown || m_vothCharaEditButtonPlaced) return;
+  m_vothCharaEditButtonPlaced = true;
+  if (m_scroll) {
+    CCSize view = m_scroll->getViewSize();
+    view.height -= kVothEditButtonHeight;
+    m_scroll->setViewSize(view);
   }
+  if (ScreenConst::isTallScreen()) {
+    m_vothCharaEditButton->setPositionY(m_vothCharaEditButton->getPositionY() + ScreenConst::kTallScreenShift);
+  }
+  m_vothCharaEditButton->setDelegate(this);
+  const int userId = Work::MyUserWork::getUserId();
+  m_vothCharaEditButton->setData(MiniVothUtil::getVothLeaderCharacterId(userId),
+                                 MiniVothUtil::getVothDeckTotalParameter(userId));
+}
+
+void CCBScenePvpDeckForm::pressedVothCharaEditButton(CCNode* /*button*/) {
+  SceneManager::getInstance()->changeScene(kMiniRoomScene, false);
 }
 
 void CCBScenePvpDeckForm::stackScrollContent() {

@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/button/CCBPartsTwoButtons.h"
 #include "Classes/ccb/parts/button/CCBPartsTwoButtonsDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsArrowDelegate.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaEditButtonDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpDeckForm.h"
 #include "Classes/ccb/parts/pvpdeck/CCBPartsListPvpDeckFormDelegate.h"
@@ -24,6 +25,7 @@
 
 class CCBPartsArrow;
 class CCBPartsScrollTemplateView;
+class CCBPartsVothCharaEditButton;
 class CCControlButton;
 class CCLabelTTF;
 
@@ -34,7 +36,8 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
                             public CCScrollViewDelegate,
                             public Zorvik::CCB::Parts::List::CCBPartsListPvpDeckFormDelegate,
                             public CCBPartsPopupMasterDelegate,
-                            public CCBPartsArrowDelegate {
+                            public CCBPartsArrowDelegate,
+                            public CCBPartsVothCharaEditButtonDelegate {
  public:
   static constexpr int kSceneId = 2200;
   static constexpr int kBackPickerScene = 2201;
@@ -58,6 +61,9 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   static constexpr const char* kNoSkillText = "連携スキルは設定されていません。";
   static constexpr float kSkillCellGap = 5;
   static constexpr float kTallScrollExtra = 64;
+  // The mini-room shortcut takes this much of the scroll view's height; it opens the mini room.
+  static constexpr float kVothEditButtonHeight = 59;
+  static constexpr int kMiniRoomScene = 30000;
 
   static CCBScenePvpDeckForm* create(CCNode* parent, CCBReader* reader);
   CCBScenePvpDeckForm();
@@ -87,6 +93,7 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   void scrollViewDidZoom(CCScrollView* /*view*/) override {}
   // 1 one page left, 2 one page right.
   void pressedArrowButton(int direction) override;
+  void pressedVothCharaEditButton(CCNode* button) override;
 
   int getCurrentDeckNo() const { return m_currentDeckNo; }
   int getFocusIndex() const { return m_focusIndex; }
@@ -96,7 +103,7 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   CCNode* getArrowNode() const { return m_arrowNode.get(); }
   CCBPartsArrow* getArrowLeft() const { return m_arrowLeft.get(); }
   CCBPartsArrow* getArrowRight() const { return m_arrowRight.get(); }
-  CCNode* getVothCharaEditButton() const { return m_vothCharaEditButton.get(); }
+  CCBPartsVothCharaEditButton* getVothCharaEditButton() const { return m_vothCharaEditButton.get(); }
   const std::vector<PvpDeckFormRules::AutoFormEntry>& getAutoFormEntries() const { return m_autoFormEntries; }
   CCBPartsScrollTemplateView* getScroll() const { return m_scroll.get(); }
   CCNode* getPageControl() const { return m_pageControl.get(); }
@@ -108,6 +115,9 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   void updateFooterButtons();
   // Stacks the pages, the page dots, the skill section and the button row in the scroll view.
   void stackScrollContent();
+  // The mini-room shortcut: shown, placed and filled with the player's leader and deck total
+  // (placed once, however often the screen is entered).
+  void showVothCharaEditButton();
   // One cell per cooperation skill the current deck's groups can trigger, the first at the bottom.
   void updateSkillNode();
   void setArrow();
@@ -122,7 +132,7 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   engine::RetainPtr<CCNode> m_arrowNode;
   engine::RetainPtr<CCBPartsArrow> m_arrowLeft;
   engine::RetainPtr<CCBPartsArrow> m_arrowRight;
-  engine::RetainPtr<CCNode> m_vothCharaEditButton;
+  engine::RetainPtr<CCBPartsVothCharaEditButton> m_vothCharaEditButton;
   engine::RetainPtr<CCBPartsScrollTemplateView> m_scroll;
   engine::RetainPtr<CCNode> m_pageControl;
   engine::RetainPtr<CCNode> m_buttonRow;
@@ -134,6 +144,7 @@ class CCBScenePvpDeckForm : public CCBSceneLayoutOnly,
   int m_currentDeckNo { 0 };
   int m_focusIndex { 0 };
   bool m_leftForPicker { false };
+  bool m_vothCharaEditButtonPlaced { false };
 };
 
 class CCBScenePvpDeckFormBuilderLoader

@@ -11,6 +11,7 @@
 #include "Classes/Work/PvpWork/PvpUtil.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/ccb/parts/common/CCBScenePartsHeader.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/container/CCBPartsContainerTwoSlotSelectItem.h"
@@ -55,11 +56,9 @@ Data::PvpGameData storedRecord() {
   return record;
 }
 
-// The round icon of a mini character in the holder; nothing until the mini room gives a maker.
-void showCharaIcon(CCNode* holder, int characterId) {
-  const auto& make = FeatureServices::get().miniVothCircleIcon;
-  if (!holder || !make) return;
-  if (CCNode* icon = make(characterId)) PvpParts::replaceChild(holder, icon);
+// The live mini character in its round icon, facing right or left.
+void showCharaIcon(CCBPartsVothCharaCircleIcon* icon, int characterId, bool faceRight) {
+  if (icon) icon->createIcon(CCBPartsVothCharaCircleIcon::kTypeChara, characterId, faceRight);
 }
 
 }  // namespace
@@ -83,8 +82,7 @@ void CCBPartsPvpSeasonPrepare::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) 
   if (!library) return;
   library->registerCCNodeLoader("CCBPartsPvpSeasonPrepareStatus", CCBPartsPvpSeasonPrepareStatusBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsCardThumbnail", CCBPartsCardThumbnailBuilderLoader::loader());
-  // The mini-character icon is the mini room's; its place is a plain node here.
-  library->registerCCNodeLoader("CCBPartsVothCharaCircleIcon", CCNodeLoader::loader());
+  library->registerCCNodeLoader(CCBPartsVothCharaCircleIcon::kLayout, CCBPartsVothCharaCircleIconBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsPvpSeasonBtnBattleStart",
                                 CCBPartsPvpSeasonBtnBattleStartBuilderLoader::loader());
 }
@@ -161,8 +159,9 @@ void CCBPartsPvpSeasonPrepare::slidePlates() {
   if (m_prepareType == kTypeGuildBattle) {
     if (m_myStatus) m_myStatus->setGvgInfo(false);
     if (m_targetStatus) m_targetStatus->setGvgInfo(true);
-    for (CCNode* node : { m_userCharaIcon.get(), m_enemyCharaIcon.get(), static_cast<CCNode*>(m_userIconBg.get()),
-                          static_cast<CCNode*>(m_enemyIconBg.get()), static_cast<CCNode*>(m_battleStart.get()) }) {
+    for (CCNode* node : { static_cast<CCNode*>(m_userCharaIcon.get()), static_cast<CCNode*>(m_enemyCharaIcon.get()),
+                          static_cast<CCNode*>(m_userIconBg.get()), static_cast<CCNode*>(m_enemyIconBg.get()),
+                          static_cast<CCNode*>(m_battleStart.get()) }) {
       show(node, false);
     }
     PvpParts::runTimeline(PvpParts::animationManagerOf(this), kBlackInTimeline);
@@ -249,8 +248,8 @@ void CCBPartsPvpSeasonPrepare::settleCards(float /*dt*/) {
 
 void CCBPartsPvpSeasonPrepare::startCentre(float /*dt*/) {
   if (m_prepareType != kTypeGuildBattle) {
-    showCharaIcon(m_userCharaIcon.get(), MiniVothUtil::getVothLeaderCharacterId(Work::MyUserWork::getUserId()));
-    showCharaIcon(m_enemyCharaIcon.get(), m_targetUser.minivothCharacterId);
+    showCharaIcon(m_userCharaIcon.get(), MiniVothUtil::getVothLeaderCharacterId(Work::MyUserWork::getUserId()), true);
+    showCharaIcon(m_enemyCharaIcon.get(), m_targetUser.minivothCharacterId, false);
   }
   if (!m_centerParts) return centreShown();
   m_centerParts->setVisible(true);

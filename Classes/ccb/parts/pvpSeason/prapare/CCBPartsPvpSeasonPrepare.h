@@ -24,6 +24,7 @@
 class CCBPartsCardThumbnail;
 class CCBPartsPvpSeasonBtnBattleStart;
 class CCBPartsPvpSeasonPrepareStatus;
+class CCBPartsVothCharaCircleIcon;
 
 class CCBPartsPvpSeasonPrepare : public CCNode,
                                  public CCBMemberVariableAssigner,
@@ -103,8 +104,8 @@ class CCBPartsPvpSeasonPrepare : public CCNode,
   CCBPartsCardThumbnail* getTargetCaptain() const { return m_targetCaptain.get(); }
   CCNode* getCenterParts() const { return m_centerParts.get(); }
   CCNode* getVs() const { return m_vs.get(); }
-  CCNode* getUserCharaIcon() const { return m_userCharaIcon.get(); }
-  CCNode* getEnemyCharaIcon() const { return m_enemyCharaIcon.get(); }
+  CCBPartsVothCharaCircleIcon* getUserCharaIcon() const { return m_userCharaIcon.get(); }
+  CCBPartsVothCharaCircleIcon* getEnemyCharaIcon() const { return m_enemyCharaIcon.get(); }
   CCSprite* getUserIconBg() const { return m_userIconBg.get(); }
   CCSprite* getEnemyIconBg() const { return m_enemyIconBg.get(); }
   CCBPartsPvpSeasonBtnBattleStart* getBattleStart() const { return m_battleStart.get(); }
@@ -126,8 +127,8 @@ class CCBPartsPvpSeasonPrepare : public CCNode,
   engine::RetainPtr<CCBPartsCardThumbnail> m_myCaptain;
   engine::RetainPtr<CCBPartsCardThumbnail> m_targetCaptain;
   engine::RetainPtr<CCNode> m_centerParts;
-  engine::RetainPtr<CCNode> m_userCharaIcon;
-  engine::RetainPtr<CCNode> m_enemyCharaIcon;
+  engine::RetainPtr<CCBPartsVothCharaCircleIcon> m_userCharaIcon;
+  engine::RetainPtr<CCBPartsVothCharaCircleIcon> m_enemyCharaIcon;
   engine::RetainPtr<CCSprite> m_userIconBg;
   engine::RetainPtr<CCSprite> m_enemyIconBg;
   engine::RetainPtr<CCBPartsPvpSeasonBtnBattleStart> m_battleStart;
