@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Work/PvpWork/PvpWork.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpPrepare.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpResultContainer.h"
 #include "Classes/ccb/parts/pvp/CCBPartsPvpResultListContainer.h"
 #include "Classes/ccb/scene/pvp/CCBScenePvpPrepare.h"
