@@ -245,6 +245,7 @@ TEST_F(GuildTopSceneTest, BackToTheProfileHandsItsUserBackAndLeavingResetsTheHan
   ASSERT_NE(nullptr, own);
   EXPECT_FALSE(own->getInnerHeader()->getBackButton()->isVisible());
   ASSERT_NE(nullptr, own->getInvestButton());
+  EXPECT_EQ(static_cast<CCBPartsGuildInvestButtonDelegate*>(own), own->getInvestButton()->getDelegate());
   CCControlButton* invest = CCControlButton::create();
   invest->setTag(CCBSceneGuildTop::kInvestButtonTag);
   m_asked.clear();

@@ -1,4 +1,4 @@
-// @file The guild top's upper card on a fixture layout: the guild's labels and, by the player's state, the notice, the action buttons and their captions.
+// @file The guild top's upper card on a fixture layout: the guild's labels, the owner's partner and, by the player's state, the notice, the action buttons and their captions.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +8,9 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/ccb/scene/guild/GuildTopRules.h"
+#include "data/master/card/MCard.h"
+#include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaBase.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTop.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTopDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
@@ -22,6 +25,7 @@
 #include "tests/guild/GuildFixtures.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
@@ -248,3 +252,34 @@ TEST_F(GuildTopTopTest, TheGuildsButtonsAndTheOwnersThumbnailOpenTheirScreens) {
 }
 
 }  // namespace
+
+TEST_F(GuildTopTopTest, TheOwnersPartnerStandsOnTheCardAndAnUnknownCardHidesIt) {
+  testsupport::createMasterTable<MCard>();
+  MCard partner;
+  partner.cardId = 5001;
+  partner.characterId = 12;
+  testsupport::insertRow(partner);
+  const CCBPartsSSCharaBase::TCharacterParam known = GuildTopRules::ownerPartnerCharacter(5001);
+  EXPECT_EQ(12, known.characterId);
+  EXPECT_EQ(1, known.costumeType);
+  EXPECT_EQ(1, known.poseType);
+  EXPECT_FALSE(known.face.empty());
+  EXPECT_EQ(0, GuildTopRules::ownerPartnerCharacter(5002).characterId);
+
+  const struct {
+    int cardId;
+    bool shown;
+    int characterId;
+  } cases[] = { { 5001, true, 12 }, { 5002, false, 0 }, { 0, false, 0 } };
+  for (const auto& c : cases) {
+    CCBPartsGuildTopTop* card = CCBPartsGuildTopTop::createFromCCB();
+    ASSERT_NE(nullptr, card) << c.cardId;
+    Work::ApiGuildTopParam top = record();
+    top.guildOwnerUserDetail.partner.cardId = c.cardId;
+    card->setData(top, GuildManager::kStateTopOwn);
+    auto* chara = dynamic_cast<CCBPartsSSCharaBase*>(card->getOwnerPartner());
+    ASSERT_NE(nullptr, chara) << c.cardId;
+    EXPECT_EQ(c.shown, chara->isVisible()) << c.cardId;
+    EXPECT_EQ(c.characterId, chara->getCharacterId()) << c.cardId;
+  }
+}

@@ -9,6 +9,7 @@ namespace devlayouts {
 
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
+using testsupport::documentSubFile;
 using P = GuildPoints;
 
 namespace {
@@ -143,6 +144,10 @@ LayoutNode controlButton(const char* member, float x, float y, const char* selec
 LayoutNode topCardLayout() {
   LayoutNode card("CCBPartsGuildTopTop");
   card.contentSize(320, GuildPoints::kTopCardHeight);
+  // The owner's partner stands small at the card's right, behind the texts.
+  LayoutNode partner = documentSubFile("ccbPartsSSCharaBase_", "CCBPartsSSCharaBase.ccb");
+  partner.position(285, 250).scale(0.25f, 0.25f);
+  card.child(partner);
   // The guild's texts from the top down, then the captions on their buttons.
   const struct {
     const char* member;

@@ -57,6 +57,7 @@ CCBSceneGuildTop::~CCBSceneGuildTop() {
   if (m_top) m_top->setDelegate(nullptr);
   if (m_bottom) m_bottom->setDelegate(nullptr);
   if (m_equipment) m_equipment->setDelegate(nullptr);
+  if (m_investButton) m_investButton->setDelegate(nullptr);
 }
 
 void CCBSceneGuildTop::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
@@ -91,6 +92,7 @@ void CCBSceneGuildTop::onEnter() {
   if (!m_bottom) m_bottom.reset(CCBPartsGuildTopBottom::createFromCCB());
   if (m_bottom) m_bottom->setDelegate(this);
   if (!m_investButton) m_investButton.reset(CCBPartsGuildInvestButton::createFromCCB());
+  if (m_investButton) m_investButton->setDelegate(this);
   if (ScreenConst::isTallScreen()) {
     if (m_innerHeader) m_innerHeader->setPositionY(m_innerHeader->getPositionY() + ScreenConst::kTallScreenShift);
     if (m_scrollNode) {

@@ -9,6 +9,7 @@
 #include "Classes/ccb/parts/common/CCBPartsInnerHeaderDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/guild/EquipmentList/CCBPartsGuildEquipmentListCellDelegate.h"
+#include "Classes/ccb/parts/guild/Top/CCBPartsGuildInvestButtonDelegate.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopBottomDelegate.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTopDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
@@ -41,6 +42,7 @@ class CCBSceneGuildTop : public CCLayer,
                          public CCBPartsPopupMasterDelegate,
                          public CCBPartsInnerHeaderDelegate,
                          public CCBPartsGuildTopTopDelegate,
+                         public CCBPartsGuildInvestButtonDelegate,
                          public CCBPartsGuildEquipmentListCellDelegate {
  public:
   static constexpr const char* kTitle = "サークル";

@@ -3,10 +3,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "Classes/Work/GuildManager.h"
+#include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaFaces.h"
+#include "data/master/card/MCard.h"
+#include "data/work/CardDataWork.h"
 
 namespace GuildTopRules {
+
+namespace {
+constexpr int kOwnerCostume = 1;
+constexpr int kOwnerPose = 1;
+}  // namespace
 
 int getStateTop(bool playerIsMaster, const Work::ApiGuildTopParam& top) {
   if (playerIsMaster) return GuildManager::kStateTopMaster;
@@ -66,6 +75,17 @@ std::vector<MShopArticle> listedFacilities(const std::vector<MShopArticle>& arti
     }
   }
   return facilities;
+}
+
+CCBPartsSSCharaBase::TCharacterParam ownerPartnerCharacter(int cardId) {
+  CCBPartsSSCharaBase::TCharacterParam param;
+  MCard card;
+  if (cardId == 0 || !Data::CardDataWork().getMCard(&card, cardId)) return param;
+  param.characterId = card.characterId;
+  param.costumeType = kOwnerCostume;
+  param.poseType = kOwnerPose;
+  param.face = std::to_string(getCharaStandImageDefaultFace(0, card.characterId, kOwnerCostume, kOwnerPose));
+  return param;
 }
 
 bool RankingCollector::addPage(const Work::ApiGuildMemberGet& page) {

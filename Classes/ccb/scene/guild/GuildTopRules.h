@@ -7,6 +7,7 @@
 
 #include "Classes/Work/GuildRankingRecords.h"
 #include "Classes/Work/GuildRecords.h"
+#include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaBase.h"
 #include "data/master/shop/MShopArticle.h"
 
 namespace GuildTopRules {
@@ -35,6 +36,11 @@ long long rankingValue(const Work::TGuildRankingData& row, bool byInvestment);
 std::vector<MShopArticle> ownFacilities(const std::vector<MShopArticle>& articlesOnSale, const std::vector<int>& facilityIds);
 // The facilities of another guild: the articles in article order whose id is listed.
 std::vector<MShopArticle> listedFacilities(const std::vector<MShopArticle>& articlesOnSale, const std::vector<int>& facilityIds);
+
+// The standing picture of a guild owner's partner card: the card's character in costume 1 and
+// pose 1 (the standing picture players pick at login), with the character's default face.
+// characterId stays 0 when the card is not in the card master.
+CCBPartsSSCharaBase::TCharacterParam ownerPartnerCharacter(int cardId);
 
 // Collects the power-ranking rows from the member pages the server answers.
 class RankingCollector {

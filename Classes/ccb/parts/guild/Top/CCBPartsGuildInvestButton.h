@@ -8,6 +8,7 @@
 #include "engine/layout/RetainPtr.h"
 #include "engine/ui/CCControlTypes.h"
 
+class CCBPartsGuildInvestButtonDelegate;
 class CCBReader;
 class CCControlButton;
 class CCSprite;
@@ -37,6 +38,8 @@ class CCBPartsGuildInvestButton : public CCNode, public CCBMemberVariableAssigne
   void setNewSpriteVisible(bool visible);
   // The button's picture: the image of that name as the resource manager finds it.
   void setImage(const char* name);
+  void setDelegate(CCBPartsGuildInvestButtonDelegate* delegate) { m_delegate = delegate; }
+  CCBPartsGuildInvestButtonDelegate* getDelegate() const { return m_delegate; }
 
   void pressInvest(CCObject* sender = nullptr, CCControlEvent event = 0);
   void pressShop(CCObject* sender = nullptr, CCControlEvent event = 0);
@@ -50,6 +53,7 @@ class CCBPartsGuildInvestButton : public CCNode, public CCBMemberVariableAssigne
   engine::RetainPtr<CCControlButton> m_buttonInvest;
   engine::RetainPtr<CCSprite> m_labelInvest;
   engine::RetainPtr<CCNode> m_spriteNew;
+  CCBPartsGuildInvestButtonDelegate* m_delegate { nullptr };
 };
 
 class CCBPartsGuildInvestButtonBuilderLoader

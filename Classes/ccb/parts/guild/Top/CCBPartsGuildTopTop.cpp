@@ -6,10 +6,15 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GuildManager.h"
+#include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaBase.h"
 #include "Classes/ccb/parts/guild/Top/CCBPartsGuildTopTopDelegate.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/popup/PopupUtil.h"
+#include "engine/base/CCLog.h"
+#include "engine/base/LogGuard.h"
+#include "engine/layout/CCBReader.h"
+#include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
 #include "Classes/ccb/scene/guild/GuildTopRules.h"
@@ -48,6 +53,11 @@ CCBPartsGuildTopTop* CCBPartsGuildTopTop::createFromCCB() {
   return dynamic_cast<CCBPartsGuildTopTop*>(Util::loadCustomParts(kLayout, CCBPartsGuildTopTopBuilderLoader::loader()));
 }
 
+void CCBPartsGuildTopTop::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
+  if (!reader) return;
+  reader->getCCNodeLoaderLibrary()->registerCCNodeLoader("CCBPartsSSCharaBase", CCBPartsSSCharaBaseBuilderLoader::loader());
+}
+
 bool CCBPartsGuildTopTop::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
   if (target != this) return false;
   if (const int label = indexOf(kLabelNames, name); label >= 0) return bindMember(m_labels[label], node, kSource);
@@ -83,6 +93,7 @@ void CCBPartsGuildTopTop::setData(const Work::ApiGuildTopParam& top, int state) 
   m_record = top;
   m_state = state;
   if (auto* thumb = dynamic_cast<CCBPartsThumb*>(m_chara.get())) thumb->setDelegate(this);
+  showOwnerPartner(top.guildOwnerUserDetail.partner.cardId);
   const IGuild& guild = top.guild;
   setText("ccbLabelName_", guild.name);
   setText("ccbLabelLeaderName_", top.guildOwnerUserDetail.name);
@@ -98,6 +109,18 @@ void CCBPartsGuildTopTop::setData(const Work::ApiGuildTopParam& top, int state) 
   setText("ccbLabelHoldings_", digits);
   if (state == GuildManager::kStateTopApplied) GuildManager::sharedManager()->setGuildId(guild.guildId);
   showControls(GuildManager::sharedManager()->isMaster());
+}
+
+void CCBPartsGuildTopTop::showOwnerPartner(int cardId) {
+  auto* chara = dynamic_cast<CCBPartsSSCharaBase*>(m_chara.get());
+  if (!chara) return;
+  const CCBPartsSSCharaBase::TCharacterParam param = GuildTopRules::ownerPartnerCharacter(cardId);
+  chara->setVisible(param.characterId != 0);
+  if (param.characterId == 0) {
+    if (cardId != 0) engine::errorLine(engine::formatLine("%s: partner card %d is not in the card master", kSource, cardId));
+    return;
+  }
+  chara->setCharacterForAsync(param);
 }
 
 void CCBPartsGuildTopTop::showLimit(const char* text, float lower) {

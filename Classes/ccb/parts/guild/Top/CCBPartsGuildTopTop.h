@@ -45,7 +45,8 @@ class CCBPartsGuildTopTop : public CCNode,
   static CCBPartsGuildTopTop* createFromCCB();
 
   bool init() override { return CCNode::init(); }
-  void onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
+  // Registers the loader of the owner's standing character read with the card.
+  void onLoadCCB(CCNode* parent, CCBReader* reader);
   bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
   SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* selectorName) override;
   SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
@@ -71,6 +72,8 @@ class CCBPartsGuildTopTop : public CCNode,
   int getState() const { return m_state; }
   bool joinsAtOnce() const { return m_joinsAtOnce; }
   const Work::ApiGuildTopParam& getRecord() const { return m_record; }
+  // The layout's owner partner node (a standing character or a thumbnail), null when absent.
+  CCNode* getOwnerPartner() const { return m_chara.get(); }
 
   CCLabelTTF* getLabel(const char* member) const;
   CCControlButton* getButton(const char* member) const;
@@ -83,6 +86,9 @@ class CCBPartsGuildTopTop : public CCNode,
   void askWithdraw();
   void askRefuse();
   void showCentre(const char* caption, bool red, float lower);
+  // The owner's partner card as a standing character, when the layout holds one; hidden for
+  // a card missing from the master.
+  void showOwnerPartner(int cardId);
   void showLimit(const char* text, float lower);
   void showSides(const char* left, const char* right);
   void showGuildButtons(bool settings, bool others);
