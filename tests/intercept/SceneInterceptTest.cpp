@@ -258,7 +258,8 @@ TEST_F(SceneInterceptTest, AnOutdatedSchoolMapDownloadsUnderItsPopupThenAsksForT
   announceSchool(3);
   storeVersion(kSchoolGroup, 1);
   const std::string first = serveFile("school_a.png", "A");
-  m_server.setReply("/files/school_b.png", LoopbackReply::slow(0.3, LoopbackReply::file("B")));
+  // The second file comes late enough that the first one's save is seen even on a loaded machine.
+  m_server.setReply("/files/school_b.png", LoopbackReply::slow(1.5, LoopbackReply::file("B")));
   m_server.setReply(pathOf(kEachGet),
                     LoopbackReply::json(schoolListReply(3, { first, m_server.url("/files/school_b.png") })));
   m_server.setReply(pathOf(131), LoopbackReply::json(apitest::okReply("\"placeInfoList\":[]")));
