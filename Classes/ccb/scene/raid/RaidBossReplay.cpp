@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "Classes/Work/RaidWork.h"
 #include "data/work/CardDataWork.h"
@@ -27,17 +28,18 @@ unsigned int moved(unsigned int hp, int value) {
 
 }  // namespace
 
-void RaidBossReplay::start(const Work::APIRaidBossExecuteParam& record, const std::vector<IUserCard>& deckCards,
+void RaidBossReplay::start(Work::APIRaidBossExecuteParam record, std::vector<IUserCard> deckCards,
                            unsigned int bossHpMax) {
+  // Taken by value: the record and cards may be this replay's own.
   *this = RaidBossReplay();
-  m_record = record;
-  m_deckCards = deckCards;
-  const unsigned int before = record.remainBeforeHp > 0 ? static_cast<unsigned int>(record.remainBeforeHp) : 0u;
+  m_record = std::move(record);
+  m_deckCards = std::move(deckCards);
+  const unsigned int before = m_record.remainBeforeHp > 0 ? static_cast<unsigned int>(m_record.remainBeforeHp) : 0u;
   m_bossHp = before;
   // Without its level row the boss's maximum is the HP it starts with (at least 1), so the gauge,
   // the label and the stages stay defined.
   m_bossHpMax = bossHpMax > 0 ? bossHpMax : (before > 0 ? before : 1u);
-  m_deckHpMax = record.userDeckMaxHp > 0 ? static_cast<unsigned int>(record.userDeckMaxHp) : 0u;
+  m_deckHpMax = m_record.userDeckMaxHp > 0 ? static_cast<unsigned int>(m_record.userDeckMaxHp) : 0u;
   m_deckHp = m_deckHpMax;
 }
 

@@ -39,8 +39,7 @@ class RaidBossReplay {
 
   // The deck's cards in slot order (an empty slot has `userId` 0); `bossHpMax` of the boss level
   // row, or 0 when it is missing (then `remainBeforeHp`, at least 1, stands in).
-  void start(const Work::APIRaidBossExecuteParam& record, const std::vector<IUserCard>& deckCards,
-             unsigned int bossHpMax);
+  void start(Work::APIRaidBossExecuteParam record, std::vector<IUserCard> deckCards, unsigned int bossHpMax);
 
   // ---- the cursor ----
   bool isValidTurn() const;
