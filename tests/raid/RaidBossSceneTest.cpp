@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,20 @@
 #include "Classes/ccb/scene/raid/CCBSceneRaidBoss.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/sound/Adx2.h"
+#include "Classes/core/sound/SoundManagerForAdx2.h"
+#include "Classes/network/ResourceManager.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/jni/JavaBridge.h"
+#include "engine/platform/jni/JniHelper.h"
+#include "middleware/sound/SoundSettings.h"
 #include "data/local/ONovelReadPopupData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/master/MDataManager.h"
+#include "data/master/card/MCard.h"
 #include "data/master/card/MCardBattleSkillEffect.h"
+#include "data/master/character/MCharacter.h"
+#include "data/master/voice/MVoice.h"
 #include "data/master/raid/MRaidBoss.h"
 #include "data/master/raid/MRaidBossLevel.h"
 #include "data/master/raid/MRaidData.h"
@@ -36,6 +47,7 @@
 #include "tests/raid/RaidPreparationTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/JavaCallRecorder.h"
 #include "tests/support/SoundRecorder.h"
 #include "tools/dev-layouts/QuestDevLayouts.h"
 #include "tools/dev-layouts/RaidDevLayouts.h"
@@ -415,6 +427,64 @@ TEST_F(RaidBossSceneTest, UnspecifiedCornersReachTheirEndAnimation) {
     }
     screen->removeFromParent();
   }
+}
+
+// The win voice comes from the deck's characters' rows whose files are on the device; a name
+// that is absolute or climbs out of the resource folder is no candidate.
+TEST_F(RaidBossSceneTest, TheWinVoicePlaysOnlyAFileOnTheDeviceWithAnAcceptedName) {
+  testsupport::JavaCallRecorder java;
+  JniHelper::setJavaVM(engine::JavaBridge::getInstance()->javaVM());
+  m_sound->setDefaultLength(engine::SoundSettings::kEndless);
+  SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
+  adx2_initialize();
+  engine::Random::getInstance()->seed(7);
+  testsupport::createMasterTable<MCharacter>();
+  testsupport::createMasterTable<MVoice>();
+  MCard master {};
+  master.cardId = 900;
+  master.characterId = 40;
+  testsupport::insertRow(master);
+  MCharacter character {};
+  character.characterId = 40;
+  testsupport::insertRow(character);
+  const std::string root = Data::ResourceManager::sharedResourceManager()->getDefaultPath();
+  // A file waits beside the resource folder: only the name check keeps it out.
+  std::ofstream(root + "../v40up.hca") << "voice";
+  auto addVoice = [](int id, const char* path) {
+    MVoice voice {};
+    voice.voiceId = id;
+    voice.characterId = 40;
+    voice.voiceCategoryType = CCBSceneRaidBoss::kVoiceWin;
+    std::snprintf(voice.voicePath, sizeof voice.voicePath, "%s", path);
+    testsupport::insertRow(voice);
+  };
+  addVoice(1, "../v40up.hca");
+  addVoice(2, "v40missing.hca");
+  addVoice(3, "v40.hca");
+  IUserCard card = boxCard(9, 900, 10, 5, 10);
+  card.userId = 7;
+  Data::CardDataWork().setIUserCard(card);
+  std::vector<IUserCard> slots(10);
+  slots[0] = card;
+  ASSERT_TRUE(Work::RaidWork().saveRaidDeck(slots, 0));
+  auto playWin = [this] {
+    CCBSceneRaidBoss* screen = open(base({}));
+    ASSERT_NE(nullptr, screen);
+    toTap();
+    tap(screen->getScreenButton());
+    playToExit(screen);
+    screen->removeFromParent();
+  };
+  playWin();
+  EXPECT_TRUE(m_sound->playbacks().empty()) << "no accepted name with its file on the device";
+
+  std::ofstream(root + "v40.hca") << "voice";
+  m_asked.clear();
+  playWin();
+  ASSERT_EQ(1u, m_sound->playbacks().size());
+  EXPECT_NE(std::string::npos, m_sound->playbacks()[0].subject.find("v40.hca"));
+  SoundManagerForAdx2::sharedSoundManagerForAdx2()->resetForTests();
+  adx2_finalize();
 }
 
 }  // namespace
