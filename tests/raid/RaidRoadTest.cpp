@@ -1,4 +1,4 @@
-// @file The development raid event on the road home: the download scene over the stand-in's replies fills the raid tables, the home answer's boss makes the badge's mode, the party form opens the card picker, and the found boss's preparation sends an attack.
+// @file The development raid event on the road home: the download scene over the stand-in's replies fills the raid tables, the home answer's boss makes the badge's mode, the party form opens the card picker, the found boss's preparation sends an attack, and its playback taps, skips and reaches the result.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 #include "Classes/ccb/parts/raid/cell/CCBPartsCellRaidQuest.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationAttackButton.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
+#include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidBoss.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
@@ -257,6 +259,24 @@ TEST_F(RaidRoadTest, TheFoundBossesPreparationSendsTheNormalAttackAndOpensThePla
   }));
   EXPECT_EQ(3000, Data::GameDataManager::sharedManager()->raidGameData().bossExecute.thisTimeDamage);
   EXPECT_EQ(2u, Data::GameDataManager::sharedManager()->raidGameData().bossExecute.subjugationPointCompRewardList.size());
+
+  // The playback: the tap starts the replay, the skip jumps to the win and the result follows.
+  ASSERT_TRUE(runUntil([] { return runningScene(14011) != nullptr; }));
+  auto* playback = dynamic_cast<CCBSceneRaidBoss*>(runningScene(14011)->getLayoutRoot());
+  ASSERT_NE(nullptr, playback);
+  ASSERT_TRUE(runUntil([playback] { return playback->getScreenButton()->isEnabled(); }));
+  SceneManager::getInstance()->hideLoadingIndicatorForced();
+  testsupport::TouchSimulator().tap(playback->getScreenButton());
+  testsupport::advanceFrames(1);
+  EXPECT_FALSE(playback->getScreenButton()->isEnabled()) << "one tap starts the replay";
+  ASSERT_TRUE(playback->getSkipButton()->isVisible());
+  testsupport::TouchSimulator().tap(playback->getSkipButton());
+  testsupport::advanceFrames(1);
+  EXPECT_EQ(0, playback->getBossGauge()->getValue());
+  ASSERT_TRUE(runUntil([] {
+    const auto& ids = SceneManager::getInstance()->getHistory().ids();
+    return std::find(ids.begin(), ids.end(), 14003) != ids.end();
+  }));
 }
 
 }  // namespace

@@ -447,7 +447,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
     }
   }
   for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages(),
-                            &tutorialImages(), &couponImages(), &pvpBattleImages(), &gvgEventImages() }) {
+                            &tutorialImages(), &couponImages(), &pvpBattleImages(), &gvgEventImages(), &raidBossImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;
@@ -470,6 +470,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
   }
   std::vector<std::pair<std::string, std::string>> dataFiles = tutorialDataFiles();
   for (auto& file : questDataFiles()) dataFiles.push_back(std::move(file));
+  for (auto& file : raidBossDataFiles()) dataFiles.push_back(std::move(file));
   for (const auto& [name, text] : dataFiles) {
     std::ofstream file(folder + name, std::ios::binary | std::ios::trunc);
     file << text;

@@ -731,6 +731,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> questLayouts() {
   return layouts;
 }
 
+LayoutBuilder devBossFigure() { return bossFigure(); }
+
 std::string questMojiSheet(const std::vector<char>& digits) {
   std::string frames;
   for (char digit : digits) {

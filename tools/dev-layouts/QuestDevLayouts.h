@@ -40,6 +40,8 @@ constexpr float kThumbnailSelectorY = 64;
 struct PlaceholderImage;
 
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> questLayouts();
+// The development boss figure (eight timelines, an effect controller and the raid pieces' controller).
+testsupport::LayoutBuilder devBossFigure();
 // The size of one digit of the quest lettering sheet.
 constexpr int kMojiWidth = 12;
 constexpr int kMojiHeight = 16;

@@ -416,6 +416,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
     { "CCBSceneRaidReversePreparation.ccbi", preparationScene("CCBSceneRaidReversePreparation") },
   };
   for (auto& layout : raidDeckLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : raidBossLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

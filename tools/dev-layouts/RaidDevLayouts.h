@@ -9,6 +9,8 @@
 
 namespace devlayouts {
 
+struct PlaceholderImage;
+
 // The development raid event (open from 2020 to 2099) and the boss that has appeared in it.
 struct RaidDevEvent {
   static constexpr int kEventId = 501;
@@ -90,5 +92,24 @@ struct RaidDevDeck {
 // holds "CCBPartsRaidReverseDeck" (tabs, hint, "CCBPartsRaidReverseCellDeckForm" and
 // "CCBPartsRaidReverseClassTotalPoint"). Part of raidLayouts().
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidDeckLayouts();
+
+// Where the boss playback's parts sit, in design points, and the pace of its badge timeline.
+struct RaidDevBossScene {
+  static constexpr float kFrontY = 100, kBackY = 40;
+  static constexpr float kSkipX = 280, kSkipY = 20;
+  static constexpr int kTurnBadges = 5;
+  static constexpr float kBadgeStep = 0.3f, kBonusSeconds = 1.8f;
+};
+
+// The boss playback "CCBSceneRaidBoss" (the screen button tagged 200, the skip button tagged 100,
+// the two halves tagged 300 and 301, ten deck slots, six badge nodes, every timeline, and
+// "BonusAnimation" calling "bonusAnimeStart" and "bonusAnimeEnd" for each badge in turn), the
+// development boss's figure "CCBPartsRaidBoss1", the parts "CCBPartsRaidBossDamage",
+// "CCBPartsRaidBossAttackBtn", "CCBPartsRaidBossCardAttackEffect" and "CCBPartsRaidBuff", the six
+// badges and the three effects. Part of raidLayouts().
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidBossLayouts();
+// "raid_boss_damage_number.plist": every digit of the size classes 03 to 07.
+std::vector<std::pair<std::string, std::string>> raidBossDataFiles();
+const std::vector<PlaceholderImage>& raidBossImages();
 
 }  // namespace devlayouts

@@ -24,6 +24,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   CardDevLayouts.cpp
   CardListDevLayouts.cpp
   RaidDevLayouts.cpp
+  RaidBossDevLayouts.cpp
   RaidCellDevLayouts.cpp
   ElectionDevLayouts.cpp
   WishDevLayouts.cpp

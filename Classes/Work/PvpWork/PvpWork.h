@@ -129,6 +129,8 @@ class PvpWork : public ApiRequestWork {
   static std::vector<std::string> getVoiceCandidates(const std::vector<int>& characterIds, int voiceCategoryType);
   // The characters of the cards' master cards, in order.
   static std::vector<int> getCardCharacters(const std::vector<BattleCard>& cards);
+  // One of the files, picked on the shared random source, played as a voice; none for an empty list.
+  static void playOneVoiceOf(const std::vector<std::string>& files);
   static void playSEVoice(int cardBattleSkillEffectId);
   static void playVoiceSeiretu();
   static void playSkillAttackVoice(int characterId);

@@ -33,12 +33,6 @@ constexpr int kStayReward = 1;
 constexpr float kRewardImageScale = 0.75f;
 
 // One of the files on the device, drawn at random; nothing when none is.
-void playOneOf(const std::vector<std::string>& files) {
-  if (files.empty()) return;
-  const uint32_t index = engine::Random::getInstance()->nextBelow(static_cast<uint32_t>(files.size()));
-  SoundManagerForAdx2::sharedSoundManagerForAdx2()->playVoiceWithDurationAdx2(files[index].c_str(), 0.0f, nullptr);
-}
-
 CCSprite* rewardSprite(const std::string& path) {
   CCSprite* sprite = CCSprite::createWithTexture(Data::ResourceManager::sharedResourceManager()->getDBTexture(path, true));
   if (sprite) sprite->setScale(kRewardImageScale);
@@ -48,6 +42,12 @@ CCSprite* rewardSprite(const std::string& path) {
 CCString* countText(int count) { return CCString::createWithFormat("%d", count); }
 
 }  // namespace
+
+void PvpWork::playOneVoiceOf(const std::vector<std::string>& files) {
+  if (files.empty()) return;
+  const uint32_t index = engine::Random::getInstance()->nextBelow(static_cast<uint32_t>(files.size()));
+  SoundManagerForAdx2::sharedSoundManagerForAdx2()->playVoiceWithDurationAdx2(files[index].c_str(), 0.0f, nullptr);
+}
 
 void PvpWork::playSEVoice(int cardBattleSkillEffectId) {
   const std::string file = getSEFileName(cardBattleSkillEffectId);
@@ -62,20 +62,20 @@ void PvpWork::playVoiceSeiretu() {
   SoundManagerForAdx2::sharedSoundManagerForAdx2()->playVoiceWithDurationAdx2(rows.front().voicePath, 0.0f, nullptr);
 }
 
-void PvpWork::playSkillAttackVoice(int characterId) { playOneOf(getVoiceCandidates({ characterId }, kVoiceSkillAttack)); }
+void PvpWork::playSkillAttackVoice(int characterId) { playOneVoiceOf(getVoiceCandidates({ characterId }, kVoiceSkillAttack)); }
 
 void PvpWork::playBackMemberVoice(int cardId) {
   MCard card;
   if (!Data::CardDataWork().getMCard(&card, cardId)) return;
-  playOneOf(getVoiceCandidates({ card.characterId }, kVoiceBackMember));
+  playOneVoiceOf(getVoiceCandidates({ card.characterId }, kVoiceBackMember));
 }
 
 void PvpWork::playStartVoice(const std::vector<BattleCard>& cards) {
-  playOneOf(getVoiceCandidates(getCardCharacters(cards), kVoiceStart));
+  playOneVoiceOf(getVoiceCandidates(getCardCharacters(cards), kVoiceStart));
 }
 
 void PvpWork::playEndBattleVoice(bool win, const std::vector<BattleCard>& cards) {
-  playOneOf(getVoiceCandidates(getCardCharacters(cards), win ? kVoiceWin : kVoiceLose));
+  playOneVoiceOf(getVoiceCandidates(getCardCharacters(cards), win ? kVoiceWin : kVoiceLose));
 }
 
 bool PvpWork::createRewardListArray(CCArray* out, const std::vector<PvpReward>& rewards) {

@@ -2,8 +2,10 @@
 #include "Classes/ccb/scene/raid/RaidFeature.h"
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidBoss.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
+#include "Classes/ccb/scene/raid/RaidBossResources.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckForm.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSelectCard.h"
@@ -29,4 +31,6 @@ void RaidFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneRaidReverseDeckSelectCardBuilderLoader>("CCBSceneRaidReverseDeckSelectCard");
   SceneLoaderRegistry::add<CCBSceneRaidPreparationBuilderLoader>("CCBSceneRaidPreparation");
   SceneLoaderRegistry::add<CCBSceneRaidReversePreparationBuilderLoader>("CCBSceneRaidReversePreparation");
+  SceneLoaderRegistry::add<CCBSceneRaidBossBuilderLoader>("CCBSceneRaidBoss");
+  RaidBossResources::registerWith(SceneInterceptManager::sharedManager());
 }
