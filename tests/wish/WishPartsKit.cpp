@@ -17,6 +17,7 @@
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCNode.h"
 #include "engine/scene/CCSprite.h"
+#include "engine/ui/CCControlTypes.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
@@ -77,6 +78,90 @@ void WishPartsTest::writeHeaderBingoLayouts() const {
     sheet.child(testsupport::documentSubFile(line.member, "CCBPartsWishBingoLine.ccb"));
   }
   writeTimelineLayout("CCBPartsWishHeaderBingo", sheet, { "default", "switch" });
+}
+
+namespace {
+
+testsupport::LayoutNode button(const std::string& name, const std::string& selector, float x, float y) {
+  testsupport::LayoutNode made("CCControlButton");
+  made.member(name, kCCBTargetTypeDocumentRoot)
+      .position(x, y)
+      .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+}  // namespace
+
+void WishPartsTest::writeRouletteGaugeLayout() const {
+  testsupport::LayoutNode bar("CCBPartsGaugeBarSprite");
+  bar.member("ccbSpriteGauge_", kCCBTargetTypeDocumentRoot).anchorPoint(0, 0.5f);
+  testsupport::LayoutNode root("CCBPartsWishHeaderRouletteGauge");
+  root.contentSize(320, 544)
+      .child(popupstest::layouts::label("ccbLabelStockCount_"))
+      .child(bar)
+      .child(member("CCSprite", "ccbSpriteBg_"))
+      .child(member("CCSprite", "ccbSpriteCountZero_"))
+      .child(member("CCNode", "ccbNodeHowTo_"))
+      .child(button("ccbButtonRoulette_", "pressedRoulette:", 160, 300));
+  writeTimelineLayout("CCBPartsWishHeaderRouletteGauge", root, { "Default Timeline", "gaugeUpEffects", "gaugeMaxEffects" });
+}
+
+void WishPartsTest::writeMessageAreaLayout(const std::vector<std::pair<std::string, std::string>>& hints) const {
+  testsupport::LayoutNode root("CCBPartsWishHeaderMessageArea");
+  root.contentSize(200, 20).child(popupstest::layouts::label("ccbLabelMessage_"));
+  for (size_t index = 0; index < hints.size(); ++index) {
+    root.customString(hints[index].first, hints[index].second);
+    if (index == 0) root.customString("ccbPropSpeed_", "not a hint");
+  }
+  writeTimelineLayout("CCBPartsWishHeaderMessageArea", root, { "In", "Flow" });
+}
+
+void WishPartsTest::writeFeverTimeLayout() const {
+  testsupport::LayoutNode root("CCBPartsWishFeverTime");
+  root.child(popupstest::layouts::label("ccbLabelTime_"));
+  writeTimelineLayout("CCBPartsWishFeverTime", root, { "loop", "TimeOut" });
+}
+
+void WishPartsTest::writeSheetProgressLayout(const std::vector<std::string>& formats) const {
+  static const char* const kProperties[] = { "ccbPropProgressTextPvpWin_", "ccbPropProgressTextPvpExecute_",
+                                             "ccbPropProgressTextChallenge_", "ccbPropProgressTextMaterial_",
+                                             "ccbPropProgressTextTreasureHunt_" };
+  testsupport::LayoutNode root("CCBPartsWishHeaderSheetProgress");
+  root.contentSize(320, 544)
+      .child(popupstest::layouts::label("ccbLabelCondition_"))
+      .child(popupstest::layouts::label("ccbLabelProgress_"))
+      .child(member("CCSprite", "ccbSpriteProgressNum_"))
+      .child(button("ccbButtonLeft_", "pressedLeft:", 20, 500))
+      .child(button("ccbButtonRight_", "pressedRight:", 300, 500));
+  for (size_t kind = 0; kind < formats.size() && kind < 5; ++kind) root.customString(kProperties[kind], formats[kind]);
+  testsupport::LayoutBuilder builder;
+  builder.root(root);
+  builder.writeTo(m_sandbox.bundle(), "CCBPartsWishHeaderSheetProgress.ccbi");
+}
+
+void WishPartsTest::writeHeaderLayout(const std::vector<std::string>& formats) const {
+  writeHeaderBingoLayouts();
+  writeRouletteGaugeLayout();
+  writeMessageAreaLayout({ { "hintMessage1", "ヒント1" }, { "hintMessage2", "ヒント2" } });
+  writeFeverTimeLayout();
+  writeSheetProgressLayout(formats);
+  writeTimelineLayout("CCBPartsWishFeverBelt", testsupport::LayoutNode("CCBPartsBasicAnim"), { "loop" });
+  testsupport::LayoutNode root("CCBPartsWishHeader");
+  root.contentSize(320, 544)
+      .child(testsupport::documentSubFile("ccbPartsHeaderSheetProgress_", "CCBPartsWishHeaderSheetProgress.ccb"))
+      .child(testsupport::documentSubFile("ccbPartsCurrentHeaderBingo_", "CCBPartsWishHeaderBingo.ccb"))
+      .child(testsupport::documentSubFile("ccbPartsNextHeaderBingo_", "CCBPartsWishHeaderBingo.ccb"))
+      .child(testsupport::documentSubFile("ccbPartsWishMessageArea_", "CCBPartsWishHeaderMessageArea.ccb"))
+      .child(testsupport::documentSubFile("ccbPartsHeaderRouletteGauge_", "CCBPartsWishHeaderRouletteGauge.ccb"))
+      .child(member("CCNode", "ccbNodeFever_").visible(false))
+      .child(testsupport::documentSubFile("ccbPartsAnimFeverBelt_", "CCBPartsWishFeverBelt.ccb").visible(false))
+      .child(testsupport::documentSubFile("ccbPartsFeverTime_", "CCBPartsWishFeverTime.ccb").visible(false))
+      .child(member("CCSprite", "ccbSpriteNoticeIcon_"))
+      .child(button("ccbButtonMenu_", "pressedMenu:", 40, 40))
+      .child(button("ccbButtonBingo_", "pressedBingo:", 120, 40))
+      .child(button("ccbButtonMessage_", "messaseAreaBtnClicked:", 200, 40));
+  writeTimelineLayout("CCBPartsWishHeader", root, { "Default Timeline", "In", "Out" });
 }
 
 void WishPartsTest::writePictures(const std::vector<std::string>& names) const {

@@ -45,6 +45,16 @@ class WishPartsTest : public WishTest {
   // The header's small sheet "CCBPartsWishHeaderBingo" with its nine cells and eight line
   // decorations ("CCBPartsWishHeaderBingoMass", "CCBPartsWishBingoLine").
   void writeHeaderBingoLayouts() const;
+  // The roulette badge: its bar, stock label, badge, zero mark, how-to node and a 40 x 40 button
+  // at (160, 300).
+  void writeRouletteGaugeLayout() const;
+  // The ticker with these hint properties (name, text) in layout order and one other property.
+  void writeMessageAreaLayout(const std::vector<std::pair<std::string, std::string>>& hints) const;
+  void writeFeverTimeLayout() const;
+  // The task strip with these five formats (kinds 1 to 5); arrows at (20, 500) and (300, 500).
+  void writeSheetProgressLayout(const std::vector<std::string>& formats) const;
+  // The header with every sub-part's layout; buttons: menu (40, 40), bingo (120, 40), ticker (200, 40).
+  void writeHeaderLayout(const std::vector<std::string>& formats) const;
   // Plain pictures among the packaged files, the resource manager's placeholder included.
   void writePictures(const std::vector<std::string>& names) const;
   // Whether the sprite shows the picture of that name (as the resource manager finds it).

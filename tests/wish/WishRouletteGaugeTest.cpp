@@ -12,7 +12,6 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
-#include "tests/popups/PopupsTestKit.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TouchSimulator.h"
 #include "tests/wish/WishPartsKit.h"
@@ -21,7 +20,6 @@ namespace wishtest {
 namespace {
 
 using Gauge = CCBPartsWishHeaderRouletteGauge;
-using popupstest::layouts::label;
 
 class Pressed : public CCBPartsWishHeaderRouletteGaugeDelegate {
  public:
@@ -38,22 +36,7 @@ class WishRouletteGaugeTest : public WishPartsTest {
   void SetUp() override {
     WishPartsTest::SetUp();
     writePictures({ Gauge::kBadgeOn, Gauge::kBadgeOff });
-    testsupport::LayoutNode bar("CCBPartsGaugeBarSprite");
-    bar.member("ccbSpriteGauge_", kCCBTargetTypeDocumentRoot).anchorPoint(0, 0.5f);
-    testsupport::LayoutNode button("CCControlButton");
-    button.member("ccbButton_", kCCBTargetTypeDocumentRoot)
-        .position(160, 300)
-        .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute)
-        .propBlockCCControl("ccControl", "pressedRoulette:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-    testsupport::LayoutNode root(Gauge::kLayout);
-    root.contentSize(320, 544)
-        .child(label("ccbLabelStockCount_"))
-        .child(bar)
-        .child(member("CCSprite", "ccbSpriteBg_"))
-        .child(member("CCSprite", "ccbSpriteCountZero_"))
-        .child(member("CCNode", "ccbNodeHowTo_"))
-        .child(button);
-    writeTimelineLayout(Gauge::kLayout, root, { Gauge::kAnimName[0], Gauge::kAnimName[1], Gauge::kAnimName[2] });
+    writeRouletteGaugeLayout();
   }
   Gauge* gauge(Work::RouletteInfo start) {
     auto* part = load<Gauge, CCBPartsWishHeaderRouletteGaugeBuilderLoader>(Gauge::kLayout);
