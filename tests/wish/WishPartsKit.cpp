@@ -164,6 +164,28 @@ void WishPartsTest::writeHeaderLayout(const std::vector<std::string>& formats) c
   writeTimelineLayout("CCBPartsWishHeader", root, { "Default Timeline", "In", "Out" });
 }
 
+void WishPartsTest::writeBingoLayouts() const {
+  testsupport::LayoutNode mass("CCBPartsWishBingoMass");
+  mass.contentSize(60, 60)
+      .child(member("CCSprite", "ccbSpriteMass_"))
+      .child(popupstest::layouts::label("ccbLabelCondition_"))
+      .child(popupstest::layouts::label("ccbLabelProgress_"))
+      .child(member("CCNode", "ccbNodeClear_"))
+      .child(member("CCSprite", "ccbSpriteStar_"))
+      .child(member("CCSprite", "ccbSpriteItemIcon_"))
+      .child(member("CCSprite", "ccbSpriteClearStamp_"));
+  writeTimelineLayout("CCBPartsWishBingoMass", mass, { "default", "bingo_clear_loop", "bingo_clear_in" });
+  testsupport::LayoutNode sheet("CCBPartsWishBingo");
+  sheet.contentSize(200, 200)
+      .child(member("CCSprite", "ccbSpriteBingoSheet_"))
+      .child(popupstest::layouts::label("ccbLabelSheetNumber_"));
+  for (int massNo = 1; massNo <= 9; ++massNo) {
+    sheet.child(testsupport::documentSubFile("ccbPartsWishBingoMass" + std::to_string(massNo) + "_",
+                                             "CCBPartsWishBingoMass.ccb"));
+  }
+  writeTimelineLayout("CCBPartsWishBingo", sheet, { "default", "bingo_complete", "switch", "selectEf" });
+}
+
 void WishPartsTest::writePictures(const std::vector<std::string>& names) const {
   popupstest::writeImageTo(m_sandbox.bundle(), Data::ResourceManager::kPlaceholderImage, 4, 4);
   for (const std::string& name : names) popupstest::writeImageTo(m_sandbox.bundle(), name, 4, 4);

@@ -55,6 +55,8 @@ class WishPartsTest : public WishTest {
   void writeSheetProgressLayout(const std::vector<std::string>& formats) const;
   // The header with every sub-part's layout; buttons: menu (40, 40), bingo (120, 40), ticker (200, 40).
   void writeHeaderLayout(const std::vector<std::string>& formats) const;
+  // The full sheet "CCBPartsWishBingo" with its nine cells "CCBPartsWishBingoMass".
+  void writeBingoLayouts() const;
   // Plain pictures among the packaged files, the resource manager's placeholder included.
   void writePictures(const std::vector<std::string>& names) const;
   // Whether the sprite shows the picture of that name (as the resource manager finds it).
