@@ -80,18 +80,15 @@ void WishPartsTest::writeHeaderBingoLayouts() const {
   writeTimelineLayout("CCBPartsWishHeaderBingo", sheet, { "default", "switch" });
 }
 
-namespace {
-
-testsupport::LayoutNode button(const std::string& name, const std::string& selector, float x, float y) {
+testsupport::LayoutNode button(const std::string& name, const std::string& selector, float x, float y, int tag) {
   testsupport::LayoutNode made("CCControlButton");
   made.member(name, kCCBTargetTypeDocumentRoot)
       .position(x, y)
+      .tag(tag)
       .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute)
       .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
   return made;
 }
-
-}  // namespace
 
 void WishPartsTest::writeRouletteGaugeLayout() const {
   testsupport::LayoutNode bar("CCBPartsGaugeBarSprite");
@@ -184,6 +181,34 @@ void WishPartsTest::writeBingoLayouts() const {
                                              "CCBPartsWishBingoMass.ccb"));
   }
   writeTimelineLayout("CCBPartsWishBingo", sheet, { "default", "bingo_complete", "switch", "selectEf" });
+}
+
+void WishPartsTest::writeBingoMenuLayout() const {
+  writeBingoLayouts();
+  testsupport::LayoutNode current("CCNode");
+  current.member("ccbNodeCurrentButtons_", kCCBTargetTypeDocumentRoot)
+      .child(button("ccbCloseButton_", "pressedClose:", 40, 40))
+      .child(popupstest::layouts::label("ccbButtonLabelClose_"))
+      .child(button("ccbChangeSheetButton_", "pressedChangeSheet:", 100, 40))
+      .child(popupstest::layouts::label("ccbButtonLabelChangeSheet_"))
+      .child(button("ccbBBSButton_", "pressedBBS:", 160, 40))
+      .child(popupstest::layouts::label("ccbButtonLabelBBS_"))
+      .child(button("ccbRankingPointButton_", "pressedRankingPt:", 220, 40));
+  testsupport::LayoutNode next("CCNode");
+  next.member("ccbNodeNextButtons_", kCCBTargetTypeDocumentRoot)
+      .visible(false)
+      .child(button("ccbChangeButton_", "pressedChange:", 100, 100))
+      .child(popupstest::layouts::label("ccbButtonLabelChange_"))
+      .child(button("ccbCancelButton_", "pressedChangeCancel:", 160, 100))
+      .child(popupstest::layouts::label("ccbButtonLabelCancel_"));
+  testsupport::LayoutNode root("CCBPartsWishBingoMenu");
+  root.contentSize(320, 544)
+      .child(testsupport::documentSubFile("ccbPartsCurrentWishBingo_", "CCBPartsWishBingo.ccb").position(0, 300))
+      .child(testsupport::documentSubFile("ccbPartsNextWishBingo_", "CCBPartsWishBingo.ccb").position(160, 300))
+      .child(current)
+      .child(next)
+      .child(button("ccbHelpButton_", "helpClicked:", 280, 40));
+  writeTimelineLayout("CCBPartsWishBingoMenu", root, { "Default Timeline" });
 }
 
 void WishPartsTest::writePictures(const std::vector<std::string>& names) const {

@@ -25,6 +25,9 @@ constexpr float kTimelineSeconds = 0.2f;
 // A node of the class bound to the document root's member.
 testsupport::LayoutNode member(const std::string& className, const std::string& name, float x = 0, float y = 0);
 
+// A 40 x 40 control button bound to the document root's member, calling `selector` on touch-up.
+testsupport::LayoutNode button(const std::string& name, const std::string& selector, float x, float y, int tag = 0);
+
 // One cell of a fixture sheet: its number, task kind, target and count, and whether it is free.
 struct FixtureCell {
   int massNo;
@@ -57,6 +60,10 @@ class WishPartsTest : public WishTest {
   void writeHeaderLayout(const std::vector<std::string>& formats) const;
   // The full sheet "CCBPartsWishBingo" with its nine cells "CCBPartsWishBingoMass".
   void writeBingoLayouts() const;
+  // The bingo menu with both sheets: current-sheet buttons close (40, 40), change sheet (100, 40),
+  // board (160, 40), ranking points (220, 40); next-sheet buttons change (100, 100), cancel
+  // (160, 100); help (280, 40).
+  void writeBingoMenuLayout() const;
   // Plain pictures among the packaged files, the resource manager's placeholder included.
   void writePictures(const std::vector<std::string>& names) const;
   // Whether the sprite shows the picture of that name (as the resource manager finds it).

@@ -4,6 +4,7 @@
 #include <string>
 
 class CCBAnimationManager;
+class CCNode;
 class CCSprite;
 
 class WishPartsSupport {
@@ -14,5 +15,7 @@ class WishPartsSupport {
   // The picture through the resource manager (downloaded first; a refused name or a missing file
   // gives its placeholder); nothing for a null sprite or an empty name.
   static void setTexture(CCSprite* sprite, const std::string& name);
+  // Adds the popup with the tag to the running scene; nothing without one.
+  static void addToRunningScene(CCNode* popup, int tag);
   static bool sameName(const char* name, const char* expected);
 };
