@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/WishWork.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishBingo.h"
@@ -148,6 +149,20 @@ TEST_F(WishBingoMenuTest, ALockedSheetShowsTheMessageLeavesChangeModeAndAsksForT
   EXPECT_EQ("2", sheetNumber(part->getCurrentSheet()));
   EXPECT_EQ((std::vector<std::string> { "header 71" }), m_heard.calls);
   EXPECT_TRUE(enabled(part));
+}
+
+TEST_F(WishBingoMenuTest, AnotherWishErrorLeavesForMyPageWithTheMessage) {
+  Menu* part = menu();
+  ASSERT_NE(nullptr, part);
+  part->initBingo(bingo(kCurrent, { 1, 2, 3 }));
+  m_server.setReply(pathOf(Work::WishWork::kApiWishBingoSheetNext),
+                    LoopbackReply::json(codeReply(29010, "\"errorMessage\":\"終了しました\"")));
+  tap(100, 40);
+  tap(100, 100);
+  pump(2);
+  EXPECT_EQ(1u, m_server.requestCount());
+  EXPECT_EQ(Work::WishWork::kSceneMyPage, SceneManager::getInstance()->getErrorNextSceneId());
+  EXPECT_TRUE(part->isChangeMode());
 }
 
 TEST_F(WishBingoMenuTest, TheSheetCompletePresentationHidesTheButtonsAndClosesAtItsEnd) {

@@ -121,7 +121,9 @@ TEST(WishFeverClock, TextAndTicks) {
   EXPECT_EQ(Tick::Unchanged, clock.tick(3));
   EXPECT_EQ(Tick::Shown, clock.tick(2));
   EXPECT_EQ(Tick::Ended, clock.tick(0));
-  EXPECT_EQ(Tick::Unchanged, clock.tick(0));
+  // A count-down that starts at an end already past ends at its first tick.
+  WishFeverClock past;
+  EXPECT_EQ(Tick::Ended, past.tick(0));
 }
 
 TEST(WishRouletteGaugeLegs, AGainedSpinFillsToFullThenRestartsToTheTarget) {

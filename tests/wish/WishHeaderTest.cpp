@@ -213,6 +213,17 @@ TEST_F(WishHeaderTest, TheFeverCountsDownOnTheGameClockAndEndsOnce) {
   EXPECT_EQ((std::vector<std::string> { "fever" }), m_recorder.calls);
 }
 
+TEST_F(WishHeaderTest, AFeverEndAlreadyPastEndsAtTheFirstTick) {
+  CCBPartsWishHeader* part = header();
+  ASSERT_NE(nullptr, part);
+  part->updateFever(ZelvothTime::getAPIFormat(ZelvothTime::sharedTime()->getNowTimeJST() - 30), false);
+  EXPECT_EQ("00:00", std::string(part->getFeverTime()->getTimeLabel()->getString()));
+  step(0.5f);
+  EXPECT_FALSE(part->getFeverNode()->isVisible());
+  EXPECT_EQ((std::vector<std::string> { "fever" }), m_recorder.calls);
+  EXPECT_EQ("", CCUserDefault::sharedUserDefault()->getStringForKey(CCBPartsWishHeader::kFeverShownKey));
+}
+
 TEST_F(WishHeaderTest, TheTickerTakesItsHintsInLayoutOrderAndGoesOnAfterEachScroll) {
   CCBPartsWishHeader* part = header();
   ASSERT_NE(nullptr, part);

@@ -18,7 +18,9 @@ bool WishFeverClock::text(long seconds, std::string* out) {
 
 WishFeverClock::Tick WishFeverClock::tick(long remainingSeconds) {
   Tick result = Tick::Unchanged;
-  if (remainingSeconds < m_last) result = remainingSeconds <= 0 ? Tick::Ended : Tick::Shown;
+  if (remainingSeconds < m_last) result = Tick::Shown;
+  // An end that is already past when the count-down starts ends it too.
+  if (remainingSeconds <= 0) result = Tick::Ended;
   m_last = remainingSeconds;
   return result;
 }

@@ -11,8 +11,8 @@ class WishFeverClock {
   // "%02d:%02d" of the whole minutes and the seconds; false (text untouched) above 99 minutes.
   static bool text(long seconds, std::string* out);
 
-  // A tick with the seconds now remaining: shown when they went down, ended when they reached 0;
-  // the value is kept as the last one whichever way it moved.
+  // A tick with the seconds now remaining: shown when they went down, ended at 0 (also when the
+  // count-down starts at 0); the value is kept as the last one whichever way it moved.
   Tick tick(long remainingSeconds);
   long last() const { return m_last; }
 
