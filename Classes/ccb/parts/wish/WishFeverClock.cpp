@@ -8,9 +8,10 @@ constexpr long kMaxMinutes = 99;
 }  // namespace
 
 bool WishFeverClock::text(long seconds, std::string* out) {
+  if (seconds < 0) seconds = 0;
   const long minutes = seconds / 60;
   if (minutes > kMaxMinutes || !out) return false;
-  char buffer[8];
+  char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%02ld:%02ld", minutes, seconds % 60);
   *out = buffer;
   return true;
