@@ -211,6 +211,10 @@ TEST_F(WishHeaderTest, TheFeverCountsDownOnTheGameClockAndEndsOnce) {
   EXPECT_FALSE(part->getFeverTime()->isVisible());
   step(1.0f);
   EXPECT_EQ((std::vector<std::string> { "fever" }), m_recorder.calls);
+  part->getFeverTime()->playAnimation(CCBPartsWishFeverTime::kTimeOut);
+  EXPECT_EQ("TimeOut", timelineOf(part->getFeverTime()));
+  part->getFeverTime()->playAnimation(CCBPartsWishFeverTime::kLoop);
+  EXPECT_EQ("loop", timelineOf(part->getFeverTime()));
 }
 
 TEST_F(WishHeaderTest, AFeverEndAlreadyPastEndsAtTheFirstTick) {
