@@ -1,5 +1,8 @@
-// @file The development layouts of the wish event's top page and story list.
+// @file The development layouts of the wish event's top page, story list, header, bingo sheets, bingo
+// menu and popup contents.
 #include "tools/dev-layouts/WishDevLayouts.h"
+
+#include <string>
 
 #include "engine/layout/CCBFormat.h"
 #include "engine/ui/CCControlTypes.h"
@@ -52,6 +55,202 @@ LayoutBuilder storyPage() {
   return LayoutBuilder().root(root);
 }
 
+LayoutNode wishButton(const std::string& member, const char* selector, float x, float y, int tag = 0) {
+  LayoutNode made("CCControlButton");
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .tag(tag)
+      .position(x, y)
+      .propSize("preferedSize", P::kButtonSize, P::kButtonSize, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+LayoutNode sprite(const std::string& member, float x = 0, float y = 0) {
+  LayoutNode made = documentMember("CCSprite", member);
+  made.position(x, y);
+  return made;
+}
+
+LayoutBuilder headerBingoMass() {
+  LayoutNode root("CCBPartsWishHeaderBingoMass");
+  root.contentSize(P::kHeaderCell, P::kHeaderCell);
+  for (const char* name : { "ccbSpriteMass_", "ccbSpriteNumber_", "ccbSpriteStar_", "ccbSpriteItemIcon_",
+                            "ccbSpriteFocusNumber_", "ccbSpriteClearStamp_" }) {
+    root.child(sprite(name, P::kHeaderCell / 2, P::kHeaderCell / 2));
+  }
+  return withTimelines(root, { "default", "bingo_clear_in", "bingo_clear_loop", "bingo_focus", "bingo_focus_loop" });
+}
+
+LayoutBuilder bingoLine() {
+  return withTimelines(LayoutNode("CCBPartsBasicAnim"), { "yoko", "tate", "naname_hidari", "naname_migi" });
+}
+
+LayoutBuilder headerBingo() {
+  LayoutNode root("CCBPartsWishHeaderBingo");
+  root.contentSize(3 * P::kHeaderCell, 3 * P::kHeaderCell).child(sprite("ccbSpriteBingoSheet_", 1.5f * P::kHeaderCell, 1.5f * P::kHeaderCell));
+  for (int massNo = 1; massNo <= 9; ++massNo) {
+    const float x = static_cast<float>((massNo - 1) % 3) * P::kHeaderCell;
+    const float y = static_cast<float>(2 - (massNo - 1) / 3) * P::kHeaderCell;
+    root.child(subFile("ccbPartsBingoMass" + std::to_string(massNo) + "_", "CCBPartsWishHeaderBingoMass.ccb", x, y));
+  }
+  for (const char* line : { "ccbPartsWishBingoAnim1_3_", "ccbPartsWishBingoAnim1_7_", "ccbPartsWishBingoAnim1_9_",
+                            "ccbPartsWishBingoAnim2_8_", "ccbPartsWishBingoAnim3_7_", "ccbPartsWishBingoAnim3_9_",
+                            "ccbPartsWishBingoAnim4_6_", "ccbPartsWishBingoAnim7_9_" }) {
+    root.child(subFile(line, "CCBPartsWishBingoLine.ccb", 0, 0));
+  }
+  return withTimelines(root, { "default", "switch" });
+}
+
+LayoutBuilder sheetProgress() {
+  LayoutNode root("CCBPartsWishHeaderSheetProgress");
+  root.contentSize(P::kProgressWidth, P::kHeaderHeight)
+      .child(label("ccbLabelCondition_", 60, 50, 10))
+      .child(label("ccbLabelProgress_", 60, 30, 10))
+      .child(sprite("ccbSpriteProgressNum_", 12, 50))
+      .child(wishButton("ccbButtonLeft_", "pressedLeft:", 12, 20))
+      .child(wishButton("ccbButtonRight_", "pressedRight:", P::kProgressWidth - 12, 20))
+      .customString("ccbPropProgressTextPvpWin_", "ライバル生徒に%d回勝利")
+      .customString("ccbPropProgressTextPvpExecute_", "ライバル生徒と%d回戦う")
+      .customString("ccbPropProgressTextChallenge_", "%sを%d個作る")
+      .customString("ccbPropProgressTextMaterial_", "%sを%d個集める")
+      .customString("ccbPropProgressTextTreasureHunt_", "宝箱を%d個開く");
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder rouletteGauge() {
+  LayoutNode bar("CCBPartsGaugeBarSprite");
+  bar.member("ccbSpriteGauge_", kCCBTargetTypeDocumentRoot).position(5, 10).anchorPoint(0, 0.5f);
+  LayoutNode root("CCBPartsWishHeaderRouletteGauge");
+  root.contentSize(P::kGaugeWidth, P::kHeaderHeight)
+      .child(sprite("ccbSpriteBg_", P::kGaugeWidth / 2, 45))
+      .child(bar)
+      .child(label("ccbLabelStockCount_", P::kGaugeWidth / 2, 45))
+      .child(sprite("ccbSpriteCountZero_", P::kGaugeWidth / 2, 45))
+      .child(documentMember("CCNode", "ccbNodeHowTo_").position(P::kGaugeWidth / 2, 70))
+      .child(wishButton("ccbButtonRoulette_", "pressedRoulette:", P::kGaugeWidth / 2, 40));
+  return withTimelines(root, { "Default Timeline", "gaugeUpEffects", "gaugeMaxEffects" });
+}
+
+LayoutBuilder messageArea() {
+  LayoutNode root("CCBPartsWishHeaderMessageArea");
+  root.contentSize(kDesignWidth, P::kTickerHeight)
+      .child(label("ccbLabelMessage_", kDesignWidth / 2, P::kTickerHeight / 2, 10))
+      .customString("hintMessage1", "宝箱を開けるとビンゴが進みます")
+      .customString("hintMessage2", "ゲージが満タンになるとルーレットが回せます")
+      .customString("hintMessage3", "ライバル生徒に勝つとビンゴが進みます");
+  return withTimelines(root, { "In", "Flow" }, 3.0f);
+}
+
+LayoutBuilder feverTime() {
+  LayoutNode root("CCBPartsWishFeverTime");
+  root.child(label("ccbLabelTime_", 0, 0, 10));
+  return withTimelines(root, { "loop", "TimeOut" });
+}
+
+LayoutBuilder header() {
+  LayoutNode root("CCBPartsWishHeader");
+  root.contentSize(kDesignWidth, P::kHeaderHeight + P::kTickerHeight)
+      .position(0, kDesignHeight - P::kHeaderHeight - P::kTickerHeight)
+      .child(subFile("ccbPartsCurrentHeaderBingo_", "CCBPartsWishHeaderBingo.ccb", 4, P::kTickerHeight + 2))
+      .child(subFile("ccbPartsNextHeaderBingo_", "CCBPartsWishHeaderBingo.ccb", -kDesignWidth, P::kTickerHeight + 2))
+      .child(subFile("ccbPartsHeaderSheetProgress_", "CCBPartsWishHeaderSheetProgress.ccb", 100, P::kTickerHeight))
+      .child(subFile("ccbPartsHeaderRouletteGauge_", "CCBPartsWishHeaderRouletteGauge.ccb", 240, P::kTickerHeight))
+      .child(subFile("ccbPartsWishMessageArea_", "CCBPartsWishHeaderMessageArea.ccb", 0, 0))
+      .child(documentMember("CCNode", "ccbNodeFever_").visible(false))
+      .child(subFile("ccbPartsAnimFeverBelt_", "CCBPartsWishFeverBelt.ccb", 160, P::kTickerHeight).visible(false))
+      .child(subFile("ccbPartsFeverTime_", "CCBPartsWishFeverTime.ccb", 200, P::kTickerHeight + 8).visible(false))
+      .child(sprite("ccbSpriteNoticeIcon_", 306, P::kHeaderHeight + P::kTickerHeight - 6))
+      .child(wishButton("ccbButtonMenu_", "pressedMenu:", 296, P::kTickerHeight + 50))
+      .child(wishButton("ccbButtonBingo_", "pressedBingo:", 50, P::kTickerHeight + 45))
+      .child(wishButton("ccbButtonMessage_", "messaseAreaBtnClicked:", kDesignWidth / 2, P::kTickerHeight / 2));
+  return withTimelines(root, { "Default Timeline", "In", "Out" });
+}
+
+LayoutBuilder bingoMass() {
+  LayoutNode root("CCBPartsWishBingoMass");
+  root.contentSize(P::kSheetCell, P::kSheetCell)
+      .child(sprite("ccbSpriteMass_", P::kSheetCell / 2, P::kSheetCell / 2))
+      .child(label("ccbLabelCondition_", P::kSheetCell / 2, 50, 8))
+      .child(label("ccbLabelProgress_", P::kSheetCell / 2, 10, 10))
+      .child(documentMember("CCNode", "ccbNodeClear_"))
+      .child(sprite("ccbSpriteStar_", 12, 60))
+      .child(sprite("ccbSpriteItemIcon_", P::kSheetCell / 2, 32))
+      .child(sprite("ccbSpriteClearStamp_", P::kSheetCell / 2, P::kSheetCell / 2));
+  return withTimelines(root, { "default", "bingo_clear_loop", "bingo_clear_in" });
+}
+
+LayoutBuilder bingoSheet() {
+  LayoutNode root("CCBPartsWishBingo");
+  root.contentSize(3 * P::kSheetCell, 3 * P::kSheetCell + 20)
+      .child(sprite("ccbSpriteBingoSheet_", 1.5f * P::kSheetCell, 1.5f * P::kSheetCell))
+      .child(label("ccbLabelSheetNumber_", 1.5f * P::kSheetCell, 3 * P::kSheetCell + 10));
+  for (int massNo = 1; massNo <= 9; ++massNo) {
+    const float x = static_cast<float>((massNo - 1) % 3) * P::kSheetCell;
+    const float y = static_cast<float>(2 - (massNo - 1) / 3) * P::kSheetCell;
+    root.child(subFile("ccbPartsWishBingoMass" + std::to_string(massNo) + "_", "CCBPartsWishBingoMass.ccb", x, y));
+  }
+  return withTimelines(root, { "default", "bingo_complete", "switch", "selectEf" });
+}
+
+LayoutBuilder bingoMenu() {
+  LayoutNode current = documentMember("CCNode", "ccbNodeCurrentButtons_");
+  current.child(wishButton("ccbCloseButton_", "pressedClose:", 40, P::kMenuButtonY))
+      .child(label("ccbButtonLabelClose_", 40, P::kMenuButtonY))
+      .child(wishButton("ccbChangeSheetButton_", "pressedChangeSheet:", 120, P::kMenuButtonY))
+      .child(label("ccbButtonLabelChangeSheet_", 120, P::kMenuButtonY))
+      .child(wishButton("ccbBBSButton_", "pressedBBS:", 200, P::kMenuButtonY))
+      .child(label("ccbButtonLabelBBS_", 200, P::kMenuButtonY))
+      .child(wishButton("ccbRankingPointButton_", "pressedRankingPt:", 280, P::kMenuButtonY));
+  LayoutNode next = documentMember("CCNode", "ccbNodeNextButtons_");
+  next.visible(false)
+      .child(wishButton("ccbChangeButton_", "pressedChange:", 110, P::kMenuButtonY))
+      .child(label("ccbButtonLabelChange_", 110, P::kMenuButtonY))
+      .child(wishButton("ccbCancelButton_", "pressedChangeCancel:", 210, P::kMenuButtonY))
+      .child(label("ccbButtonLabelCancel_", 210, P::kMenuButtonY));
+  LayoutNode root("CCBPartsWishBingoMenu");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 30, 70))
+      .child(subFile("ccbPartsCurrentWishBingo_", "CCBPartsWishBingo.ccb", 5, 140))
+      .child(subFile("ccbPartsNextWishBingo_", "CCBPartsWishBingo.ccb", 165, 140).scale(0.5f, 0.5f))
+      .child(current)
+      .child(next)
+      .child(wishButton("ccbButtonHelp_", "helpClicked:", 296, 440));
+  return withTimelines(root, { "Default Timeline" });
+}
+
+LayoutBuilder containerMenu() {
+  LayoutNode root("CCBPartsWishContainerMenu");
+  root.contentSize(P::kContainerWidth, 200)
+      .child(wishButton("ccbCtlBtnLeftTop_", "pressedWishBtn:", 60, 160))
+      .child(wishButton("ccbCtlBtnRightTop_", "pressedBbs:", 200, 160))
+      .child(wishButton("ccbCtlBtn1_", "pressedMenuButton:", 40, 60, P::kMenuSceneMyPage))
+      .child(wishButton("ccbCtlBtn2_", "pressedMenuButton:", 100, 60, P::kMenuSceneWishTop))
+      .child(wishButton("ccbCtlBtn3_", "pressedMenuButton:", 160, 60, P::kMenuSceneEventStory))
+      .child(wishButton("ccbCtlBtn4_", "pressedMenuButton:", 220, 60, P::kMenuHelp))
+      .child(sprite("ccbSpriteNoticeIcon_", 220, 180));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder containerBingo() {
+  LayoutNode root("CCBPartsWishContainerBingo");
+  root.contentSize(P::kContainerWidth, 60).child(label("ccbLabelRankingPoint_", P::kContainerWidth / 2, 30, 16));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder containerMaterialGet() {
+  LayoutNode single = documentMember("CCNode", "ccbNodeSingle_");
+  single.contentSize(P::kContainerWidth, 90)
+      .child(sprite("ccbSpriteThumb_", 40, 45))
+      .child(label("ccbLabelMaterialName_", 150, 70))
+      .child(label("ccbLabelMaterialCountGet_", 150, 45))
+      .child(label("ccbLabelMaterialCountBefore_", 120, 20))
+      .child(label("ccbLabelMaterialCountAfter_", 200, 20))
+      .child(label("ccbLabelFreeGet_", 150, 5));
+  LayoutNode root("CCBPartsWishContainerMaterialGet");
+  root.contentSize(P::kContainerWidth, 120).child(single).child(documentMember("CCNode", "ccbNodeMulti_").visible(false));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
@@ -59,6 +258,21 @@ std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
     { "CCBSceneWishTop.ccbi", topScene() },
     { "CCBSceneWishEventStory.ccbi", storyScene() },
     { "CCBPartsWishEventStory.ccbi", storyPage() },
+    { "CCBPartsWishHeaderBingoMass.ccbi", headerBingoMass() },
+    { "CCBPartsWishBingoLine.ccbi", bingoLine() },
+    { "CCBPartsWishHeaderBingo.ccbi", headerBingo() },
+    { "CCBPartsWishHeaderSheetProgress.ccbi", sheetProgress() },
+    { "CCBPartsWishHeaderRouletteGauge.ccbi", rouletteGauge() },
+    { "CCBPartsWishHeaderMessageArea.ccbi", messageArea() },
+    { "CCBPartsWishFeverTime.ccbi", feverTime() },
+    { "CCBPartsWishFeverBelt.ccbi", withTimelines(LayoutNode("CCBPartsBasicAnim"), { "loop" }) },
+    { "CCBPartsWishHeader.ccbi", header() },
+    { "CCBPartsWishBingoMass.ccbi", bingoMass() },
+    { "CCBPartsWishBingo.ccbi", bingoSheet() },
+    { "CCBPartsWishBingoMenu.ccbi", bingoMenu() },
+    { "CCBPartsWishContainerMenu.ccbi", containerMenu() },
+    { "CCBPartsWishContainerBingo.ccbi", containerBingo() },
+    { "CCBPartsWishContainerMaterialGet.ccbi", containerMaterialGet() },
   };
 }
 

@@ -1,0 +1,34 @@
+// @file What the wish parts share.
+#include "Classes/ccb/parts/wish/WishPartsSupport.h"
+
+#include <cstring>
+
+#include "Classes/core/sound/SoundManager.h"
+#include "Classes/network/ResourceManager.h"
+#include "engine/layout/CCBAnimationManager.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
+#include "engine/scene/CCSprite.h"
+
+void WishPartsSupport::runTimeline(CCBAnimationManager* manager, const char* name) {
+  if (manager && name) manager->runAnimationsForSequenceNamed(name);
+}
+
+void WishPartsSupport::playSe(const char* file) { SoundManager::sharedSoundManager()->playSe(file, false); }
+
+void WishPartsSupport::setTexture(CCSprite* sprite, const std::string& name) {
+  if (!sprite || name.empty()) return;
+  CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true);
+  if (texture) sprite->setTexture(texture);
+}
+
+void WishPartsSupport::addToRunningScene(CCNode* popup, int tag) {
+  CCScene* running = CCDirector::sharedDirector()->getRunningScene();
+  if (!popup || !running) return;
+  popup->setTag(tag);
+  running->addChild(popup);
+}
+
+bool WishPartsSupport::sameName(const char* name, const char* expected) {
+  return name && expected && std::strcmp(name, expected) == 0;
+}

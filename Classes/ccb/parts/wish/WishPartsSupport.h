@@ -1,0 +1,21 @@
+// @file What the wish parts share: timelines, sound effects and downloaded pictures on sprites.
+#pragma once
+
+#include <string>
+
+class CCBAnimationManager;
+class CCNode;
+class CCSprite;
+
+class WishPartsSupport {
+ public:
+  // Runs the timeline when there is a player; the player logs a name it does not have.
+  static void runTimeline(CCBAnimationManager* manager, const char* name);
+  static void playSe(const char* file);
+  // The picture through the resource manager (downloaded first; a refused name or a missing file
+  // gives its placeholder); nothing for a null sprite or an empty name.
+  static void setTexture(CCSprite* sprite, const std::string& name);
+  // Adds the popup with the tag to the running scene; nothing without one.
+  static void addToRunningScene(CCNode* popup, int tag);
+  static bool sameName(const char* name, const char* expected);
+};

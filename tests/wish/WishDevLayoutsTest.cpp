@@ -1,0 +1,97 @@
+// @file The wish header, bingo menu and popup contents read from the development layouts: every
+// member binds, the header shows a sheet and its buttons answer through the touch dispatcher.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/ccb/parts/wish/CCBPartsWishBingo.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishBingoMenu.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishContainerBingo.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishContainerMaterialGet.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishContainerMenu.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishHeader.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishHeaderBingo.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishHeaderDelegate.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishHeaderMessageArea.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishHeaderSheetProgress.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "engine/ui/CCControlButton.h"
+#include "tests/support/TouchSimulator.h"
+#include "tests/wish/WishPartsKit.h"
+#include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/WishDevLayouts.h"
+
+namespace wishtest {
+namespace {
+
+using P = devlayouts::WishPoints;
+
+class Pressed : public CCBPartsWishHeaderDelegate {
+ public:
+  void pressedWishHeaderMenu() override { calls.push_back("menu"); }
+  void pressedWishHeaderBingo() override { calls.push_back("bingo"); }
+  void pressedWishHeaderRoulette(Work::RouletteInfo) override { calls.push_back("roulette"); }
+  void pressedMessageAreaText() override { calls.push_back("message"); }
+  void feverEnded() override {}
+  std::vector<std::string> calls;
+};
+
+class WishDevLayoutsTest : public WishPartsTest {
+ protected:
+  void SetUp() override {
+    WishPartsTest::SetUp();
+    for (const auto& [name, layout] : devlayouts::wishLayouts()) layout.writeTo(m_sandbox.bundle(), name);
+    addSheet(80, 1, plainCells({ 5 }));
+  }
+  static size_t bindingErrors() { return logLines("function:onAssignCCBMemberVariable"); }
+};
+
+TEST_F(WishDevLayoutsTest, TheHeaderBindsEveryMemberShowsASheetAndAnswersItsButtons) {
+  const size_t errors = bindingErrors();
+  auto* header = load<CCBPartsWishHeader, CCBPartsWishHeaderBuilderLoader>(CCBPartsWishHeader::kLayout);
+  ASSERT_NE(nullptr, header);
+  EXPECT_EQ(errors, bindingErrors());
+  const std::vector<bool> bound { header->getSheetProgress() != nullptr, header->getCurrentBingo() != nullptr,
+                                   header->getNextBingo() != nullptr,      header->getMessageArea() != nullptr,
+                                   header->getRouletteGauge() != nullptr,  header->getFeverNode() != nullptr,
+                                   header->getFeverBelt() != nullptr,      header->getFeverTime() != nullptr,
+                                   header->getNoticeIcon() != nullptr };
+  EXPECT_EQ(std::vector<bool>(bound.size(), true), bound);
+  Pressed pressed;
+  header->setDelegate(&pressed);
+  header->initHeader(bingo(80, { 1, 5 }));
+  EXPECT_EQ(2, header->getFeaturedCell());
+  EXPECT_EQ("ライバル生徒に5回勝利", std::string(header->getSheetProgress()->getConditionLabel()->getString()));
+  EXPECT_EQ(3u, header->getMessageArea()->getLayoutHints().size());
+  const float top = devlayouts::kDesignHeight - P::kHeaderHeight - P::kTickerHeight;
+  testsupport::TouchSimulator finger;
+  finger.tap(CCPoint(296, top + P::kTickerHeight + 50));
+  finger.tap(CCPoint(50, top + P::kTickerHeight + 45));
+  EXPECT_EQ((std::vector<std::string> { "menu", "bingo" }), pressed.calls);
+}
+
+TEST_F(WishDevLayoutsTest, TheBingoMenuAndThePopupContentsBindEveryMember) {
+  const size_t errors = bindingErrors();
+  auto* menu = load<CCBPartsWishBingoMenu, CCBPartsWishBingoMenuBuilderLoader>(CCBPartsWishBingoMenu::kLayout);
+  ASSERT_NE(nullptr, menu);
+  ASSERT_NE(nullptr, menu->getCurrentSheet());
+  ASSERT_NE(nullptr, menu->getNextSheet());
+  menu->initBingo(bingo(80, { 1 }));
+  EXPECT_EQ("1", std::string(menu->getCurrentSheet()->getSheetNumber()->getString()));
+  auto* contents = load<CCBPartsWishContainerMenu, CCBPartsWishContainerMenuBuilderLoader>(CCBPartsWishContainerMenu::kLayout);
+  ASSERT_NE(nullptr, contents);
+  EXPECT_EQ(P::kMenuHelp, contents->getButton(5)->getTag());
+  auto* points = load<CCBPartsWishContainerBingo, CCBPartsWishContainerBingoBuilderLoader>(CCBPartsWishContainerBingo::kLayout);
+  ASSERT_NE(nullptr, points);
+  points->setLabelInfo(1200);
+  EXPECT_STREQ("1,200pt", points->getPointsLabel()->getString());
+  auto* material = load<CCBPartsWishContainerMaterialGet, CCBPartsWishContainerMaterialGetBuilderLoader>(
+      CCBPartsWishContainerMaterialGet::kLayout);
+  ASSERT_NE(nullptr, material);
+  EXPECT_NE(nullptr, material->getAfterLabel());
+  EXPECT_EQ(errors, bindingErrors());
+}
+
+}  // namespace
+}  // namespace wishtest
