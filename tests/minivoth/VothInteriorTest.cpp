@@ -18,12 +18,12 @@
 #include "tests/support/QuietSceneTest.h"
 #include "tests/support/ScopedFileSandbox.h"
 #include "tests/support/TouchSimulator.h"
+#include "tests/minivoth/VothInteriorTestKit.h"
 
 namespace minivothtest {
 namespace {
 
-using testsupport::LayoutBuilder;
-using testsupport::LayoutNode;
+using namespace interiorkit;
 
 constexpr int kBench = 12;       // 2 × 1 floor piece with a top wall, two gimmick masses, capacity 2
 constexpr int kTallShelf = 14;   // 1 × 2, no capacity
@@ -31,87 +31,23 @@ constexpr float kHolderX = 100;
 constexpr float kHolderY = 200;
 const CCPoint kButtonCentre(kHolderX + 30, kHolderY + 15);
 
-LayoutNode owned(const std::string& className, const std::string& member) {
-  LayoutNode node(className);
-  node.member(member, kCCBTargetTypeDocumentRoot);
-  return node;
-}
-
-LayoutNode placedAt(const std::string& className, float x, float y, int tag) {
-  LayoutNode node(className);
-  node.position(x, y).tag(tag);
-  return node;
-}
-
-class Recorder : public CCBPartsInteriorBaseDelegate {
- public:
-  void interiorBaseClicked(TInteriorData data) override { clicks.push_back(data); }
-  void interiorBaseLongTapped(TInteriorData data) override { longTaps.push_back(data); }
-  void interiorBaseControl(int, unsigned int) override {}
-  void interiorBaseMoved(int tag, CCTouch*) override { moves.push_back(tag); }
-  void interiorBaseMoveEnded(int tag, CCTouch*) override { moveEnds.push_back(tag); }
-  std::vector<TInteriorData> clicks;
-  std::vector<TInteriorData> longTaps;
-  std::vector<int> moves;
-  std::vector<int> moveEnds;
-};
-
 class VothInteriorTest : public testsupport::QuietSceneTest {
  protected:
   void SetUp() override {
     QuietSceneTest::SetUp();
     m_files = std::make_unique<testsupport::ScopedFileSandbox>();
-    writeHolder("CCBPartsVothInterior.ccbi");
-    writeHolder("CCBPartsVothInteriorWall.ccbi");
-    writeBase("CCBPartsVothInterior12.ccbi", 2, 1, true, 2, true);
-    writeBase("CCBPartsVothInteriorWall12.ccbi", 2, 1, false, 0, true);
-    writeBase("CCBPartsVothInterior14.ccbi", 1, 2, false, -1, true);
-    writeBase("CCBPartsVothInteriorWall15.ccbi", 1, 1, false, 0, false);
-    LayoutNode arrow("CCBPartsVothInteriorArrow");
-    arrow.child(owned("CCSprite", "ccbSpriteArrow_"));
-    LayoutBuilder().sequence("Default Timeline", 0.5f).root(arrow).writeTo(m_files->bundle(), "CCBPartsVothInteriorArrow.ccbi");
+    const testsupport::TempDir& dir = m_files->bundle();
+    writeHolder(dir, "CCBPartsVothInterior.ccbi");
+    writeHolder(dir, "CCBPartsVothInteriorWall.ccbi");
+    writeBase(dir, "CCBPartsVothInterior12.ccbi", { 2, 1, true, 2, true, true });
+    writeBase(dir, "CCBPartsVothInteriorWall12.ccbi", { 2, 1, false, 0, true, true });
+    writeBase(dir, "CCBPartsVothInterior14.ccbi", { 1, 2, false, -1, true, true });
+    writeBase(dir, "CCBPartsVothInteriorWall15.ccbi", { 1, 1, false, 0, false, true });
+    writeArrow(dir);
   }
   void TearDown() override {
     m_files.reset();
     QuietSceneTest::TearDown();
-  }
-
-  void writeHolder(const std::string& file) {
-    LayoutNode root("CCBPartsVothInterior");
-    LayoutNode skew = owned("CCNode", "ccbNodeInteriorSkew_");
-    skew.child(owned("CCNode", "ccbNodeInteriorParent_"));
-    root.child(skew);
-    LayoutBuilder().root(root).writeTo(m_files->bundle(), file);
-  }
-
-  // capacity −1 leaves useCapacity_ out of the layout.
-  void writeBase(const std::string& file, int sizeX, int sizeY, bool wallTop, int capacity, bool withReverse) {
-    LayoutNode root("CCBPartsInteriorBase");
-    root.customInt("massSizeX_", sizeX).customInt("massSizeY_", sizeY).customBool("wallTop_", wallTop);
-    if (capacity >= 0) root.customInt("useCapacity_", capacity);
-    root.child(owned("CCLayerColor", "ccbLayerAnchor_"));
-    LayoutNode ruler = owned("CCNode", "ccbNodeRuler_");
-    ruler.child(LayoutNode("CCSprite"));
-    root.child(ruler);
-    LayoutNode gimmicks = owned("CCNode", "ccbNodeGimikList_");
-    gimmicks.child(placedAt("CCNode", 15, 0, 7)).child(placedAt("CCNode", 0, 30, 9));
-    root.child(gimmicks);
-    LayoutNode art = owned("CCNode", "ccbNodeInteriorList_");
-    art.child(owned("CCSprite", "ccbSpriteInterior_"));
-    root.child(art);
-    if (withReverse) {
-      LayoutNode reverse = owned("CCNode", "ccbNodeReverse_");
-      reverse.child(LayoutNode("CCSprite"));
-      root.child(reverse);
-    }
-    LayoutNode button = owned("CCControlButton", "ccbBtnInterior_");
-    button.position(30, 15)
-        .propSize("preferedSize", 60, 30, kCCBSizeTypeAbsolute)
-        .propBlockCCControl("ccControl", "interiorObjClicked:", kCCBTargetTypeDocumentRoot,
-                            CCControlEventTouchDown | CCControlEventTouchUpInside);
-    root.child(button);
-    LayoutBuilder().sequence("in", 0.2f).sequence("out", 0.2f).sequence("out2", 0.3f).root(root).writeTo(
-        m_files->bundle(), file);
   }
 
   // A holder with its base on the running scene at (100, 200).
