@@ -11,6 +11,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCScene.h"
+#include "engine/ui/CCScrollView.h"
 #include "tests/minivoth/MiniRoomTestSupport.h"
 #include "tests/minivoth/VothInteriorTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -334,6 +335,73 @@ TEST_F(VothRoomTest, AWallEditMovesAcrossTheWallsAtTheirLimits) {
   EXPECT_EQ(700000 + 241, room->getGrid().wallCell(14, 0));
   EXPECT_EQ(700000 + 241, room->getGrid().wallCell(15, 0));
   EXPECT_EQ(nullptr, room->getWallLeftNode()->getChildByTag(CCBPartsRoom::kLeftWallGridTag));
+}
+
+TEST_F(VothRoomTest, DragsSnapAndClampAndAnEdgeRestScrollsTwentyEveryTenthOfASecond) {
+  handOver();
+  CCBPartsRoom* room = CCBPartsRoom::createFromCCB();
+  ASSERT_NE(nullptr, room);
+  room->setDelegate(&recorder);
+  room->setScale(kRoomScale);
+  room->setPosition(CCPoint(300, 300));
+  CCScrollView* view = CCScrollView::create(CCSize(320, 544));
+  view->getContainer()->setContentSize(CCSize(1000, 1000));
+  view->getContainer()->addChild(room);
+  view->setContentOffset(CCPoint(-300, -300));
+  m_scene->addChild(view);
+  testsupport::advanceFrames(1);
+  finger.tap(floorInteriorButton(60, 90));
+  ASSERT_EQ(1u, recorder.clicks.size());
+  room->setRoomMode(CCBPartsRoom::kRoomFloorEdit);
+  auto* bench = dynamic_cast<CCBPartsVothInterior*>(room->getSelectedInterior());
+  ASSERT_NE(nullptr, bench);
+
+  // Floor point (holder + (30, 10)) lies on the bench: the drag starts and snaps to (90, 60).
+  finger.down(CCPoint(45, 50));
+  finger.move(CCPoint(47, 50));
+  EXPECT_TRUE(room->isDragging());
+  EXPECT_FALSE(view->isTouchEnabled()) << "the scroll view rests while an interior is dragged";
+  EXPECT_FLOAT_EQ(90, bench->getPosition().x);
+  EXPECT_FLOAT_EQ(60, bench->getPosition().y);
+  finger.move(CCPoint(260, 300));  // floor point (520, 600): clamped to (420, 450)
+  EXPECT_FLOAT_EQ(420, bench->getPosition().x);
+  EXPECT_FLOAT_EQ(450, bench->getPosition().y);
+  EXPECT_EQ(16, room->getSelectedData().positionY) << "the clamped spot is free";
+
+  finger.move(CCPoint(60, 200));  // floor point (120, 400): snapped to (120, 360)
+  EXPECT_FLOAT_EQ(120, bench->getPosition().x);
+  EXPECT_FLOAT_EQ(360, bench->getPosition().y);
+  finger.move(CCPoint(20, 200));  // near the left edge
+  for (int tick = 1; tick <= 3; ++tick) {
+    const CCPoint before = view->getContentOffset();
+    testsupport::advanceFrames(6);
+    EXPECT_FLOAT_EQ(before.x + 20, view->getContentOffset().x) << "tick " << tick;
+    EXPECT_FLOAT_EQ(before.y, view->getContentOffset().y) << "tick " << tick;
+  }
+  EXPECT_FLOAT_EQ(0, bench->getPosition().x) << "re-placed under the resting finger as the view moves";
+  finger.up(CCPoint(20, 200));
+  EXPECT_FALSE(room->isDragging());
+  EXPECT_TRUE(view->isTouchEnabled());
+  const CCPoint rested = view->getContentOffset();
+  testsupport::advanceFrames(12);
+  EXPECT_FLOAT_EQ(rested.x, view->getContentOffset().x) << "no scrolling after the touch ends";
+}
+
+TEST_F(VothRoomTest, WalkersTakeTheirPlaceInTheDrawingOrderBetweenInteriors) {
+  handOver();
+  CCBPartsRoom* room = openRoom();
+  ASSERT_NE(nullptr, room);
+  CCNode* behind = CCNode::create();
+  behind->setPosition(CCPoint(105, 135));  // mass (4, 5), behind the bench at (3, 4)
+  room->getMapNode()->addChild(behind, 0, CCBPartsRoom::kWalkerTagBase + 1);
+  CCNode* front = CCNode::create();
+  front->setPosition(CCPoint(285, 45));  // mass (10, 2)
+  room->getMapNode()->addChild(front, 0, CCBPartsRoom::kWalkerTagBase + 2);
+  room->sortZorderFloor();
+  EXPECT_EQ(256, behind->getZOrder());
+  EXPECT_EQ(258, room->getMapNode()->getChildByTag(52)->getZOrder());
+  EXPECT_EQ(293, room->getMapNode()->getChildByTag(16 * 8 + 8)->getZOrder());
+  EXPECT_EQ(311, front->getZOrder());
 }
 
 }  // namespace
