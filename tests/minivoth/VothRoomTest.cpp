@@ -402,6 +402,36 @@ TEST_F(VothRoomTest, WalkersTakeTheirPlaceInTheDrawingOrderBetweenInteriors) {
   EXPECT_EQ(258, room->getMapNode()->getChildByTag(52)->getZOrder());
   EXPECT_EQ(293, room->getMapNode()->getChildByTag(16 * 8 + 8)->getZOrder());
   EXPECT_EQ(311, front->getZOrder());
+
+  CCNode* sitting = CCNode::create();
+  sitting->setPosition(CCPoint(225, 225));  // on the chair's cell (7, 7)
+  room->getMapNode()->addChild(sitting, 0, CCBPartsRoom::kWalkerTagBase + 3);
+  room->sortZorderFloor();
+  EXPECT_EQ(room->getMapNode()->getChildByTag(16 * 8 + 8)->getZOrder(), sitting->getZOrder())
+      << "a walker on an interior's cell takes its order";
+}
+
+TEST_F(VothRoomTest, AVisitedRoomShowsTheVisitedPlayersInteriors) {
+  Data::MinivothGameData record;
+  record.roomGet.interiorPositionList = { { TInteriorData::kPositionFloor, { placement(kBench, 3, 4, "u-12") } } };
+  record.roomVisit.targetUserId = 999;
+  record.roomVisit.interiorPositionList = {
+    { TInteriorData::kPositionFloor, { placement(kChair, 2, 2, "v-20"), placement(kBench, 5, 5, "v-12", true) } },
+  };
+  Data::GameDataManager* manager = Data::GameDataManager::sharedManager();
+  manager->setMinivothGameData(&record);
+  manager->m_minivothVisitFlag = true;
+  CCBPartsRoom* room = openRoom();
+  manager->m_minivothVisitFlag = false;
+  ASSERT_NE(nullptr, room);
+  EXPECT_EQ(999, room->getRoomUserId());
+  EXPECT_EQ(nullptr, room->getMapNode()->getChildByTag(52)) << "not the own room's bench";
+  ASSERT_NE(nullptr, room->getMapNode()->getChildByTag(16 * 2 + 2));
+  auto* bench = dynamic_cast<CCBPartsVothInterior*>(room->getMapNode()->getChildByTag(16 * 5 + 5));
+  ASSERT_NE(nullptr, bench);
+  EXPECT_TRUE(bench->getInteriorBase()->isMirror());
+  EXPECT_EQ(700000 + 85, room->getGrid().floorCell(4, 3)) << "the mirrored bench reaches down in y";
+  EXPECT_EQ(2u, room->getInteriorPosition().interiorList.size());
 }
 
 }  // namespace

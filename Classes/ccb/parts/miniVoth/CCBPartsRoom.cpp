@@ -282,6 +282,16 @@ void CCBPartsRoom::sortZorderFloor() {
     if (CCNode* node = map->getChildByTag(16 * e.x + e.y)) return node;
     return map->getChildByTag(kWalkerTagBase + e.slot + 1);
   });
+  // A walker standing on an interior's cell (using it) draws at that interior's order. Moving
+  // a walker off an absent character's mass belongs to the walkers' control.
+  for (int deck = 1; deck <= 8; ++deck) {
+    CCNode* walker = map->getChildByTag(kWalkerTagBase + deck);
+    if (!walker) continue;
+    const int code = m_grid.floorCell(static_cast<int>(walker->getPosition().x) / kMass,
+                                      static_cast<int>(walker->getPosition().y) / kMass);
+    if (code <= VothRoomGrid::kOccupiedCode) continue;
+    if (CCNode* used = map->getChildByTag(code - VothRoomGrid::kOccupiedCode)) walker->setZOrder(used->getZOrder());
+  }
 }
 
 // ---- modes
