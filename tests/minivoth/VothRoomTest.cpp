@@ -434,5 +434,71 @@ TEST_F(VothRoomTest, AVisitedRoomShowsTheVisitedPlayersInteriors) {
   EXPECT_EQ(2u, room->getInteriorPosition().interiorList.size());
 }
 
+TEST_F(VothRoomTest, ADecorationPreviewReplacesAtOnceAndCancelPutsBackTheOneInUse) {
+  const testsupport::TempDir& dir = m_files->bundle();
+  LayoutNode preview("CCBPartsVothInteriorOther");
+  preview.child(placedAt("CCNode", 0, 0, 99));
+  LayoutBuilder().root(preview).writeTo(dir, "CCBPartsVothInteriorLandscape9.ccbi");
+  LayoutNode tree("CCBPartsVothInteriorOther");
+  tree.child(owned("CCNode", "ccbNodeDistance01_")).child(owned("CCNode", "ccbNodeDistance02_"));
+  LayoutBuilder().root(tree).writeTo(dir, "CCBPartsVothInteriorTree5.ccbi");
+  masterRow(5, TInteriorData::kPositionTree, 0);
+  masterRow(9, TInteriorData::kPositionLandscape, 0);
+  IUserMinivothInterior inUse {};
+  inUse.userId = kMyUserId;
+  inUse.minivothInteriorId = kLandscape;
+  inUse.positionX = 1;
+  inUse.positionY = 1;
+  std::string("u-3").copy(inUse.userMinivothInteriorId, sizeof inUse.userMinivothInteriorId - 1);
+  insertRow(inUse);
+  Data::MinivothGameData record;
+  record.roomGet.interiorPositionList = {
+    { TInteriorData::kPositionLandscape, { placement(kLandscape, 1, 1, "u-3") } },
+    { TInteriorData::kPositionTree, { placement(5, 1, 1, "u-5") } },
+  };
+  Data::GameDataManager::sharedManager()->setMinivothGameData(&record);
+  CCBPartsRoom* room = openRoom();
+  ASSERT_NE(nullptr, room);
+  CCNode* landscapes = room->getDecorationNode(TInteriorData::kPositionLandscape);
+
+  room->updateTreeDistance(12);
+  auto* treePart = dynamic_cast<CCBPartsVothInteriorOther*>(room->getDecorationNode(TInteriorData::kPositionTree)->getChildByTag(1));
+  ASSERT_NE(nullptr, treePart);
+  EXPECT_FLOAT_EQ(12, treePart->getDistance01()->getPosition().x);
+  EXPECT_FLOAT_EQ(-12, treePart->getDistance02()->getPosition().x);
+
+  MMinivothInterior shop {};
+  shop.minivothInteriorId = 9;
+  room->addShopInterior(shop, TInteriorData::kPositionLandscape);
+  EXPECT_EQ(CCBPartsRoom::kRoomTouchOff, room->getRoomMode());
+  ASSERT_EQ(1u, landscapes->getChildrenCount());
+  EXPECT_NE(nullptr, landscapes->getChildByTag(1)->getChildByTag(99)) << "the preview shows at once";
+  EXPECT_TRUE(room->needsToSettingInterior());
+  EXPECT_EQ(1, room->getSelectedData().positionX);
+  EXPECT_EQ(9, room->getSelectedData().minivothInteriorId);
+  room->cancelInteriorEdit();
+  ASSERT_EQ(1u, landscapes->getChildrenCount());
+  EXPECT_EQ(nullptr, landscapes->getChildByTag(1)->getChildByTag(99)) << "the landscape in use is back";
+  EXPECT_EQ(CCBPartsRoom::kRoomNormal, room->getRoomMode());
+}
+
+TEST_F(VothRoomTest, BlurCoversTheInteriorsInFrontOfTheSelectedWalker) {
+  handOver();
+  CCBPartsRoom* room = openRoom();
+  ASSERT_NE(nullptr, room);
+  CCNode* walker = CCNode::create();
+  walker->setPosition(CCPoint(75, 165));  // column 2, row 5
+  room->getMapNode()->addChild(walker, 0, CCBPartsRoom::kWalkerTagBase + 1);
+  auto artOf = [room](int tag) {
+    return dynamic_cast<CCBPartsVothInterior*>(room->getMapNode()->getChildByTag(tag))->getInteriorBase()->artSprites(false).front();
+  };
+  room->setBlurInterior(true, 0);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(0, artOf(52)->getOpacity()) << "the bench at column 2, row 3";
+  EXPECT_EQ(255, artOf(16 * 8 + 8)->getOpacity()) << "the chair at column 7 is out of reach";
+  room->setBlurOffInterior();
+  EXPECT_EQ(255, artOf(52)->getOpacity());
+}
+
 }  // namespace
 }  // namespace minivothtest
