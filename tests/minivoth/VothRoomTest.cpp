@@ -8,7 +8,13 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoom.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInterior.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorOther.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapWeather.h"
 #include "Classes/core/GameDataManager.h"
+#include "data/master/school/MEventTimeZone.h"
+#include "data/master/school/MMapWeather.h"
+#include "data/master/school/MNormalTimeZone.h"
+#include "data/master/school/MWeather.h"
+#include "data/work/SchoolDataWork.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCScene.h"
 #include "engine/ui/CCScrollView.h"
@@ -498,6 +504,45 @@ TEST_F(VothRoomTest, BlurCoversTheInteriorsInFrontOfTheSelectedWalker) {
   EXPECT_EQ(255, artOf(16 * 8 + 8)->getOpacity()) << "the chair at column 7 is out of reach";
   room->setBlurOffInterior();
   EXPECT_EQ(255, artOf(52)->getOpacity());
+}
+
+TEST_F(VothRoomTest, TheTimeZoneChoosesTheDecorationVariantAndTheMapWeatherLoadsWithItsSuffix) {
+  createMasterTable<MEventTimeZone>();
+  createMasterTable<MMapWeather>();
+  createMasterTable<MWeather>();
+  MNormalTimeZone zone {};
+  zone.normalTimeZoneId = 1;
+  zone.enableFlg = 1;
+  zone.startTime = 0;
+  zone.endTime = 86399;
+  std::string("night").copy(zone.normalTimeZoneName, sizeof zone.normalTimeZoneName - 1);
+  Data::SchoolDataWork().setMNormalTimeZone(zone);
+  MMapWeather today {};
+  today.mapId = 1;
+  std::string("2020-06-15T00:00:00").copy(today.targetDate, sizeof today.targetDate - 1);
+  today.timeZoneType = Data::kTIME_ZONE_TYPE_NORMAL;
+  today.timeZoneId = 1;
+  today.weatherId = 3;
+  insertRow(today);
+  MWeather rain {};
+  rain.weatherId = 3;
+  std::string("weather/CCBPartsWeatherRain").copy(rain.animationPath, sizeof rain.animationPath - 1);
+  insertRow(rain);
+  const testsupport::TempDir& dir = m_files->bundle();
+  LayoutNode night("CCBPartsVothInteriorOther");
+  night.child(placedAt("CCNode", 0, 0, 77));
+  LayoutBuilder().root(night).writeTo(dir, "CCBPartsVothInteriorLandscape3_night.ccbi");
+  LayoutBuilder().sequence("loop", 1.0f).root(LayoutNode("CCBPartsSchoolMapWeather")).writeTo(
+      dir, "weather/CCBPartsWeatherRain_minivoth.ccbi");
+  handOver();
+  CCBPartsRoom* room = openRoom();
+  ASSERT_NE(nullptr, room);
+  CCNode* landscape = room->getDecorationNode(TInteriorData::kPositionLandscape)->getChildByTag(1);
+  ASSERT_NE(nullptr, landscape);
+  EXPECT_NE(nullptr, landscape->getChildByTag(77)) << "the night variant";
+  room->initWeather();
+  ASSERT_EQ(1u, room->getWeatherNode()->getChildrenCount());
+  EXPECT_NE(nullptr, dynamic_cast<CCBPartsSchoolMapWeather*>(room->getWeatherNode()->getChildren()->objectAtIndex(0)));
 }
 
 }  // namespace
