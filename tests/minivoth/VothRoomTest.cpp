@@ -545,5 +545,21 @@ TEST_F(VothRoomTest, TheTimeZoneChoosesTheDecorationVariantAndTheMapWeatherLoads
   EXPECT_NE(nullptr, dynamic_cast<CCBPartsSchoolMapWeather*>(room->getWeatherNode()->getChildren()->objectAtIndex(0)));
 }
 
+TEST_F(VothRoomTest, ALongTapSelectsAndTheScenesBlockerSilencesTaps) {
+  handOver();
+  CCBPartsRoom* room = openRoom();
+  ASSERT_NE(nullptr, room);
+  bool blocked = true;
+  room->setInteriorTapBlocker([&blocked] { return blocked; });
+  finger.tap(floorInteriorButton(60, 90));
+  EXPECT_TRUE(recorder.clicks.empty()) << "ignored while the scene blocks taps";
+  blocked = false;
+  finger.longPress(floorInteriorButton(60, 90), 0.4f);
+  ASSERT_EQ(1u, recorder.longTaps.size());
+  EXPECT_EQ("u-12", recorder.longTaps[0].userMinivothInteriorId);
+  EXPECT_TRUE(recorder.clicks.empty()) << "the release after a long tap does not click";
+  EXPECT_EQ("u-12", room->getBeforeEditData().userMinivothInteriorId);
+}
+
 }  // namespace
 }  // namespace minivothtest
