@@ -17,6 +17,9 @@ class VothInteriorWork {
   static CCPoint getMapPointFromMapNum(int mapNumber);
   // The number of the cell under a point of the floor node.
   static int getMassNumberFromPosition(const CCPoint& position);
+  // The drawing depth of the mass (x, y): nearer masses (higher x, lower y) draw later.
+  static int getZOrderForInterior(int x, int y) { return x - y + kMapSize - 1; }
+  static int getZOrderForCharacter(int x, int y) { return x - y + kMapSize - 1; }
 };
 
 }  // namespace Work
