@@ -7,6 +7,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/cell/schoolmap/CCBPartsSchoolMapAppointmentCell.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsContainerAppointmentAccept.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapAppointmentListIcon.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/character/MCharacter.h"
@@ -242,6 +243,39 @@ TEST_F(AppointmentListTest, AMissingChatLeavesTheNameEmpty) {
   EXPECT_STREQ("", cell->getPlaceNameLabel()->getString());
   EXPECT_STREQ("残り 0時間30分0秒", cell->getRemainTimeLabel()->getString());
   EXPECT_EQ(999, cell->getPlaceId());
+}
+
+TEST_F(AppointmentListTest, TheAcceptanceBodyTellsTheTimesAndWhereToMeet) {
+  LayoutNode body("CCBPartsContainerAppointmentAccept");
+  LayoutNode sub = member("CCNode", "ccbSubPostionNode_");
+  sub.contentSize(10, 30)
+      .child(member("CCScale9Sprite", "ccbSubPostion9Sprite_", 0, 0))
+      .child(label("ccbSubPostionArea_", 2, 0))
+      .child(label("ccbSubPostionPlace_", 60, 0));
+  body.child(label("ccbLabelAppointmentEndTime_"))
+      .child(label("ccbLabelCharacterEndTime_"))
+      .child(member("CCNode", "ccbPostionNode_"))
+      .child(sub);
+  LayoutBuilder().root(body).writeTo(m_sandbox.bundle(), "CCBPartsContainerAppointmentAccept.ccbi");
+
+  engine::RetainPtr<CCBPartsContainerAppointmentAccept> known(CCBPartsContainerAppointmentAccept::createFromCCB());
+  ASSERT_NE(nullptr, known.get());
+  record()->appointmentList = { appointment(7, 200, "2020-06-15T11:00:00") };
+  known->setDataInfo("0時間0分0秒", "11:00", 7);
+  EXPECT_STREQ("残り 0時間0分0秒", known->getEndTimeLabel()->getString());
+  EXPECT_STREQ("※この約束は現在の時間帯(11:00まで)\n　のみ有効です。この時間を過ぎると\n　報酬を受け取ることができません。",
+               known->getValidEndLabel()->getString());
+  EXPECT_STREQ("本館", known->getAreaLabel()->getString());
+  EXPECT_STREQ("図書室", known->getPlaceLabel()->getString());
+  const float backing = known->getAreaLabel()->getContentSize().width + 4;
+  EXPECT_FLOAT_EQ(backing + 2, known->getPlaceLabel()->getPositionX());
+  EXPECT_FLOAT_EQ(backing + 2 + known->getPlaceLabel()->getContentSize().width,
+                  known->getSubPositionNode()->getContentSize().width);
+
+  engine::RetainPtr<CCBPartsContainerAppointmentAccept> unknown(CCBPartsContainerAppointmentAccept::createFromCCB());
+  unknown->setDataInfo("1時間0分0秒", "11:00", 99);
+  EXPECT_STREQ("", unknown->getAreaLabel()->getString()) << "no appointment of that chat";
+  EXPECT_FLOAT_EQ(10, unknown->getSubPositionNode()->getContentSize().width);
 }
 
 }  // namespace
