@@ -39,33 +39,6 @@ namespace {
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 
-template <size_t N>
-void put(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text, N - 1);
-}
-
-LayoutNode member(const char* className, const char* name, float x = 0, float y = 0) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return node;
-}
-
-LayoutNode label(const char* name, float x = 0, float y = 0) {
-  LayoutNode node = member("CCLabelTTF", name, x, y);
-  node.propText("string", "");
-  return node;
-}
-
-LayoutNode button(const char* name, const char* selector, float x, float y) {
-  LayoutNode made("CCControlButton");
-  made.member(name, kCCBTargetTypeDocumentRoot)
-      .position(x, y)
-      .propSize("preferedSize", 60, 40, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
-
 Work::MapAppointment appointment(int chatId, int placeId, const char* end) {
   Work::MapAppointment made;
   made.chatId = chatId;
@@ -81,28 +54,28 @@ class AppointmentListTest : public SchoolMapTest {
     SchoolMapTest::SetUp();
     const testsupport::TempDir& bundle = m_sandbox.bundle();
     LayoutNode icon("CCBPartsSchoolMapAppointmentListIcon");
-    LayoutNode badge = member("CCNode", "ccbNodeAppointmentBadge");
-    badge.child(label("ccbLabelAppointmentComplete"));
-    icon.child(button("ccbControlButtonBadge", "pressedButton:", 40, 40)).child(badge);
+    LayoutNode badge = layoutMember("CCNode", "ccbNodeAppointmentBadge");
+    badge.child(layoutLabel("ccbLabelAppointmentComplete"));
+    icon.child(layoutButton("ccbControlButtonBadge", "pressedButton:", 0, 40, 40)).child(badge);
     LayoutBuilder().sequence("ScaleIn", 0.2f).sequence("FadeIn", 0.2f).sequence("FadeOut", 0.2f).root(icon)
         .writeTo(bundle, "CCBPartsSchoolMapAppointmentListIcon.ccbi");
 
     LayoutNode cell("CCBPartsSchoolMapAppointmentCell");
-    LayoutNode student = member("CCNode", "ccbNodeStudent");
-    student.child(member("CCSprite", "ccbSpriteIconBG")).child(member("CCBPartsSSCharaIcon", "ccbPartsSSCharaIcon"))
-        .child(member("CCSprite", "ccbSpriteIconFrame"));
-    LayoutNode area = member("CCScale9Sprite", "ccbScale9SpriteAreaBG");
-    LayoutNode complete = member("CCNode", "ccbNodeComplete");
-    complete.child(button("ccbControlButtonEndAppointment", "pressedButton:", 200, 35));
-    LayoutNode remain = member("CCNode", "ccbNodeRemainTime");
-    remain.child(label("ccbLabelRemainTime"));
+    LayoutNode student = layoutMember("CCNode", "ccbNodeStudent");
+    student.child(layoutMember("CCSprite", "ccbSpriteIconBG")).child(layoutMember("CCBPartsSSCharaIcon", "ccbPartsSSCharaIcon"))
+        .child(layoutMember("CCSprite", "ccbSpriteIconFrame"));
+    LayoutNode area = layoutMember("CCScale9Sprite", "ccbScale9SpriteAreaBG");
+    LayoutNode complete = layoutMember("CCNode", "ccbNodeComplete");
+    complete.child(layoutButton("ccbControlButtonEndAppointment", "pressedButton:", 0, 200, 35));
+    LayoutNode remain = layoutMember("CCNode", "ccbNodeRemainTime");
+    remain.child(layoutLabel("ccbLabelRemainTime"));
     cell.contentSize(270, 70)
-        .child(member("CCNode", "ccbNodeStudentEmpty"))
+        .child(layoutMember("CCNode", "ccbNodeStudentEmpty"))
         .child(student)
-        .child(label("ccbLabelCharcterName", 70, 50))
+        .child(layoutLabel("ccbLabelCharcterName", 70, 50))
         .child(area)
-        .child(label("ccbLabelAreaName", 70, 30))
-        .child(label("ccbLabelPlaceName", 120, 30))
+        .child(layoutLabel("ccbLabelAreaName", 70, 30))
+        .child(layoutLabel("ccbLabelPlaceName", 120, 30))
         .child(complete)
         .child(remain);
     LayoutBuilder().root(cell).writeTo(bundle, "CCBPartsSchoolMapAppointmentCell.ccbi");
@@ -115,22 +88,22 @@ class AppointmentListTest : public SchoolMapTest {
     MArea hall;
     hall.areaId = 20;
     hall.mapId = 1;
-    put(hall.areaName, "本館");
+    putText(hall.areaName, "本館");
     testsupport::insertRow(hall);
     MPlace library = place(200, 20, 1, "2000-01-01T00:00:00");
-    put(library.placeName, "図書室");
+    putText(library.placeName, "図書室");
     testsupport::insertRow(library);
     MChat talk = chat(7, 200, 31);
     testsupport::insertRow(talk);
     MCharacter character;
     character.characterId = 31;
     character.attribute = 2;
-    put(character.name, "アリス");
+    putText(character.name, "アリス");
     testsupport::insertRow(character);
     testsupport::createMasterTable<MCharacterThumbnail>();
     MCharacterThumbnail thumbnail;
     thumbnail.characterId = 31;
-    put(thumbnail.thumbnailPath, "face_31.png");
+    putText(thumbnail.thumbnailPath, "face_31.png");
     testsupport::insertRow(thumbnail);
     setNowJst("2020-06-15T10:00:00");
   }
@@ -247,14 +220,14 @@ TEST_F(AppointmentListTest, AMissingChatLeavesTheNameEmpty) {
 
 TEST_F(AppointmentListTest, TheAcceptanceBodyTellsTheTimesAndWhereToMeet) {
   LayoutNode body("CCBPartsContainerAppointmentAccept");
-  LayoutNode sub = member("CCNode", "ccbSubPostionNode_");
+  LayoutNode sub = layoutMember("CCNode", "ccbSubPostionNode_");
   sub.contentSize(10, 30)
-      .child(member("CCScale9Sprite", "ccbSubPostion9Sprite_", 0, 0))
-      .child(label("ccbSubPostionArea_", 2, 0))
-      .child(label("ccbSubPostionPlace_", 60, 0));
-  body.child(label("ccbLabelAppointmentEndTime_"))
-      .child(label("ccbLabelCharacterEndTime_"))
-      .child(member("CCNode", "ccbPostionNode_"))
+      .child(layoutMember("CCScale9Sprite", "ccbSubPostion9Sprite_", 0, 0))
+      .child(layoutLabel("ccbSubPostionArea_", 2, 0))
+      .child(layoutLabel("ccbSubPostionPlace_", 60, 0));
+  body.child(layoutLabel("ccbLabelAppointmentEndTime_"))
+      .child(layoutLabel("ccbLabelCharacterEndTime_"))
+      .child(layoutMember("CCNode", "ccbPostionNode_"))
       .child(sub);
   LayoutBuilder().root(body).writeTo(m_sandbox.bundle(), "CCBPartsContainerAppointmentAccept.ccbi");
 

@@ -40,18 +40,6 @@ using testsupport::LoopbackReply;
 
 constexpr int kHour = 3600;
 
-template <size_t N>
-void put(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text, N - 1);
-}
-
-LayoutNode member(const char* className, const std::string& name, float x = 0, float y = 0) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return node;
-}
-
 struct Heard : CCBPartsSchoolMapPlaceCharacterDelegate {
   std::vector<std::string> events;
   size_t chatRewards { 0 };
@@ -73,10 +61,10 @@ class PlaceCharacterTest : public SchoolMapTest {
   void SetUp() override {
     SchoolMapTest::SetUp();
     const testsupport::TempDir& bundle = m_sandbox.bundle();
-    LayoutNode balloon = member("CCNode", "ccbNodeLightChat");
-    LayoutNode text = member("CCLabelTTF", "ccbLabelLightChat");
+    LayoutNode balloon = layoutMember("CCNode", "ccbNodeLightChat");
+    LayoutNode text = layoutMember("CCLabelTTF", "ccbLabelLightChat");
     text.propText("string", "");
-    balloon.child(member("CCSprite", "ccbSpriteLightChat")).child(text);
+    balloon.child(layoutMember("CCSprite", "ccbSpriteLightChat")).child(text);
     LayoutNode button("CCControlButton");
     button.member("ccbCtlButtonCharacter", kCCBTargetTypeDocumentRoot)
         .position(160, 200)
@@ -85,12 +73,12 @@ class PlaceCharacterTest : public SchoolMapTest {
     LayoutNode root("CCBPartsSchoolMapPlaceCharacter");
     root.child(balloon)
         .child(testsupport::documentSubFile("ccbPartsSchoolMapChatIcon", "CCBPartsSchoolMapChatIcon.ccbi"))
-        .child(member("CCNode", "ccbNodeCharacter"))
+        .child(layoutMember("CCNode", "ccbNodeCharacter"))
         .child(button);
     LayoutBuilder().sequence("FukidashiIn", 0.3f).sequence("FukidashiOut", 0.3f).sequence("Default Timeline", 0.1f)
         .root(root).writeTo(bundle, "CCBPartsSchoolMapPlaceCharacter.ccbi");
     LayoutNode icon("CCBPartsSchoolMapChatIcon");
-    for (const char* name : { "ccbSpriteIconChat", "ccbSpriteIconAppointment", "ccbSpriteChip" }) icon.child(member("CCSprite", name));
+    for (const char* name : { "ccbSpriteIconChat", "ccbSpriteIconAppointment", "ccbSpriteChip" }) icon.child(layoutMember("CCSprite", name));
     LayoutBuilder iconBuilder;
     for (const char* name : { "chatFadeIn", "chatFadeOut", "appointmentFadeIn", "appointmentFadeOut" }) iconBuilder.sequence(name, 0.2f);
     iconBuilder.root(icon).writeTo(bundle, "CCBPartsSchoolMapChatIcon.ccbi");
@@ -102,7 +90,7 @@ class PlaceCharacterTest : public SchoolMapTest {
       MSerif serif;
       serif.serifGroupId = 40;
       serif.internalNumber = n;
-      put(serif.serif, ("line " + std::to_string(n)).c_str());
+      putText(serif.serif, ("line " + std::to_string(n)).c_str());
       testsupport::insertRow(serif);
     }
     MChatDetail detail;

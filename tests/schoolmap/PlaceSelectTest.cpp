@@ -25,12 +25,6 @@ namespace {
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 
-LayoutNode member(const char* className, const std::string& name, float x = 0, float y = 0) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return node;
-}
-
 LayoutNode arrowButton(const std::string& name, int tag, float x) {
   LayoutNode made("CCBPartsButtonSoundTap");
   made.member(name, kCCBTargetTypeDocumentRoot)
@@ -69,31 +63,31 @@ class PlaceSelectTest : public SchoolMapTest {
   void SetUp() override {
     SchoolMapTest::SetUp();
     const testsupport::TempDir& bundle = m_sandbox.bundle();
-    LayoutNode view = member("CCBPartsScrollTemplateView", "ccbScrollView_", 0, 0);
+    LayoutNode view = layoutMember("CCBPartsScrollTemplateView", "ccbScrollView_", 0, 0);
     view.contentSize(320, 260).propIntegerLabeled("direction", 0);
     LayoutNode root("CCBPartsSchoolMapPlaceSelect");
     root.child(view)
-        .child(member("CCLayerColor", "ccbLayerColor_"))
-        .child(member("CCNode", "ccbNodeArrow_"))
-        .child(member("CCNode", "ccbNodeArea_", 160, 345))
+        .child(layoutMember("CCLayerColor", "ccbLayerColor_"))
+        .child(layoutMember("CCNode", "ccbNodeArrow_"))
+        .child(layoutMember("CCNode", "ccbNodeArea_", 160, 345))
         .child(arrowButton("ccbButtonL_", 1, 20))
         .child(arrowButton("ccbButtonR_", 2, 300));
     LayoutBuilder().root(root).writeTo(bundle, "CCBPartsSchoolMapPlaceSelect.ccbi");
 
     LayoutNode icon("CCBPartsSchoolMapPlaceIcon");
-    LayoutNode button = member("CCControlButton", "ccbButton_", 60, 60);
+    LayoutNode button = layoutMember("CCControlButton", "ccbButton_", 60, 60);
     button.propSize("preferedSize", 120, 120, kCCBSizeTypeAbsolute)
         .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-    LayoutNode count = member("CCLabelTTF", "ccbLabelCharaCount_");
+    LayoutNode count = layoutMember("CCLabelTTF", "ccbLabelCharaCount_");
     count.propText("string", "-");
     icon.contentSize(120, 120)
-        .child(member("CCNode", "ccbNodeBg_"))
-        .child(member("CCNode", "ccbNodeName_"))
-        .child(member("CCNode", "ccbNodeMaskChara_").contentSize(100, 80))
-        .child(member("CCNode", "ccbNodeAttach_"))
+        .child(layoutMember("CCNode", "ccbNodeBg_"))
+        .child(layoutMember("CCNode", "ccbNodeName_"))
+        .child(layoutMember("CCNode", "ccbNodeMaskChara_").contentSize(100, 80))
+        .child(layoutMember("CCNode", "ccbNodeAttach_"))
         .child(count)
-        .child(member("CCSprite", "ccbSpriteFrame_"))
-        .child(member("CCSprite", "ccbSpriteLock_"))
+        .child(layoutMember("CCSprite", "ccbSpriteFrame_"))
+        .child(layoutMember("CCSprite", "ccbSpriteLock_"))
         .child(button);
     LayoutBuilder().root(icon).writeTo(bundle, "CCBPartsSchoolMapPlaceIcon.ccbi");
   }

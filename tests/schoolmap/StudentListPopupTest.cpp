@@ -35,34 +35,6 @@ namespace {
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 
-template <size_t N>
-void put(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text, N - 1);
-}
-
-LayoutNode member(const char* className, const std::string& name, float x = 0, float y = 0) {
-  LayoutNode node(className);
-  node.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
-  return node;
-}
-
-LayoutNode label(const std::string& name, float x = 0, float y = 0) {
-  LayoutNode node = member("CCLabelTTF", name, x, y);
-  node.propText("string", "");
-  return node;
-}
-
-LayoutNode button(const std::string& name, const char* selector, int tag, float x, float y) {
-  LayoutNode made("CCControlButton");
-  made.member(name, kCCBTargetTypeDocumentRoot)
-      .tag(tag)
-      .position(x, y)
-      .propSize("preferedSize", 60, 40, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
-
 Work::MapChat mapChat(int chatId, const char* type, int status = 0) {
   Work::MapChat chat;
   chat.chatId = chatId;
@@ -82,39 +54,39 @@ class StudentListPopupTest : public SchoolMapTest {
     SchoolMapTest::SetUp();
     const testsupport::TempDir& bundle = m_sandbox.bundle();
     LayoutNode root("CCBPartsSchoolMapPopupCharacter");
-    LayoutNode table = member("CCLayer", "ccbTableViewLayer_", 10, 100);
+    LayoutNode table = layoutMember("CCLayer", "ccbTableViewLayer_", 10, 100);
     table.contentSize(300, 200);
-    LayoutNode appointmentBadge = member("CCNode", "ccbBadgeAppointmentNode_");
-    appointmentBadge.child(label("ccbBadgeAppointmentLabel_"));
-    LayoutNode chatBadge = member("CCNode", "ccbBadgeChatNode_");
-    chatBadge.child(label("ccbBadgeChatLabel_"));
-    root.child(button("ccbOverBackButton_", "pressedOverBackButton:", 0, 290, 30))
-        .child(member("CCNode", "ccbMainContentNode_"))
+    LayoutNode appointmentBadge = layoutMember("CCNode", "ccbBadgeAppointmentNode_");
+    appointmentBadge.child(layoutLabel("ccbBadgeAppointmentLabel_"));
+    LayoutNode chatBadge = layoutMember("CCNode", "ccbBadgeChatNode_");
+    chatBadge.child(layoutLabel("ccbBadgeChatLabel_"));
+    root.child(layoutButton("ccbOverBackButton_", "pressedOverBackButton:", 0, 290, 30))
+        .child(layoutMember("CCNode", "ccbMainContentNode_"))
         .child(table)
-        .child(member("CCNode", "ccbButtonNode_"))
-        .child(button("ccbButtonAll_", "pressedButtons:", 10, 40, 350))
-        .child(button("ccbButtonAppointment_", "pressedButtons:", 11, 120, 350))
-        .child(button("ccbButtonChat_", "pressedButtons:", 12, 200, 350))
+        .child(layoutMember("CCNode", "ccbButtonNode_"))
+        .child(layoutButton("ccbButtonAll_", "pressedButtons:", 10, 40, 350))
+        .child(layoutButton("ccbButtonAppointment_", "pressedButtons:", 11, 120, 350))
+        .child(layoutButton("ccbButtonChat_", "pressedButtons:", 12, 200, 350))
         .child(appointmentBadge)
         .child(chatBadge)
-        .child(label("ccbLabelNoAppointment_"));
+        .child(layoutLabel("ccbLabelNoAppointment_"));
     LayoutBuilder().sequence("show", 0.2f).sequence("hide", 0.2f).root(root)
         .writeTo(bundle, "CCBPartsSchoolMapPopupCharacter.ccbi");
 
     LayoutNode cell("CCBPartsSchoolMapPopupCharacterCell");
     cell.contentSize(300, 80)
-        .child(member("CCSprite", "ccbSpriteIconBG_"))
-        .child(member("CCSprite", "ccbSpriteIconFrame_"))
-        .child(label("ccbLabelCharcterName_", 80, 50))
-        .child(member("CCScale9Sprite", "ccbSprite9Area_", 80, 20))
-        .child(label("ccbLabelAreaName_", 82, 20))
-        .child(label("ccbLabelPlaceName_", 150, 20))
-        .child(member("CCNode", "ccbNodeIcon_"))
+        .child(layoutMember("CCSprite", "ccbSpriteIconBG_"))
+        .child(layoutMember("CCSprite", "ccbSpriteIconFrame_"))
+        .child(layoutLabel("ccbLabelCharcterName_", 80, 50))
+        .child(layoutMember("CCScale9Sprite", "ccbSprite9Area_", 80, 20))
+        .child(layoutLabel("ccbLabelAreaName_", 82, 20))
+        .child(layoutLabel("ccbLabelPlaceName_", 150, 20))
+        .child(layoutMember("CCNode", "ccbNodeIcon_"))
         .child(testsupport::documentSubFile("ccbPartsChatIcon_", "CCBPartsSchoolMapChatIcon.ccbi"));
     LayoutBuilder().root(cell).writeTo(bundle, "CCBPartsSchoolMapPopupCharacterCell.ccbi");
     LayoutNode icon("CCBPartsSchoolMapChatIcon");
     for (const char* name : { "ccbSpriteIconChat", "ccbSpriteIconAppointment", "ccbSpriteChip" }) {
-      icon.child(member("CCSprite", name));
+      icon.child(layoutMember("CCSprite", name));
     }
     LayoutBuilder iconBuilder;
     for (const char* name : { "chatFadeIn", "chatFadeOut", "appointmentFadeIn", "appointmentFadeOut" }) {
@@ -126,10 +98,10 @@ class StudentListPopupTest : public SchoolMapTest {
     MArea hall;
     hall.areaId = 10;
     hall.mapId = 1;
-    put(hall.areaName, "本館");
+    putText(hall.areaName, "本館");
     Data::SchoolDataWork().setMArea(hall);
     MPlace library = place(100, 10, 1, "2000-01-01T00:00:00");
-    put(library.placeName, "図書室");
+    putText(library.placeName, "図書室");
     testsupport::insertRow(library);
     for (int chatId = 1; chatId <= 5; ++chatId) testsupport::insertRow(chat(chatId, 100, 30 + chatId));
     character(32, "ベル");

@@ -3,14 +3,11 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/SchoolWork/SchoolPlaceRules.h"
+#include "Classes/ccb/parts/cell/schoolmap/SchoolMapStudentIcon.h"
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaIcon.h"
-#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
-#include "Classes/core/CharacterAttributeUtil.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
-#include "data/master/character/MCharacter.h"
-#include "data/work/CharacterDataWork.h"
 #include "data/work/SchoolDataWork.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -89,14 +86,9 @@ void CCBPartsSchoolMapAppointmentCell::initAppointment(const Work::MapAppointmen
 
   Data::SchoolDataWork school;
   MChat chat;
-  MCharacter character;
-  if (school.getMChat(&chat, m_chatId) && Data::CharacterDataWork().getMCharacter(&character, chat.characterId)) {
-    setCharacterName(character.name);
-    const std::string background = CharacterAttributeUtil::getAttributeIconBgPath(character.attribute);
-    Zorvik::CCB::Parts::showLookedUpImage(m_iconBackground.get(), background.c_str());
-    Zorvik::CCB::Parts::showLookedUpImage(m_iconFrame.get(),
-                                          CharacterAttributeUtil::getAttributeIconFramePath(character.attribute).c_str());
-    if (m_icon) m_icon->setIcon(chat.characterId, chat.costumeType, background.c_str(), chat.faceType, false);
+  if (school.getMChat(&chat, m_chatId)) {
+    const std::string name = SchoolMapStudentIcon::show(chat, m_iconBackground.get(), m_icon.get(), m_iconFrame.get());
+    if (!name.empty()) setCharacterName(name.c_str());
   }
   MPlace place;
   if (school.getMPlace(&place, m_placeId)) {

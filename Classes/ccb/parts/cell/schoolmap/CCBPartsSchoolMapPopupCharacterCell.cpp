@@ -3,13 +3,10 @@
 
 #include <string>
 
+#include "Classes/ccb/parts/cell/schoolmap/SchoolMapStudentIcon.h"
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaIcon.h"
-#include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapChatIcon.h"
-#include "Classes/core/CharacterAttributeUtil.h"
 #include "Classes/core/Util.h"
-#include "data/master/character/MCharacter.h"
-#include "data/work/CharacterDataWork.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -69,17 +66,8 @@ void CCBPartsSchoolMapPopupCharacterCell::setDataInfo(const Data::PartsSchoolMap
   const Data::SchoolMapPlaceData& place = record.placeList.front();
   const Data::SchoolMapCharacterData& student = place.characterList.front();
 
-  MCharacter character;
-  if (Data::CharacterDataWork().getMCharacter(&character, student.chat.characterId)) {
-    if (m_characterName) m_characterName->setString(character.name);
-    const std::string background = CharacterAttributeUtil::getAttributeIconBgPath(character.attribute);
-    Zorvik::CCB::Parts::showLookedUpImage(m_iconBackground.get(), background.c_str());
-    Zorvik::CCB::Parts::showLookedUpImage(m_iconFrame.get(),
-                                          CharacterAttributeUtil::getAttributeIconFramePath(character.attribute).c_str());
-    if (m_icon) {
-      m_icon->setIcon(student.chat.characterId, student.chat.costumeType, background.c_str(), student.chat.faceType, false);
-    }
-  }
+  const std::string name = SchoolMapStudentIcon::show(student.chat, m_iconBackground.get(), m_icon.get(), m_iconFrame.get());
+  if (m_characterName && !name.empty()) m_characterName->setString(name.c_str());
   if (m_placeName) m_placeName->setString(place.place.placeName);
   if (m_areaName) {
     m_areaName->setString(record.area.areaName);
