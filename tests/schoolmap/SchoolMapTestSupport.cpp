@@ -23,6 +23,8 @@
 #include "data/user/IUserStatus.h"
 #include "data/work/SchoolDataWork.h"
 #include "engine/base/CCLog.h"
+#include "engine/layout/CCBFormat.h"
+#include "engine/ui/CCControlTypes.h"
 #include "tests/support/MasterRows.h"
 
 namespace schoolmaptest {
@@ -36,6 +38,28 @@ void put(char (&field)[N], const char* text) {
 }
 
 }  // namespace
+
+testsupport::LayoutNode layoutMember(const char* className, const std::string& name, float x, float y) {
+  testsupport::LayoutNode node(className);
+  node.member(name, kCCBTargetTypeDocumentRoot).position(x, y);
+  return node;
+}
+
+testsupport::LayoutNode layoutLabel(const std::string& name, float x, float y) {
+  testsupport::LayoutNode node = layoutMember("CCLabelTTF", name, x, y);
+  node.propText("string", "");
+  return node;
+}
+
+testsupport::LayoutNode layoutButton(const std::string& name, const char* selector, int tag, float x, float y) {
+  testsupport::LayoutNode made("CCControlButton");
+  made.member(name, kCCBTargetTypeDocumentRoot)
+      .tag(tag)
+      .position(x, y)
+      .propSize("preferedSize", 60, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
 
 void SchoolMapTest::SetUp() {
   apitest::ApiTest::SetUp();

@@ -1,15 +1,30 @@
 // @file What the school-map tests share: the loopback fixture with the school master tables, a clock set by wall-clock texts and row builders.
 #pragma once
 
+#include <cstring>
 #include <string>
 
 #include "Classes/Work/SchoolWork/SchoolWork.h"
 #include "data/master/school/MChat.h"
 #include "data/master/school/MPlace.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/support/LayoutBuilder.h"
 #include "tests/support/ScopedTimeZone.h"
 
 namespace schoolmaptest {
+
+// Copies the text into a fixed-size master field, cut to fit.
+template <size_t N>
+void putText(char (&field)[N], const char* text) {
+  std::memset(field, 0, N);
+  std::strncpy(field, text, N - 1);
+}
+
+// A layout node bound to the document root's member of that name, and an empty label so bound.
+testsupport::LayoutNode layoutMember(const char* className, const std::string& name, float x = 0, float y = 0);
+testsupport::LayoutNode layoutLabel(const std::string& name, float x = 0, float y = 0);
+// A 60 × 40 control button of that tag calling `selector` on touch-up.
+testsupport::LayoutNode layoutButton(const std::string& name, const char* selector, int tag, float x, float y);
 
 struct Answers : Work::SchoolWorkDelegate {
   std::vector<std::string> events;
