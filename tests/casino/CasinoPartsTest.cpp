@@ -18,8 +18,17 @@
 #include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/common/CCBPartsMessageText.h"
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
+#include "data/master/casino/MCasino.h"
+#include "data/master/casino/MCasinoDoubleup.h"
+#include "data/master/casino/MCasinoDoubleupRate.h"
+#include "data/master/casino/MCasinoFever.h"
+#include "data/master/casino/MCasinoFeverTable.h"
 #include "data/master/casino/MCasinoGame.h"
+#include "data/master/casino/MCasinoSerif.h"
 #include "data/master/casino/MCasinoTable.h"
+#include "data/master/casino/MPoker.h"
+#include "data/master/casino/MPokerHandCorrect.h"
+#include "data/master/casino/MPokerHandOdds.h"
 #include "data/master/shop/MShopArticle.h"
 #include "data/user/IUserCasinoTable.h"
 #include "data/user/MyUserData.h"
@@ -194,6 +203,16 @@ TEST_F(CasinoPartsTest, ABetNodeShowsTheFirstFourTablesOfItsGameAndReportsThePre
   testsupport::createMasterTable<MCasinoGame>();
   testsupport::createMasterTable<MCasinoTable>();
   testsupport::createMasterTable<IUserCasinoTable>();
+  // The casino holder reads every casino table at once.
+  testsupport::createMasterTable<MCasino>();
+  testsupport::createMasterTable<MCasinoSerif>();
+  testsupport::createMasterTable<MCasinoFever>();
+  testsupport::createMasterTable<MCasinoFeverTable>();
+  testsupport::createMasterTable<MCasinoDoubleup>();
+  testsupport::createMasterTable<MCasinoDoubleupRate>();
+  testsupport::createMasterTable<MPoker>();
+  testsupport::createMasterTable<MPokerHandOdds>();
+  testsupport::createMasterTable<MPokerHandCorrect>();
   MCasinoGame game;
   game.casinoGameId = 3;
   game.gameType = 1;
