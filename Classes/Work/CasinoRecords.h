@@ -7,6 +7,37 @@
 #include "Classes/Work/RecordLayout.h"
 #include "data/user/IUserCasinoTable.h"
 
+namespace ZelvothCommon {
+
+// A poker hand as the server names it.
+enum ePokerHandType {
+  NoPair = 0,
+  OnePair = 1,
+  TwoPair = 2,
+  ThreeCard = 3,
+  Straight = 4,
+  Flash = 5,
+  FullHouse = 6,
+  FourCard = 7,
+  StraightFlash = 8,
+  RoyalStraightFlash = 9,
+};
+
+// The kind of a casino game; poker is the only one the client plays.
+enum eCasinoGameType {
+  CasinoGameTypeNone = 0,
+  CasinoGameTypePoker = 1,
+};
+
+// Which screen or moment a dealer line belongs to (`casinoDispType`).
+enum eCasinoDisplayType {
+  CasinoDisplayTypeNone = 0,
+  CasinoDisplayTypeGameList = 1,
+  CasinoDisplayTypeTableList = 2,
+};
+
+}  // namespace ZelvothCommon
+
 namespace Work {
 
 // A playing card.
@@ -40,7 +71,7 @@ struct CasinoDoubleUpInfo {
   int gameType { 0 };
   int casinoGameTableId { 0 };
   int betNum { 0 };
-  int doubleupType { 0 };
+  int doubleupType { 2 };
   int doubleupCount { 0 };
   int doubleupResultType { 0 };
   Trump baseCard;

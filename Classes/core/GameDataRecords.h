@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/Work/CardGrowthRecords.h"
+#include "Classes/Work/CasinoRecords.h"
 #include "Classes/Work/ElectionRecords.h"
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/PvpRecords.h"
@@ -422,9 +423,13 @@ struct PvpGameData {
   bool crownGapNoticeFlg { false };
 };
 
-// The casino values; the casino top response joins here.
+// The casino's state between its scenes: the casino shown (0 is read as 1), the game and table
+// chosen on the top screen, and the last top answer.
 struct CasinoGameData {
-  std::array<int32_t, 3> values {};
+  int casinoId { 0 };
+  int casinoGameId { 0 };
+  int casinoGameTableId { 0 };
+  Work::ApiCasinoTopParam top;
 };
 
 // The election's state between its scenes: the last top and voting-top answers, the student
