@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Classes/ccb/scene/raid/RaidAppearedBossRules.h"
+#include "Classes/ccb/parts/raid/RaidAppearedBossRules.h"
 #include "Classes/core/ZelvothTime.h"
 
 namespace raidtest {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Classes/Work/RaidRecords.h"
-#include "Classes/ccb/scene/raid/TRaidBossItem.h"
+#include "Classes/ccb/parts/raid/TRaidBossItem.h"
 
 namespace RaidAppearedBossRules {
 

@@ -1,4 +1,4 @@
-#include "Classes/ccb/scene/raid/RaidAppearedBossRules.h"
+#include "Classes/ccb/parts/raid/RaidAppearedBossRules.h"
 
 #include <cmath>
 #include <cstdio>
