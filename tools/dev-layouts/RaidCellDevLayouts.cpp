@@ -231,6 +231,24 @@ LayoutBuilder itemPicker() {
   return rooted(root);
 }
 
+// A 300 x 120 row of the appeared-boss list.
+LayoutBuilder appearedBossItem() {
+  LayoutNode root("CCBPartsRaidAppearedBossItem");
+  root.contentSize(Cell::kWidth, 120)
+      .child(memberOf("CCNode", "ccbNodeBossNode_", 10, 40))
+      .child(textLabel("ccbLabelUserNameDiscovered_", 150, 105))
+      .child(textLabel("ccbLabelBossName_", 150, 85))
+      .child(textLabel("ccbLabelRestTime_", 150, 65))
+      .child(textLabel("ccbLabelLevel_", 100, 85))
+      .child(textLabel("ccbLabelBossHp_", 150, 45))
+      .child(memberOf("CCBPartsGaugeBarSprite", "ccbPartsGaugeHp_", 80, 30).anchorPoint(0, 0.5f))
+      .child(soundButton("ccbButtonLaunch_", "launchBtnClicked:", 240, 15))
+      .child(textLabel("ccbLabelLaunch_", 240, 15))
+      .child(textLabel("ccbLabelPointOfNeeded_", 240, 35))
+      .child(memberOf("CCSprite", "ccbSpriteNew_", 20, 100));
+  return rooted(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
@@ -261,6 +279,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
     { "CCBPartsContainerRaidSelectItem.ccbi", itemPicker() },
     { "CCBPartsContainerRaidReversePtGet.ccbi", raidPtGet() },
     { "CCBPartsContainerRaidReversePtAchieve.ccbi", raidPtAchieve() },
+    { "CCBPartsRaidAppearedBossItem.ccbi", appearedBossItem() },
+    { "CCBPartsRaidReverseAppearedBossItem.ccbi", appearedBossItem() },
   };
 }
 

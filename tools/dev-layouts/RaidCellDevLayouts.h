@@ -33,7 +33,9 @@ struct RaidDevPicker {
 // "CCBPartsRaidReverseCellBoss" (a 300 × 260 cell with "winAnimation") with the placeholder boss
 // figures "CCBPartsRaidBoss001" and "CCBPartsRescueBoss001_0" to "_3", the fever cells
 // "CCBPartsRaidCellFeverMode" and "CCBPartsRaidReverseCellFeverMode", and the banner cell
-// "CCBPartsRaidCellBannerButton", and the recovery item picker "CCBPartsContainerRaidSelectItem".
+// "CCBPartsRaidCellBannerButton", the recovery item picker "CCBPartsContainerRaidSelectItem", and
+// the appeared-boss rows "CCBPartsRaidAppearedBossItem" and "CCBPartsRaidReverseAppearedBossItem"
+// (300 x 120, the launch button at (240, 15)).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidCellLayouts();
 
 }  // namespace devlayouts
