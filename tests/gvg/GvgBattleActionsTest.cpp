@@ -21,6 +21,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/event/MEventItem.h"
+#include "engine/base/CCLog.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
@@ -31,6 +32,7 @@
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace gvgtest {
 namespace {
@@ -365,6 +367,35 @@ TEST_F(GvgBattleActionsTest, TheBoardAndTheCircleNames) {
   asked();
   screen->pressedBbs(nullptr, 0);
   EXPECT_EQ(std::vector<int> { CCBSceneGvgBattle::kSceneBoard }, asked());
+}
+
+// The development layouts instead of the fixture: every member binds, and the normal attack's
+// place on the screen sends the attack whose stand-in answer leads to the resonance scene.
+class GvgBattleDevLayoutTest : public GvgBattleActionsTest {
+ protected:
+  void SetUp() override {
+    GvgBattleActionsTest::SetUp();
+    std::string failed;
+    ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
+    // The BP limit row is written again after the development files.
+    testsupport::insertMaster("MConfig", { { "configKeyType", "PVP_OFFENSE_MAX_POINT" }, { "value", "5" } });
+  }
+};
+
+TEST_F(GvgBattleDevLayoutTest, TheScreenBindsEveryMemberAndItsAttackLeadsToTheResonance) {
+  const size_t before = engine::LogRecorder::getInstance()->countContaining("function:onAssignCCBMemberVariable");
+  CCBSceneGvgBattle* screen = enterWithLife(80);
+  ASSERT_NE(nullptr, screen);
+  EXPECT_EQ(before, engine::LogRecorder::getInstance()->countContaining("function:onAssignCCBMemberVariable"));
+  EXPECT_STREQ("星の会", screen->getGuildNameLabel(false)->getString());
+  EXPECT_EQ("onAll", running(screen->getAttackButtons()));
+  replyTo(Work::GvgWork::kBattle, devReply("battle.json"));
+  asked();
+  testsupport::TouchSimulator().tap(CCPoint(110, 40));
+  pump(3);
+  ASSERT_EQ(1u, battleRequests());
+  advanceSeconds(0.15f);
+  EXPECT_EQ(std::vector<int> { 16005 }, asked());
 }
 
 }  // namespace
