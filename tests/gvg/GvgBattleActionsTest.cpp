@@ -351,6 +351,26 @@ TEST_F(GvgBattleActionsTest, TheMenuLeadsHomeToTheGachaTheShopAndTheEventTop) {
   EXPECT_EQ(1, Data::GameDataManager::sharedManager()->getShopGameData());
 }
 
+TEST_F(GvgBattleActionsTest, TheHistoryAndBpMenuPopups) {
+  CCBSceneGvgBattle* screen = enterWithLife(80);
+  ASSERT_NE(nullptr, screen);
+  testsupport::TouchSimulator().tap(screen->getChildByTag(kHistoryTag));
+  EXPECT_TRUE(screen->isBusy());
+  CCBPartsPopupMaster* history = popup();
+  ASSERT_NE(nullptr, history);
+  EXPECT_EQ("戦歴", title(history));
+  history->pressedNeutralButton();
+  EXPECT_FALSE(screen->isBusy()) << "closed with its button";
+  EXPECT_TRUE(screen->isPollScheduled());
+  advanceSeconds(0.4f);
+  screen->pressedHealBp();
+  CCBPartsPopupMaster* menu = popup();
+  ASSERT_NE(nullptr, menu);
+  EXPECT_EQ("BP回復メニュー", title(menu));
+  EXPECT_EQ(CCBSceneGvgBattle::kBpMenuTag, menu->getTag());
+  EXPECT_TRUE(screen->isBusy());
+}
+
 TEST_F(GvgBattleActionsTest, TheBoardAndTheCircleNames) {
   CCBSceneGvgBattle* screen = enterWithLife(80);
   ASSERT_NE(nullptr, screen);

@@ -10,6 +10,8 @@
 #include "Classes/Work/GvgWork.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleAttackButtons.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleCard.h"
+#include "Classes/ccb/parts/gvg/CCBPartsGvgBattleEffects.h"
+#include "Classes/ccb/parts/gvg/CCBPartsGvgBattleTerop.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleFootTerop.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleHeadTerop.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleLogWindow.h"
@@ -295,6 +297,67 @@ TEST_F(GvgBattleScreenTest, AMedalListOfThreeLogsOneAssertion) {
   engine::LogRecorder::getInstance()->clear();
   ASSERT_NE(nullptr, enter());
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("Assert failed: Classes/ccb/parts/gvg/CCBPartsGvgBattleMedal: 3 medals"));
+}
+
+TEST_F(GvgBattleScreenTest, FeverRunsInThenLoopsAndItsEndPlaysOnce) {
+  Work::APIGvgBattleStatus status = battleStatus();
+  status.fs.f = 1;
+  status.fs.e = ZelvothTime::getAPIFormat(ZelvothTime::sharedTime()->getNowTimeJST() + 60);
+  store(status);
+  CCBSceneGvgBattle* screen = enter();
+  ASSERT_NE(nullptr, screen);
+  EXPECT_EQ("inFeverTime", runningOn(screen->getAnimationManager()));
+  EXPECT_EQ(CCBPartsGvgFeverGauge::eFeverModeFever, screen->getFeverGauge()->getMode());
+  screen->callbackGvgBattleStatus(status);
+  EXPECT_EQ("loopFeverTime", runningOn(screen->getAnimationManager()));
+  status.fs.f = 0;
+  screen->callbackGvgBattleStatus(status);
+  EXPECT_EQ("endFeverTime", runningOn(screen->getAnimationManager()));
+  advanceSeconds(kPartTimeline + 0.05f);
+  screen->callbackGvgBattleStatus(status);
+  EXPECT_EQ("idle", runningOn(screen->getAnimationManager())) << "the end plays once, then the idle look";
+}
+
+TEST_F(GvgBattleScreenTest, TheCardsTeropTextsFollowTheSideTheOutcomeAndTheEntryOnShow) {
+  struct Case {
+    int hat;  // of the entry on show
+    CCBPartsGvgBattleCardDelegate::eTeropTextType type;
+    bool enemySide;
+    int outcome;
+    std::string ownTerop;
+    std::string enemyTerop;
+    std::string ownEffects;
+  };
+  using Card = CCBPartsGvgBattleCardDelegate;
+  const Case cases[] {
+      { 2, Card::eTeropTextStrike, false, 1, "text6", "", "win" },
+      { 2, Card::eTeropTextStrike, false, 2, "text7", "", "lose" },
+      { 2, Card::eTeropTextStrike, true, 1, "", "text0", "damage" },
+      { 2, Card::eTeropTextCall, true, 0, "", "text2", "" },
+      { 6, Card::eTeropTextJoin, false, 0, "text4", "", "" },
+      { 2, Card::eTeropTextJoin, false, 0, "", "", "" },
+      { 1, Card::eTeropTextRecovery, true, 0, "", "text5", "" },
+      { 2, Card::eTeropTextRecovery, true, 0, "", "", "" },
+      { 4, Card::eTeropTextResonance, true, 0, "", "", "damage" },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hat) + " " + std::to_string(c.type) + (c.enemySide ? " enemy" : " own"));
+    Work::APIGvgBattleStatus status = battleStatus();
+    // An enemy entry: its replay shows no own terop text of its own.
+    status.ghl = { logEntry(c.hat, false, "後") };
+    store(status);
+    CCBSceneGvgBattle* screen = enter();
+    ASSERT_NE(nullptr, screen);
+    GvgManager::sharedManager()->setLastAttackOutcome(c.outcome);
+    screen->showTeropText(c.type, c.enemySide);
+    EXPECT_EQ(c.ownTerop, running(screen->getTerop(false)));
+    EXPECT_EQ(c.enemyTerop, running(screen->getTerop(true)));
+    EXPECT_EQ(c.ownEffects, running(screen->getEffects(false)));
+    if (c.type == Card::eTeropTextStrike && !c.enemySide) {
+      EXPECT_EQ(0, GvgManager::sharedManager()->getLastAttackOutcome()) << "the outcome shows once";
+    }
+    screen->removeFromParent();
+  }
 }
 
 }  // namespace
