@@ -12,6 +12,7 @@
 #include "Classes/Work/GvgManager.h"
 #include "Classes/Work/GvgWork.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleAttackButtons.h"
+#include "Classes/ccb/parts/gvg/CCBPartsGvgBattleCard.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBpHealMenuBtn.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgPrepare.h"
 #include "Classes/ccb/parts/gvg/GvgItemUse.h"
@@ -160,6 +161,44 @@ TEST_F(GvgBattleActionsTest, AnUsedItemRefreshesTheBpAndSaysSo) {
   ASSERT_NE(nullptr, done->getContainerStringLabel());
   EXPECT_STREQ("使用しました", done->getContainerStringLabel()->getString());
   EXPECT_EQ("onAll", running(screen->getAttackButtons()));
+}
+
+TEST_F(GvgBattleActionsTest, ARefusedItemUseShowsTheServersMessage) {
+  giveBpItems(2, false);
+  CCBSceneGvgBattle* screen = enterWithLife(80, 0);
+  ASSERT_NE(nullptr, screen);
+  screen->atkBtnClicked();
+  CCBPartsPopupMaster* items = popup();
+  ASSERT_NE(nullptr, items);
+  screen->selectUseItemId(4, 1);
+  m_server.setReply(pathOf(kItemUseApi),
+                    testsupport::LoopbackReply::json(apitest::codeReply(1201, "\"errorMessage\":\"使えません\"")));
+  screen->pressedPopupPositiveButton(items);
+  pump(3);
+  CCBPartsPopupMaster* refused = popup();
+  ASSERT_NE(nullptr, refused);
+  ASSERT_NE(nullptr, refused->getContainerStringLabel());
+  EXPECT_STREQ("使えません", refused->getContainerStringLabel()->getString());
+  EXPECT_EQ("off", running(screen->getAttackButtons())) << "the BP stays as it was";
+}
+
+TEST_F(GvgBattleActionsTest, TheLifeRecoveryAnswerShowsTheNewLifeAndReplaysItsEntry) {
+  CCBSceneGvgBattle* screen = enterWithLife(20);
+  ASSERT_NE(nullptr, screen);
+  Work::APIGvgBattleParam answer;
+  answer.ml = 100;
+  answer.l = 70;
+  answer.gh.hat = 1;
+  answer.gh.uf = true;
+  answer.gh.rh.un = "ミナ";
+  GvgManager::sharedManager()->setApiGvgBattleParam(answer);
+  m_sound->clear();
+  screen->callbackGvgBattleRecoverLife();
+  EXPECT_FALSE(screen->isBusy());
+  EXPECT_STREQ("70/100", screen->getLifeLabel()->getString());
+  EXPECT_EQ("Action5_1", running(screen->getCard(false)));
+  EXPECT_EQ(std::vector<std::string> { "se_gvg_03.mp3" }, sounds());
+  EXPECT_TRUE(screen->isPollScheduled());
 }
 
 TEST_F(GvgBattleActionsTest, TheNormalAttackSendsAndAnAnswerWithoutOpponentOpensTheResonance) {
