@@ -13,6 +13,7 @@
 #include "Classes/Work/GvgWork.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleAttackButtons.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleCard.h"
+#include "Classes/ccb/parts/gvg/CCBPartsGvgBattleDoubleUpNext.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBpHealMenuBtn.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgPrepare.h"
 #include "Classes/ccb/parts/gvg/GvgItemUse.h"
@@ -329,6 +330,12 @@ TEST_F(GvgDoubleUpEntryTest, TheBaseCountShowsInOneOrTwoDigitsAndTheChanceEndFre
   EXPECT_EQ(3, offer.baseCount);
   EXPECT_FALSE(screen->getDoubleUpMedal(2)->isVisible()) << "one digit";
   EXPECT_EQ(4, GvgManager::sharedManager()->getDoubleUpNextRate());
+  advanceSeconds(0.15f);
+  EXPECT_EQ("showDouble", running(screen->getDoubleUpNext())) << "the in timeline's changeNext: shows the hint";
+  EXPECT_FALSE(screen->getAttackButtons()->getHint()->isVisible());
+  screen->endedDoubleNextAnimation();
+  EXPECT_TRUE(screen->getAttackButtons()->getHint()->isVisible());
+  EXPECT_EQ("outDouble", running(screen->getDoubleUpNext()));
   screen->animationEndedDoubleUpChance();
   EXPECT_FALSE(screen->isBusy());
   EXPECT_EQ("dobulUp_out", runningOn(screen->getAnimationManager()));
