@@ -152,6 +152,10 @@ BpItemStock bpItemStock(int userId);
 // The item-use popup of battle points: to the shop when none is left, else use, close or undo.
 CCBPartsPopupMaster* bpItemUsePopup(CCBPartsPopupMasterDelegate* delegate,
                                     CCBPartsContainerPvpSelectItemDelegate* selectDelegate);
+// The same popup titled `itemsTitle` when items are held and `shopTitle` when none is left.
+CCBPartsPopupMaster* bpItemPopup(CCBPartsPopupMasterDelegate* delegate,
+                                 CCBPartsContainerPvpSelectItemDelegate* selectDelegate, const char* itemsTitle,
+                                 const char* shopTitle);
 
 // Every `from` replaced by `to`, the search going on after each inserted `to`.
 std::string Replace(const std::string& text, const std::string& from, const std::string& to);

@@ -140,13 +140,20 @@ BpItemStock bpItemStock(int userId) {
 
 CCBPartsPopupMaster* bpItemUsePopup(CCBPartsPopupMasterDelegate* delegate,
                                     CCBPartsContainerPvpSelectItemDelegate* selectDelegate) {
+  const char* title = "BPがなくなりました";
+  return bpItemPopup(delegate, selectDelegate, title, title);
+}
+
+CCBPartsPopupMaster* bpItemPopup(CCBPartsPopupMasterDelegate* delegate,
+                                 CCBPartsContainerPvpSelectItemDelegate* selectDelegate, const char* itemsTitle,
+                                 const char* shopTitle) {
   if (!panelRegistered(PopupPanels::kPvpSelectItem)) return nullptr;
   const char* userId = OSPluginManager::getUserId();
   const BpItemStock stock = bpItemStock(userId ? std::atoi(userId) : 0);
-  const char* title = "BPがなくなりました";
   CCBPartsPopupMaster* popup =
-      stock.count == 0 ? doubleButtonTitlePopup("購買部", kClose, "", kMediumHeaderPopup, title, delegate)
-                       : tripleButtonTitlePopup("使用する", kClose, "取り消し", "", kMediumHeaderPopup, title, delegate);
+      stock.count == 0
+          ? doubleButtonTitlePopup("購買部", kClose, "", kMediumHeaderPopup, shopTitle, delegate)
+          : tripleButtonTitlePopup("使用する", kClose, "取り消し", "", kMediumHeaderPopup, itemsTitle, delegate);
   if (!popup) return nullptr;
   PopupPanelArgs args;
   args.popup = popup;

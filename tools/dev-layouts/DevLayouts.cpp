@@ -5,6 +5,7 @@
 #include "tools/dev-layouts/RaidCellDevLayouts.h"
 #include "tools/dev-layouts/RaidDevLayouts.h"
 #include "tools/dev-layouts/WishDevLayouts.h"
+#include "tools/dev-layouts/GvgBattleDevLayouts.h"
 #include "tools/dev-layouts/GvgDevLayouts.h"
 #include "tools/dev-layouts/GvgEventDevLayouts.h"
 #include "tools/dev-layouts/GuildDevLayouts.h"
@@ -418,6 +419,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : electionLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : wishLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : gvgBattleLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgEventLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : guildLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : guildEntryLayouts()) layouts.push_back(std::move(layout));

@@ -31,14 +31,19 @@ void showMessage(const char* text) {
   addToRunningScene(PopupUtil::singleButtonPopup(kClose, text, PopupUtil::kSmallPopup, nullptr));
 }
 
+bool holdsNoBpItems() {
+  const char* userId = OSPluginManager::getUserId();
+  return PopupUtil::bpItemStock(userId ? std::atoi(userId) : 0).count == 0;
+}
+
 }  // namespace
 
-GvgItemUse::GvgItemUse(std::function<void()> onUsed)
-    : m_work(std::make_unique<Work::ItemWork>()), m_onUsed(std::move(onUsed)) {}
+GvgItemUse::GvgItemUse(std::function<void()> onUsed, int categoryMask)
+    : m_work(std::make_unique<Work::ItemWork>()), m_onUsed(std::move(onUsed)), m_categoryMask(categoryMask) {}
 
 GvgItemUse::~GvgItemUse() = default;
 
-void GvgItemUse::initialize() { m_work->initialize(Work::ItemWork::categoryBit(kItemCategory), true); }
+void GvgItemUse::initialize() { m_work->initialize(m_categoryMask, true); }
 
 void GvgItemUse::choose(int itemId, int count) {
   m_itemId = itemId;
@@ -54,9 +59,18 @@ CCBPartsPopupMaster* GvgItemUse::openQuestPointPopup(CCBPartsPopupMasterDelegate
 CCBPartsPopupMaster* GvgItemUse::openBpItemPopup(CCBPartsPopupMasterDelegate* delegate,
                                                  CCBPartsContainerPvpSelectItemDelegate* chooser) {
   choose(0, 0);
-  const char* userId = OSPluginManager::getUserId();
-  const bool noItems = PopupUtil::bpItemStock(userId ? std::atoi(userId) : 0).count == 0;
+  const bool noItems = holdsNoBpItems();
   CCBPartsPopupMaster* popup = PopupUtil::bpItemUsePopup(delegate, chooser);
+  if (!popup) return nullptr;
+  popup->setTag(noItems ? kShopTag : kItemsTag);
+  return addToRunningScene(popup);
+}
+
+CCBPartsPopupMaster* GvgItemUse::openShortagePopup(CCBPartsPopupMasterDelegate* delegate,
+                                                   CCBPartsContainerPvpSelectItemDelegate* chooser) {
+  choose(0, 0);
+  const bool noItems = holdsNoBpItems();
+  CCBPartsPopupMaster* popup = PopupUtil::bpItemPopup(delegate, chooser, "BPが足りません", "BPがなくなりました");
   if (!popup) return nullptr;
   popup->setTag(noItems ? kShopTag : kItemsTag);
   return addToRunningScene(popup);

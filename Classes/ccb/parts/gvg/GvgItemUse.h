@@ -24,8 +24,13 @@ class GvgItemUse : public Work::WorkResponseDelegate {
   static constexpr int kShopType = 1;
   static constexpr int kShopScene = 10110;
   static constexpr int kItemCategory = 6;
+  // The item work's category mask of the BP menu and oracle.
+  static constexpr int kItemCategoryMask = 1 << kItemCategory;
+  // The battle screen's item work mask.
+  static constexpr int kBattleCategoryMask = 6;
 
-  explicit GvgItemUse(std::function<void()> onUsed = nullptr);
+  // `categoryMask` is the item work's mask, read again after each use.
+  explicit GvgItemUse(std::function<void()> onUsed = nullptr, int categoryMask = kItemCategoryMask);
   ~GvgItemUse() override;
   GvgItemUse(const GvgItemUse&) = delete;
   GvgItemUse& operator=(const GvgItemUse&) = delete;
@@ -40,6 +45,10 @@ class GvgItemUse : public Work::WorkResponseDelegate {
   // The BP item popup on the running scene.
   CCBPartsPopupMaster* openBpItemPopup(CCBPartsPopupMasterDelegate* delegate,
                                        CCBPartsContainerPvpSelectItemDelegate* chooser);
+  // The battle screen's BP shortage popup on the running scene: "BPが足りません" (444) with items,
+  // "BPがなくなりました" (333) without.
+  CCBPartsPopupMaster* openShortagePopup(CCBPartsPopupMasterDelegate* delegate,
+                                         CCBPartsContainerPvpSelectItemDelegate* chooser);
   // The shop for 333; for 444 with an item chosen the use request, the choice cleared.
   void pressedPositive(CCBPartsPopupMaster* popup);
   // 444: the chooser of the open popup forgets its choice.
@@ -55,6 +64,7 @@ class GvgItemUse : public Work::WorkResponseDelegate {
  private:
   std::unique_ptr<Work::ItemWork> m_work;
   std::function<void()> m_onUsed;
+  int m_categoryMask;
   int m_itemId { 0 };
   int m_count { 0 };
 };

@@ -8,6 +8,7 @@
 #include "Classes/ccb/parts/gvg/CCBPartsPopupGvgGuildSupport.h"
 #include "Classes/ccb/parts/popup/CCBPartsListPopupTableView.h"
 #include "Classes/ccb/parts/pvp/CCBPartsSCSkillEffect.h"
+#include "Classes/ccb/scene/gvg/CCBSceneGvgBattle.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleAnimeZv.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleCombo.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattleResonance.h"
@@ -64,6 +65,7 @@ std::vector<SceneInterceptManager::StandImage> GvgFeature::collectStandImages() 
 }
 
 void GvgFeature::registerFeature() {
+  SceneLoaderRegistry::add<CCBSceneGvgBattleBuilderLoader>("CCBSceneGvgBattle");
   SceneLoaderRegistry::add<CCBSceneGvgBattleAnimeZvBuilderLoader>("CCBSceneGvgBattleAnimeZv");
   SceneLoaderRegistry::add<CCBSceneGvgBattleComboBuilderLoader>("CCBSceneGvgBattleCombo");
   SceneLoaderRegistry::add<CCBSceneGvgBattleResonanceBuilderLoader>("CCBSceneGvgBattleResonance");
