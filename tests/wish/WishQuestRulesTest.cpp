@@ -1,11 +1,13 @@
-// @file The quest parts' plain rules: the treasure opening's quest-point test and the roulette
+// @file The quest parts' plain rules: the treasure opening's quest-point test and texts, the roulette
 // wheel's segments, stop nudge, speed stages and stop delay.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Classes/ccb/parts/wish/WishRouletteWheel.h"
 #include "Classes/ccb/parts/wish/WishTreasureQuep.h"
+#include "Classes/ccb/parts/wish/WishTreasureTexts.h"
 
 namespace wishtest {
 namespace {
@@ -34,6 +36,25 @@ TEST(WishTreasureQuep, ThresholdIsTheTruncatedSinglePrecisionShareOfTheMaximum) 
     SCOPED_TRACE(c.rate);
     EXPECT_EQ(c.threshold, WishTreasureQuep::threshold(c.rate, c.maxQuep));
     EXPECT_EQ(c.enough, WishTreasureQuep::enough(c.rate, c.maxQuep, c.quep));
+  }
+}
+
+TEST(WishTreasureTexts, BannerLinesAndChestCounts) {
+  EXPECT_EQ("3回はクエP消費0", WishTreasureTexts::freeLine(3));
+  EXPECT_EQ("クエP30%消費で1つ開けられるよ", WishTreasureTexts::costLine(30));
+  struct Case {
+    Work::Reward reward;
+    std::string label;
+    bool thumb;
+  };
+  const std::vector<Case> cases {
+      { { 1, 2, 5001 }, "", true },
+      { { 12, 1, 301 }, "x12", false },
+      { { 0, 3, 7 }, "x0", false },
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.label, WishTreasureTexts::countLabel(c.reward)) << c.reward.rewardType;
+    EXPECT_EQ(c.thumb, WishTreasureTexts::showsCardThumb(c.reward)) << c.reward.rewardType;
   }
 }
 
