@@ -2,6 +2,7 @@
 // lottery delay, costume draw, status machine, slot lookup and the concurrent-play rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -140,6 +141,58 @@ TEST_F(VothWalkerRulesTest, RoutesGoOverFreeCellsXLegFirst) {
   // A random step still crosses the rug a route may not.
   script({ 0 });
   EXPECT_EQ(U::kMoveRight, drawStep(rugAcross, 0, 0, U::kMoveRight));
+}
+
+TEST_F(VothWalkerRulesTest, RouteSteppingWalksOnArrivesOrGivesUp) {
+  const std::vector<int> route { 3, 3, 1 };
+  const auto open = [](int) { return false; };
+  const auto upBlocked = [](int direction) { return direction == U::kMoveUp; };
+  int direction = 0;
+  EXPECT_EQ(R::kRouteWalk, R::nextRouteStep(route, 1, open, &direction));
+  EXPECT_EQ(U::kMoveRight, direction);
+  EXPECT_EQ(R::kRouteBackToRandom, R::nextRouteStep(route, 2, upBlocked, &direction)) << "a blocked step";
+  EXPECT_EQ(R::kRouteArrived, R::nextRouteStep(route, 3, open, &direction));
+  const std::vector<int> longRoute(12, U::kMoveRight);
+  EXPECT_EQ(R::kRouteWalk, R::nextRouteStep(longRoute, 9, open, &direction));
+  EXPECT_EQ(R::kRouteBackToRandom, R::nextRouteStep(longRoute, 10, open, &direction)) << "a counter of 10";
+  EXPECT_EQ(R::kRouteBackToRandom, R::nextRouteStep(std::vector<int>(10, 3), 10, open, &direction));
+}
+
+TEST_F(VothWalkerRulesTest, GimmickTargetMasses) {
+  struct Case {
+    int px, py, dx, dy;
+    bool mirrored, dressRoom, inside;
+    int tx, ty;
+  };
+  const Case cases[] = {
+    { 5, 6, 1, 2, false, false, true, 6, 8 },  { 5, 6, 1, 2, true, false, true, 4, 6 },
+    { 5, 6, 1, 2, false, true, true, 6, 8 },   { 5, 6, 1, 2, true, true, true, 4, 9 },
+    { 16, 3, 1, 0, false, false, false, 17, 3 }, { 1, 1, 0, 1, true, false, false, 0, 1 },
+  };
+  for (const Case& c : cases) {
+    int tx = 0;
+    int ty = 0;
+    EXPECT_EQ(c.inside, R::gimmickTargetMass(c.px, c.py, c.dx, c.dy, c.mirrored, c.dressRoom, &tx, &ty)) << c.px;
+    EXPECT_EQ(c.tx, tx) << c.px << " " << c.mirrored << c.dressRoom;
+    EXPECT_EQ(c.ty, ty) << c.px << " " << c.mirrored << c.dressRoom;
+  }
+}
+
+TEST_F(VothWalkerRulesTest, AnAbsentCharactersMassIsReservedAndReleased) {
+  VothRoomGrid grid;
+  grid.reserveAbsentMass(4, 7, true);
+  EXPECT_EQ(VothRoomGrid::kOccupiedCode, grid.floorCell(4, 7));
+  EXPECT_EQ(4u, grid.edges().size());
+  for (int direction = 1; direction <= 4; ++direction) {
+    EXPECT_TRUE(grid.checkWall(R::massCentre(4, 7), direction)) << direction;
+  }
+  EXPECT_TRUE(grid.checkWall(R::massCentre(3, 7), U::kMoveRight)) << "nobody steps onto it either";
+  const std::vector<int> free = grid.freeMasses();
+  EXPECT_EQ(255u, free.size());
+  EXPECT_EQ(free.end(), std::find(free.begin(), free.end(), 16 * 4 + 7));
+  grid.reserveAbsentMass(4, 7, false);
+  EXPECT_EQ(0, grid.floorCell(4, 7));
+  EXPECT_TRUE(grid.edges().empty());
 }
 
 TEST_F(VothWalkerRulesTest, WalkerMassFromPosition) {

@@ -93,6 +93,28 @@ bool VothWalkerRules::searchRoute(const VothRoomGrid& grid, int cx, int cy, int 
   return false;
 }
 
+VothWalkerRules::eRouteStep VothWalkerRules::nextRouteStep(const std::vector<int>& route, int counter,
+                                                            const std::function<bool(int)>& blocked, int* direction) {
+  if (counter >= kMaxRouteSteps) return kRouteBackToRandom;
+  if (counter >= static_cast<int>(route.size())) return kRouteArrived;
+  const int next = route[static_cast<size_t>(counter)];
+  if (blocked(next)) return kRouteBackToRandom;
+  *direction = next;
+  return kRouteWalk;
+}
+
+bool VothWalkerRules::gimmickTargetMass(int px, int py, int dx, int dy, bool mirrored, bool dressRoom, int* tx,
+                                        int* ty) {
+  *tx = px + dx;
+  *ty = py + dy;
+  if (mirrored) {
+    *tx = px + dx - dy;
+    *ty = dressRoom ? py + dx + dy : py;
+  }
+  const auto inside = [](int v) { return v >= 1 && v <= VothRoomGrid::kFloorSize; };
+  return inside(*tx) && inside(*ty);
+}
+
 VothWalkerRules::MassGimmick VothWalkerRules::decodeMassGimmick(int code, bool mirrored) {
   MassGimmick result;
   result.gimmickId = code / 100;

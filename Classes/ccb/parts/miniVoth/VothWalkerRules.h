@@ -44,6 +44,17 @@ class VothWalkerRules {
   // x leg first, else y leg first. False (route emptied) when both fail.
   static bool searchRoute(const VothRoomGrid& grid, int cx, int cy, int tx, int ty, std::vector<int>* route);
 
+  // What a route step report leads to.
+  enum eRouteStep { kRouteWalk, kRouteBackToRandom, kRouteArrived };
+  // With `counter` steps of `route` walked: a counter of 10 or more, or a blocked next step, sends
+  // the walker back to random steps; the whole route walked is the arrival; else it walks on
+  // (`direction`).
+  static eRouteStep nextRouteStep(const std::vector<int>& route, int counter, const std::function<bool(int)>& blocked,
+                                  int* direction);
+  // The 1-based mass a walker goes to for a gimmick entry (dx, dy) of an interior at (px, py);
+  // a dressing room mirrors otherwise than other interiors. False when outside 1..16.
+  static bool gimmickTargetMass(int px, int py, int dx, int dy, bool mirrored, bool dressRoom, int* tx, int* ty);
+
   // code / 100 is the gimmick id, the tens and ones digits less one the facings; mirrored, the
   // first swaps FR and FL and the second BR and BL.
   static MassGimmick decodeMassGimmick(int code, bool mirrored);
