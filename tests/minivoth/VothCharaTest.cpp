@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsCharaParamUpMoji.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaEditButton.h"
@@ -81,7 +82,6 @@ class VothCharaTest : public VothCharaFixture {
     std::string("ミニ").copy(chara.name, sizeof chara.name - 1);
     insertRow(chara);
     characterDownloaded(kChara);
-    CCBPartsVothChara::resetHooks();
   }
 
   // A placed mini character of kChara; the random start of its timers is `startDelay`.
@@ -261,7 +261,7 @@ TEST_F(VothCharaTest, TimelineEndingsReachTheListenerAndReturnToIdle) {
   EXPECT_EQ("CCBPartsMinivothCharaIdle_FR", chara->getLayoutName());
 }
 
-TEST_F(VothCharaTest, RefusedLayoutNamesLoadNothingAndTheTextAnimationWaitsForItsPart) {
+TEST_F(VothCharaTest, RefusedLayoutNamesLoadNothing) {
   gimmickRow(40, 1, "../x");
   CCBPartsVothChara* chara = place(2, FR);
   ASSERT_NE(nullptr, chara);
@@ -271,9 +271,34 @@ TEST_F(VothCharaTest, RefusedLayoutNamesLoadNothingAndTheTextAnimationWaitsForIt
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("../x"));
   EXPECT_TRUE(m_chara.errors.empty());
 
+}
+
+TEST_F(VothCharaTest, TheNumbersAboveTheCharacterAreMadeOnceWithItAsTheirDelegate) {
+  LayoutNode moji("CCBPartsCharaParamUpMoji");
+  for (const char* member : { "ccbBoardNode_", "ccbBoardNumNode_", "ccbExpNode_", "ccbExpNumNode_", "ccbParamNode_",
+                              "ccbParamNumNode_" }) {
+    LayoutNode node("CCNode");
+    node.member(member, kCCBTargetTypeDocumentRoot);
+    moji.child(node);
+  }
+  LayoutBuilder().sequence("comComp", 0.5f).sequence("levelUp", 0.5f).root(moji).writeTo(
+      m_files->bundle(), "CCBPartsCharaParamUpMoji.ccbi");
+  CCBPartsVothChara* chara = place(2, FR);
+  ASSERT_NE(nullptr, chara);
   engine::LogRecorder::getInstance()->clear();
-  EXPECT_EQ(nullptr, chara->getCharaMojiAnime());
-  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->lines(engine::LogLevel::Error).size());
+  CCBPartsCharaParamUpMoji* numbers = chara->getCharaMojiAnime();
+  ASSERT_NE(nullptr, numbers);
+  EXPECT_EQ(CCBPartsVothChara::kTagMojiAnime, numbers->getTag());
+  EXPECT_EQ(numbers, chara->getCharaMojiAnime()) << "made once";
+  EXPECT_TRUE(engine::LogRecorder::getInstance()->lines(engine::LogLevel::Error).empty());
+
+  const engine::RetainPtr<CCBPartsCharaParamUpMoji> held(numbers);
+  numbers->playLevelUpAnime(3);
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(nullptr, held->getParent()) << "gone when its timeline ended";
+  CCBPartsCharaParamUpMoji* again = chara->getCharaMojiAnime();
+  ASSERT_NE(nullptr, again);
+  EXPECT_NE(held.get(), again) << "a new one after the last removed itself";
 }
 
 TEST_F(VothCharaTest, WithoutRendererTheFaceSitsAtTheDefaultPosition) {

@@ -167,6 +167,7 @@ TEST_F(VothRoomTest, OpeningPlacesFloorWallAndDecorationsWithTheirCells) {
   handOver();
   CCBPartsRoom* room = openRoom();
   ASSERT_NE(nullptr, room);
+  EXPECT_EQ(31, room->getRarityThreshold()) << "no config row: the default threshold";
   CCNode* bench = room->getMapNode()->getChildByTag(16 * 3 + 4);
   ASSERT_NE(nullptr, bench);
   EXPECT_FLOAT_EQ(60, bench->getPosition().x);

@@ -36,7 +36,7 @@ TEST_F(VothWorkTest, FacingNamesTagsAndCostumeItems) {
     int first;
     int second;
   };
-  const Case tags[] = { { 3, 2, 9 }, { 14, 0, 3 }, { 51, 4, 0 }, { 0, 4, 4 }, { 123, 4, 4 } };
+  const Case tags[] = { { 3, 2, 9 }, { 14, 0, 3 }, { 24, 1, 3 }, { 25, 1, 4 }, { 51, 4, 0 }, { 0, 4, 4 }, { 123, 4, 4 } };
   for (const Case& c : tags) {
     int first = 9;
     int second = 9;

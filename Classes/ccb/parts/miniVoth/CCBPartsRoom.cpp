@@ -17,7 +17,6 @@
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/core/sound/SoundManager.h"
-#include "data/work/CommonDataWork.h"
 #include "data/work/MiniVothDataWork.h"
 #include "data/work/SchoolDataWork.h"
 #include "engine/base/LogGuard.h"
@@ -138,8 +137,7 @@ void CCBPartsRoom::openRoom() {
     initVothMoveForVisit();
   }
   sortZorderFloor();
-  const int threshold = Data::CommonDataWork::getMConfigValueInt(kRarityConfig);
-  if (threshold > 0) m_rarityThreshold = threshold;
+  m_playRule.loadThreshold();
 }
 
 // The walkers and their gimmick maps are made by the walkers' control (the next issue).

@@ -8,6 +8,7 @@
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoomDelegate.h"
+#include "Classes/ccb/parts/miniVoth/VothGimmickPlayRule.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomDragRules.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomGrid.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsInteriorBaseDelegate.h"
@@ -53,7 +54,6 @@ class CCBPartsRoom : public CCNode,
   static constexpr const char* kButtonImage = "ui_dummy.png";
   static constexpr const char* kMoveSe = "se_minivoth_interior_move.mp3";
   static constexpr const char* kSettingSe = "se_minivoth_interior_setting.mp3";
-  static constexpr const char* kRarityConfig = "MINIVOTH_GIMMICK_NOT_CONCURRENT_PLAY_RARITY_TYPE";
 
   static CCBPartsRoom* create(CCNode* parent, CCBReader* reader);
   // Null when the layout cannot be read.
@@ -108,7 +108,8 @@ class CCBPartsRoom : public CCNode,
   bool isNewInterior() const { return m_newInterior; }
   bool isDragging() const { return m_dragging; }
   int getRoomUserId() const { return m_roomUserId; }
-  int getRarityThreshold() const { return m_rarityThreshold; }
+  int getRarityThreshold() const { return m_playRule.threshold(); }
+  VothGimmickPlayRule& getGimmickPlayRule() { return m_playRule; }
   CCNode* getMapNode() const { return m_map.get(); }
   CCNode* getWallLeftNode() const { return m_wallLeft.get(); }
   CCNode* getWallRightNode() const { return m_wallRight.get(); }
@@ -184,7 +185,7 @@ class CCBPartsRoom : public CCNode,
   int m_roomUserId { 0 };
   VothRoomDragRules::Spot m_scrollDirection;
   CCPoint m_lastDragLocation;
-  int m_rarityThreshold { 0 };
+  VothGimmickPlayRule m_playRule;  // the high-rarity threshold (31 by default) and flag
   int m_mode { kRoomNormal };
   CCBPartsRoomDelegate* m_delegate { nullptr };
   std::function<bool()> m_tapBlocker;

@@ -214,6 +214,12 @@ bool VothRoomGrid::checkWall(const CCPoint& point, int direction) const {
   }
 }
 
+void VothRoomGrid::reserveAbsentMass(int column, int row, bool add) {
+  TInteriorData mass;  // not placed: tag 0, so the cells hold kOccupiedCode itself
+  mass.wallTop = mass.wallBottom = mass.wallLeft = mass.wallRight = true;
+  createOrDeleteFloorInteriorMap(kMass * column, kMass * row, mass, add);
+}
+
 std::vector<int> VothRoomGrid::freeMasses() const {
   std::vector<int> masses;
   for (int i = 0; i < kFloorSize; ++i) {

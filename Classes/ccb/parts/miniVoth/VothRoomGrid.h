@@ -61,6 +61,10 @@ class VothRoomGrid {
   // Whether a walker at `point` may not move one mass in `direction` (MiniVothUtil::eMoveDirection).
   bool checkWall(const CCPoint& point, int direction) const;
 
+  // An absent character's mass: a 1 × 1 footprint of code kOccupiedCode with all four edges
+  // blocked (add), or released.
+  void reserveAbsentMass(int column, int row, bool add);
+
   // Cell numbers 16·column + row of every free floor cell, by column then row.
   std::vector<int> freeMasses() const;
 

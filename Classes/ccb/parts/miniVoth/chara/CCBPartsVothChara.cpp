@@ -1,6 +1,8 @@
 // @file The mini character as screens use it: a gimmick in one or two directions, blinking, automatic faces, the layout cache and the download of missing resources.
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
 
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsCharaParamUpMoji.h"
+
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/DownloadVothCharaWork.h"
@@ -34,21 +36,9 @@ constexpr const char* kLayoutPrefix = "CCBPartsMinivothChara";
 // The category type of gimmicks that change faces on their own (categories 1001 to 2000).
 constexpr int kAutoFaceCategoryType = 2;
 
-CCNode* noMojiAnime(CCBPartsVothChara* /*owner*/) {
-  CCLogError("%s: the parameter-up text animation is not available", kSource);
-  return nullptr;
-}
-
 CCFiniteTimeAction* call(CCObject* target, SEL_CallFunc selector) { return CCCallFunc::create(target, selector); }
 
 }  // namespace
-
-CCBPartsVothChara::Hooks& CCBPartsVothChara::hooks() {
-  static Hooks hooks { noMojiAnime };
-  return hooks;
-}
-
-void CCBPartsVothChara::resetHooks() { hooks() = Hooks { noMojiAnime }; }
 
 CCBPartsVothChara* CCBPartsVothChara::create(CCNode* parent, CCBReader* reader) {
   return createPart<CCBPartsVothChara>(parent, reader);
@@ -362,11 +352,14 @@ CCPoint CCBPartsVothChara::getFacePosition() const {
   return m_base ? m_base->getFaceOffsetPosition() : CCPoint(0, 110);
 }
 
-CCNode* CCBPartsVothChara::getCharaMojiAnime() {
+CCBPartsCharaParamUpMoji* CCBPartsVothChara::getCharaMojiAnime() {
   if (!m_nodeMojiAnime) return nullptr;
-  if (CCNode* shown = m_nodeMojiAnime->getChildByTag(kTagMojiAnime)) return shown;
-  CCNode* made = hooks().createMojiAnime ? hooks().createMojiAnime(this) : nullptr;
+  if (auto* shown = dynamic_cast<CCBPartsCharaParamUpMoji*>(m_nodeMojiAnime->getChildByTag(kTagMojiAnime))) {
+    return shown;
+  }
+  CCBPartsCharaParamUpMoji* made = CCBPartsCharaParamUpMoji::createFromCCB();
   if (!made) return nullptr;
+  made->setDelegate(this);
   made->setTag(kTagMojiAnime);
   m_nodeMojiAnime->addChild(made);
   return made;

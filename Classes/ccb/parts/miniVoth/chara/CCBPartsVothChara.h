@@ -8,6 +8,7 @@
 
 #include "Classes/Work/MiniVothDownloadWorkDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsBasicAnimDelegate.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsCharaParamUpMojiDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaBase.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaBaseDelegate.h"
@@ -22,6 +23,8 @@
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/layout/RetainPtr.h"
 
+class CCBPartsCharaParamUpMoji;
+
 namespace Work {
 class DownloadVothCharaWork;
 }
@@ -34,6 +37,7 @@ class CCBPartsVothChara : public CCNode,
                           public CCBMemberVariableAssigner,
                           public CCBPartsVothCharaBaseDelegate,
                           public SoundManagerForAdx2Delegate,
+                          public CCBPartsCharaParamUpMojiDelegate,
                           public CCBPartsBasicAnimDelegate,
                           public CCBPartsVothCharaSerifDelegate,
                           public Work::DownloadVothCharaWorkDelegate {
@@ -47,14 +51,6 @@ class CCBPartsVothChara : public CCNode,
   static constexpr float kCommunicationCheckInterval = 60.0f;
   static constexpr int kCommunicationRunning = 1;
   static constexpr int kTagVoiceEnd = 9101;
-
-  // The parameter-up text animation is another part's; until it lands a replaceable maker
-  // stands in (the default logs one error and answers null).
-  struct Hooks {
-    std::function<CCNode*(CCBPartsVothChara* owner)> createMojiAnime;
-  };
-  static Hooks& hooks();
-  static void resetHooks();
 
   static CCBPartsVothChara* create(CCNode* parent, CCBReader* reader);
   // Null when the layout cannot be read.
@@ -75,6 +71,9 @@ class CCBPartsVothChara : public CCNode,
   void callbackChangeCostume() override;
   // SoundManagerForAdx2Delegate: only the end of the voice this part asked for counts.
   void finishSoundAdx2WithFileName(int soundId, std::string fileName) override;
+  // CCBPartsCharaParamUpMojiDelegate: the numbers go on their own; nothing waits on them.
+  void endCharaMojiAnimeCommunicationComp() override {}
+  void endCharaMojiAnimeLevelUp() override {}
   // CCBPartsBasicAnimDelegate
   void onCCBPartsBasicAnimCompleted(CCBPartsBasicAnim* anim, const char* name) override;
   // CCBPartsVothCharaSerifDelegate
@@ -105,8 +104,9 @@ class CCBPartsVothChara : public CCNode,
   std::vector<std::string> GetAnimationNameList() const;
   // The renderer's face position, (0, 110) without a renderer.
   CCPoint getFacePosition() const;
-  // The parameter-up text animation of "ccbNodeMojiAnime_" (tag 2), made on first use.
-  CCNode* getCharaMojiAnime();
+  // The parameter-up numbers of "ccbNodeMojiAnime_" (tag 2), made on first use with this part as
+  // their delegate; null when the node or the layout is missing.
+  CCBPartsCharaParamUpMoji* getCharaMojiAnime();
   // ---- voices and balloon
   void setVothVoiceIdList(std::vector<int> voiceIds) { m_voiceIds = std::move(voiceIds); }
   void startVoiceAction();
