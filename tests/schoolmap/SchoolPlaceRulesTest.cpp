@@ -214,5 +214,25 @@ TEST_F(SchoolPlaceRulesTest, StudentListsSplitByStatusAndSortByPriority) {
   EXPECT_EQ(1u, first.placeList[0].characterList.size());
 }
 
+TEST_F(SchoolPlaceRulesTest, BackgroundNamesFallBackToDaytimeAndRefuseUnsafeKeys) {
+  const auto onlyNight = [](const std::string& name) { return name == "bg_novel_hall_night.jpg"; };
+  struct Case {
+    const char* key;
+    const char* zone;
+    const char* expected;
+  } cases[] = {
+      { "hall", "night", "bg_novel_hall_night.jpg" },
+      { "hall", "evening", "bg_novel_hall_daytime.jpg" },  // no evening picture
+      { "../hall", "night", "" },
+      { "hall", "..", "" },
+      { "", "night", "" },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "/" + c.zone);
+    EXPECT_EQ(c.expected, SchoolPlaceRules::backgroundFileName(c.key, c.zone, onlyNight));
+  }
+  EXPECT_EQ(3u, logged("Assert failed: createBgFileName, unsafe background key"));
+}
+
 }  // namespace
 }  // namespace schoolmaptest

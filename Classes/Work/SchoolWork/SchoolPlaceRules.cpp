@@ -6,6 +6,7 @@
 
 #include "Classes/core/RewardUtil.h"
 #include "Classes/core/ZelvothTime.h"
+#include "Classes/network/ResourceManager.h"
 #include "data/work/CommonDataWork.h"
 #include "data/work/SchoolDataWork.h"
 #include "engine/base/CCLog.h"
@@ -191,6 +192,18 @@ SchoolPlaceRules::StudentLists SchoolPlaceRules::buildStudentLists(const std::ve
   sortByPriority(&lists.appointments);
   sortByPriority(&lists.chats);
   return lists;
+}
+
+std::string SchoolPlaceRules::backgroundFileName(const std::string& backgroundKey, const std::string& zoneKey,
+                                                 const std::function<bool(const std::string&)>& exists) {
+  if (!Data::ResourceManager::isSafeFileName(backgroundKey) || !Data::ResourceManager::isSafeFileName(zoneKey)) {
+    CCLog("Assert failed: createBgFileName, unsafe background key = %s zone = %s", backgroundKey.c_str(),
+          zoneKey.c_str());
+    return std::string();
+  }
+  const std::string name = "bg_novel_" + backgroundKey + "_" + zoneKey + ".jpg";
+  if (exists && exists(name)) return name;
+  return "bg_novel_" + backgroundKey + "_daytime.jpg";
 }
 
 }  // namespace Work

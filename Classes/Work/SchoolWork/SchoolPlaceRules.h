@@ -1,6 +1,7 @@
 // @file The place screens' rules without a scene: the appointment time choice, the remaining-time and reward texts, the due-appointment count and the student list's order.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,12 @@ class SchoolPlaceRules {
   // Due 6, invitation 5, chat with chip 4, chat 3, idle 2, after an appointment 1, other 0.
   static int studentPriority(const Data::SchoolMapCharacterData& student);
   static void sortByPriority(std::vector<Data::PartsSchoolMapAreaData>* list);
+
+  // The place background "bg_novel_<key>_<zone>.jpg"; when that file does not exist the zone
+  // part becomes "daytime". A key or zone from master data that is not a safe file name gives
+  // one logged error and "" (no background).
+  static std::string backgroundFileName(const std::string& backgroundKey, const std::string& zoneKey,
+                                        const std::function<bool(const std::string&)>& exists);
 };
 
 }  // namespace Work
