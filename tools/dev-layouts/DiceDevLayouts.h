@@ -1,0 +1,22 @@
+// @file The development layouts of the dice event's screens.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Where the dice layouts put their nodes.
+struct DicePoints {
+  static constexpr float kWebViewY = 60;
+  static constexpr float kWebViewHeight = 320;
+  static constexpr float kInnerHeaderY = 400;
+};
+
+// "CCBSceneDiceEventTop" (the web-view frame and the inner header).
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
+
+}  // namespace devlayouts
