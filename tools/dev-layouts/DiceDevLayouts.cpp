@@ -25,11 +25,35 @@ LayoutBuilder topScene() {
   return LayoutBuilder().root(root);
 }
 
+// The raise level-up result: the level and points lines, and the card line below them.
+LayoutBuilder raiseLevelUp() {
+  LayoutNode levelUp = testsupport::documentMember("CCNode", "ccbNodeLevelUp_");
+  levelUp.position(0, P::kLevelUpY)
+      .child(label("ccbLabelOldValueRaiseLevel_", 90, 30))
+      .child(label("ccbLabelNowValueRaiseLevel_", 190, 30))
+      .child(label("ccbLabelOldValueRaisePt_", 90, 0))
+      .child(label("ccbLabelNowValueRaisePt_", 190, 0));
+  LayoutNode card = testsupport::documentMember("CCNode", "ccbNodeLevelForCard_");
+  card.position(0, 20).child(label("ccbLabelLevelForCard_", 130, 0));
+  LayoutNode root("CCBPartsDiceContainerRaiseLevelUp");
+  root.contentSize(260, 160).child(levelUp).child(card);
+  return LayoutBuilder().root(root);
+}
+
+// The card notice: the level line over the card's name.
+LayoutBuilder cardGetNotice() {
+  LayoutNode root("CCBPartsDiceContainerCardGetNotice");
+  root.contentSize(260, 100).child(label("ccbLabelLv_", 130, 70)).child(label("ccbLabelCard_", 130, 40));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
   return {
     { "CCBSceneDiceEventTop.ccbi", topScene() },
+    { "CCBPartsDiceContainerRaiseLevelUp.ccbi", raiseLevelUp() },
+    { "CCBPartsDiceContainerCardGetNotice.ccbi", cardGetNotice() },
   };
 }
 

@@ -14,9 +14,11 @@ struct DicePoints {
   static constexpr float kWebViewY = 60;
   static constexpr float kWebViewHeight = 320;
   static constexpr float kInnerHeaderY = 400;
+  static constexpr float kLevelUpY = 100;  // the raise level-up's level lines over its card line
 };
 
-// "CCBSceneDiceEventTop" (the web-view frame and the inner header).
+// "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
+// "CCBPartsDiceContainerRaiseLevelUp" and "CCBPartsDiceContainerCardGetNotice" (their labels).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
