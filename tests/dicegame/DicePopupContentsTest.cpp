@@ -1,15 +1,20 @@
-// @file The dice popup contents over the development layouts: the raise level-up result and the card notice.
+// @file The dice popup contents over the development layouts: the raise level-up result, the card notice and the event menu.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/dice/container/CCBPartsDiceContainerCardGetNotice.h"
+#include "Classes/ccb/parts/dice/container/CCBPartsDiceContainerMenu.h"
 #include "Classes/ccb/parts/dice/container/CCBPartsDiceContainerRaiseLevelUp.h"
 #include "data/master/card/MCardEvolution.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "tests/storycatalog/StoryCatalogSceneKit.h"
+#include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/TouchSimulator.h"
 
 namespace {
 
@@ -57,6 +62,33 @@ TEST_F(DicePopupContentsTest, TheCardNoticeNamesTheLevelAndTheCard) {
   unknown->setData(5, 901);
   EXPECT_STREQ("育成Lvが5に達したので", unknown->getLabelLevel()->getString());
   EXPECT_EQ(before, unknown->getLabelCard()->getString());
+}
+
+TEST_F(DicePopupContentsTest, TheMenuOpensTheHelpPageForMinusOneAndChangesToTheOtherTags) {
+  auto* menu = dynamic_cast<CCBPartsDiceContainerMenu*>(
+      open("CCBPartsDiceContainerMenu", CCBPartsDiceContainerMenuBuilderLoader::loader()));
+  ASSERT_NE(nullptr, menu);
+  const int tags[] = { 26003, 26001, 26002 };
+  for (int slot = 0; slot < 3; ++slot) {
+    SCOPED_TRACE(slot);
+    SceneManager::getInstance()->setNextSceneId(SceneConst::kSceneIdNone);
+    ASSERT_NE(nullptr, menu->getButton(slot));
+    testsupport::TouchSimulator().tap(menu->getButton(slot));
+    EXPECT_EQ(tags[slot], nextScene());
+    // The change's loading indicator holds the touches; the test stays on this scene.
+    SceneManager::getInstance()->hideLoadingIndicatorForced();
+    testsupport::advanceFrames(1);
+  }
+  EXPECT_EQ(0u, popupCount());
+
+  // The help page opens over everything, so it is the last tap.
+  ASSERT_NE(nullptr, menu->getButton(3));
+  EXPECT_EQ(-1, menu->getButton(3)->getTag());
+  SceneManager::getInstance()->setNextSceneId(SceneConst::kSceneIdNone);
+  testsupport::TouchSimulator().tap(menu->getButton(3));
+  ASSERT_NE(nullptr, popupTagged(CCBPartsDiceContainerMenu::kHelpPopupTag)) << "the help page of kind 389";
+  EXPECT_EQ(SceneConst::kSceneIdNone, nextScene()) << "no change of scene";
+  EXPECT_EQ(1u, popupCount());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // @file The development layouts of the dice event's screens.
 #include "tools/dev-layouts/DiceDevLayouts.h"
 
+#include <string>
+
 #include "engine/layout/CCBFormat.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/DramaDevLayouts.h"
 
 namespace devlayouts {
 
@@ -47,6 +50,18 @@ LayoutBuilder cardGetNotice() {
   return LayoutBuilder().root(root);
 }
 
+// The event menu: the dice game, the raise card, the stories and the help page, top to bottom.
+LayoutBuilder eventMenu() {
+  LayoutNode root("CCBPartsDiceContainerMenu");
+  root.contentSize(260, 200);
+  const int tags[] = { 26003, 26001, 26002, -1 };
+  for (int slot = 0; slot < 4; ++slot) {
+    root.child(button("CCBPartsButtonSoundTap", "ccbCtlBtn" + std::to_string(slot + 1) + "_", "pressedMenuButton:",
+                      tags[slot], 130, 170.0f - 45.0f * static_cast<float>(slot), 200, 36));
+  }
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -54,6 +69,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBSceneDiceEventTop.ccbi", topScene() },
     { "CCBPartsDiceContainerRaiseLevelUp.ccbi", raiseLevelUp() },
     { "CCBPartsDiceContainerCardGetNotice.ccbi", cardGetNotice() },
+    { "CCBPartsDiceContainerMenu.ccbi", eventMenu() },
   };
 }
 

@@ -18,7 +18,8 @@ struct DicePoints {
 };
 
 // "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
-// "CCBPartsDiceContainerRaiseLevelUp" and "CCBPartsDiceContainerCardGetNotice" (their labels).
+// "CCBPartsDiceContainerRaiseLevelUp" and "CCBPartsDiceContainerCardGetNotice" (their labels), and
+// "CCBPartsDiceContainerMenu" (buttons tagged 26003, 26001, 26002 and -1 for the help page).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
