@@ -62,6 +62,31 @@ LayoutBuilder eventMenu() {
   return LayoutBuilder().root(root);
 }
 
+// One raise type's row: the type picture, the number and text views with their after values,
+// the points label with its shortage badge, minus and plus.
+LayoutBuilder raiseAllocateCell() {
+  LayoutNode changed = testsupport::documentMember("CCNode", "ccbNodeValueChanged_");
+  changed.position(120, 20).child(label("ccbLabelNumberAfter_", 0, 0));
+  LayoutNode numbers = testsupport::documentMember("CCNode", "ccbNodeNumberView_");
+  numbers.child(label("ccbLabelNumberBefore_", 80, 20)).child(changed);
+  LayoutNode texts = testsupport::documentMember("CCNode", "ccbNodeStringView_");
+  texts.child(label("ccbLabelSkill_", 80, 20)).child(label("ccbLabelSkillChanged_", 200, 20));
+  LayoutNode type = testsupport::documentMember("CCSprite", "ccbSpriteRaiseType");
+  type.position(30, 20);
+  LayoutNode badge = testsupport::documentMember("CCSprite", "ccbSpriteShortageBadge_");
+  badge.position(250, 30);
+  LayoutNode root("CCBPartsRaiseAllocateCell");
+  root.contentSize(300, P::kAllocateCellHeight)
+      .child(type)
+      .child(numbers)
+      .child(texts)
+      .child(label("ccbLabelRaisePoint_", 250, 20))
+      .child(badge)
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnMinus_", "pressedMinus:", 0, P::kMinusX, 20, 30, 30))
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnPlus_", "pressedPlus:", 0, P::kPlusX, 20, 30, 30));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -70,6 +95,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsDiceContainerRaiseLevelUp.ccbi", raiseLevelUp() },
     { "CCBPartsDiceContainerCardGetNotice.ccbi", cardGetNotice() },
     { "CCBPartsDiceContainerMenu.ccbi", eventMenu() },
+    { "CCBPartsRaiseAllocateCell.ccbi", raiseAllocateCell() },
   };
 }
 

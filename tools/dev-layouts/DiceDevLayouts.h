@@ -15,11 +15,15 @@ struct DicePoints {
   static constexpr float kWebViewHeight = 320;
   static constexpr float kInnerHeaderY = 400;
   static constexpr float kLevelUpY = 100;  // the raise level-up's level lines over its card line
+  static constexpr float kAllocateCellHeight = 40;
+  static constexpr float kMinusX = 180;
+  static constexpr float kPlusX = 290;
 };
 
 // "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
 // "CCBPartsDiceContainerRaiseLevelUp" and "CCBPartsDiceContainerCardGetNotice" (their labels), and
-// "CCBPartsDiceContainerMenu" (buttons tagged 26003, 26001, 26002 and -1 for the help page).
+// "CCBPartsDiceContainerMenu" (buttons tagged 26003, 26001, 26002 and -1 for the help page), and
+// the raise screen's row "CCBPartsRaiseAllocateCell" (its views, labels, badge, minus and plus).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
