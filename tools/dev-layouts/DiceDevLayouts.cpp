@@ -87,6 +87,21 @@ LayoutBuilder raiseAllocateCell() {
   return LayoutBuilder().root(root);
 }
 
+// A parameter block cell: the single view with one row, the double view with two, and the lock
+// (hidden until a cell is locked).
+LayoutBuilder raiseCell() {
+  LayoutNode single = testsupport::documentMember("CCNode", "ccbNodeSingleView_");
+  single.child(subFile("ccbCellSingle_", "CCBPartsRaiseAllocateCell.ccb", 0, 0));
+  LayoutNode twoRows = testsupport::documentMember("CCNode", "ccbNodeDoubleView_");
+  twoRows.child(subFile("ccbCellDoubleTop_", "CCBPartsRaiseAllocateCell.ccb", 0, P::kAllocateCellHeight))
+      .child(subFile("ccbCellDoubleBottom_", "CCBPartsRaiseAllocateCell.ccb", 0, 0));
+  LayoutNode lock = testsupport::documentMember("CCNode", "ccbNodeLock_");
+  lock.visible(false).child(label("ccbLabelLock_", 150, 40));
+  LayoutNode root("CCBPartsRaiseCell");
+  root.contentSize(300, 2 * P::kAllocateCellHeight).child(single).child(twoRows).child(lock);
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -96,6 +111,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsDiceContainerCardGetNotice.ccbi", cardGetNotice() },
     { "CCBPartsDiceContainerMenu.ccbi", eventMenu() },
     { "CCBPartsRaiseAllocateCell.ccbi", raiseAllocateCell() },
+    { "CCBPartsRaiseCell.ccbi", raiseCell() },
   };
 }
 

@@ -23,7 +23,8 @@ struct DicePoints {
 // "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
 // "CCBPartsDiceContainerRaiseLevelUp" and "CCBPartsDiceContainerCardGetNotice" (their labels), and
 // "CCBPartsDiceContainerMenu" (buttons tagged 26003, 26001, 26002 and -1 for the help page), and
-// the raise screen's row "CCBPartsRaiseAllocateCell" (its views, labels, badge, minus and plus).
+// the raise screen's row "CCBPartsRaiseAllocateCell" (its views, labels, badge, minus and plus)
+// and cell "CCBPartsRaiseCell" (a single view of one row, a double view of two, the lock).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
