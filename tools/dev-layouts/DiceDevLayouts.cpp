@@ -102,6 +102,26 @@ LayoutBuilder raiseCell() {
   return LayoutBuilder().root(root);
 }
 
+// A line of the raise confirmation: the type's text, the number view and the text view, each
+// with its after value, and the text view's line.
+LayoutBuilder raiseConfirmCell() {
+  LayoutNode numberChanged = testsupport::documentMember("CCNode", "ccbNodeNumberChanged_");
+  numberChanged.child(label("ccbLabelNumberAfter_", 220, 10));
+  LayoutNode numbers = testsupport::documentMember("CCNode", "ccbNodeNumberView_");
+  numbers.child(label("ccbLabelNumberBefore_", 150, 10)).child(numberChanged);
+  LayoutNode stringChanged = testsupport::documentMember("CCNode", "ccbNodeStringChanged_");
+  stringChanged.child(label("ccbLabelStringAfter_", 150, 15));
+  LayoutNode line = testsupport::documentMember("CCSprite", "ccbSpriteStringLine_");
+  line.position(20, 10).contentSize(2, 60);
+  LayoutNode texts = testsupport::documentMember("CCNode", "ccbNodeStringView_");
+  texts.child(label("ccbLabelStringBefore_", 150, 50)).child(stringChanged).child(line);
+  LayoutNode root = testsupport::documentMember("CCNode", "ccbNodeRoot_");
+  root.child(label("ccbLabelRaiseType_", 60, 10)).child(numbers).child(texts);
+  LayoutNode cell("CCBPartsRaiseConfirmCell");
+  cell.contentSize(260, 75).child(root);
+  return LayoutBuilder().root(cell);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -112,6 +132,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsDiceContainerMenu.ccbi", eventMenu() },
     { "CCBPartsRaiseAllocateCell.ccbi", raiseAllocateCell() },
     { "CCBPartsRaiseCell.ccbi", raiseCell() },
+    { "CCBPartsRaiseConfirmCell.ccbi", raiseConfirmCell() },
   };
 }
 

@@ -24,7 +24,8 @@ struct DicePoints {
 // "CCBPartsDiceContainerRaiseLevelUp" and "CCBPartsDiceContainerCardGetNotice" (their labels), and
 // "CCBPartsDiceContainerMenu" (buttons tagged 26003, 26001, 26002 and -1 for the help page), and
 // the raise screen's row "CCBPartsRaiseAllocateCell" (its views, labels, badge, minus and plus)
-// and cell "CCBPartsRaiseCell" (a single view of one row, a double view of two, the lock).
+// and cell "CCBPartsRaiseCell" (a single view of one row, a double view of two, the lock), and
+// the confirmation line "CCBPartsRaiseConfirmCell" (its number and text views).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
