@@ -1,9 +1,11 @@
-// @file The raise confirmation's line over the development layout: numbers for offense with the card's maximum, texts for a skill, and an unchanged line without after values.
+// @file The raise confirmation over the development layouts: its lines (numbers for offense with the card's maximum, texts for a skill, an unchanged line without after values) and the popup content that stacks them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "Classes/ccb/parts/dice/container/CCBPartsDiceContainerRaiseConfirm.h"
 #include "Classes/ccb/parts/dice/raise/CCBPartsRaiseConfirmCell.h"
+#include "engine/ui/CCScale9Sprite.h"
 #include "data/master/card/MCard.h"
 #include "data/master/dicegame/MRaiseCardPoint.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -88,6 +90,39 @@ TEST_F(RaiseConfirmCellTest, AnUnchangedLineHidesItsAfterValues) {
   EXPECT_STREQ("範囲Lv1", skill->getLabelStringBefore()->getString());
   EXPECT_STREQ("", CCBPartsRaiseConfirmCell::raiseTypeText(11));
   EXPECT_STREQ("・サポートスキル威力", CCBPartsRaiseConfirmCell::raiseTypeText(10));
+}
+
+// The card has offense (25 high) and skill range (75 high) steps.
+TEST_F(RaiseConfirmCellTest, TheConfirmationStacksOneLinePerTypeAndGrowsWithThem) {
+  Work::DicegameHandOverData record;
+  record.raiseCardTop.iuserDicegame.raisePoint = 25;
+  record.raiseCardTop.iuserRaiseCardList = { card(0, 0) };
+  const IUserRaiseCard before = card(0, 0);
+  const IUserRaiseCard after = card(10, 0);
+  auto* confirm = dynamic_cast<CCBPartsDiceContainerRaiseConfirm*>(
+      open("CCBPartsDiceContainerRaiseConfirm", CCBPartsDiceContainerRaiseConfirmBuilderLoader::loader()));
+  ASSERT_NE(nullptr, confirm);
+  confirm->createContainer(&before, &after, &record);
+  EXPECT_STREQ("25", confirm->getLabelPoint()->getString());
+  EXPECT_EQ(2, confirm->lineCount());
+  EXPECT_EQ(110.0f, confirm->getParameterBackground()->getContentSize().height);
+  EXPECT_EQ(190.0f, confirm->getContainerBackground()->getContentSize().height);
+  EXPECT_EQ(190.0f, confirm->getRoot()->getPositionY());
+  EXPECT_EQ(190.0f, confirm->getContentSize().height);
+  EXPECT_TRUE(confirm->isExist(1));
+  EXPECT_TRUE(confirm->isExist(3));
+  EXPECT_FALSE(confirm->isExist(2));
+
+  // A card without steps: no lines, backgrounds of 10 and 90.
+  IUserRaiseCard other = before;
+  other.cardId = 901;
+  auto* empty = dynamic_cast<CCBPartsDiceContainerRaiseConfirm*>(
+      open("CCBPartsDiceContainerRaiseConfirm", CCBPartsDiceContainerRaiseConfirmBuilderLoader::loader()));
+  ASSERT_NE(nullptr, empty);
+  empty->createContainer(&other, &other, &record);
+  EXPECT_EQ(0, empty->lineCount());
+  EXPECT_EQ(10.0f, empty->getParameterBackground()->getContentSize().height);
+  EXPECT_EQ(90.0f, empty->getContainerBackground()->getContentSize().height);
 }
 
 }  // namespace

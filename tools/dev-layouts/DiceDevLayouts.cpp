@@ -122,6 +122,19 @@ LayoutBuilder raiseConfirmCell() {
   return LayoutBuilder().root(cell);
 }
 
+// The raise confirmation: the points label, the two backgrounds and the node the lines go into.
+LayoutBuilder raiseConfirm() {
+  LayoutNode root = testsupport::documentMember("CCNode", "ccbNodeRoot_");
+  root.position(0, 90)
+      .child(testsupport::documentMember("CCScale9Sprite", "ccbScale9ContainerBG_").contentSize(260, 90))
+      .child(testsupport::documentMember("CCScale9Sprite", "ccbScale9ParamaterBG_").contentSize(240, 10))
+      .child(label("ccbLabelPoint_", 130, -20))
+      .child(testsupport::documentMember("CCNode", "ccbNodeAddTarget_").position(0, -40));
+  LayoutNode part("CCBPartsDiceContainerRaiseConfirm");
+  part.contentSize(260, 90).child(root);
+  return LayoutBuilder().root(part);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -133,6 +146,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsRaiseAllocateCell.ccbi", raiseAllocateCell() },
     { "CCBPartsRaiseCell.ccbi", raiseCell() },
     { "CCBPartsRaiseConfirmCell.ccbi", raiseConfirmCell() },
+    { "CCBPartsDiceContainerRaiseConfirm.ccbi", raiseConfirm() },
   };
 }
 

@@ -25,7 +25,8 @@ struct DicePoints {
 // "CCBPartsDiceContainerMenu" (buttons tagged 26003, 26001, 26002 and -1 for the help page), and
 // the raise screen's row "CCBPartsRaiseAllocateCell" (its views, labels, badge, minus and plus)
 // and cell "CCBPartsRaiseCell" (a single view of one row, a double view of two, the lock), and
-// the confirmation line "CCBPartsRaiseConfirmCell" (its number and text views).
+// the confirmation line "CCBPartsRaiseConfirmCell" (its number and text views) and the
+// confirmation "CCBPartsDiceContainerRaiseConfirm" (points, backgrounds, the lines' node).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
