@@ -1,4 +1,4 @@
-// @file The raise screen's row over the development layout: plus and minus through touches, the labels, colours and buttons they leave.
+// @file The raise screen's row over the development layout: plus and minus through touches, the labels, colours and buttons they leave, and the point belt that follows them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/dice/raise/CCBPartsRaiseAllocateCell.h"
 #include "Classes/ccb/parts/dice/raise/CCBPartsRaiseAllocateCellDelegate.h"
+#include "Classes/ccb/parts/dice/raise/CCBPartsRaisePointBelt.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 #include "tests/storycatalog/StoryCatalogSceneKit.h"
@@ -74,6 +75,26 @@ TEST_F(RaiseAllocateCellTest, PlusAndMinusMoveTheStepAndTheLabelsFollowTheFreePo
   EXPECT_FALSE(m_cell->getShortageBadge()->isVisible());
   EXPECT_FALSE(grey(m_cell->getLabelRaisePoint()));
   EXPECT_FALSE(m_cell->getMinusButton()->isEnabled());
+}
+
+TEST_F(RaiseAllocateCellTest, ThePointBeltShowsTheFreeAndTheAllocatedPoints) {
+  m_cell = dynamic_cast<CCBPartsRaiseAllocateCell*>(
+      open("CCBPartsRaiseAllocateCell", CCBPartsRaiseAllocateCellBuilderLoader::loader()));
+  auto* belt = dynamic_cast<CCBPartsRaisePointBelt*>(
+      open("CCBPartsRaisePointBelt", CCBPartsRaisePointBeltBuilderLoader::loader()));
+  ASSERT_NE(nullptr, m_cell);
+  ASSERT_NE(nullptr, belt);
+  m_cell->setDelegate(this);
+  m_cell->setState(RaiseAllocateCellState(1, 0, 1000, { step(0, 0), step(10, 50), step(30, 120) }), &m_totals);
+  m_cell->updateView();
+  belt->setTotals(&m_totals);
+  belt->updateView();
+  EXPECT_STREQ("25", belt->getLabelRemain()->getString());
+  EXPECT_STREQ("0", belt->getLabelAllocating()->getString());
+  testsupport::TouchSimulator().tap(m_cell->getPlusButton());
+  belt->updateView();
+  EXPECT_STREQ("15", belt->getLabelRemain()->getString());
+  EXPECT_STREQ("10", belt->getLabelAllocating()->getString());
 }
 
 TEST_F(RaiseAllocateCellTest, TheLastStepShowsMaxAndALockedRowShowsADash) {

@@ -135,6 +135,13 @@ LayoutBuilder raiseConfirm() {
   return LayoutBuilder().root(part);
 }
 
+// The point belt: the free points and the points allocated on screen.
+LayoutBuilder raisePointBelt() {
+  LayoutNode root("CCBPartsRaisePointBelt");
+  root.contentSize(kDesignWidth, 30).child(label("ccbLabelRemain_", 100, 15)).child(label("ccbLabelAllocating_", 240, 15));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -147,6 +154,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsRaiseCell.ccbi", raiseCell() },
     { "CCBPartsRaiseConfirmCell.ccbi", raiseConfirmCell() },
     { "CCBPartsDiceContainerRaiseConfirm.ccbi", raiseConfirm() },
+    { "CCBPartsRaisePointBelt.ccbi", raisePointBelt() },
   };
 }
 

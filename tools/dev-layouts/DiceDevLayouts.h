@@ -26,7 +26,8 @@ struct DicePoints {
 // the raise screen's row "CCBPartsRaiseAllocateCell" (its views, labels, badge, minus and plus)
 // and cell "CCBPartsRaiseCell" (a single view of one row, a double view of two, the lock), and
 // the confirmation line "CCBPartsRaiseConfirmCell" (its number and text views) and the
-// confirmation "CCBPartsDiceContainerRaiseConfirm" (points, backgrounds, the lines' node).
+// confirmation "CCBPartsDiceContainerRaiseConfirm" (points, backgrounds, the lines' node), and
+// the point belt "CCBPartsRaisePointBelt" (free and allocated points).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
