@@ -1,4 +1,4 @@
-// @file The dice popup contents over the development layouts: the raise level-up result, the card notice and the event menu.
+// @file The dice popup contents over the development layouts: the raise level-up result, the card notice, the event menu, and the raise screen's help banner that opens a page the same way.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/dice/container/CCBPartsDiceContainerCardGetNotice.h"
 #include "Classes/ccb/parts/dice/container/CCBPartsDiceContainerMenu.h"
+#include "Classes/ccb/parts/dice/raise/CCBPartsRaiseVuduzirHelp.h"
 #include "Classes/ccb/parts/dice/container/CCBPartsDiceContainerRaiseLevelUp.h"
 #include "data/master/card/MCardEvolution.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -89,6 +90,17 @@ TEST_F(DicePopupContentsTest, TheMenuOpensTheHelpPageForMinusOneAndChangesToTheO
   ASSERT_NE(nullptr, popupTagged(CCBPartsDiceContainerMenu::kHelpPopupTag)) << "the help page of kind 389";
   EXPECT_EQ(SceneConst::kSceneIdNone, nextScene()) << "no change of scene";
   EXPECT_EQ(1u, popupCount());
+}
+
+TEST_F(DicePopupContentsTest, TheRaiseHelpBannerOpensItsPageAndChangesNoScene) {
+  auto* banner = dynamic_cast<CCBPartsRaiseVuduzirHelp*>(
+      open("CCBPartsRaiseVuduzirHelp", CCBPartsRaiseVuduzirHelpBuilderLoader::loader()));
+  ASSERT_NE(nullptr, banner);
+  SceneManager::getInstance()->setNextSceneId(SceneConst::kSceneIdNone);
+  testsupport::TouchSimulator().tap(CCPoint(160, 30));
+  ASSERT_NE(nullptr, popupTagged(CCBPartsRaiseVuduzirHelp::kHelpPopupTag)) << "the help page of kind 391";
+  EXPECT_EQ(1u, popupCount());
+  EXPECT_EQ(SceneConst::kSceneIdNone, nextScene());
 }
 
 }  // namespace

@@ -142,6 +142,13 @@ LayoutBuilder raisePointBelt() {
   return LayoutBuilder().root(root);
 }
 
+// The help banner: one button over the banner's width.
+LayoutBuilder raiseHelp() {
+  LayoutNode root("CCBPartsRaiseVuduzirHelp");
+  root.contentSize(kDesignWidth, 60).child(button("CCBPartsButtonSoundTap", "", "helpClicked:", 0, 160, 30, 300, 50));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -155,6 +162,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsRaiseConfirmCell.ccbi", raiseConfirmCell() },
     { "CCBPartsDiceContainerRaiseConfirm.ccbi", raiseConfirm() },
     { "CCBPartsRaisePointBelt.ccbi", raisePointBelt() },
+    { "CCBPartsRaiseVuduzirHelp.ccbi", raiseHelp() },
   };
 }
 

@@ -27,7 +27,8 @@ struct DicePoints {
 // and cell "CCBPartsRaiseCell" (a single view of one row, a double view of two, the lock), and
 // the confirmation line "CCBPartsRaiseConfirmCell" (its number and text views) and the
 // confirmation "CCBPartsDiceContainerRaiseConfirm" (points, backgrounds, the lines' node), and
-// the point belt "CCBPartsRaisePointBelt" (free and allocated points).
+// the point belt "CCBPartsRaisePointBelt" (free and allocated points) and the help banner
+// "CCBPartsRaiseVuduzirHelp" (one button).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
