@@ -11,6 +11,7 @@
 #include "Classes/Work/CharacterWork.h"
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/Work/DownloadCardWork.h"
+#include "Classes/Work/DicegameWork/DicegameWork.h"
 #include "Classes/Work/ElectionWork/ElectionWork.h"
 #include "Classes/Work/SchoolWork/SchoolWork.h"
 #include "Classes/Work/GachaWork.h"
@@ -143,6 +144,7 @@ SceneId SceneInterceptManager::errorExitSceneFor(int code, int lastApiKind) {
     return SceneConst::kSceneIdMypage;
   }
   if (lastApiKind == kApiKindSchoolStatus) return SceneConst::kSceneIdMypage;
+  if (lastApiKind == kApiKindDicegameMapGet) return SceneConst::kSceneIdMypage;
   return SceneConst::kSceneIdTitle;
 }
 
@@ -173,6 +175,7 @@ SceneInterceptManager::~SceneInterceptManager() {
   if (m_characterWork) m_characterWork->delegate = nullptr;
   if (m_albumWork) m_albumWork->delegate = nullptr;
   if (m_pvpWork) m_pvpWork->setDelegate(nullptr);
+  if (m_dicegameWork) m_dicegameWork->setDelegate(nullptr);
   if (m_downloadPopup) m_downloadPopup->setDelegate(nullptr);
   Work::TalkWork::forgetDelegate(this);
 }

@@ -11,6 +11,7 @@
 #include "Classes/Work/AlbumRecords.h"
 #include "Classes/Work/AlbumWorkDelegate.h"
 #include "Classes/Work/CharacterWorkDelegate.h"
+#include "Classes/Work/DicegameWork/DicegameWorkDelegate.h"
 #include "Classes/Work/DownLoadCallBack.h"
 #include "Classes/Work/DownloadCardWorkCallBack.h"
 #include "Classes/Work/ElectionWork/ElectionWorkDelegate.h"
@@ -39,6 +40,7 @@ class AlbumWork;
 class CharacterWork;
 class DownLoadWork;
 class DownloadCardWork;
+class DicegameWork;
 class ElectionWork;
 class GachaWork;
 class GvgWork;
@@ -108,6 +110,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
                               public Work::GvgWorkDelegate,
                               public Work::SchoolWorkDelegate,
                               public Work::RaidWorkDelegate,
+                              public Work::DicegameWorkDelegate,
                               public CCBPartsDLPopupDelegate {
  public:
   using SceneId = SceneConst::SceneId;
@@ -145,6 +148,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static constexpr int kApiKindRoundResultHistory = 309;
   static constexpr int kApiKindGvgBattleStatus = 242;
   static constexpr int kApiKindSchoolStatus = 131;
+  static constexpr int kApiKindDicegameMapGet = 271;
   static constexpr int kSchoolResourceGroup = 8;
 
   // The image names of a four-panel tutorial: "<set>_01_<n>.jpg" for n = 1 to `panels`.
@@ -251,6 +255,9 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   static int pickDailyNovelId();
   // Whether the map's login record names the game day of now.
   static bool dailyNovelShownToday();
+  // Work::DicegameWorkDelegate: the board before 26003 (or the novel it asks for first).
+  void getDicegameMapGetApiCallback(Work::ApiDicegameMapGet answer) override;
+  void callbackDicegameError(int resultCode, std::string message) override;
   // Work::RaidWorkDelegate: the quest list before 14004/14504, a quest before 14005/14505, the
   // boss before 14002/14502.
   void getRaidQuestListApiCallback(Work::APIRaidQuestListParam param) override;
@@ -299,6 +306,7 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::GachaWork> m_gachaWork;
   std::unique_ptr<Work::PvpWork> m_pvpWork;
   std::unique_ptr<Work::ElectionWork> m_electionWork;
+  std::unique_ptr<Work::DicegameWork> m_dicegameWork;
   WishInterceptListener m_wishListener { this };
   std::unique_ptr<Work::WishWork> m_wishWork;
   std::unique_ptr<Work::GvgWork> m_gvgWork;

@@ -11,4 +11,3 @@ bool SceneInterceptManager::notBuiltYet(const char* operation, SceneId id) {
 }
 
 bool SceneInterceptManager::callProduceEvent() { return notBuiltYet("callProduceEvent", m_askedSceneId); }
-bool SceneInterceptManager::callDicegameMapGet() { return notBuiltYet("callDicegameMapGet", m_askedSceneId); }

@@ -22,10 +22,6 @@ bool within(const char* start, const char* end) {
 
 bool isWish(const MEvent& event) { return event.eventType == WishWork::kEventTypeWish; }
 
-bool isPlaying(const MEvent& event) {
-  return isWish(event) && event.enableFlg != 0 && within(event.startDatetime, event.endDatetime);
-}
-
 bool isPublicPeriod(const MEvent& event) {
   return within(event.publicStartDatetime, event.publicEndDatetime);
 }
@@ -46,16 +42,7 @@ int unexpiredCount(int itemId) {
 
 }  // namespace
 
-int WishWork::getWishEventId() {
-  const std::vector<MEvent> events = Data::EventDataWork().getMEventListAll();
-  for (const MEvent& event : events) {
-    if (isPlaying(event)) return event.eventId;
-  }
-  for (const MEvent& event : events) {
-    if (isWish(event) && isPublicPeriod(event)) return event.eventId;
-  }
-  return -1;
-}
+int WishWork::getWishEventId() { return Data::EventDataWork().getPlayingOrPublicEventId(kEventTypeWish); }
 
 bool WishWork::isEventPublic(int eventId) {
   for (const MEvent& event : Data::EventDataWork().getMEventListAll()) {

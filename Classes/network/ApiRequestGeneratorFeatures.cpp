@@ -446,11 +446,19 @@ const char* ApiRequestGenerator::createRequestDictionaryForDicegameMapGet(int ev
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForDicegameDiceThrow(int eventId, int diceId) {
-  return common().number("eventId", eventId).number("diceId", diceId).json();
+  ApiRequestBody body = common();
+  body.number("eventId", eventId);
+  // No item die: the key is left out.
+  if (diceId > 0) body.number("diceId", diceId);
+  return body.json();
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForDicegameChallengeExec(int eventId, int type, int subParam) {
-  return common().number("eventId", eventId).number("type", type).number("subParam", subParam).json();
+  ApiRequestBody body = common();
+  body.number("eventId", eventId).number("type", type);
+  // The chosen answer or the item die; without one the key is left out.
+  if (subParam > 0) body.number("subParam", subParam);
+  return body.json();
 }
 
 const char* ApiRequestGenerator::createRequestDictionaryForDicegameChallengeCancel(int eventId, int type) {

@@ -171,6 +171,17 @@ bool EventDataWork::getPublicMEvent(int eventType, MEvent* out) {
   return copyLast(schoolEvents(), out, [=](const MEvent& row) { return row.eventType == eventType && isPublic(row); });
 }
 
+int EventDataWork::getPlayingOrPublicEventId(int eventType) {
+  const std::vector<MEvent> events = getMEventListAll();
+  for (const MEvent& event : events) {
+    if (event.eventType == eventType && event.enableFlg != 0 && isRunning(event)) return event.eventId;
+  }
+  for (const MEvent& event : events) {
+    if (event.eventType == eventType && isPublic(event)) return event.eventId;
+  }
+  return -1;
+}
+
 bool EventDataWork::getMostRecentEndedEvent(int eventType, MEvent* out) {
   const long present = now();
   const MEvent* latest = nullptr;

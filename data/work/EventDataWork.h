@@ -67,6 +67,9 @@ class EventDataWork {
   bool getEnableMEvent(int eventType, MEvent* out);
   // The event of the kind whose public window holds now; of several, the last in table order.
   bool getPublicMEvent(int eventType, MEvent* out);
+  // Of the kind, in table order: the first enabled event inside its running window, else the
+  // first inside its public window (which outlasts the running one); -1 for none.
+  int getPlayingOrPublicEventId(int eventType);
   // Of the events of the kind whose public window has ended (now >= publicEndDatetime), the one
   // that ended last; the earlier row wins a shared end.
   bool getMostRecentEndedEvent(int eventType, MEvent* out);

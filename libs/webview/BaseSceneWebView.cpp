@@ -66,6 +66,19 @@ void BaseSceneWebView::applyTallScreenLayout(CCNode* innerHeader, CCNode* contai
   }
 }
 
+void BaseSceneWebView::showHtmlOverContainer(const std::string& html, ZYWebViewSceneDelegate* delegate) {
+  if (!webViewScene_) return;
+  CCPoint position;
+  CCSize size;
+  if (ccbWebViewContainer_) {
+    position = ccbWebViewContainer_->getPosition();
+    size = ccbWebViewContainer_->getContentSize();
+  }
+  webViewScene_->showHTMLString(html.c_str(), position.x, position.y, size.width, size.height);
+  webViewScene_->setVisible(true);
+  webViewScene_->setDelegate(delegate);
+}
+
 void BaseSceneWebView::didFinishWebViewLoad() {
   SceneManager::getInstance()->hideLoadingIndicator();
   OSPluginManager::setTouchEnable(true);

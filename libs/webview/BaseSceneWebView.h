@@ -1,6 +1,8 @@
 // @file The base of the layout-backed scenes that show a scene web view.
 #pragma once
 
+#include <string>
+
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/scene/CCNode.h"
 #include "libs/webview/ZYWebViewSceneDelegate.h"
@@ -35,6 +37,10 @@ class BaseSceneWebView : public CCNode, public CCBMemberVariableAssigner, public
   CCNode* getWebViewContainer() const { return ccbWebViewContainer_; }
 
  protected:
+  // Shows `html` at the position and size of the web-view container (nothing without a web
+  // view), makes the view visible and makes `delegate` its delegate.
+  void showHtmlOverContainer(const std::string& html, ZYWebViewSceneDelegate* delegate);
+
   ZYWebViewScene* webViewScene_{ nullptr };
   // The inner header part (CCBPartsInnerHeader) and the node that marks the web view's area.
   CCNode* ccbPartsInnerHeader_{ nullptr };

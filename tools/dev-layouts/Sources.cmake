@@ -35,6 +35,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   GuildEntryDevLayouts.cpp
   GuildMemberDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
+  DiceDevLayouts.cpp
   PvpDeckDevLayouts.cpp
   RaidDeckDevLayouts.cpp
 )

@@ -1,0 +1,9 @@
+// @file The dice event's registration: its scene loaders.
+#include "Classes/ccb/scene/dice/DiceFeature.h"
+
+#include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/ccb/scene/dice/CCBSceneDiceEventTop.h"
+
+void DiceFeature::registerFeature() {
+  SceneLoaderRegistry::add<CCBSceneDiceEventTopBuilderLoader>("CCBSceneDiceEventTop");
+}

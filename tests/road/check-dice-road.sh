@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The dice road on the desktop host against the stand-in game server: a fresh data folder plays
+# the drama to the title and then goes home once; then, with replies-dice in front (its home
+# answer lists the dice event), the title leads home, the home carousel's dice button opens the
+# dice event top page (26000), which fetches "/dicegame/top/" (answered by the stand-in) and shows
+# the page's text. A picture of scene 26000 is kept in BUILD_DIR/road-pictures.
+#   usage: check-dice-road.sh BUILD_DIR
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+road_name=check-dice-road
+# shellcheck source=road-kit.sh
+source "${root}/tests/road/road-kit.sh"
+road_begin "$1"
+go_home_once
+
+dice="${root}/tools/dev-server/replies-dice"
+# Two picture frames, so that the host numbers its pictures (frame-800.png).
+road="$("${root}/scripts/play-road" --replies "${dice}" "${build}" "${data}" -- --frames 900 \
+  --touches "${root}/tools/dev-layouts/dice-road.touches" \
+  --screenshot "${shots}/frame.png" --screenshot-at 800 --screenshot-at 900 2>&1)" || fail "the dice launch failed" "${road}"
+home="$(first_line "${road}" "^dev-server: /mypage/top2/ -> ${dice}/mypage/top2\.json$")"
+top="$(first_line "${road}" '^dev-server: /dicegame/top/ -> ')"
+scene="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 26000$')"
+# The stand-in's page, handed to the web view once its answer has come.
+page="$(first_line "${road}" '^java: ZelvothBridge\.updateURLScene\("<html>.*開発みまわり')"
+[ -n "${home}" ] || fail "the dice folder did not answer the home request" "${road}"
+[ -n "${scene}" ] && [ "${scene}" -gt "${home}" ] || fail "the dice button did not open scene 26000" "${road}"
+[ -n "${top}" ] && [ "${top}" -gt "${home}" ] || fail "the dice top did not fetch its page" "${road}"
+[ -n "${page}" ] && [ "${page}" -gt "${top}" ] || fail "the dice top did not show the page it fetched" "${road}"
+[ -f "${shots}/frame-800.png" ] || fail "no picture of the dice top was taken" "${road}"
+cp "${shots}/frame-800.png" "${pictures}/dice-BasicScene-26000.png"
+echo "check-dice-road: the dice top: picture ${pictures}/dice-BasicScene-26000.png (frame 800)"

@@ -1,0 +1,169 @@
+// @file The development layouts of the dice event's screens.
+#include "tools/dev-layouts/DiceDevLayouts.h"
+
+#include <string>
+
+#include "engine/layout/CCBFormat.h"
+#include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/DramaDevLayouts.h"
+
+namespace devlayouts {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+using P = DicePoints;
+
+namespace {
+
+LayoutBuilder topScene() {
+  LayoutNode area("CCNode");
+  area.member("ccbWebViewContainer_", kCCBTargetTypeDocumentRoot)
+      .position(0, P::kWebViewY)
+      .contentSize(kDesignWidth, P::kWebViewHeight);
+  LayoutNode root("CCBSceneDiceEventTop");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 70, 60))
+      .child(area)
+      .child(innerHeaderAt(P::kInnerHeaderY));
+  return LayoutBuilder().root(root);
+}
+
+// The raise level-up result: the level and points lines, and the card line below them.
+LayoutBuilder raiseLevelUp() {
+  LayoutNode levelUp = testsupport::documentMember("CCNode", "ccbNodeLevelUp_");
+  levelUp.position(0, P::kLevelUpY)
+      .child(label("ccbLabelOldValueRaiseLevel_", 90, 30))
+      .child(label("ccbLabelNowValueRaiseLevel_", 190, 30))
+      .child(label("ccbLabelOldValueRaisePt_", 90, 0))
+      .child(label("ccbLabelNowValueRaisePt_", 190, 0));
+  LayoutNode card = testsupport::documentMember("CCNode", "ccbNodeLevelForCard_");
+  card.position(0, 20).child(label("ccbLabelLevelForCard_", 130, 0));
+  LayoutNode root("CCBPartsDiceContainerRaiseLevelUp");
+  root.contentSize(260, 160).child(levelUp).child(card);
+  return LayoutBuilder().root(root);
+}
+
+// The card notice: the level line over the card's name.
+LayoutBuilder cardGetNotice() {
+  LayoutNode root("CCBPartsDiceContainerCardGetNotice");
+  root.contentSize(260, 100).child(label("ccbLabelLv_", 130, 70)).child(label("ccbLabelCard_", 130, 40));
+  return LayoutBuilder().root(root);
+}
+
+// The event menu: the dice game, the raise card, the stories and the help page, top to bottom.
+LayoutBuilder eventMenu() {
+  LayoutNode root("CCBPartsDiceContainerMenu");
+  root.contentSize(260, 200);
+  const int tags[] = { 26003, 26001, 26002, -1 };
+  for (int slot = 0; slot < 4; ++slot) {
+    root.child(button("CCBPartsButtonSoundTap", "ccbCtlBtn" + std::to_string(slot + 1) + "_", "pressedMenuButton:",
+                      tags[slot], 130, 170.0f - 45.0f * static_cast<float>(slot), 200, 36));
+  }
+  return LayoutBuilder().root(root);
+}
+
+// One raise type's row: the type picture, the number and text views with their after values,
+// the points label with its shortage badge, minus and plus.
+LayoutBuilder raiseAllocateCell() {
+  LayoutNode changed = testsupport::documentMember("CCNode", "ccbNodeValueChanged_");
+  changed.position(120, 20).child(label("ccbLabelNumberAfter_", 0, 0));
+  LayoutNode numbers = testsupport::documentMember("CCNode", "ccbNodeNumberView_");
+  numbers.child(label("ccbLabelNumberBefore_", 80, 20)).child(changed);
+  LayoutNode texts = testsupport::documentMember("CCNode", "ccbNodeStringView_");
+  texts.child(label("ccbLabelSkill_", 80, 20)).child(label("ccbLabelSkillChanged_", 200, 20));
+  LayoutNode type = testsupport::documentMember("CCSprite", "ccbSpriteRaiseType");
+  type.position(30, 20);
+  LayoutNode badge = testsupport::documentMember("CCSprite", "ccbSpriteShortageBadge_");
+  badge.position(250, 30);
+  LayoutNode root("CCBPartsRaiseAllocateCell");
+  root.contentSize(300, P::kAllocateCellHeight)
+      .child(type)
+      .child(numbers)
+      .child(texts)
+      .child(label("ccbLabelRaisePoint_", 250, 20))
+      .child(badge)
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnMinus_", "pressedMinus:", 0, P::kMinusX, 20, 30, 30))
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnPlus_", "pressedPlus:", 0, P::kPlusX, 20, 30, 30));
+  return LayoutBuilder().root(root);
+}
+
+// A parameter block cell: the single view with one row, the double view with two, and the lock
+// (hidden until a cell is locked).
+LayoutBuilder raiseCell() {
+  LayoutNode single = testsupport::documentMember("CCNode", "ccbNodeSingleView_");
+  single.child(subFile("ccbCellSingle_", "CCBPartsRaiseAllocateCell.ccb", 0, 0));
+  LayoutNode twoRows = testsupport::documentMember("CCNode", "ccbNodeDoubleView_");
+  twoRows.child(subFile("ccbCellDoubleTop_", "CCBPartsRaiseAllocateCell.ccb", 0, P::kAllocateCellHeight))
+      .child(subFile("ccbCellDoubleBottom_", "CCBPartsRaiseAllocateCell.ccb", 0, 0));
+  LayoutNode lock = testsupport::documentMember("CCNode", "ccbNodeLock_");
+  lock.visible(false).child(label("ccbLabelLock_", 150, 40));
+  LayoutNode root("CCBPartsRaiseCell");
+  root.contentSize(300, 2 * P::kAllocateCellHeight).child(single).child(twoRows).child(lock);
+  return LayoutBuilder().root(root);
+}
+
+// A line of the raise confirmation: the type's text, the number view and the text view, each
+// with its after value, and the text view's line.
+LayoutBuilder raiseConfirmCell() {
+  LayoutNode numberChanged = testsupport::documentMember("CCNode", "ccbNodeNumberChanged_");
+  numberChanged.child(label("ccbLabelNumberAfter_", 220, 10));
+  LayoutNode numbers = testsupport::documentMember("CCNode", "ccbNodeNumberView_");
+  numbers.child(label("ccbLabelNumberBefore_", 150, 10)).child(numberChanged);
+  LayoutNode stringChanged = testsupport::documentMember("CCNode", "ccbNodeStringChanged_");
+  stringChanged.child(label("ccbLabelStringAfter_", 150, 15));
+  LayoutNode line = testsupport::documentMember("CCSprite", "ccbSpriteStringLine_");
+  line.position(20, 10).contentSize(2, 60);
+  LayoutNode texts = testsupport::documentMember("CCNode", "ccbNodeStringView_");
+  texts.child(label("ccbLabelStringBefore_", 150, 50)).child(stringChanged).child(line);
+  LayoutNode root = testsupport::documentMember("CCNode", "ccbNodeRoot_");
+  root.child(label("ccbLabelRaiseType_", 60, 10)).child(numbers).child(texts);
+  LayoutNode cell("CCBPartsRaiseConfirmCell");
+  cell.contentSize(260, 75).child(root);
+  return LayoutBuilder().root(cell);
+}
+
+// The raise confirmation: the points label, the two backgrounds and the node the lines go into.
+LayoutBuilder raiseConfirm() {
+  LayoutNode root = testsupport::documentMember("CCNode", "ccbNodeRoot_");
+  root.position(0, 90)
+      .child(testsupport::documentMember("CCScale9Sprite", "ccbScale9ContainerBG_").contentSize(260, 90))
+      .child(testsupport::documentMember("CCScale9Sprite", "ccbScale9ParamaterBG_").contentSize(240, 10))
+      .child(label("ccbLabelPoint_", 130, -20))
+      .child(testsupport::documentMember("CCNode", "ccbNodeAddTarget_").position(0, -40));
+  LayoutNode part("CCBPartsDiceContainerRaiseConfirm");
+  part.contentSize(260, 90).child(root);
+  return LayoutBuilder().root(part);
+}
+
+// The point belt: the free points and the points allocated on screen.
+LayoutBuilder raisePointBelt() {
+  LayoutNode root("CCBPartsRaisePointBelt");
+  root.contentSize(kDesignWidth, 30).child(label("ccbLabelRemain_", 100, 15)).child(label("ccbLabelAllocating_", 240, 15));
+  return LayoutBuilder().root(root);
+}
+
+// The help banner: one button over the banner's width.
+LayoutBuilder raiseHelp() {
+  LayoutNode root("CCBPartsRaiseVuduzirHelp");
+  root.contentSize(kDesignWidth, 60).child(button("CCBPartsButtonSoundTap", "", "helpClicked:", 0, 160, 30, 300, 50));
+  return LayoutBuilder().root(root);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
+  return {
+    { "CCBSceneDiceEventTop.ccbi", topScene() },
+    { "CCBPartsDiceContainerRaiseLevelUp.ccbi", raiseLevelUp() },
+    { "CCBPartsDiceContainerCardGetNotice.ccbi", cardGetNotice() },
+    { "CCBPartsDiceContainerMenu.ccbi", eventMenu() },
+    { "CCBPartsRaiseAllocateCell.ccbi", raiseAllocateCell() },
+    { "CCBPartsRaiseCell.ccbi", raiseCell() },
+    { "CCBPartsRaiseConfirmCell.ccbi", raiseConfirmCell() },
+    { "CCBPartsDiceContainerRaiseConfirm.ccbi", raiseConfirm() },
+    { "CCBPartsRaisePointBelt.ccbi", raisePointBelt() },
+    { "CCBPartsRaiseVuduzirHelp.ccbi", raiseHelp() },
+  };
+}
+
+}  // namespace devlayouts

@@ -1,0 +1,34 @@
+// @file The development layouts of the dice event's screens.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Where the dice layouts put their nodes.
+struct DicePoints {
+  static constexpr float kWebViewY = 60;
+  static constexpr float kWebViewHeight = 320;
+  static constexpr float kInnerHeaderY = 400;
+  static constexpr float kLevelUpY = 100;  // the raise level-up's level lines over its card line
+  static constexpr float kAllocateCellHeight = 40;
+  static constexpr float kMinusX = 180;
+  static constexpr float kPlusX = 290;
+};
+
+// "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
+// "CCBPartsDiceContainerRaiseLevelUp" and "CCBPartsDiceContainerCardGetNotice" (their labels), and
+// "CCBPartsDiceContainerMenu" (buttons tagged 26003, 26001, 26002 and -1 for the help page), and
+// the raise screen's row "CCBPartsRaiseAllocateCell" (its views, labels, badge, minus and plus)
+// and cell "CCBPartsRaiseCell" (a single view of one row, a double view of two, the lock), and
+// the confirmation line "CCBPartsRaiseConfirmCell" (its number and text views) and the
+// confirmation "CCBPartsDiceContainerRaiseConfirm" (points, backgrounds, the lines' node), and
+// the point belt "CCBPartsRaisePointBelt" (free and allocated points) and the help banner
+// "CCBPartsRaiseVuduzirHelp" (one button).
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
+
+}  // namespace devlayouts
