@@ -127,6 +127,9 @@ class GameDataManager {
   // event's top share it).
   const std::string& getHtmlString() const { return htmlString_; }
   void setHtmlString(const std::string& text) { htmlString_ = text; }
+  // The last dice event top page the server rendered.
+  const std::string& getDicegameTopHtml() const { return dicegameTopHtml_; }
+  void setDicegameTopHtml(const std::string& text) { dicegameTopHtml_ = text; }
   int getPendingSceneId() const { return pendingSceneId_; }
   void setPendingSceneId(int id) { pendingSceneId_ = id; }
   int getMoveStoryChapterNo() const { return moveStoryChapterNo_; }
@@ -459,6 +462,7 @@ class GameDataManager {
   int popupShowCount_ { 0 };
   int pendingSceneId_ { 0 };
   std::string htmlString_;
+  std::string dicegameTopHtml_;
   int moveStoryChapterNo_ { -1 };
   int currentOpenEventType_ { -1 };
   int currentOpenEventId_ { -1 };

@@ -10,6 +10,7 @@
 
 #include "Classes/Work/CardGrowthRecords.h"
 #include "Classes/Work/CasinoRecords.h"
+#include "Classes/Work/DicegameRecords.h"
 #include "Classes/Work/ElectionRecords.h"
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/PvpRecords.h"
@@ -449,9 +450,12 @@ struct ElectionGameData {
 };
 
 // The dice event values; the raise-card and map responses join here.
+// The dice scenes' hand-over: a fresh record is all zero with empty lists.
 struct DiceGameData {
   int specialMapFlg { 0 };  // 1 while the special map is open (the home answer writes it)
-  std::array<int, 2> values {};
+  Work::ApiDicegameRaiseCardTop raiseCardTop;  // the last raise-card answer
+  int raiseScreenValue { 0 };  // kept for the raise-card screens
+  Work::ApiDicegameMapGet mapGet;  // the last board answer
 };
 
 // The mini room's state between its scenes: the own and the visited room as the server sent

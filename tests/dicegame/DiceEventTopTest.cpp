@@ -56,6 +56,8 @@ class DiceEventTopTest : public storycatalog::CatalogSceneTest {
 TEST_F(DiceEventTopTest, TheHeldPageShowsAtOnceAndTheAnswersPageOverTheFrame) {
   const std::string first = "<html><a href=\"action:changeScene/26003\">map</a></html>";
   m_server.setReply(pathOf(DicegameWork::kApiDicegameTop), LoopbackReply::html(first));
+  // Another event's top page held by the game data is not the dice page.
+  Data::GameDataManager::sharedManager()->setHtmlString("<html>wish</html>");
   CCBSceneDiceEventTop* top = openTop();
   ASSERT_NE(nullptr, top);
   ASSERT_NE(nullptr, top->getWebViewScene());

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
-#include "Classes/Work/DicegameWork/DicegameHandOver.h"
 #include "Classes/Work/DicegameWork/DicegameWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/network/ApiRequestGenerator.h"
@@ -81,7 +80,6 @@ class DicegameWorkTest : public apitest::ApiTest {
   void TearDown() override {
     m_work.setDelegate(nullptr);
     Network::ClientPlatform::get() = m_saved;
-    Work::DicegameHandOver::clear();
     Data::GameDataManager::sharedManager()->clearAll();
     apitest::ApiTest::TearDown();
   }
@@ -98,12 +96,12 @@ class DicegameWorkTest : public apitest::ApiTest {
     keys.insert(keys.end(), extra.begin(), extra.end());
     return keys;
   }
-  static Work::DicegameHandOverData stored() {
-    Work::DicegameHandOverData dice;
-    EXPECT_TRUE(Work::DicegameHandOver::get(&dice));
+  static Data::DiceGameData stored() {
+    Data::DiceGameData dice;
+    EXPECT_TRUE(Data::GameDataManager::sharedManager()->getDiceGameData(&dice));
     return dice;
   }
-  static void store(const Work::DicegameHandOverData& dice) { Work::DicegameHandOver::set(dice); }
+  static void store(const Data::DiceGameData& dice) { Data::GameDataManager::sharedManager()->setDiceGameData(&dice); }
   // Lets the request finish; the answer's announced versions are forgotten so that the next
   // request's gate finds nothing to download.
   void answer(int rounds = 1) {
@@ -216,7 +214,7 @@ TEST_F(DicegameWorkTest, TheTopPageIsStoredWholeAndAJsonAnswerIsAFailedRequest) 
   answer(4);
   EXPECT_EQ(2u, m_server.sendCount(pathOf(kTop))) << "the JSON answer was sent again";
   EXPECT_TRUE(saw("touch on"));
-  EXPECT_EQ(page, Data::GameDataManager::sharedManager()->getHtmlString());
+  EXPECT_EQ(page, Data::GameDataManager::sharedManager()->getDicegameTopHtml());
   EXPECT_EQ(std::vector<std::string> { "top" }, m_answers.events);
   EXPECT_TRUE(m_answers.errors.empty());
 }
@@ -230,7 +228,7 @@ TEST_F(DicegameWorkTest, AJsonTopAnswerCountsTowardTheLimitOfFiveResends) {
   EXPECT_TRUE(saw(std::string("retry 2 ") + kGiveUp));
   EXPECT_TRUE(m_answers.events.empty());
   EXPECT_TRUE(m_answers.errors.empty()) << "a dice code on the top page is a failed request too";
-  EXPECT_EQ("", Data::GameDataManager::sharedManager()->getHtmlString());
+  EXPECT_EQ("", Data::GameDataManager::sharedManager()->getDicegameTopHtml());
   EXPECT_EQ(0, m_work.getRetryCount()) << "set back once the title is on its way";
 }
 
@@ -294,7 +292,7 @@ TEST_F(DicegameWorkTest, TheDiceCodesReachTheOwnerAndTenThousandFiveGoesHome) {
 }
 
 TEST_F(DicegameWorkTest, TheBoardAnswerStartsAFreshRecord) {
-  Work::DicegameHandOverData before;
+  Data::DiceGameData before;
   before.raiseScreenValue = 3;
   before.raiseCardTop.iuserRaiseCardList = { raiseCard(900, 10) };
   before.mapGet.userDicegameMass.currentMassId = 2;
@@ -307,7 +305,7 @@ TEST_F(DicegameWorkTest, TheBoardAnswerStartsAFreshRecord) {
   answer();
   ASSERT_EQ(std::vector<std::string> { "map" }, m_answers.events);
   EXPECT_EQ(12, m_answers.map.userDicegameMass.currentMassId);
-  const Work::DicegameHandOverData dice = stored();
+  const Data::DiceGameData dice = stored();
   EXPECT_EQ(0, dice.raiseScreenValue);
   EXPECT_TRUE(dice.raiseCardTop.iuserRaiseCardList.empty());
   EXPECT_EQ(3, dice.mapGet.userDicegameMass.currentMapId);
@@ -318,7 +316,7 @@ TEST_F(DicegameWorkTest, TheBoardAnswerStartsAFreshRecord) {
 }
 
 TEST_F(DicegameWorkTest, TheRaiseCardAnswersReplaceOrMergeTheStoredCards) {
-  Work::DicegameHandOverData before;
+  Data::DiceGameData before;
   before.mapGet.userDicegameMass.currentMassId = 12;
   store(before);
   m_server.setReply(pathOf(kRaiseTop), LoopbackReply::json(okReply(
@@ -326,7 +324,7 @@ TEST_F(DicegameWorkTest, TheRaiseCardAnswersReplaceOrMergeTheStoredCards) {
       "\"iuserRaiseCardList\":[{\"cardId\":900,\"offensePoint\":10},{\"cardId\":901}]")));
   m_work.ApiRequestDicegameRaiseCardTop();
   answer();
-  Work::DicegameHandOverData dice = stored();
+  Data::DiceGameData dice = stored();
   EXPECT_EQ(12, dice.mapGet.userDicegameMass.currentMassId) << "the board stays";
   EXPECT_EQ(25, dice.raiseCardTop.iuserDicegame.raisePoint);
   ASSERT_EQ(2u, dice.raiseCardTop.iuserRaiseCardList.size());
@@ -345,7 +343,7 @@ TEST_F(DicegameWorkTest, TheRaiseCardAnswersReplaceOrMergeTheStoredCards) {
   EXPECT_EQ((std::vector<std::string> { "raiseTop", "enhance" }), m_answers.events);
 
   // Without a stored card the answer is not merged, and the owner still hears of it.
-  Work::DicegameHandOverData empty;
+  Data::DiceGameData empty;
   empty.raiseCardTop.iuserDicegame.raisePoint = 25;
   store(empty);
   m_work.ApiRequestDicegameRaiseCardEnhance(Work::ApiRequestDicegameRaiseCardEnhance {});

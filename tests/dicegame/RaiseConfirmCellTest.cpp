@@ -94,7 +94,7 @@ TEST_F(RaiseConfirmCellTest, AnUnchangedLineHidesItsAfterValues) {
 
 // The card has offense (25 high) and skill range (75 high) steps.
 TEST_F(RaiseConfirmCellTest, TheConfirmationStacksOneLinePerTypeAndGrowsWithThem) {
-  Work::DicegameHandOverData record;
+  Data::DiceGameData record;
   record.raiseCardTop.iuserDicegame.raisePoint = 25;
   record.raiseCardTop.iuserRaiseCardList = { card(0, 0) };
   const IUserRaiseCard before = card(0, 0);

@@ -3,7 +3,6 @@
 
 #include "Classes/SceneManager/SceneInterceptManager.h"
 #include "Classes/SceneManager/SceneManager.h"
-#include "Classes/Work/DicegameWork/DicegameHandOver.h"
 #include "Classes/core/GameDataManager.h"
 #include "data/master/dicegame/MDicegameNovel.h"
 #include "tests/intercept/InterceptTestKit.h"
@@ -35,13 +34,12 @@ class DiceInterceptTest : public InterceptTest {
     testsupport::insertRow(novel);
   }
   void TearDown() override {
-    Work::DicegameHandOver::clear();
     Data::GameDataManager::sharedManager()->clearAll();
     InterceptTest::TearDown();
   }
-  static Work::DicegameHandOverData stored() {
-    Work::DicegameHandOverData dice;
-    EXPECT_TRUE(Work::DicegameHandOver::get(&dice));
+  static Data::DiceGameData stored() {
+    Data::DiceGameData dice;
+    EXPECT_TRUE(Data::GameDataManager::sharedManager()->getDiceGameData(&dice));
     return dice;
   }
 };

@@ -312,7 +312,7 @@ constexpr const char* kRunningEvents =
 TEST_F(MyPageChainTest, TheRunningEventsReachTheGameDataManager) {
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   Data::DiceGameData dice;
-  dice.values = { 4, 5 };
+  dice.raiseScreenValue = 4;
   data->setDiceGameData(&dice);
   answer(kRunningEvents);
   goHome();
@@ -333,7 +333,7 @@ TEST_F(MyPageChainTest, TheRunningEventsReachTheGameDataManager) {
 
   ASSERT_TRUE(data->getDiceGameData(&dice));
   EXPECT_EQ(1, dice.specialMapFlg);
-  EXPECT_EQ((std::array<int, 2>{ 4, 5 }), dice.values) << "the dice screens' values stay";
+  EXPECT_EQ(4, dice.raiseScreenValue) << "the dice screens' value stays";
 
   const Data::WishRoundData& wish = data->getWishRoundData();
   EXPECT_TRUE(wish.roundStartFlg);

@@ -8,7 +8,6 @@
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ApiCommonResponse.h"
-#include "Classes/Work/DicegameWork/DicegameHandOver.h"
 #include "Classes/Work/ErrorDictionaryLog.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/core/GameDataManager.h"
@@ -52,11 +51,13 @@ bool changesState(int kind) {
   }
 }
 
-DicegameHandOverData loadRecord() {
-  DicegameHandOverData dice;
-  DicegameHandOver::get(&dice);
+Data::DiceGameData loadRecord() {
+  Data::DiceGameData dice;
+  Data::GameDataManager::sharedManager()->getDiceGameData(&dice);
   return dice;
 }
+
+void storeRecord(const Data::DiceGameData& dice) { Data::GameDataManager::sharedManager()->setDiceGameData(&dice); }
 
 void logUnexpected(int kind) {
   engine::assertFailed("想定してないレスポンスです。 requestType_ = " + std::to_string(kind));
@@ -204,7 +205,7 @@ void DicegameWork::onErrorAnswer(CCDictionary* answer, const ApiCommonResponse& 
 
 void DicegameWork::onTextAnswer(const std::string& text) {
   if (m_requestType != kApiDicegameTop) return;
-  Data::GameDataManager::sharedManager()->setHtmlString(text);
+  Data::GameDataManager::sharedManager()->setDicegameTopHtml(text);
   if (m_delegate) m_delegate->getDicegameTopApiCallback();
 }
 
@@ -238,22 +239,22 @@ void DicegameWork::dispatch(int kind, CCDictionary* answer) {
   }
 }
 
-// A fresh record holds the board (the home answer's special-map flag stays in its own record).
+// A fresh record holds the board.
 void DicegameWork::ApiCallbackDicegameMapGet(CCDictionary* answer) {
   ApiDicegameMapGet map;
   WorkParameter::getApiDicegameMapGetFromCCDictionary(answer, &map);
-  DicegameHandOverData dice;
+  Data::DiceGameData dice;
   dice.mapGet = map;
-  DicegameHandOver::set(dice);
+  storeRecord(dice);
   if (m_delegate) m_delegate->getDicegameMapGetApiCallback(map);
 }
 
 void DicegameWork::ApiCallbackDicegameRaiseCardTop(CCDictionary* answer) {
   ApiDicegameRaiseCardTop top;
   WorkParameter::getApiDicegameRaiseCardTopFromCCDictionary(answer, &top);
-  DicegameHandOverData dice = loadRecord();
+  Data::DiceGameData dice = loadRecord();
   dice.raiseCardTop = top;
-  DicegameHandOver::set(dice);
+  storeRecord(dice);
   if (m_delegate) m_delegate->getDicegameRaiseCardTopApiCallback(top);
 }
 
@@ -261,13 +262,13 @@ void DicegameWork::ApiCallbackDicegameRaiseCardTop(CCDictionary* answer) {
 void DicegameWork::ApiCallbackDicegameRaiseCardEnhance(CCDictionary* answer) {
   ApiDicegameRaiseCardEnhance enhance;
   WorkParameter::getApiDicegameRaiseCardEnhanceFromCCDictionary(answer, &enhance);
-  DicegameHandOverData dice = loadRecord();
+  Data::DiceGameData dice = loadRecord();
   if (dice.raiseCardTop.iuserRaiseCardList.empty()) {
     CCLog("DicegameWork: no raise card is stored; the enhance answer is not merged");
   } else {
     dice.raiseCardTop.iuserDicegame = enhance.iuserDicegame;
     dice.raiseCardTop.iuserRaiseCardList.front() = enhance.iuserRaiseCard;
-    DicegameHandOver::set(dice);
+    storeRecord(dice);
   }
   if (m_delegate) m_delegate->getDicegameRaiseCardEnhanceApiCallback(enhance);
 }

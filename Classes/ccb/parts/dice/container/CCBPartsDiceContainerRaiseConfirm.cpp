@@ -50,7 +50,7 @@ bool CCBPartsDiceContainerRaiseConfirm::onAssignCCBMemberVariable(CCObject* targ
 }
 
 void CCBPartsDiceContainerRaiseConfirm::createContainer(const IUserRaiseCard* card, const IUserRaiseCard* after,
-                                                        const Work::DicegameHandOverData* record) {
+                                                        const Data::DiceGameData* record) {
   m_record = record;
   if (m_point && record) m_point->setString(std::to_string(record->raiseCardTop.iuserDicegame.raisePoint).c_str());
   float offset = 0;

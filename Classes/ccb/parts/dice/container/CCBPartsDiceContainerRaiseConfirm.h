@@ -1,7 +1,7 @@
 // @file Popup content of the raise confirmation: the unspent raise points and one line per raise type the card has.
 #pragma once
 
-#include "Classes/Work/DicegameWork/DicegameHandOver.h"
+#include "Classes/core/GameDataRecords.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "data/user/IUserRaiseCard.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
@@ -28,7 +28,7 @@ class CCBPartsDiceContainerRaiseConfirm : public CCNode, public CCBMemberVariabl
   // The record's unspent points, then for raise types 1 to 11 with steps for the card one line
   // (before `card`, after `after`) stacked downward; the backgrounds and the part grow with them.
   // `record` is not owned.
-  void createContainer(const IUserRaiseCard* card, const IUserRaiseCard* after, const Work::DicegameHandOverData* record);
+  void createContainer(const IUserRaiseCard* card, const IUserRaiseCard* after, const Data::DiceGameData* record);
   // Whether the record's current raise card has steps of the type.
   bool isExist(int raiseType) const;
   int lineCount() const;
@@ -40,7 +40,7 @@ class CCBPartsDiceContainerRaiseConfirm : public CCNode, public CCBMemberVariabl
   CCNode* getAddTarget() const { return m_addTarget.get(); }
 
  private:
-  const Work::DicegameHandOverData* m_record { nullptr };
+  const Data::DiceGameData* m_record { nullptr };
   engine::RetainPtr<CCNode> m_root;
   engine::RetainPtr<CCLabelTTF> m_point;
   engine::RetainPtr<CCScale9Sprite> m_containerBackground;
