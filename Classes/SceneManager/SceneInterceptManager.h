@@ -18,6 +18,7 @@
 #include "Classes/Work/GvgWorkDelegate.h"
 #include "Classes/Work/MiniVothDownloadWorkDelegate.h"
 #include "Classes/Work/MiniVothWorkDelegate.h"
+#include "Classes/Work/ProduceEventWorkCallBack.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
 #include "Classes/Work/SchoolWork/SchoolWorkDelegate.h"
 #include "Classes/Work/RaidWorkDelegate.h"
@@ -44,6 +45,7 @@ class GachaWork;
 class GvgWork;
 class MiniVothDownloadWork;
 class MiniVothWork;
+class ProduceEventWork;
 class PvpWork;
 class WishWork;
 class SchoolWork;
@@ -76,6 +78,13 @@ class WishInterceptListener : public Work::WishWorkDelegate {
 
  private:
   SceneInterceptManager* m_manager;
+};
+
+// The manager's answer to the produce event's get before 13001: the work stores the record and
+// reports its failures itself, so only the success is heard.
+class ProduceInterceptListener : public Work::ProduceEventWorkCallBack {
+ public:
+  void onProduceEventSuccess() override;
 };
 
 // The manager's answers to the download works, declared on the callback interfaces themselves so
@@ -301,6 +310,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::ElectionWork> m_electionWork;
   WishInterceptListener m_wishListener { this };
   std::unique_ptr<Work::WishWork> m_wishWork;
+  ProduceInterceptListener m_produceListener;
+  std::unique_ptr<Work::ProduceEventWork> m_produceWork;
   std::unique_ptr<Work::GvgWork> m_gvgWork;
   std::unique_ptr<Work::SchoolWork> m_schoolWork;
   std::unique_ptr<Work::RaidWork> m_raidWork;

@@ -10,5 +10,4 @@ bool SceneInterceptManager::notBuiltYet(const char* operation, SceneId id) {
   return false;
 }
 
-bool SceneInterceptManager::callProduceEvent() { return notBuiltYet("callProduceEvent", m_askedSceneId); }
 bool SceneInterceptManager::callDicegameMapGet() { return notBuiltYet("callDicegameMapGet", m_askedSceneId); }

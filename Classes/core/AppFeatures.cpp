@@ -45,6 +45,7 @@
 #include "Classes/ccb/scene/gvg/GvgFeature.h"
 #include "Classes/ccb/scene/schoolMap/SchoolMapFeature.h"
 #include "Classes/ccb/scene/pvpSeason/PvpSeasonFeature.h"
+#include "Classes/ccb/scene/produceEvent/ProduceEventFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -103,6 +104,7 @@ constexpr Registration kRegistrations[] = {
   &GvgFeature::registerFeature,
   &SchoolMapFeature::registerFeature,
   &PvpSeasonFeature::registerFeature,
+  &ProduceEventFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

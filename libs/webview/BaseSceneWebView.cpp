@@ -80,3 +80,16 @@ void BaseSceneWebView::onExit() {
   webViewScene_->release();
   webViewScene_ = nullptr;
 }
+
+void BaseSceneWebView::showPageOverContainer(const std::string& text) {
+  if (!webViewScene_) return;
+  CCPoint position;
+  CCSize size;
+  if (ccbWebViewContainer_) {
+    position = ccbWebViewContainer_->getPosition();
+    size = ccbWebViewContainer_->getContentSize();
+  }
+  webViewScene_->showHTMLString(text.c_str(), position.x, position.y, size.width, size.height);
+  webViewScene_->setVisible(true);
+  webViewScene_->setDelegate(this);
+}

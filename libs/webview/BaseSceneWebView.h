@@ -1,6 +1,8 @@
 // @file The base of the layout-backed scenes that show a scene web view.
 #pragma once
 
+#include <string>
+
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/scene/CCNode.h"
 #include "libs/webview/ZYWebViewSceneDelegate.h"
@@ -29,6 +31,10 @@ class BaseSceneWebView : public CCNode, public CCBMemberVariableAssigner, public
   void onEnter() override;
   void onExit() override;
   void didFinishWebViewLoad() override;
+
+  // Shows the page text in the scene web view over the container's rectangle, visible, with this
+  // scene as its delegate (nothing before the view exists).
+  void showPageOverContainer(const std::string& text);
 
   ZYWebViewScene* getWebViewScene() const { return webViewScene_; }
   CCNode* getInnerHeader() const { return ccbPartsInnerHeader_; }

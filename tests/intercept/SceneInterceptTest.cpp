@@ -379,7 +379,7 @@ TEST_F(SceneInterceptTest, EachPrefetchNotBuiltYetLogsOneLineAndTheSceneOpens) {
   announceSchool(2);
   storeVersion(kSchoolGroup, 2);
   defaults()->setBoolForKey("yonkoma_tutorial_taikousen", true);
-  const int ids[] = { 13001, 26003 };
+  const int ids[] = { 26003 };
   for (int id : ids) {
     SCOPED_TRACE(id);
     engine::LogRecorder::getInstance()->clear();

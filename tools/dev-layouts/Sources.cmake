@@ -27,6 +27,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   RaidCellDevLayouts.cpp
   ElectionDevLayouts.cpp
   WishDevLayouts.cpp
+  ProduceDevLayouts.cpp
   GvgDevLayouts.cpp
   GvgEventDevLayouts.cpp
   GuildDevLayouts.cpp

@@ -24,15 +24,5 @@ void CCBSceneWishTop::onEnter() {
 void CCBSceneWishTop::callbackApiWishTop() { showPage(); }
 
 void CCBSceneWishTop::showPage() {
-  if (!webViewScene_) return;
-  const std::string& text = Data::GameDataManager::sharedManager()->getHtmlString();
-  CCPoint position;
-  CCSize size;
-  if (ccbWebViewContainer_) {
-    position = ccbWebViewContainer_->getPosition();
-    size = ccbWebViewContainer_->getContentSize();
-  }
-  webViewScene_->showHTMLString(text.c_str(), position.x, position.y, size.width, size.height);
-  webViewScene_->setVisible(true);
-  webViewScene_->setDelegate(this);
+  showPageOverContainer(Data::GameDataManager::sharedManager()->getHtmlString());
 }
