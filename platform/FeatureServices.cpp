@@ -57,5 +57,4 @@ void FeatureServices::setNeutralDefaults() {
   isMiniVothMaintenance = [] { return false; };
   tutorialCharacterImage = [] { return std::string(); };
   currentWeatherLayout = [] { return std::string(); };
-  clearProduceEventMenuFlags = [] {};
 }

@@ -111,7 +111,7 @@ class FeatureServices {
 
   // ---- Produce event ----
   // Clears the two flags of the produce event's hand-over record that the event menu's way home
-  // resets (nothing, until the produce event registers).
+  // resets (unset until the produce event registers).
   std::function<void()> clearProduceEventMenuFlags;
 
  private:

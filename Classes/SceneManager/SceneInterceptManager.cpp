@@ -18,6 +18,7 @@
 #include "Classes/Work/GvgWork.h"
 #include "Classes/Work/MiniVothDownloadWork.h"
 #include "Classes/Work/MiniVothWork.h"
+#include "Classes/Work/ProduceEventWork.h"
 #include "Classes/Work/PvpWork/PvpWork.h"
 #include "Classes/Work/RaidWork.h"
 #include "Classes/Work/TalkWork.h"

@@ -19,6 +19,7 @@
 #include "Classes/Work/GvgWorkDelegate.h"
 #include "Classes/Work/MiniVothDownloadWorkDelegate.h"
 #include "Classes/Work/MiniVothWorkDelegate.h"
+#include "Classes/Work/ProduceEventWorkCallBack.h"
 #include "Classes/Work/PvpWork/PvpWorkDelegate.h"
 #include "Classes/Work/SchoolWork/SchoolWorkDelegate.h"
 #include "Classes/Work/RaidWorkDelegate.h"
@@ -46,6 +47,7 @@ class GachaWork;
 class GvgWork;
 class MiniVothDownloadWork;
 class MiniVothWork;
+class ProduceEventWork;
 class PvpWork;
 class WishWork;
 class SchoolWork;
@@ -78,6 +80,13 @@ class WishInterceptListener : public Work::WishWorkDelegate {
 
  private:
   SceneInterceptManager* m_manager;
+};
+
+// The manager's answer to the produce event's get before 13001: the work stores the record and
+// reports its failures itself, so only the success is heard.
+class ProduceInterceptListener : public Work::ProduceEventWorkCallBack {
+ public:
+  void onProduceEventSuccess() override;
 };
 
 // The manager's answers to the download works, declared on the callback interfaces themselves so
@@ -282,8 +291,6 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   // Runs the checks after `finished` and, when none takes over, goes on to the target.
   void continueAfter(ResourceStep finished);
   bool runRow(SceneId id);
-  // The interim answer of a prefetch whose feature is not built yet.
-  static bool notBuiltYet(const char* operation, SceneId id);
   void closeDownloadPopup();
 
   static SceneInterceptManager* s_instance;
@@ -309,6 +316,8 @@ class SceneInterceptManager : public Network::ApiWorkDelegate,
   std::unique_ptr<Work::DicegameWork> m_dicegameWork;
   WishInterceptListener m_wishListener { this };
   std::unique_ptr<Work::WishWork> m_wishWork;
+  ProduceInterceptListener m_produceListener;
+  std::unique_ptr<Work::ProduceEventWork> m_produceWork;
   std::unique_ptr<Work::GvgWork> m_gvgWork;
   std::unique_ptr<Work::SchoolWork> m_schoolWork;
   std::unique_ptr<Work::RaidWork> m_raidWork;

@@ -11,6 +11,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCString.h"
 
 namespace Work {
 
@@ -91,6 +92,8 @@ void ApiRequestWork::countFailedAnswer(int status) { failed(status); }
 
 void ApiRequestWork::connectionError(int code, CCDictionary* message) {
   if (m_options.errorLogName) logErrorDictionary(m_options.errorLogName, code, message);
+  const CCString* text = message ? dynamic_cast<const CCString*>(message->objectForKey("message")) : nullptr;
+  m_lastFailureMessage = text ? text->getCString() : "";
   hideIndicator();
   failed(code);
 }

@@ -77,6 +77,8 @@ class ApiRequestWork : public Network::ApiConnectCallback {
 
   // Whether the common handling took the last answer over (a title return, a feature stop, ...).
   bool lastAnswerTakenOver() const { return m_lastAnswerTakenOver; }
+  // The "message" of the last transport failure's error dictionary ("" when it had none).
+  const std::string& lastFailureMessage() const { return m_lastFailureMessage; }
 
   // Who hears the outcomes below unless a work object answers them otherwise (may be null).
   void setResponseDelegate(WorkResponseDelegate* delegate) { m_responseDelegate = delegate; }
@@ -113,6 +115,7 @@ class ApiRequestWork : public Network::ApiConnectCallback {
   bool m_lastAnswerTakenOver { false };
   bool m_indicatorShown { false };
   bool m_textAnswer { false };
+  std::string m_lastFailureMessage;
   WorkResponseDelegate* m_responseDelegate { nullptr };
   std::unique_ptr<Network::ApiConnect> m_connect;
 };

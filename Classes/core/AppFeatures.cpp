@@ -46,6 +46,7 @@
 #include "Classes/ccb/scene/schoolMap/SchoolMapFeature.h"
 #include "Classes/ccb/scene/pvpSeason/PvpSeasonFeature.h"
 #include "Classes/ccb/scene/dice/DiceFeature.h"
+#include "Classes/ccb/scene/produceEvent/ProduceEventFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
 #if GAME_DEBUG_TOOLS
 #include "Classes/ccb/scene/debug/DebugToolsFeature.h"
@@ -105,6 +106,7 @@ constexpr Registration kRegistrations[] = {
   &SchoolMapFeature::registerFeature,
   &PvpSeasonFeature::registerFeature,
   &DiceFeature::registerFeature,
+  &ProduceEventFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

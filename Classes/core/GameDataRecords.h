@@ -179,7 +179,37 @@ struct OldSchoolMapData {
 // two words, which survive its clear.
 struct ProduceEventData {
   int produceEventId { 0 };
-  int produceEventQuestId { 0 };
+  int produceEventQuestId { 1 };
+  int32_t modeType { 0 };  // 0 quest, 1 communication chance, 2 high-tension chance
+  uint32_t characterId { 1 };
+  uint32_t costumeType { 1 };
+  uint32_t poseType { 1 };
+  uint32_t memoriesLevel { 1 };
+  uint32_t memoriesLevelMax { 5 };
+  uint32_t memoriesGauge { 0 };  // inside the current level
+  int32_t memoriesGaugeMax { 100 };  // what fills the current level
+  int32_t rankingPoint { 0 };
+  int32_t spare { 100 };
+  int32_t highTensionEndTime { 0 };  // game-clock seconds (JST)
+  int32_t questPoint { 100 };
+  int32_t questPointMax { 100 };
+  uint32_t vitalRecoveryTime { 0 };
+  uint32_t level { 1 };
+  uint32_t exp { 0 };
+  int32_t nextLevelExp { 100 };
+  uint32_t coin { 0 };
+  uint32_t addCoin { 0 };
+  int32_t cardCount { 5 };
+  int32_t cardMax { 7 };
+  int32_t deckPoint { 100 };
+  uint32_t premiumItemId { 0 };
+  char premiumItemImage[256] { "produce_ItemPremium.png" };
+  int32_t decreaseVital { 0 };
+  uint32_t addExp { 0 };
+  char backgroundImage[256] { "produceEventQuestBG.jpg" };
+  uint32_t memoriesLevelNovelId { 0 };  // released by the last level-up, 0 none
+  uint32_t rankingPointNovelId { 0 };  // released by the last ranking step, 0 none
+  bool imageChanged { false };  // the student's image changed with the last level-up
   std::array<int32_t, 2> keptWords {};
 };
 

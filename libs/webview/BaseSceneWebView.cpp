@@ -93,3 +93,5 @@ void BaseSceneWebView::onExit() {
   webViewScene_->release();
   webViewScene_ = nullptr;
 }
+
+void BaseSceneWebView::showPageOverContainer(const std::string& text) { showHtmlOverContainer(text, this); }

@@ -32,6 +32,10 @@ class BaseSceneWebView : public CCNode, public CCBMemberVariableAssigner, public
   void onExit() override;
   void didFinishWebViewLoad() override;
 
+  // Shows the page text in the scene web view over the container's rectangle, visible, with this
+  // scene as its delegate (nothing before the view exists).
+  void showPageOverContainer(const std::string& text);
+
   ZYWebViewScene* getWebViewScene() const { return webViewScene_; }
   CCNode* getInnerHeader() const { return ccbPartsInnerHeader_; }
   CCNode* getWebViewContainer() const { return ccbWebViewContainer_; }

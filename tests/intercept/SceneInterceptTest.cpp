@@ -374,23 +374,6 @@ TEST_F(SceneInterceptTest, TheBattleSceneChangesOnceAfterTheCardsAndTheStandImag
   EXPECT_EQ(0, scenes()->getIndicatorCount());
 }
 
-// ---- prefetch slots ----
-
-TEST_F(SceneInterceptTest, EachPrefetchNotBuiltYetLogsOneLineAndTheSceneOpens) {
-  announceSchool(2);
-  storeVersion(kSchoolGroup, 2);
-  defaults()->setBoolForKey("yonkoma_tutorial_taikousen", true);
-  const int ids[] = { 13001 };
-  for (int id : ids) {
-    SCOPED_TRACE(id);
-    engine::LogRecorder::getInstance()->clear();
-    scenes()->changeScene(id, false);
-    ASSERT_TRUE(landsOn(id));
-    EXPECT_EQ(1u, logLinesContaining("scene " + std::to_string(id) + ": the prefetch"));
-    EXPECT_EQ(1u, logLinesContaining("is not built yet; the change goes on"));
-  }
-}
-
 TEST_F(SceneInterceptTest, TheCardSelectGachaFetchesItsCardListFirst) {
   Data::GachaGameDataStruct gacha;
   gacha.gachaId = 31;

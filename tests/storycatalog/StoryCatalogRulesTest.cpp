@@ -216,7 +216,7 @@ TEST_F(StoryCatalogMasterTest, ProduceQuestsComeHighestIdFirst) {
   other.produceQuestId = 9;
   insertRow(other);
   std::vector<int> ids;
-  for (const MProduceQuest& quest : Work::ProduceEventWork().getProdceQuestList(40)) ids.push_back(quest.produceQuestId);
+  for (const MProduceQuest& quest : Work::ProduceEventWork::getProdceQuestList(40)) ids.push_back(quest.produceQuestId);
   EXPECT_EQ((std::vector<int> { 5, 2, 1 }), ids);
 }
 

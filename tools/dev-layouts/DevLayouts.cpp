@@ -4,6 +4,7 @@
 #include "tools/dev-layouts/DramaDevLayouts.h"
 #include "tools/dev-layouts/RaidCellDevLayouts.h"
 #include "tools/dev-layouts/RaidDevLayouts.h"
+#include "tools/dev-layouts/ProduceDevLayouts.h"
 #include "tools/dev-layouts/WishDevLayouts.h"
 #include "tools/dev-layouts/GvgBattleDevLayouts.h"
 #include "tools/dev-layouts/DiceDevLayouts.h"
@@ -419,6 +420,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : raidCellLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : electionLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : wishLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : produceLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgBattleLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgEventLayouts()) layouts.push_back(std::move(layout));

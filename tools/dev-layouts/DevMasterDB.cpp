@@ -21,6 +21,13 @@
 #include "data/master/election/MElectionDailyRankingPrefigure.h"
 #include "data/master/election/MElectionEvent.h"
 #include "data/master/election/MElectionVotingSerif.h"
+#include "data/master/produceevent/MProduceEvent.h"
+#include "data/master/produceevent/MProduceMemoriesLevel.h"
+#include "data/master/produceevent/MProduceMemoriesLevelNovel.h"
+#include "data/master/produceevent/MProduceQuest.h"
+#include "data/master/produceevent/MProduceRankingPointNovel.h"
+#include "data/user/IUserProduce.h"
+#include "data/user/IUserProduceQuest.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/event/MEventAreaDetail.h"
 #include "data/master/event/MEventCharacter.h"
@@ -165,7 +172,11 @@ bool writeMasterDB(const std::string& folder) {
                                        MSeasonPvpDeckCondition, IUserSeasonPvpRank, IUserSeasonPvpDeck>()
                        // the PvP party screen: the cooperation skills its decks can trigger.
                        && createTables<MCooperationSkill, MCharacterCooperationSkill, MSuperCooperationSkill,
-                                       MCharacterSuperCooperationSkill, MCardBattleSkillEffect>();
+                                       MCharacterSuperCooperationSkill, MCardBattleSkillEffect>()
+                       // the produce event's top and story list: its event row, students, memory levels,
+                       // the novels of both tabs and the player's points and levels (empty).
+                       && createTables<MProduceEvent, MProduceQuest, MProduceMemoriesLevel, MProduceMemoriesLevelNovel,
+                                       MProduceRankingPointNovel, IUserProduce, IUserProduceQuest>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -29,6 +29,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   ElectionDevLayouts.cpp
   WishDevLayouts.cpp
   GvgBattleDevLayouts.cpp
+  ProduceDevLayouts.cpp
   GvgDevLayouts.cpp
   GvgEventDevLayouts.cpp
   GuildDevLayouts.cpp

@@ -62,7 +62,7 @@ std::vector<CharaList> charaLists(const Work::APIEventStoryGetParam& answer) {
   if (answer.eventType == kKindProduce) {
     const std::vector<MProduceMemoriesLevelNovel> novels =
         Data::ProduceEventDataWork().getMProduceMemoriesLevelNovelListWithEventId(answer.eventId);
-    for (const MProduceQuest& quest : Work::ProduceEventWork().getProdceQuestList(answer.eventId)) {
+    for (const MProduceQuest& quest : Work::ProduceEventWork::getProdceQuestList(answer.eventId)) {
       CharaList list { quest.characterId, characterName(quest.characterId), {} };
       for (const MProduceMemoriesLevelNovel& novel : novels) {
         if (novel.produceQuestId != quest.produceQuestId) continue;

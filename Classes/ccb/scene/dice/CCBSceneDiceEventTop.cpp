@@ -24,5 +24,5 @@ void CCBSceneDiceEventTop::onEnter() {
 void CCBSceneDiceEventTop::getDicegameTopApiCallback() { showPage(); }
 
 void CCBSceneDiceEventTop::showPage() {
-  showHtmlOverContainer(Data::GameDataManager::sharedManager()->getDicegameTopHtml(), this);
+  showPageOverContainer(Data::GameDataManager::sharedManager()->getDicegameTopHtml());
 }

@@ -956,7 +956,9 @@ void CCBSceneRaidQuest::pressedMenuButton(int tag) {
   switch (tag) {
     case 0:
       // The way home resets the produce event's menu flags; the rescue walk's menu only changes scene.
-      if (!m_variant.reverse && !m_leaving) FeatureServices::get().clearProduceEventMenuFlags();
+      if (!m_variant.reverse && !m_leaving) {
+        if (const auto& clear = FeatureServices::get().clearProduceEventMenuFlags) clear();
+      }
       return changeScene(kSceneIdHome);
     case 1: return changeScene(kSceneIdGacha);
     case 2: return changeScene(kSceneIdShop);

@@ -24,5 +24,5 @@ void CCBSceneWishTop::onEnter() {
 void CCBSceneWishTop::callbackApiWishTop() { showPage(); }
 
 void CCBSceneWishTop::showPage() {
-  showHtmlOverContainer(Data::GameDataManager::sharedManager()->getHtmlString(), this);
+  showPageOverContainer(Data::GameDataManager::sharedManager()->getHtmlString());
 }
