@@ -246,7 +246,7 @@ TEST_F(GameDataManagerTest, TheProduceEventClearKeepsItsLastTwoWords) {
   Data::ProduceEventData out;
   ASSERT_TRUE(data()->getProduceEventGameData(&out));
   EXPECT_EQ(0, out.produceEventId);
-  EXPECT_EQ(0, out.produceEventQuestId);
+  EXPECT_EQ(1, out.produceEventQuestId) << "back to the record's default quest";
   EXPECT_EQ(5, out.keptWords[0]);
   EXPECT_EQ(6, out.keptWords[1]);
 }
