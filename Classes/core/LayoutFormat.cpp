@@ -41,19 +41,19 @@ std::string LayoutFormat::fill(const std::string& format, const std::vector<Argu
 // `position` stands just after the "%"; on success it moves past the conversion.
 bool LayoutFormat::fillConversion(const std::string& format, size_t* position, const Argument& argument,
                                   std::string* out) {
-  std::string spec = "%";
+  std::string conversion = "%";
   size_t at = *position;
-  while (at < format.size() && isFlag(format[at])) spec += format[at++];
+  while (at < format.size() && isFlag(format[at])) conversion += format[at++];
   int widthDigits = 0;
   while (at < format.size() && format[at] >= '0' && format[at] <= '9') {
     if (++widthDigits > kWidthDigits) return false;
-    spec += format[at++];
+    conversion += format[at++];
   }
   if (at >= format.size() || format[at] != (argument.isText ? 's' : 'd')) return false;
-  spec += argument.isText ? "s" : "ld";
+  conversion += argument.isText ? "s" : "ld";
   const auto print = [&](char* buffer, size_t size) {
-    return argument.isText ? std::snprintf(buffer, size, spec.c_str(), argument.text.c_str())
-                           : std::snprintf(buffer, size, spec.c_str(), argument.number);
+    return argument.isText ? std::snprintf(buffer, size, conversion.c_str(), argument.text.c_str())
+                           : std::snprintf(buffer, size, conversion.c_str(), argument.number);
   };
   const int length = print(nullptr, 0);
   if (length < 0) return false;
