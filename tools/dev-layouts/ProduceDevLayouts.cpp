@@ -123,6 +123,19 @@ LayoutBuilder charaCell() {
 
 }  // namespace
 
+const std::vector<PlaceholderImage>& produceImages() {
+  static const std::vector<PlaceholderImage> s_images = {
+    { "ui_produce_event_baloon_001.png", 560, 100, 110, 100, 120 },
+    { "ui_produce_event_baloon_002.png", 560, 100, 240, 200, 225 },
+    { "ui_produce_event_listparts_blue_001.png", 240, 44, 70, 110, 210 },
+    { "ui_produce_event_listparts_blue_002.png", 240, 44, 70, 110, 210 },
+    { "ui_produce_event_listparts_desable_001.png", 240, 44, 128, 128, 128 },
+    { "ui_produce_event_listparts_desable_002.png", 240, 44, 128, 128, 128 },
+    { "ui_produce_event_list_text_003.png", 280, 80, 90, 90, 90 },
+  };
+  return s_images;
+}
+
 std::vector<std::pair<std::string, LayoutBuilder>> produceLayouts() {
   return {
     { "CCBSceneProduceEventTop.ccbi", topScene() },

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/LayoutBuilder.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace devlayouts {
 
@@ -39,5 +40,9 @@ struct ProduceStoryPoints {
 // "CCBSceneProduceEventTop" (the web-view area and the inner header); the story list's scene,
 // its content part, ranking box, novel cell and student block.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> produceLayouts();
+
+// Placeholder art of the story list: the cells' balloons and reward plates, and the locked
+// ending's caption.
+const std::vector<PlaceholderImage>& produceImages();
 
 }  // namespace devlayouts

@@ -126,7 +126,7 @@ void CCBPartsEventStory::setEventInfo(int eventId, bool studentTab) {
     CCBPartsEventStoryCell::showImage(m_endingSprite.get(), m_endingImage);
   }
   m_bannerImage = Work::ProduceEventWork::getEventBanner(eventId);
-  if (!Data::ResourceManager::isSafeFileName(m_bannerImage)) {
+  if (!m_bannerImage.empty() && !Data::ResourceManager::isSafeFileName(m_bannerImage)) {
     CCLog("CCBPartsEventStory: the banner name \"%s\" is refused", m_bannerImage.c_str());
     m_bannerImage.clear();
   }
