@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/produceEvent/CCBPartsEventStory.h"
 #include "Classes/ccb/parts/produceEvent/CCBPartsEventStoryCell.h"
 #include "Classes/ccb/parts/produceEvent/CCBPartsEventStoryCharaCell.h"
@@ -25,8 +26,10 @@
 #include "data/user/IUserProduceQuest.h"
 #include "data/user/MyUserData.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
+#include "engine/base/CCString.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/storycatalog/StoryCatalogSceneKit.h"
 #include "tests/support/FrameStepper.h"
@@ -308,6 +311,38 @@ TEST_F(EventStorySceneTest, TheStudentBlocksFollowTheQuestListWithTheirLevelsAnd
   EXPECT_FLOAT_EQ(S::kHeadHeight - 0.6f * S::kHeadHeight + lists, view->getContentSize().height);
   EXPECT_FLOAT_EQ(view->getContentSize().height - (S::kHeadHeight - S::kMemoryListY), topOf(kaede, view))
       << "the first block starts where the head's student list does";
+}
+
+TEST_F(EventStorySceneTest, TheListHangsBelowTheHeaderAndATallScreenLowersTheHeader) {
+  struct Case {
+    bool tall;
+    float headerY;
+    float viewHeight;
+    float viewTop;
+  };
+  const float layoutTop = S::kLayoutViewY + S::kLayoutViewHeight - 40;
+  const float headerY = devlayouts::ProducePoints::kInnerHeaderY;
+  CCEGLView* glView = CCEGLView::sharedOpenGLView();
+  const CCSize frame = glView->getFrameSize();
+  for (const Case& c : { Case { false, headerY, S::kLayoutViewHeight - 64, layoutTop + 64 },
+                         Case { true, headerY - 32, S::kLayoutViewHeight - 22, layoutTop + 22 } }) {
+    glView->setFrameSize(640, c.tall ? 1136 : 960);
+    CCBSceneEventStory* screen = openList(kPlaying, true);
+    glView->setFrameSize(frame.width, frame.height);
+    ASSERT_NE(nullptr, screen);
+    CCBPartsScrollTemplateView* view = screen->getScrollView();
+    ASSERT_NE(nullptr, view);
+    EXPECT_FLOAT_EQ(c.viewHeight, view->getViewSize().height) << c.tall;
+    EXPECT_FLOAT_EQ(c.viewTop, view->getPositionY() + view->getViewSize().height) << c.tall;
+    ASSERT_NE(nullptr, screen->getInnerHeader());
+    EXPECT_FLOAT_EQ(c.headerY, screen->getInnerHeader()->getPositionY()) << c.tall;
+    EXPECT_EQ(screen->getContainer(), view->getContainer());
+    CCControlButton* studentTab = screen->getContainer()->getTabs()->getTabButton(kStudentTab);
+    ASSERT_NE(nullptr, studentTab);
+    ASSERT_NE(nullptr, studentTab->getTitleForState(CCControlStateNormal));
+    EXPECT_STREQ("生徒編", studentTab->getTitleForState(CCControlStateNormal)->getCString());
+    screen->removeFromParent();
+  }
 }
 
 TEST_F(EventStorySceneTest, TwoTabSwitchesBuildEachListOnceAndStoreTheTab) {

@@ -56,6 +56,7 @@ class CCBSceneEventStory : public CCLayer,
   static float startOffsetY(float storedY, float minimumY);
 
   CCBPartsEventStory* getContainer() const { return m_container.get(); }
+  CCBPartsInnerHeader* getInnerHeader() const { return m_innerHeader.get(); }
   CCBPartsScrollTemplateView* getScrollView() const { return m_scrollView.get(); }
   int getEventId() const { return m_eventId; }
 
