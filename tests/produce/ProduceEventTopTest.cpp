@@ -26,7 +26,7 @@ namespace {
 using testsupport::LoopbackReply;
 
 constexpr int kTop = 185;
-constexpr const char* kPage = "<html><body><a href=\"action:changeScene/13002\">ストーリー</a></body></html>";
+constexpr const char* kPage = "<html><body><a href=\"action:changeScene/13002/401\">ストーリー</a></body></html>";
 
 class ProduceEventTopTest : public storycatalog::CatalogSceneTest {
  protected:

@@ -1,4 +1,4 @@
-// @file The development layouts of the produce event's top page.
+// @file The development layouts of the produce event's top page and story list.
 #pragma once
 
 #include <string>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/LayoutBuilder.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace devlayouts {
 
@@ -16,7 +17,32 @@ struct ProducePoints {
   static constexpr float kInnerHeaderY = 400;
 };
 
-// "CCBSceneProduceEventTop" (the web-view area and the inner header).
+// Where the story list's layouts put their nodes: the scene's hidden scroll view, the content
+// part's fixed head (the student list starts 0.6 of the head above its bottom, the main-story
+// list at its bottom), a novel cell and a student block's heading.
+struct ProduceStoryPoints {
+  static constexpr float kLayoutViewY = -40;
+  static constexpr float kLayoutViewHeight = 416;
+  static constexpr float kHeadHeight = 300;
+  static constexpr float kBannerY = 270;
+  static constexpr float kTabsY = 215;
+  static constexpr float kMessageY = 195;
+  static constexpr float kMemoryListY = 180;
+  static constexpr float kRankingY = 120;
+  static constexpr float kStoryButtonsY = 50;
+  static constexpr float kOpeningX = 85;
+  static constexpr float kEndingX = 235;
+  static constexpr float kCellHeight = 60;
+  static constexpr float kReadX = 270;
+  static constexpr float kCharaHeadHeight = 110;
+};
+
+// "CCBSceneProduceEventTop" (the web-view area and the inner header); the story list's scene,
+// its content part, ranking box, novel cell and student block.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> produceLayouts();
+
+// Placeholder art of the story list: the cells' balloons and reward plates, and the locked
+// ending's caption.
+const std::vector<PlaceholderImage>& produceImages();
 
 }  // namespace devlayouts

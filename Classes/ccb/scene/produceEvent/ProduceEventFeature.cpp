@@ -2,6 +2,7 @@
 #include "Classes/ccb/scene/produceEvent/ProduceEventFeature.h"
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
+#include "Classes/ccb/scene/produceEvent/CCBSceneEventStory.h"
 #include "Classes/ccb/scene/produceEvent/CCBSceneProduceEventTop.h"
 #include "Classes/core/GameDataManager.h"
 #include "platform/FeatureServices.h"
@@ -14,6 +15,7 @@ void fill(FeatureServices& services) { services.clearProduceEventMenuFlags = &Pr
 
 void ProduceEventFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneProduceEventTopBuilderLoader>("CCBSceneProduceEventTop");
+  SceneLoaderRegistry::add<CCBSceneEventStoryBuilderLoader>("CCBSceneEventStory");
   FeatureServices::get().addProvider(&fill);
 }
 
