@@ -1186,8 +1186,10 @@ bool CCBPartsRoom::searchRoadToTargetMapNum(int slot, int targetMapNumber) {
   VothWalkerRules::massOfPoint(walker->getPosition(), &column, &row);
   std::vector<int> route;
   WalkerCommand& command = m_commands[index(slot)];
-  if (!VothWalkerRules::searchRoute(m_grid, column, row, targetMapNumber / VothRoomGrid::kFloorSize,
-                                    targetMapNumber % VothRoomGrid::kFloorSize, &route)) {
+  // 16·tx + ty with ty in 1..16: read through n − 1 so that ty = 16 does not spill into tx.
+  const int tx = (targetMapNumber - 1) / VothRoomGrid::kFloorSize;
+  const int ty = (targetMapNumber - 1) % VothRoomGrid::kFloorSize + 1;
+  if (!VothWalkerRules::searchRoute(m_grid, column, row, tx, ty, &route)) {
     command.route.clear();
     return false;
   }
