@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/MinivothRecords.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsInteriorBaseDelegate.h"
 #include "engine/base/CCGeometry.h"
 #include "engine/layout/CCBFormat.h"
@@ -95,6 +96,17 @@ inline void writeArrow(const testsupport::TempDir& dir) {
   LayoutNode arrow("CCBPartsVothInteriorArrow");
   arrow.child(owned("CCSprite", "ccbSpriteArrow_"));
   LayoutBuilder().sequence("Default Timeline", 0.5f).root(arrow).writeTo(dir, "CCBPartsVothInteriorArrow.ccbi");
+}
+
+// One placed interior of a room record.
+inline Work::MinivothInterior placement(int id, int x, int y, const char* userId, bool mirror = false) {
+  Work::MinivothInterior interior;
+  interior.minivothInteriorId = id;
+  interior.positionX = x;
+  interior.positionY = y;
+  interior.userMinivothInteriorId = userId;
+  interior.reverseFlg = mirror;
+  return interior;
 }
 
 // "CCBPartsRoom": the 480 × 480 floor node, the two walls with their corners at the given

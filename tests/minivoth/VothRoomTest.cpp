@@ -50,16 +50,6 @@ class StatusRecorder : public CCBPartsRoomDelegate {
   std::vector<int> modes;
 };
 
-Work::MinivothInterior placement(int id, int x, int y, const char* userId, bool mirror = false) {
-  Work::MinivothInterior interior;
-  interior.minivothInteriorId = id;
-  interior.positionX = x;
-  interior.positionY = y;
-  interior.userMinivothInteriorId = userId;
-  interior.reverseFlg = mirror;
-  return interior;
-}
-
 class VothRoomTest : public MiniRoomTest {
  protected:
   void SetUp() override {

@@ -26,6 +26,7 @@ namespace {
 using namespace charakit;
 using interiorkit::InteriorExtras;
 using interiorkit::InteriorLayout;
+using interiorkit::placement;
 using U = MiniVothUtil;
 using Move = CCBPartsVothMove;
 
@@ -51,15 +52,6 @@ class RoomListener : public CCBPartsRoomDelegate {
   void charaClickCallback(int deckNo) override { taps.push_back(deckNo); }
   std::vector<int> taps;
 };
-
-Work::MinivothInterior placement(int id, int x, int y, const char* userId) {
-  Work::MinivothInterior interior;
-  interior.minivothInteriorId = id;
-  interior.positionX = x;
-  interior.positionY = y;
-  interior.userMinivothInteriorId = userId;
-  return interior;
-}
 
 class VothRoomWalkerTest : public VothCharaFixture {
  protected:
