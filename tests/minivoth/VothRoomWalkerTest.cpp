@@ -419,5 +419,70 @@ TEST_F(VothRoomWalkerTest, OneHighRarityGimmickAtATimeUntilItEndsOrAWalkerIsTapp
   EXPECT_EQ((std::vector<int> { 2 }), m_roomListener.taps);
 }
 
+TEST_F(VothRoomWalkerTest, IdlingAllShowsOnlyTheSelectedWalkerAndStopsTheLotteriesUntilTheyStartAgain) {
+  deck(1, kChara);
+  deck(2, kChara);
+  CCBPartsRoom* room = openRoom();
+  ASSERT_NE(nullptr, room);
+  const TLotteryGimmick high { kOtherCategory, kHighRarityGimmick, 0, 0, -1 };
+  Move* selected = walkerAt(room, cell(1, 1), high, 1);
+  Move* other = walkerAt(room, cell(5, 10), high, 2);
+  ASSERT_NE(nullptr, selected);
+  ASSERT_NE(nullptr, other);
+  selected->startGimmickRullet(false);
+  other->startGimmickRullet(false);
+  room->vothMoveIdleAll(1, true);
+  EXPECT_TRUE(selected->isVisible());
+  testsupport::advanceSeconds(0.45f);
+  EXPECT_TRUE(other->isVisible()) << "hidden only after half a second";
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_FALSE(other->isVisible());
+  testsupport::advanceSeconds(9.0f);
+  for (Move* walker : { selected, other }) {
+    EXPECT_EQ(Move::kStatusIdle, walker->getStatus()) << "no draw after the idle";
+    EXPECT_FALSE(walker->isMoving());
+  }
+
+  room->vothMoveStartAll();
+  for (Move* walker : { selected, other }) {
+    EXPECT_EQ(CCBPartsVothMove::kUpperLottery, walker->getUpperStatus()) << "a fresh lottery";
+  }
+  testsupport::advanceSeconds(0.35f);
+  EXPECT_TRUE(selected->isMoving() && other->isMoving()) << "both walk again";
+  EXPECT_TRUE(other->isVisible()) << "a start shows a hidden walker";
+  room->setAllCharaTapEnabled(false);
+  room->vothMoveStart(9);
+  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("vothMoveStart index is 1 ~ 5"));
+}
+
+TEST_F(VothRoomWalkerTest, AVisitedRoomsDecksWalkAndTheirAbsentCharacterStaysOnItsMass) {
+  Data::MinivothGameData record;
+  record.roomVisit.targetUserId = 999;
+  Work::MinivothDeck present;
+  present.deckNo = 1;
+  present.minivothCharacter.minivothCharacterId = kChara;
+  Work::MinivothDeck away = present;
+  away.deckNo = 4;
+  away.minivothCharacter.minivothCharacterId = kAbsentChara;
+  record.roomVisit.minivothDeckList = { present, away };
+  Data::GameDataManager* manager = Data::GameDataManager::sharedManager();
+  manager->setMinivothGameData(&record);
+  manager->m_minivothVisitFlag = true;
+  CCBPartsRoom* room = CCBPartsRoom::createFromCCB();
+  ASSERT_NE(nullptr, room);
+  m_scene->addChild(room);
+  testsupport::advanceFrames(1);
+  manager->m_minivothVisitFlag = false;
+  ASSERT_NE(nullptr, room->getVothMoveFromIndex(1));
+  ASSERT_NE(nullptr, room->getVothMoveFromIndex(4));
+  EXPECT_FALSE(room->getVothMoveFromIndex(1)->isAbsent());
+  EXPECT_TRUE(room->getVothMoveFromIndex(4)->isAbsent()) << "a visit shows absences whatever the tutorial";
+  const int mass = room->getVothMoveMapNumber(4);
+  EXPECT_EQ(VothRoomGrid::kOccupiedCode, room->getGrid().floorCell(mass / 16, mass % 16));
+  room->vothMoveStart(4);
+  testsupport::advanceSeconds(0.9f);
+  EXPECT_EQ(mass, room->getVothMoveMapNumber(4)) << "an absent character never walks";
+}
+
 }  // namespace
 }  // namespace minivothtest
