@@ -22,6 +22,7 @@
 #include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
+#include "engine/ui/CCControlTypes.h"
 #include "tests/minivoth/MiniRoomTestSupport.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
@@ -144,7 +145,7 @@ class VothCharaFixture : public MiniRoomTest {
   }
 
   // The walker "CCBPartsVothMove" (school uniform rate 3) with its renderer, idle and walk
-  // layouts, and two walk gimmicks (20, 21) for every costume.
+  // layouts, its tap button, and two walk gimmicks (20, 21) for every costume.
   void writeWalkerLayouts() {
     writePartsLists();
     for (const char* file : { "CCBPartsMinivothCharaIdle_FR.ccbi", "CCBPartsMinivothCharaIdle_FL.ccbi",
@@ -164,7 +165,11 @@ class VothCharaFixture : public MiniRoomTest {
     root.customInt("schoolUniformRate_", 3);
     LayoutNode parent("CCNode");
     parent.member("ccbNodeCharaParent_", kCCBTargetTypeDocumentRoot);
-    root.child(parent).child(sprite("ccbSpriteShadow_"));
+    LayoutNode button("CCControlButton");
+    button.member("ccbCtlBtnChara_", kCCBTargetTypeDocumentRoot)
+        .propSize("preferedSize", 30, 30, kCCBSizeTypeAbsolute)
+        .propBlockCCControl("ccControl", "charaObjClicked:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+    root.child(parent).child(sprite("ccbSpriteShadow_")).child(button);
     LayoutBuilder().root(root).writeTo(m_files->bundle(), "CCBPartsVothMove.ccbi");
     // Two walk gimmicks for every costume.
     for (int id : { 20, 21 }) {

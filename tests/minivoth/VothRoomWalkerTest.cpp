@@ -19,6 +19,7 @@
 #include "engine/platform/Random.h"
 #include "tests/minivoth/VothCharaTestKit.h"
 #include "tests/minivoth/VothInteriorTestKit.h"
+#include "tests/support/TouchSimulator.h"
 
 namespace minivothtest {
 namespace {
@@ -163,6 +164,7 @@ class VothRoomWalkerTest : public VothCharaFixture {
   }
 
   RoomListener m_roomListener;
+  testsupport::TouchSimulator m_finger;
 };
 
 TEST_F(VothRoomWalkerTest, DecksBecomeWalkersOnFreeMassesAndAnEditRebuildsThemInTheirDress) {
@@ -195,6 +197,14 @@ TEST_F(VothRoomWalkerTest, DecksBecomeWalkersOnFreeMassesAndAnEditRebuildsThemIn
   ASSERT_NE(nullptr, room->getVothMoveFromIndex(1));
   ASSERT_NE(nullptr, room->getVothMoveFromIndex(3));
   EXPECT_EQ(kCostume, room->getVothMoveFromIndex(1)->getVothChara()->getCostume()) << "the saved dress comes back";
+
+  Move* lost = room->getVothMoveFromIndex(3);
+  lost->setPosition(CCPoint(600, 15));
+  room->vothMoveEndCallback(3, Move::kStatusReady);
+  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("pos.x = 600.000000, pos.y = 15.000000"));
+  EXPECT_LE(lost->getPositionX(), 480) << "put back on a free mass";
+  const int back = room->getVothMoveMapNumber(3);
+  EXPECT_EQ(0, room->getGrid().floorCell(back / 16, back % 16));
 
   room->deleteDeck(3);
   EXPECT_EQ(nullptr, room->getMapNode()->getChildByTag(CCBPartsRoom::kWalkerTagBase + 3));
@@ -414,7 +424,12 @@ TEST_F(VothRoomWalkerTest, OneHighRarityGimmickAtATimeUntilItEndsOrAWalkerIsTapp
   EXPECT_FALSE(room->getGimmickPlayRule().isHighRarityPlaying()) << "its end (status 7) frees the rule";
 
   EXPECT_TRUE(room->getGimmickPlayRule().checkGimmickPlayable(kHighRarityGimmick));
-  room->charaClicked(2);
+  room->setAllCharaTapEnabled(false);
+  m_finger.tap(second->getCharaButton());
+  EXPECT_TRUE(m_roomListener.taps.empty()) << "taps off";
+  EXPECT_TRUE(room->getGimmickPlayRule().isHighRarityPlaying());
+  room->setAllCharaTapEnabled(true);
+  m_finger.tap(second->getCharaButton());
   EXPECT_FALSE(room->getGimmickPlayRule().isHighRarityPlaying()) << "a tap frees it too";
   EXPECT_EQ((std::vector<int> { 2 }), m_roomListener.taps);
 }
