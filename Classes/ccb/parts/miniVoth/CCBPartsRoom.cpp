@@ -930,11 +930,17 @@ const Work::MinivothDeck* CCBPartsRoom::visitDeck(int deckNo) const {
   return nullptr;
 }
 
-void CCBPartsRoom::initVothMove() {
+std::vector<int> CCBPartsRoom::ownDeckNumbers() const {
+  std::vector<int> decks;
   for (const IUserMinivothDeck& row : Data::MiniVothDataWork().getIUserMinivothDeckListAll()) {
     if (row.userId != m_ownUserId || row.deckNo < 1 || row.deckNo > kWalkerSlots || row.minivothCharacterId < 1) continue;
-    createOwnWalker(row.deckNo, -1);
+    decks.push_back(row.deckNo);
   }
+  return decks;
+}
+
+void CCBPartsRoom::initVothMove() {
+  for (int deckNo : ownDeckNumbers()) createOwnWalker(deckNo, -1);
 }
 
 void CCBPartsRoom::initVothMoveForVisit() {
@@ -1010,11 +1016,8 @@ void CCBPartsRoom::recreateVothMove() {
   if (m_visit) {
     initVothMoveForVisit();
   } else {
-    for (const IUserMinivothDeck& row : Data::MiniVothDataWork().getIUserMinivothDeckListAll()) {
-      if (row.userId != m_ownUserId || row.deckNo < 1 || row.deckNo > kWalkerSlots || row.minivothCharacterId < 1) {
-        continue;
-      }
-      if (!createOwnWalker(row.deckNo, m_savedDress[index(row.deckNo)])) {
+    for (int deckNo : ownDeckNumbers()) {
+      if (!createOwnWalker(deckNo, m_savedDress[index(deckNo)])) {
         engine::assertFailed("deckがあるのにchildが生成されていません。");
       }
     }

@@ -193,6 +193,8 @@ class CCBPartsRoom : public CCNode,
   };
   static size_t index(int slot) { return static_cast<size_t>(slot < 1 || slot > kWalkerSlots ? 0 : slot - 1); }
   static bool checkSlot(int slot, const char* operation);
+  // The own decks 1..8 that hold a character.
+  std::vector<int> ownDeckNumbers() const;
   void initVothMove();
   void initVothMoveForVisit();
   void deleteAllVothMove();
