@@ -268,30 +268,45 @@ TEST_F(VothRoomWalkerTest, FourBlockedDrawsIdleFromAStartAndRestartTheLotteryFro
   EXPECT_EQ(Move::kStatusIdle, walker->getStatus()) << "other view types idle";
 }
 
-TEST_F(VothRoomWalkerTest, ARouteGoesAroundTheSofaToItsMassAndPlaysTheMassGimmick) {
+TEST_F(VothRoomWalkerTest, ARouteGoesAroundTheSofaToItsMassAndPlaysTheMassGimmickUntilItsUseEnds) {
   deck(1, kChara);
   CCBPartsRoom* room = openRoom();
   ASSERT_NE(nullptr, room);
   const int sofa = tagOf(10, 5);
-  Move* walker = walkerAt(room, cell(7, 2), { kInteriorCategory, 77, -1, 0, sofa });
-  ASSERT_NE(nullptr, walker);
-  drawNow(walker);
-  // x first would cross the sofa's cell (9, 4): y first, then x.
-  EXPECT_EQ((std::vector<int> { 1, 1, 1, 3, 3 }), room->getWalkerRoute(1));
-  EXPECT_EQ(1, room->getWalkerRouteCounter(1));
-  EXPECT_EQ(Move::kStatusRoute, walker->getStatus());
-  testsupport::advanceSeconds(5 * 0.8f + 0.05f);
-  EXPECT_FLOAT_EQ(285, walker->getPositionX());
-  EXPECT_FLOAT_EQ(165, walker->getPositionY());
-  EXPECT_TRUE(room->getWalkerRoute(1).empty());
-  EXPECT_EQ(Move::kStatusPlaying, walker->getStatus());
-  EXPECT_EQ(123, walker->getVothChara()->getGimmickId()) << "the mass code 12334";
-  EXPECT_EQ(sofa, room->getUsedInterior(1));
-  EXPECT_EQ(0, baseOf(room, sofa)->getInteriorData().useCapacity);
+  // The use ends with the gimmick (status 7) or when the scene starts every walker again.
+  const bool byGimmickEnd[] = { true, false };
+  for (bool gimmickEnd : byGimmickEnd) {
+    Move* walker = room->getVothMoveFromIndex(1);
+    ASSERT_NE(nullptr, walker);
+    walker->unscheduleAllSelectors();
+    walker->stopAllActions();
+    walker = walkerAt(room, cell(7, 2), { kInteriorCategory, 77, -1, 0, sofa });
+    ASSERT_NE(nullptr, walker);
+    walker->idle(true);
+    drawNow(walker);
+    // x first would cross the sofa's cell (9, 4): y first, then x.
+    EXPECT_EQ((std::vector<int> { 1, 1, 1, 3, 3 }), room->getWalkerRoute(1));
+    EXPECT_EQ(1, room->getWalkerRouteCounter(1));
+    EXPECT_EQ(Move::kStatusRoute, walker->getStatus());
+    testsupport::advanceSeconds(5 * 0.8f + 0.05f);
+    EXPECT_FLOAT_EQ(285, walker->getPositionX());
+    EXPECT_FLOAT_EQ(165, walker->getPositionY());
+    EXPECT_TRUE(room->getWalkerRoute(1).empty());
+    EXPECT_EQ(Move::kStatusPlaying, walker->getStatus());
+    EXPECT_EQ(Move::kUpperUsing, walker->getUpperStatus());
+    EXPECT_EQ(123, walker->getVothChara()->getGimmickId()) << "the mass code 12334";
+    EXPECT_EQ(sofa, room->getUsedInterior(1));
+    EXPECT_EQ(0, baseOf(room, sofa)->getInteriorData().useCapacity);
 
-  walker->endAnimVothChara("stand", 123, true);
-  EXPECT_EQ(0, room->getUsedInterior(1));
-  EXPECT_EQ(1, baseOf(room, sofa)->getInteriorData().useCapacity) << "the use ends with the gimmick";
+    if (gimmickEnd) {
+      walker->endAnimVothChara("stand", 123, true);
+    } else {
+      room->vothMoveStartAll();
+    }
+    EXPECT_EQ(0, room->getUsedInterior(1)) << gimmickEnd;
+    EXPECT_EQ(1, baseOf(room, sofa)->getInteriorData().useCapacity) << gimmickEnd;
+    EXPECT_EQ(Move::kUpperLottery, walker->getUpperStatus()) << "a new lottery, " << gimmickEnd;
+  }
 }
 
 TEST_F(VothRoomWalkerTest, AWalkerOnTheTargetOrTooFarAwayGoesBackToRandomSteps) {
