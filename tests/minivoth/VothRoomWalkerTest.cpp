@@ -61,6 +61,8 @@ class VothRoomWalkerTest : public VothCharaFixture {
     engine::Random::getInstance()->reset();
     engine::LogRecorder::getInstance()->setEcho(false);
     writeWalkerLayouts();
+    writeLayout("CCBPartsMinivothCharaIdle_BR.ccbi");  // the poses facing into a dressing room
+    writeLayout("CCBPartsMinivothCharaIdle_BL.ccbi");
     const testsupport::TempDir& dir = m_files->bundle();
     interiorkit::writeHolder(dir, "CCBPartsVothInterior.ccbi");
     interiorkit::writeHolder(dir, "CCBPartsVothInteriorWall.ccbi");
@@ -118,12 +120,12 @@ class VothRoomWalkerTest : public VothCharaFixture {
   }
 
   // The own room with every fixture interior, and the scene's record of it.
-  CCBPartsRoom* openRoom() {
+  CCBPartsRoom* openRoom(bool mirroredCloset = false) {
     Data::MinivothGameData record;
     record.roomGet.interiorPositionList = {
       { TInteriorData::kPositionFloor,
         { placement(kRug, 8, 8, "u-20"), placement(kBench, 3, 4, "u-12"), placement(kBooth, 13, 13, "u-41"),
-          placement(kSofa, 10, 5, "u-40"), placement(kCloset, 12, 3, "u-50") } },
+          placement(kSofa, 10, 5, "u-40"), placement(kCloset, 12, 3, "u-50", mirroredCloset) } },
     };
     Data::GameDataManager::sharedManager()->setMinivothGameData(&record);
     CCBPartsRoom* room = CCBPartsRoom::createFromCCB();
@@ -343,42 +345,60 @@ TEST_F(VothRoomWalkerTest, AWalkerOnTheTargetOrTooFarAwayGoesBackToRandomSteps) 
 
 TEST_F(VothRoomWalkerTest, ADressChangeRunsItsFourStagesWithTheClosetsTimelines) {
   deck(1, kChara);
-  CCBPartsRoom* room = openRoom();
-  ASSERT_NE(nullptr, room);
-  const int closet = tagOf(12, 3);
-  ASSERT_EQ((std::vector<int> { closet }), room->getDressingRooms());
-  Move* walker = walkerAt(room, cell(11, 0), { kDressCategory, 60, kCostume, 0, -1 });
-  ASSERT_NE(nullptr, walker);
-  drawNow(walker);
-  EXPECT_EQ(closet, walker->getDressRoomTag());
-  EXPECT_EQ((std::vector<int> { 1 }), room->getWalkerRoute(1));
-  testsupport::advanceSeconds(0.85f);
-  // Arrived below the closet: it is taken and opens.
-  EXPECT_EQ(Move::kStatusDressArrive, walker->getStatus());
-  EXPECT_EQ(0, baseOf(room, closet)->getInteriorData().useCapacity);
-  EXPECT_EQ("in", timelineOf(room, closet));
+  struct Case {
+    bool mirrored;
+    int from;      // the mass below the closet's entry
+    CCPoint into;  // where the step of stage 12 ends
+    int arrivalFacing;
+    int outDirection;
+  };
+  // Mirrored, the entry mass is (px + dx − dy, py + dx + dy) and the walker steps in along −x.
+  const Case cases[] = {
+    { false, cell(11, 0), CCPoint(345, 75), U::kMoveUp, U::kMoveDown },
+    { true, cell(12, 0), CCPoint(345, 45), U::kMoveLeft, U::kMoveRight },
+  };
+  for (const Case& c : cases) {
+    CCBPartsRoom* room = openRoom(c.mirrored);
+    ASSERT_NE(nullptr, room);
+    const int closet = tagOf(12, 3);
+    ASSERT_EQ((std::vector<int> { closet }), room->getDressingRooms());
+    Move* walker = walkerAt(room, c.from, { kDressCategory, 60, kCostume, 0, -1 });
+    ASSERT_NE(nullptr, walker);
+    drawNow(walker);
+    EXPECT_EQ(closet, walker->getDressRoomTag());
+    EXPECT_EQ((std::vector<int> { 1 }), room->getWalkerRoute(1)) << c.mirrored;
+    testsupport::advanceSeconds(0.85f);
+    // Arrived at the entry: the closet is taken and opens.
+    EXPECT_EQ(Move::kStatusDressArrive, walker->getStatus()) << c.mirrored;
+    EXPECT_EQ(U::direction2Vector(c.arrivalFacing), walker->getVothChara()->getAnimVector()) << c.mirrored;
+    EXPECT_EQ(0, baseOf(room, closet)->getInteriorData().useCapacity);
+    EXPECT_EQ("in", timelineOf(room, closet));
 
-  walker->endAnimVothChara("stand", 1, true);  // the pose ends: 12, into the closet
-  testsupport::advanceSeconds(0.85f);
-  EXPECT_FLOAT_EQ(75, walker->getPositionY()) << "inside the closet's mass (11, 2)";
-  EXPECT_EQ(Move::kStatusDressChange, walker->getStatus()) << "13 handled: the walker waits in the closet";
-  EXPECT_FALSE(walker->isVisible());
-  EXPECT_EQ("out", timelineOf(room, closet));
+    walker->endAnimVothChara("stand", 1, true);  // the pose ends: 12, into the closet
+    testsupport::advanceSeconds(0.85f);
+    EXPECT_FLOAT_EQ(c.into.x, walker->getPositionX()) << c.mirrored;
+    EXPECT_FLOAT_EQ(c.into.y, walker->getPositionY()) << c.mirrored;
+    EXPECT_EQ(Move::kStatusDressChange, walker->getStatus()) << "13 handled: the walker waits in the closet";
+    EXPECT_FALSE(walker->isVisible());
+    EXPECT_EQ("out", timelineOf(room, closet));
 
-  walker->endAnimVothChara("stand", 1, true);  // 14: changed and shown
-  EXPECT_EQ(kCostume, walker->getVothChara()->getCostume());
-  EXPECT_TRUE(walker->isVisible());
-  EXPECT_EQ(Move::kStatusDressOut, walker->getStatus());
-  EXPECT_EQ("in", timelineOf(room, closet));
+    walker->endAnimVothChara("stand", 1, true);  // 14: changed and shown
+    EXPECT_EQ(kCostume, walker->getVothChara()->getCostume());
+    EXPECT_TRUE(walker->isVisible());
+    EXPECT_EQ(Move::kStatusDressOut, walker->getStatus());
+    EXPECT_EQ("in", timelineOf(room, closet));
 
-  walker->getGimmickMap()->gimmickMap[kDressCategory] = { { kDressCategory, 60, kCostume, 0, -1 } };
-  walker->endAnimVothChara("stand", 1, true);  // 15: out again
-  auto* holder = dynamic_cast<CCBPartsVothInterior*>(room->getMapNode()->getChildByTag(closet));
-  EXPECT_TRUE(holder->isOutAnimation()) << "out2 runs";
-  EXPECT_EQ(1, baseOf(room, closet)->getInteriorData().useCapacity) << "given back";
-  EXPECT_EQ(Move::kStatusWalk, walker->getStatus());
-  EXPECT_EQ(U::kMoveDown, walker->getDirection());
-  EXPECT_EQ(Move::kUpperLottery, walker->getUpperStatus());
+    walker->getGimmickMap()->gimmickMap[kDressCategory] = { { kDressCategory, 60, kCostume, 0, -1 } };
+    walker->endAnimVothChara("stand", 1, true);  // 15: out again
+    auto* holder = dynamic_cast<CCBPartsVothInterior*>(room->getMapNode()->getChildByTag(closet));
+    ASSERT_NE(nullptr, holder);
+    EXPECT_TRUE(holder->isOutAnimation()) << "out2 runs";
+    EXPECT_EQ(1, baseOf(room, closet)->getInteriorData().useCapacity) << "given back";
+    EXPECT_EQ(Move::kStatusWalk, walker->getStatus());
+    EXPECT_EQ(c.outDirection, walker->getDirection()) << c.mirrored;
+    EXPECT_EQ(Move::kUpperLottery, walker->getUpperStatus());
+    room->removeFromParentAndCleanup(true);
+  }
 }
 
 TEST_F(VothRoomWalkerTest, AnAbsentCharacterReservesItsMassAndTheOtherWalkerLeavesIt) {
