@@ -148,6 +148,18 @@ class VothRoomWalkerTest : public VothCharaFixture {
     return walker;
   }
 
+  // Decks 1 and 2 standing on (1, 1) and (5, 10), each with only the high-rarity gimmick to draw.
+  CCBPartsRoom* openRoomWithTwoWalkers(Move** first, Move** second) {
+    deck(1, kChara);
+    deck(2, kChara);
+    CCBPartsRoom* room = openRoom();
+    if (!room) return nullptr;
+    const TLotteryGimmick high { kOtherCategory, kHighRarityGimmick, 0, 0, -1 };
+    *first = walkerAt(room, cell(1, 1), high, 1);
+    *second = walkerAt(room, cell(5, 10), high, 2);
+    return room;
+  }
+
   // Starts the lottery and steps to its draw (the first scripted value 0: five seconds).
   static void drawNow(Move* walker) {
     engine::Random::getInstance()->script({ 0 });
@@ -440,13 +452,10 @@ TEST_F(VothRoomWalkerTest, AnAbsentCharacterReservesItsMassAndTheOtherWalkerLeav
 }
 
 TEST_F(VothRoomWalkerTest, OneHighRarityGimmickAtATimeUntilItEndsOrAWalkerIsTapped) {
-  deck(1, kChara);
-  deck(2, kChara);
-  CCBPartsRoom* room = openRoom();
+  Move* first = nullptr;
+  Move* second = nullptr;
+  CCBPartsRoom* room = openRoomWithTwoWalkers(&first, &second);
   ASSERT_NE(nullptr, room);
-  const TLotteryGimmick high { kOtherCategory, kHighRarityGimmick, 0, 0, -1 };
-  Move* first = walkerAt(room, cell(1, 1), high, 1);
-  Move* second = walkerAt(room, cell(5, 10), high, 2);
   ASSERT_NE(nullptr, first);
   ASSERT_NE(nullptr, second);
   drawNow(first);
@@ -470,13 +479,10 @@ TEST_F(VothRoomWalkerTest, OneHighRarityGimmickAtATimeUntilItEndsOrAWalkerIsTapp
 }
 
 TEST_F(VothRoomWalkerTest, IdlingAllShowsOnlyTheSelectedWalkerAndStopsTheLotteriesUntilTheyStartAgain) {
-  deck(1, kChara);
-  deck(2, kChara);
-  CCBPartsRoom* room = openRoom();
+  Move* selected = nullptr;
+  Move* other = nullptr;
+  CCBPartsRoom* room = openRoomWithTwoWalkers(&selected, &other);
   ASSERT_NE(nullptr, room);
-  const TLotteryGimmick high { kOtherCategory, kHighRarityGimmick, 0, 0, -1 };
-  Move* selected = walkerAt(room, cell(1, 1), high, 1);
-  Move* other = walkerAt(room, cell(5, 10), high, 2);
   ASSERT_NE(nullptr, selected);
   ASSERT_NE(nullptr, other);
   selected->startGimmickRullet(false);
