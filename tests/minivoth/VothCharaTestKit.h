@@ -22,6 +22,7 @@
 #include "engine/render/CCTextureCache.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
+#include "engine/ui/CCControlTypes.h"
 #include "tests/minivoth/MiniRoomTestSupport.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
@@ -141,6 +142,45 @@ class VothCharaFixture : public MiniRoomTest {
     own->setObject(entry({ { "name", "CCBPartsMinivothCharaIdleFR" }, { "body", "90,91" }, { "frontHut", "92,93" } }),
                    "idle");
     ASSERT_TRUE(own->writeToFile((m_files->bundlePath() + "/vothCostume501PartsData.plist").c_str()));
+  }
+
+  // The walker "CCBPartsVothMove" (school uniform rate 3) with its renderer, idle and walk
+  // layouts, its tap button, and two walk gimmicks (20, 21) for every costume.
+  void writeWalkerLayouts() {
+    writePartsLists();
+    for (const char* file : { "CCBPartsMinivothCharaIdle_FR.ccbi", "CCBPartsMinivothCharaIdle_FL.ccbi",
+                              "CCBPartsMinivothCharaWalk_FR.ccbi", "CCBPartsMinivothCharaWalk_FL.ccbi",
+                              "CCBPartsMinivothCharaWalk_BR.ccbi", "CCBPartsMinivothCharaWalk_BL.ccbi" }) {
+      writeLayout(file);
+    }
+    LayoutNode chara("CCBPartsVothChara");
+    for (const char* member : { "ccbNodeChara_", "ccbNodeSerif_", "ccbNodeEffect_", "ccbNodeAbsent_",
+                                "ccbNodeMojiAnime_" }) {
+      LayoutNode node("CCNode");
+      node.member(member, kCCBTargetTypeDocumentRoot);
+      chara.child(node);
+    }
+    LayoutBuilder().root(chara).writeTo(m_files->bundle(), "CCBPartsVothChara.ccbi");
+    LayoutNode root("CCBPartsVothMove");
+    root.customInt("schoolUniformRate_", 3);
+    LayoutNode parent("CCNode");
+    parent.member("ccbNodeCharaParent_", kCCBTargetTypeDocumentRoot);
+    LayoutNode button("CCControlButton");
+    button.member("ccbCtlBtnChara_", kCCBTargetTypeDocumentRoot)
+        .propSize("preferedSize", 30, 30, kCCBSizeTypeAbsolute)
+        .propBlockCCControl("ccControl", "charaObjClicked:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+    root.child(parent).child(sprite("ccbSpriteShadow_")).child(button);
+    LayoutBuilder().root(root).writeTo(m_files->bundle(), "CCBPartsVothMove.ccbi");
+    // Two walk gimmicks for every costume.
+    for (int id : { 20, 21 }) {
+      MMinivothGimmick walk;
+      walk.minivothGimmickId = id;
+      walk.minivothGimmickCategoryId = 1001;
+      walk.gimmickTargetType = 1;
+      std::string("Walk").copy(walk.ccbiName, sizeof walk.ccbiName - 1);
+      insertRow(walk);
+      gimmickDownloaded(id);
+    }
   }
 
   Base* makeBase() {

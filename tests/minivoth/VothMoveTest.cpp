@@ -30,36 +30,7 @@ class VothMoveTest : public VothCharaFixture {
   void SetUp() override {
     VothCharaFixture::SetUp();
     engine::Random::getInstance()->reset();
-    writePartsLists();
-    for (const char* file : { "CCBPartsMinivothCharaIdle_FR.ccbi", "CCBPartsMinivothCharaIdle_FL.ccbi",
-                              "CCBPartsMinivothCharaWalk_FR.ccbi", "CCBPartsMinivothCharaWalk_FL.ccbi",
-                              "CCBPartsMinivothCharaWalk_BR.ccbi", "CCBPartsMinivothCharaWalk_BL.ccbi" }) {
-      writeLayout(file);
-    }
-    LayoutNode chara("CCBPartsVothChara");
-    for (const char* member : { "ccbNodeChara_", "ccbNodeSerif_", "ccbNodeEffect_", "ccbNodeAbsent_",
-                                "ccbNodeMojiAnime_" }) {
-      LayoutNode node("CCNode");
-      node.member(member, kCCBTargetTypeDocumentRoot);
-      chara.child(node);
-    }
-    LayoutBuilder().root(chara).writeTo(m_files->bundle(), "CCBPartsVothChara.ccbi");
-    LayoutNode root("CCBPartsVothMove");
-    root.customInt("schoolUniformRate_", 3);
-    LayoutNode parent("CCNode");
-    parent.member("ccbNodeCharaParent_", kCCBTargetTypeDocumentRoot);
-    root.child(parent).child(sprite("ccbSpriteShadow_"));
-    LayoutBuilder().root(root).writeTo(m_files->bundle(), "CCBPartsVothMove.ccbi");
-    // Two walk gimmicks for every costume.
-    for (int id : { 20, 21 }) {
-      MMinivothGimmick walk;
-      walk.minivothGimmickId = id;
-      walk.minivothGimmickCategoryId = 1001;
-      walk.gimmickTargetType = 1;
-      std::string("Walk").copy(walk.ccbiName, sizeof walk.ccbiName - 1);
-      insertRow(walk);
-      gimmickDownloaded(id);
-    }
+    writeWalkerLayouts();
   }
   void TearDown() override {
     engine::Random::getInstance()->reset();

@@ -50,16 +50,6 @@ class StatusRecorder : public CCBPartsRoomDelegate {
   std::vector<int> modes;
 };
 
-Work::MinivothInterior placement(int id, int x, int y, const char* userId, bool mirror = false) {
-  Work::MinivothInterior interior;
-  interior.minivothInteriorId = id;
-  interior.positionX = x;
-  interior.positionY = y;
-  interior.userMinivothInteriorId = userId;
-  interior.reverseFlg = mirror;
-  return interior;
-}
-
 class VothRoomTest : public MiniRoomTest {
  protected:
   void SetUp() override {
@@ -91,21 +81,7 @@ class VothRoomTest : public MiniRoomTest {
     writeArrow(dir);
     LayoutNode landscape("CCBPartsVothInteriorOther");
     LayoutBuilder().root(landscape).writeTo(dir, "CCBPartsVothInteriorLandscape3.ccbi");
-    LayoutNode root("CCBPartsRoom");
-    LayoutNode map = owned("CCNode", "ccbNodeMap_");
-    map.contentSize(480, 480);
-    root.child(map);
-    LayoutNode left = owned("CCNode", "ccbNodeWallLeft_");
-    left.position(kLeftWall.x, kLeftWall.y).contentSize(240, 120);
-    root.child(left);
-    LayoutNode right = owned("CCNode", "ccbNodeWallRight_");
-    right.position(kRightWall.x, kRightWall.y).contentSize(240, 120);
-    root.child(right);
-    for (const char* member : { "ccbNodeLandscape_", "ccbNodeInnerWall_", "ccbNodeOuterWall_", "ccbNodeFloor_",
-                                "ccbNodeTree_", "ccbNodeWeather_", "ccbNodeDecoration_" }) {
-      root.child(owned("CCNode", member));
-    }
-    LayoutBuilder().root(root).writeTo(dir, "CCBPartsRoom.ccbi");
+    writeRoom(dir, kLeftWall, kRightWall);
   }
 
   void masterRow(int id, int positionType, int type1) {

@@ -7,7 +7,12 @@
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/SchoolWork/SchoolWork.h"
 #include "Classes/Work/VothTutorialWork.h"
+#include "Classes/Work/VothInteriorWork.h"
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothMove.h"
+#include "Classes/ccb/parts/miniVoth/VothWalkerRules.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomLayoutNames.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomZOrder.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInterior.h"
@@ -21,6 +26,7 @@
 #include "data/work/SchoolDataWork.h"
 #include "engine/base/LogGuard.h"
 #include "engine/input/CCTouch.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
@@ -68,7 +74,11 @@ CCBPartsRoom* CCBPartsRoom::createFromCCB() {
   return dynamic_cast<CCBPartsRoom*>(Util::loadCustomParts(kLayout, CCBPartsRoomBuilderLoader::loader()));
 }
 
-bool CCBPartsRoom::init() { return CCNode::init(); }
+bool CCBPartsRoom::init() {
+  m_savedDress.fill(-1);
+  m_absentMass.fill(-1);
+  return CCNode::init();
+}
 
 void CCBPartsRoom::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
 
@@ -119,6 +129,7 @@ void CCBPartsRoom::openRoom() {
   Data::GameDataManager* manager = Data::GameDataManager::sharedManager();
   Data::MinivothGameData record;
   const bool held = manager->getMinivothGameData(&record);
+  m_visit = false;
   if (manager->m_minivothVisitFlag) {
     m_roomUserId = held ? record.roomVisit.targetUserId : 0;
   } else {
@@ -131,7 +142,11 @@ void CCBPartsRoom::openRoom() {
     m_tutorialComplete = Work::VothTutorialWork::isVothTutorialComplete();
     initVothMove();
   } else {
-    if (held) initInteriorList(record.roomVisit.interiorPositionList);
+    m_visit = true;
+    if (held) {
+      initInteriorList(record.roomVisit.interiorPositionList);
+      m_visitDecks = record.roomVisit.minivothDeckList;
+    }
     resetFreeMass();
     m_tutorialComplete = true;
     initVothMoveForVisit();
@@ -140,11 +155,6 @@ void CCBPartsRoom::openRoom() {
   m_playRule.loadThreshold();
 }
 
-// The walkers and their gimmick maps are made by the walkers' control (the next issue).
-void CCBPartsRoom::initVothMove() {}
-void CCBPartsRoom::initVothMoveForVisit() {}
-void CCBPartsRoom::deleteAllVothMove() { m_walkersDeleted = true; }
-void CCBPartsRoom::recreateVothMove() { m_walkersDeleted = false; }
 
 CCBPartsVothInterior* CCBPartsRoom::loadHolder(int minivothInteriorId, int positionType) {
   const bool wall = positionType == TInteriorData::kPositionWall;
@@ -280,8 +290,8 @@ void CCBPartsRoom::sortZorderFloor() {
     if (CCNode* node = map->getChildByTag(16 * e.x + e.y)) return node;
     return map->getChildByTag(kWalkerTagBase + e.slot + 1);
   });
-  // A walker standing on an interior's cell (using it) draws at that interior's order. Moving
-  // a walker off an absent character's mass belongs to the walkers' control.
+  moveOffAbsentMasses();
+  // A walker standing on an interior's cell (using it) draws at that interior's order.
   for (int deck = 1; deck <= 8; ++deck) {
     CCNode* walker = map->getChildByTag(kWalkerTagBase + deck);
     if (!walker) continue;
@@ -312,8 +322,11 @@ void CCBPartsRoom::setAllInteriorTouchEnable(bool on) {
   });
 }
 
-// Walker taps belong to the walkers' control (the next issue).
-void CCBPartsRoom::setAllCharaTapEnabled(bool /*on*/) {}
+void CCBPartsRoom::setAllCharaTapEnabled(bool on) {
+  for (int slot = 1; slot <= kWalkerSlots; ++slot) {
+    if (CCBPartsVothMove* walker = getVothMoveFromIndex(slot)) walker->setCharaTapEnabled(on);
+  }
+}
 
 void CCBPartsRoom::setRoomMode(int mode) {
   m_mode = mode;
@@ -886,4 +899,488 @@ void CCBPartsRoom::initWeather() {
   if (!part) return;
   m_weather->addChild(part);
   part->playAnimetion(kWeatherAnimation);
+}
+
+// ---- walkers: creating, placing, deleting
+
+bool CCBPartsRoom::checkSlot(int slot, const char* operation) {
+  if (slot >= 1 && slot <= kWalkerSlots) return true;
+  engine::assertFailed(engine::formatLine("%s index is 1 ~ 5", operation));
+  return false;
+}
+
+CCBPartsVothMove* CCBPartsRoom::getVothMoveFromIndex(int slot) const {
+  if (!m_map || slot < 1 || slot > kWalkerSlots) return nullptr;
+  return dynamic_cast<CCBPartsVothMove*>(m_map->getChildByTag(kWalkerTagBase + slot));
+}
+
+int CCBPartsRoom::getVothMoveMapNumber(int slot) const {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  return walker ? Work::VothInteriorWork::getMassNumberFromPosition(walker->getPosition()) : -1;
+}
+
+CCBPartsVothInterior* CCBPartsRoom::floorHolder(int tag) const {
+  return m_map && tag > 0 ? asHolder(m_map->getChildByTag(tag)) : nullptr;
+}
+
+const Work::MinivothDeck* CCBPartsRoom::visitDeck(int deckNo) const {
+  for (const Work::MinivothDeck& deck : m_visitDecks) {
+    if (deck.deckNo == deckNo) return &deck;
+  }
+  return nullptr;
+}
+
+std::vector<int> CCBPartsRoom::ownDeckNumbers() const {
+  std::vector<int> decks;
+  for (const IUserMinivothDeck& row : Data::MiniVothDataWork().getIUserMinivothDeckListAll()) {
+    if (row.userId != m_ownUserId || row.deckNo < 1 || row.deckNo > kWalkerSlots || row.minivothCharacterId < 1) continue;
+    decks.push_back(row.deckNo);
+  }
+  return decks;
+}
+
+void CCBPartsRoom::initVothMove() {
+  for (int deckNo : ownDeckNumbers()) createOwnWalker(deckNo, -1);
+}
+
+void CCBPartsRoom::initVothMoveForVisit() {
+  for (const Work::MinivothDeck& deck : m_visitDecks) {
+    if (deck.deckNo < 1 || deck.deckNo > kWalkerSlots || deck.minivothCharacter.minivothCharacterId < 1) continue;
+    const int characterId = deck.minivothCharacter.minivothCharacterId;
+    CCBPartsVothMove* walker =
+        setVothMove(deck.deckNo, characterId, MiniVothUtil::isAbsentCharacter(characterId), true);
+    if (walker) walker->updateEnableGimmickMapForVisit(&deck, &m_interiorPosition);
+  }
+}
+
+void CCBPartsRoom::setDeck(int deckNo) {
+  if (deckNo < 1 || deckNo > kWalkerSlots) {
+    engine::assertFailed("iUserMinivothDeck.deckNo is invalid");
+    return;
+  }
+  createOwnWalker(deckNo, -1);
+}
+
+CCBPartsVothMove* CCBPartsRoom::createOwnWalker(int deckNo, int costume) {
+  IUserMinivothDeck row;
+  if (!Data::MiniVothDataWork().getIUserMinivothDeck(m_ownUserId, deckNo, &row)) {
+    return engine::assertFailedReturn<CCBPartsVothMove*>(
+        nullptr, engine::formatLine("getIUserMinivothDeck fail. deckNo = %d", deckNo));
+  }
+  const bool absent = m_tutorialComplete && MiniVothUtil::isAbsentCharacter(row.minivothCharacterId);
+  CCBPartsVothMove* walker = setVothMove(deckNo, row.minivothCharacterId, absent, false);
+  if (walker) walker->updateEnableGimmickMap(&m_interiorPosition, costume);
+  return walker;
+}
+
+CCBPartsVothMove* CCBPartsRoom::setVothMove(int deckNo, int minivothCharacterId, bool absent, bool visit) {
+  if (!m_map) return nullptr;
+  if (CCBPartsVothMove* walker = getVothMoveFromIndex(deckNo)) {
+    deleteMoveVothAbsent(deckNo);
+    walker->setCharacter(minivothCharacterId, absent, visit);
+    if (absent) setMoveVothAbsent(deckNo);
+    return walker;
+  }
+  if (!MiniVothUtil::isCharaResourceExist(minivothCharacterId)) {
+    return engine::assertFailedReturn<CCBPartsVothMove*>(
+        nullptr, engine::formatLine("キャラリソースがありません。deck->minivothCharacterId = %d", minivothCharacterId));
+  }
+  CCBPartsVothMove* walker = CCBPartsVothMove::createFromCCB();
+  if (!walker) return engine::assertFailedReturn<CCBPartsVothMove*>(nullptr, "CCBPartsVothMove is not found");
+  walker->setDelegate(this);
+  walker->setVothMoveIndex(deckNo);
+  m_map->addChild(walker, 0, kWalkerTagBase + deckNo);
+  walker->setCharacter(minivothCharacterId, absent, visit);
+  setMoveVothMapNum(deckNo, randomFreeMass());
+  return walker;
+}
+
+void CCBPartsRoom::deleteDeck(int deckNo) {
+  if (!checkSlot(deckNo, "deleteDeck")) return;
+  deleteMoveVothAbsent(deckNo);
+  endUse(deckNo);
+  if (m_map) m_map->removeChildByTag(kWalkerTagBase + deckNo, true);
+  m_commands[index(deckNo)] = WalkerCommand {};
+}
+
+void CCBPartsRoom::deleteAllVothMove() {
+  for (int slot = 1; slot <= kWalkerSlots; ++slot) {
+    CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+    m_savedDress[index(slot)] = walker && walker->getVothChara() ? walker->getVothChara()->getCostume() : -1;
+    if (walker) deleteDeck(slot);
+  }
+  m_walkersDeleted = true;
+}
+
+void CCBPartsRoom::recreateVothMove() {
+  if (m_visit) {
+    initVothMoveForVisit();
+  } else {
+    for (int deckNo : ownDeckNumbers()) {
+      if (!createOwnWalker(deckNo, m_savedDress[index(deckNo)])) {
+        engine::assertFailed("deckがあるのにchildが生成されていません。");
+      }
+    }
+  }
+  m_savedDress.fill(-1);
+  m_walkersDeleted = false;
+}
+
+int CCBPartsRoom::randomFreeMass() const {
+  if (m_freeMasses.empty()) return -1;
+  return m_freeMasses[engine::arc4random() % m_freeMasses.size()];
+}
+
+void CCBPartsRoom::setMoveVothMapNum(int slot, int cellNumber) {
+  if (!checkSlot(slot, "setMoveVothMapNum")) return;
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  if (walker->isAbsent()) return setMoveVothAbsent(slot);
+  if (cellNumber < 0) return engine::errorLine("CCBPartsRoom: no free mass left for a walker");
+  walker->setPosition(VothWalkerRules::massCentre(cellNumber / VothRoomGrid::kFloorSize,
+                                                  cellNumber % VothRoomGrid::kFloorSize));
+  walker->updateMoveVothMapNum();
+}
+
+void CCBPartsRoom::setMoveVothAbsent(int slot) {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  deleteMoveVothAbsent(slot);
+  resetFreeMass();
+  const int cell = randomFreeMass();
+  if (cell < 0) return engine::errorLine("CCBPartsRoom: no free mass left for an absent walker");
+  const int column = cell / VothRoomGrid::kFloorSize;
+  const int row = cell % VothRoomGrid::kFloorSize;
+  walker->setPosition(VothWalkerRules::massCentre(column, row));
+  walker->updateMoveVothMapNum();
+  m_grid.reserveAbsentMass(column, row, true);
+  m_absentMass[index(slot)] = cell;
+  resetFreeMass();
+}
+
+void CCBPartsRoom::deleteMoveVothAbsent(int slot) {
+  int& cell = m_absentMass[index(slot)];
+  if (cell < 0) return;
+  m_grid.reserveAbsentMass(cell / VothRoomGrid::kFloorSize, cell % VothRoomGrid::kFloorSize, false);
+  cell = -1;
+  resetFreeMass();
+}
+
+void CCBPartsRoom::resetVothMovePosition(int slot) {
+  if (!checkSlot(slot, "resetVothMovePosition")) return;
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  walker->stopGimmickRullet();
+  walker->stopAllActions();
+  resetFreeMass();
+  setMoveVothMapNum(slot, randomFreeMass());
+  vothMoveStart(slot);
+  walker->startGimmickRullet(false);
+}
+
+// A walker on the mass of another walker whose character is absent moves to a free mass.
+void CCBPartsRoom::moveOffAbsentMasses() {
+  for (int slot = 1; slot <= kWalkerSlots; ++slot) {
+    CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+    if (!walker || walker->isAbsent()) continue;
+    const int cell = getVothMoveMapNumber(slot);
+    for (int other = 1; other <= kWalkerSlots; ++other) {
+      if (other == slot || m_absentMass[index(other)] != cell) continue;
+      resetFreeMass();
+      setMoveVothMapNum(slot, randomFreeMass());
+      break;
+    }
+  }
+}
+
+// ---- walkers: taps, starts and idles
+
+void CCBPartsRoom::charaClicked(int slot) {
+  if (CCBPartsInteriorBase* base = selectedBase()) base->setInteriorMode(CCBPartsInteriorBase::kModeNormal);
+  m_selectedData = TInteriorData {};
+  m_playRule.clear();
+  if (m_delegate) m_delegate->charaClickCallback(slot);
+}
+
+void CCBPartsRoom::randomStep(int slot, bool fromStepEnd) {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  const CCPoint at = walker->getPosition();
+  const int direction =
+      VothWalkerRules::drawStepDirection(walker->getDirection(), [&](int d) { return m_grid.checkWall(at, d); });
+  if (direction == 0) {
+    if (fromStepEnd) return walker->startGimmickRullet(false);
+    return walker->idle(false);
+  }
+  if (direction == walker->getDirection()) return walker->move(direction);
+  walker->stockNextMoveDirection(direction, kTurnDelay);
+}
+
+void CCBPartsRoom::walkAndRestartLottery(int slot) {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  randomStep(slot, false);
+  walker->startGimmickRullet(false);
+}
+
+// The walker walks on at once and draws again after the lottery delay.
+void CCBPartsRoom::restartLottery(int slot) {
+  if (CCBPartsVothMove* walker = getVothMoveFromIndex(slot)) walker->startGimmickRullet(true);
+}
+
+void CCBPartsRoom::vothMoveStart(int slot) {
+  if (!checkSlot(slot, "vothMoveStart")) return;
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  if (!walker->isVisible()) walker->showNow();
+  randomStep(slot, false);
+}
+
+void CCBPartsRoom::vothMoveStartAll() {
+  for (int slot = 1; slot <= kWalkerSlots; ++slot) {
+    CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+    if (!walker) continue;
+    const int upper = walker->getUpperStatus();
+    if (upper == CCBPartsVothMove::kUpperRoute || upper == CCBPartsVothMove::kUpperWalk ||
+        upper == CCBPartsVothMove::kUpperDress) {
+      continue;
+    }
+    if (upper == CCBPartsVothMove::kUpperUsing) endUse(slot);
+    vothMoveStart(slot);
+    walker->startGimmickRullet(false);
+  }
+}
+
+void CCBPartsRoom::vothMoveIdle(int slot, bool selected, bool delayed) {
+  if (!checkSlot(slot, "vothMoveIdle")) return;
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  if (walker->getStatus() != CCBPartsVothMove::kStatusHold && walker->getUpperStatus() != CCBPartsVothMove::kUpperDress) {
+    walker->idle(false);
+  }
+  if (selected) {
+    walker->showNow();
+  } else if (walker->isVisible()) {
+    walker->setDelayVisible(delayed ? kHideDelay : 0);
+  }
+  walker->stopGimmickRullet();
+}
+
+void CCBPartsRoom::vothMoveIdleAll(int selectedSlot, bool delayed) {
+  for (int slot = 1; slot <= kWalkerSlots; ++slot) {
+    if (getVothMoveFromIndex(slot)) vothMoveIdle(slot, slot == selectedSlot, delayed);
+  }
+}
+
+int CCBPartsRoom::getVothMoveIndex(int deckNo, bool forward) {
+  return VothWalkerRules::findSlot(deckNo, forward, [this](int slot) {
+    CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+    return walker && walker->getUpperStatus() != CCBPartsVothMove::kUpperDress;
+  });
+}
+
+// ---- walkers: routes and gimmicks
+
+bool CCBPartsRoom::searchRoadToTargetMapNum(int slot, int targetMapNumber) {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return false;
+  int column = 0;
+  int row = 0;
+  VothWalkerRules::massOfPoint(walker->getPosition(), &column, &row);
+  std::vector<int> route;
+  WalkerCommand& command = m_commands[index(slot)];
+  // 16·tx + ty with ty in 1..16: read through n − 1 so that ty = 16 does not spill into tx.
+  const int tx = (targetMapNumber - 1) / VothRoomGrid::kFloorSize;
+  const int ty = (targetMapNumber - 1) % VothRoomGrid::kFloorSize + 1;
+  if (!VothWalkerRules::searchRoute(m_grid, column, row, tx, ty, &route)) {
+    command.route.clear();
+    return false;
+  }
+  command.counter = 0;
+  command.route = route;
+  return true;
+}
+
+void CCBPartsRoom::startRoute(int slot) {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  WalkerCommand& command = m_commands[index(slot)];
+  if (!walker || command.route.empty()) return restartLottery(slot);
+  walker->route(command.route.front());
+  command.counter = 1;
+}
+
+void CCBPartsRoom::playGimmick(const TLotteryGimmick& gimmick, int slot) {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  if (gimmick.minivothGimmickId < 1) return restartLottery(slot);
+  const int category = MiniVothUtil::getGimmickCategoryType(gimmick.minivothGimmickCategoryId);
+  if (category == CCBPartsVothMove::kInteriorCategoryType) {
+    CCBPartsVothInterior* holder = floorHolder(gimmick.mapNumber);
+    if (!holder || !holder->getInteriorBase()) return restartLottery(slot);
+    const TInteriorData& data = holder->getInteriorBase()->getInteriorData();
+    for (const TInteriorGimmick& entry : data.gimmickList) {
+      int tx = 0;
+      int ty = 0;
+      if (!VothWalkerRules::gimmickTargetMass(data.positionX, data.positionY, entry.offsetX, entry.offsetY, data.mirror,
+                                              false, &tx, &ty)) {
+        return restartLottery(slot);
+      }
+      if (searchRoadToTargetMapNum(slot, VothRoomGrid::kFloorSize * tx + ty)) return startRoute(slot);
+    }
+    return restartLottery(slot);
+  }
+  if (category == CCBPartsVothMove::kDressCategoryType) {
+    if (m_dressingRooms.empty()) return restartLottery(slot);
+    const int tag = m_dressingRooms[engine::arc4random() % m_dressingRooms.size()];
+    walker->setDressRoomTag(tag);
+    CCBPartsVothInterior* holder = floorHolder(tag);
+    if (!holder || !holder->getInteriorBase()) return restartLottery(slot);
+    const TInteriorData& data = holder->getInteriorBase()->getInteriorData();
+    if (data.gimmickList.size() != 1) return restartLottery(slot);
+    int tx = 0;
+    int ty = 0;
+    const TInteriorGimmick& entry = data.gimmickList.front();
+    if (!VothWalkerRules::gimmickTargetMass(data.positionX, data.positionY, entry.offsetX, entry.offsetY, data.mirror,
+                                            true, &tx, &ty) ||
+        !searchRoadToTargetMapNum(slot, VothRoomGrid::kFloorSize * tx + ty)) {
+      return restartLottery(slot);
+    }
+    return startRoute(slot);
+  }
+  if (!m_playRule.checkGimmickPlayable(gimmick.minivothGimmickId)) return restartLottery(slot);
+  walker->playGimikAnimation(gimmick, false);
+}
+
+void CCBPartsRoom::playVothMoveGimik(int slot, int code, bool mirror) {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  const VothWalkerRules::MassGimmick mass = VothWalkerRules::decodeMassGimmick(code, mirror);
+  walker->playMassGimmickAnimation(mass.gimmickId, mass.first, mass.second, 0, false);
+}
+
+void CCBPartsRoom::stepRoute(int slot) {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker) return;
+  WalkerCommand& command = m_commands[index(slot)];
+  const CCPoint at = walker->getPosition();
+  int direction = 0;
+  switch (VothWalkerRules::nextRouteStep(command.route, command.counter,
+                                         [&](int d) { return m_grid.checkWall(at, d); }, &direction)) {
+    case VothWalkerRules::kRouteWalk:
+      walker->route(direction);
+      ++command.counter;
+      return;
+    case VothWalkerRules::kRouteBackToRandom:
+      if (command.counter >= VothWalkerRules::kMaxRouteSteps) command = WalkerCommand {};
+      return walkAndRestartLottery(slot);
+    case VothWalkerRules::kRouteArrived:
+      command = WalkerCommand {};
+      return arriveAtRoute(slot);
+  }
+}
+
+void CCBPartsRoom::arriveAtRoute(int slot) {
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  const TLotteryGimmick gimmick = walker->getLotteryGimmick();
+  const int category = MiniVothUtil::getGimmickCategoryType(gimmick.minivothGimmickCategoryId);
+  if (category == CCBPartsVothMove::kDressCategoryType) {
+    CCBPartsVothInterior* room = floorHolder(walker->getDressRoomTag());
+    if (!room || !room->getInteriorBase() || room->getInteriorBase()->getInteriorData().useCapacity <= 0) {
+      return walkAndRestartLottery(slot);
+    }
+    const bool mirrored = room->getInteriorBase()->isMirror();
+    walker->dressIdle(mirrored ? MiniVothUtil::kMoveLeft : MiniVothUtil::kMoveUp);
+    room->useInterior();
+    m_usedInterior[index(slot)] = walker->getDressRoomTag();
+    room->playInteriorAnimation(true);
+    return;
+  }
+  CCBPartsVothInterior* holder = floorHolder(gimmick.mapNumber);
+  CCBPartsInteriorBase* base = holder ? holder->getInteriorBase() : nullptr;
+  const CCPoint at = walker->getPosition();
+  const TInteriorGimmick* mass =
+      m_grid.gimmickAt(VothRoomGrid::massKey(static_cast<int>(at.x), static_cast<int>(at.y)));
+  if (!base || !mass || base->getInteriorData().useCapacity <= 0 ||
+      !m_playRule.checkGimmickPlayable(gimmick.minivothGimmickId)) {
+    return walkAndRestartLottery(slot);
+  }
+  holder->useInterior();
+  m_usedInterior[index(slot)] = gimmick.mapNumber;
+  playVothMoveGimik(slot, mass->code, base->isMirror());
+}
+
+// Gives back the use the walker holds, if any.
+void CCBPartsRoom::endUse(int slot) {
+  int& tag = m_usedInterior[index(slot)];
+  if (tag == 0) return;
+  if (CCBPartsVothInterior* holder = floorHolder(tag)) holder->endUseInterior();
+  tag = 0;
+}
+
+// ---- walkers: what comes after each action
+
+void CCBPartsRoom::vothMoveEndCallback(int slot, int status) {
+  if (slot < 1 || slot > kWalkerSlots) {
+    engine::assertFailed(engine::formatLine("vothMoveIndex = %d is must be 1 ~ 5", slot));
+    return;
+  }
+  CCBPartsVothMove* walker = getVothMoveFromIndex(slot);
+  if (!walker || !walker->getVothChara()) return;
+  const CCPoint raw = walker->getPosition();
+  walker->setPosition(CCPoint(static_cast<int>(raw.x + 0.1f), static_cast<int>(raw.y + 0.1f)));
+  sortZorderFloor();
+  const CCPoint at = walker->getPosition();
+  if (at.x < 0 || at.x > kFloorSide || at.y < 0 || at.y > kFloorSide) {
+    engine::assertFailed(engine::formatLine("pos.x = %f, pos.y = %f", at.x, at.y));
+    return resetVothMovePosition(slot);
+  }
+  CCBPartsVothInterior* dressRoom = floorHolder(walker->getDressRoomTag());
+  const bool mirrored = dressRoom && dressRoom->getInteriorBase() && dressRoom->getInteriorBase()->isMirror();
+  switch (status) {
+    case CCBPartsVothMove::kStatusReady: {
+      const int view = m_viewType ? m_viewType() : 0;
+      if (view == 0 || view == 10 || view == 12) return randomStep(slot, true);
+      return walker->idle(false);
+    }
+    case CCBPartsVothMove::kStatusIdle:
+    case CCBPartsVothMove::kStatusGimmickEnd: {
+      const int gimmickId = walker->getLotteryGimmick().minivothGimmickId;
+      endUse(slot);
+      walkAndRestartLottery(slot);
+      m_playRule.updateGimmickPlayableFlg(gimmickId);
+      return;
+    }
+    case CCBPartsVothMove::kStatusGimmickDrawn: return playGimmick(walker->getLotteryGimmick(), slot);
+    case CCBPartsVothMove::kStatusRestart: return walkAndRestartLottery(slot);
+    case CCBPartsVothMove::kStatusRoute: return stepRoute(slot);
+    case CCBPartsVothMove::kStatusDressArrive:
+      return walker->dressMove(mirrored ? MiniVothUtil::kMoveLeft : MiniVothUtil::kMoveUp, mirrored);
+    case CCBPartsVothMove::kStatusDressIn:
+      walker->dressIdle(mirrored ? MiniVothUtil::kMoveRight : MiniVothUtil::kMoveDown);
+      walker->setDelayVisible(0);
+      if (dressRoom) dressRoom->playInteriorAnimation(false);
+      return;
+    case CCBPartsVothMove::kStatusDressChange:
+      walker->dressChange();
+      walker->dressIdle(mirrored ? MiniVothUtil::kMoveRight : MiniVothUtil::kMoveDown);
+      walker->showNow();
+      if (m_visit) {
+        walker->updateEnableGimmickMapForVisit(visitDeck(slot), &m_interiorPosition);
+      } else {
+        walker->updateEnableGimmickMap(&m_interiorPosition, walker->getLotteryGimmick().minivothItemId);
+      }
+      if (dressRoom) {
+        dressRoom->playInteriorAnimation(true);
+        walker->setZOrder(dressRoom->getZOrder());
+      }
+      return;
+    case CCBPartsVothMove::kStatusDressOut:
+      if (dressRoom) dressRoom->endInteriorAnimation();
+      endUse(slot);
+      walker->dressMove(mirrored ? MiniVothUtil::kMoveRight : MiniVothUtil::kMoveDown, mirrored);
+      if (dressRoom) walker->setZOrder(dressRoom->getZOrder());
+      walker->startGimmickRullet(false);
+      return;
+    default: return;
+  }
 }

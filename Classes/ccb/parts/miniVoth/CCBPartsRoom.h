@@ -1,6 +1,7 @@
 // @file The isometric room: the grid model under the drawing, the placed interiors and decorations, their drawing order, and the edit modes in which the player moves, mirrors, confirms, cancels and stores an interior.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoomDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothMoveDelegate.h"
 #include "Classes/ccb/parts/miniVoth/VothGimmickPlayRule.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomDragRules.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomGrid.h"
@@ -22,7 +24,9 @@
 #include "engine/ui/CCControlTypes.h"
 
 class CCBPartsVothInterior;
+class CCBPartsVothMove;
 class CCScrollView;
+struct TLotteryGimmick;
 
 // Read from "CCBPartsRoom". The floor node (`ccbNodeMap_`, 480 × 480) holds the floor
 // interiors (tag 16·positionX + positionY) and the walkers (tag 600000 + deck number); the two
@@ -31,7 +35,8 @@ class CCScrollView;
 class CCBPartsRoom : public CCNode,
                      public CCBSelectorResolver,
                      public CCBMemberVariableAssigner,
-                     public CCBPartsInteriorBaseDelegate {
+                     public CCBPartsInteriorBaseDelegate,
+                     public CCBPartsVothMoveDelegate {
  public:
   enum eRoomStatusType {
     kRoomNormal = 1,
@@ -54,6 +59,9 @@ class CCBPartsRoom : public CCNode,
   static constexpr const char* kButtonImage = "ui_dummy.png";
   static constexpr const char* kMoveSe = "se_minivoth_interior_move.mp3";
   static constexpr const char* kSettingSe = "se_minivoth_interior_setting.mp3";
+  static constexpr int kWalkerSlots = 8;
+  static constexpr float kTurnDelay = 0.3f;
+  static constexpr float kHideDelay = 0.5f;
 
   static CCBPartsRoom* create(CCNode* parent, CCBReader* reader);
   // Null when the layout cannot be read.
@@ -70,6 +78,8 @@ class CCBPartsRoom : public CCNode,
   void setDelegate(CCBPartsRoomDelegate* delegate) { m_delegate = delegate; }
   // While it answers true, interior taps and long taps are ignored (the scene's own state).
   void setInteriorTapBlocker(std::function<bool()> blocker) { m_tapBlocker = std::move(blocker); }
+  // The scene's view type; walkers wander on from a step end under 0, 10 and 12. 0 when unset.
+  void setSceneViewType(std::function<int()> viewType) { m_viewType = std::move(viewType); }
 
   // ---- the interiors' delegate
   void interiorBaseClicked(TInteriorData data) override;
@@ -77,6 +87,33 @@ class CCBPartsRoom : public CCNode,
   void interiorBaseControl(int type, unsigned int value) override;
   void interiorBaseMoved(int tag, CCTouch* touch) override;
   void interiorBaseMoveEnded(int tag, CCTouch* touch) override;
+
+  // ---- the walkers' delegate
+  void charaClicked(int slot) override;
+  void vothMoveEndCallback(int slot, int status) override;
+
+  // ---- the walkers (slot = deck number 1..8)
+  void setDeck(int deckNo);
+  void deleteDeck(int deckNo);
+  void setMoveVothMapNum(int slot, int cellNumber);
+  void resetVothMovePosition(int slot);
+  void vothMoveStart(int slot);
+  void vothMoveStartAll();
+  void vothMoveIdle(int slot, bool selected, bool delayed);
+  void vothMoveIdleAll(int selectedSlot, bool delayed);
+  int getVothMoveIndex(int deckNo, bool forward);
+  CCBPartsVothMove* getVothMoveFromIndex(int slot) const;
+  // The 0-based cell number under the walker; −1 without one.
+  int getVothMoveMapNumber(int slot) const;
+  // A route to the 1-based map number 16·tx + ty becomes the walker's command.
+  bool searchRoadToTargetMapNum(int slot, int targetMapNumber);
+  void playGimmick(const TLotteryGimmick& gimmick, int slot);
+  void playVothMoveGimik(int slot, int code, bool mirror);
+  const std::vector<int>& getWalkerRoute(int slot) const { return m_commands[index(slot)].route; }
+  int getWalkerRouteCounter(int slot) const { return m_commands[index(slot)].counter; }
+  // The tag of the interior the walker uses, 0 when none.
+  int getUsedInterior(int slot) const { return m_usedInterior[index(slot)]; }
+  bool isWalkersDeleted() const { return m_walkersDeleted; }
 
   // ---- what the scene calls
   void setRoomMode(int mode);
@@ -149,11 +186,37 @@ class CCBPartsRoom : public CCNode,
   void removeDressingRoom(int tag);
   void clearEdit();
   void placeDecorationInUse(int positionType);
-  // Walkers (their control comes with the walkers' issue): create, delete, rebuild.
+  // Walkers: create, delete, rebuild.
+  struct WalkerCommand {
+    int counter { 0 };
+    std::vector<int> route;
+  };
+  static size_t index(int slot) { return static_cast<size_t>(slot < 1 || slot > kWalkerSlots ? 0 : slot - 1); }
+  static bool checkSlot(int slot, const char* operation);
+  // The own decks 1..8 that hold a character.
+  std::vector<int> ownDeckNumbers() const;
   void initVothMove();
   void initVothMoveForVisit();
   void deleteAllVothMove();
   void recreateVothMove();
+  CCBPartsVothMove* setVothMove(int deckNo, int minivothCharacterId, bool absent, bool visit);
+  CCBPartsVothMove* createOwnWalker(int deckNo, int costume);
+  void setMoveVothAbsent(int slot);
+  void deleteMoveVothAbsent(int slot);
+  // A random entry of the free masses; −1 when none is left.
+  int randomFreeMass() const;
+  // One random step from the walker's facing; four blocked draws idle it, or from a step end
+  // restart its lottery.
+  void randomStep(int slot, bool fromStepEnd);
+  void walkAndRestartLottery(int slot);
+  void restartLottery(int slot);
+  void startRoute(int slot);
+  void stepRoute(int slot);
+  void arriveAtRoute(int slot);
+  void endUse(int slot);
+  void moveOffAbsentMasses();
+  CCBPartsVothInterior* floorHolder(int tag) const;
+  const Work::MinivothDeck* visitDeck(int deckNo) const;
 
   engine::RetainPtr<CCNode> m_wallLeft;
   engine::RetainPtr<CCNode> m_wallRight;
@@ -189,6 +252,13 @@ class CCBPartsRoom : public CCNode,
   int m_mode { kRoomNormal };
   CCBPartsRoomDelegate* m_delegate { nullptr };
   std::function<bool()> m_tapBlocker;
+  std::function<int()> m_viewType;
+  std::array<WalkerCommand, kWalkerSlots> m_commands;
+  std::array<int, kWalkerSlots> m_savedDress {};
+  std::array<int, kWalkerSlots> m_absentMass {};  // the reserved cell number, −1 when none
+  std::array<int, kWalkerSlots> m_usedInterior {};
+  std::vector<Work::MinivothDeck> m_visitDecks;
+  bool m_visit { false };
 };
 
 class CCBPartsRoomBuilderLoader

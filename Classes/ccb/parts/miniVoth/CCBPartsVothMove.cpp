@@ -440,6 +440,11 @@ void CCBPartsVothMove::setDelayVisible(float delay) {
 
 void CCBPartsVothMove::hideDelayed(float /*dt*/) { setVisible(false); }
 
+void CCBPartsVothMove::showNow() {
+  unschedule(schedule_selector(&CCBPartsVothMove::hideDelayed));
+  setVisible(true);
+}
+
 void CCBPartsVothMove::setCharaTapEnabled(bool on) {
   if (m_button) m_button->setEnabled(on);
 }

@@ -32,6 +32,7 @@ class CCBPartsVothMove : public CCNode,
   static constexpr int kIdleGimmickId = 1;
   static constexpr int kWalkCategoryType = 2;
   static constexpr int kVoiceCategoryType = 3;
+  static constexpr int kInteriorCategoryType = 4;
   static constexpr int kDressCategoryType = 6;
 
   enum eMoveVothStatus {
@@ -94,6 +95,8 @@ class CCBPartsVothMove : public CCNode,
   int getDressRoomTag() const { return m_dressRoomTag; }
   // Hidden after `delay` seconds (0: at once).
   void setDelayVisible(float delay);
+  // Shown at once; a pending delayed hide is dropped.
+  void showNow();
   void setCharaTapEnabled(bool on);
   void updateEnableGimmickMap(const Work::MinivothInteriorPosition* position, int costume);
   void updateEnableGimmickMapForVisit(const Work::MinivothDeck* deck, const Work::MinivothInteriorPosition* position);
