@@ -38,6 +38,7 @@
 #include "tests/gvg/GvgSceneKit.h"
 #include "tests/gvg/GvgTestKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/JavaCallRecorder.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
@@ -239,6 +240,13 @@ TEST_F(GvgBattleActionsTest, TheNormalAttackSendsAndAnAnswerWithoutOpponentOpens
   EXPECT_EQ(2.0, apitest::numberOf(bodyOf(pathOf(apiOf(Work::GvgWork::kBattle))), "actionType"));
   advanceSeconds(0.15f);
   EXPECT_EQ(std::vector<int> { 16005 }, asked());
+  // The matching animation names the indicator while the attack is sent; the answer resets it.
+  const std::vector<testsupport::JavaCall> names = m_java.recorder().callsTo("setIndicatorName");
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ("muching", names[0].arguments.at(0).asString());
+  EXPECT_EQ(1, names[0].arguments.at(1).asInt());
+  EXPECT_TRUE(names[1].arguments.at(0).isNull());
+  EXPECT_EQ(0, names[1].arguments.at(1).asInt());
 }
 
 TEST_F(GvgBattleActionsTest, TheAttackAnswerChoosesTheNextScene) {
