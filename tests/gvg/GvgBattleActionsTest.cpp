@@ -11,6 +11,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GvgManager.h"
 #include "Classes/Work/GvgWork.h"
+#include "Classes/Work/ItemWork.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleAttackButtons.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleCard.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleDoubleUpNext.h"
@@ -19,11 +20,16 @@
 #include "Classes/ccb/parts/gvg/GvgItemUse.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/produceEvent/CCBPartsProduceEventContainerMenu.h"
+#include "Classes/ccb/parts/pvpSeason/prapare/CCBPartsPvpSeasonPrepare.h"
+#include "Classes/ccb/parts/pvpSeason/prapare/CCBPartsPvpSeasonPrepareStatus.h"
 #include "Classes/ccb/scene/gvg/CCBSceneGvgBattle.h"
 #include "Classes/core/GameDataManager.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/event/MEventItem.h"
+#include "data/master/pvp/MSeasonPvp.h"
+#include "data/user/MyUserData.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCArray.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
@@ -32,6 +38,8 @@
 #include "tests/gvg/GvgSceneKit.h"
 #include "tests/gvg/GvgTestKit.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/JavaCallRecorder.h"
+#include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
 #include "tools/dev-layouts/DevLayouts.h"
@@ -63,6 +71,20 @@ class GvgBattleActionsTest : public GvgBattleSceneTest {
   CCNode* attackButton(bool full) const {
     CCArray* children = m_screen->getAttackButtons()->getChildren();
     return children ? dynamic_cast<CCNode*>(children->objectAtIndex(full ? 2 : 1)) : nullptr;
+  }
+  // Item 4 chosen in the BP popup and sent; the server answers `reply` and the player then has
+  // `bpAfter`. The popup shown last.
+  CCBPartsPopupMaster* useItem(CCBSceneGvgBattle* screen, const testsupport::LoopbackReply& reply, int bpAfter = 0) {
+    screen->atkBtnClicked();
+    CCBPartsPopupMaster* items = popup();
+    EXPECT_NE(nullptr, items);
+    if (!items) return nullptr;
+    screen->selectUseItemId(4, 1);
+    m_server.setReply(pathOf(kItemUseApi), reply);
+    screen->pressedPopupPositiveButton(items);
+    setBp(bpAfter);
+    pump(3);
+    return popup();
   }
   static std::string title(CCBPartsPopupMaster* popup) {
     return popup && popup->getTitleLabel() ? popup->getTitleLabel()->getString() : "";
@@ -144,43 +166,47 @@ TEST_F(GvgBattleActionsTest, TheShopPopupLeadsToTheShopAndCancellingReArmsThePol
   EXPECT_EQ(1u, statusRequests()) << "the check runs 0.5 s after the popup";
 }
 
-TEST_F(GvgBattleActionsTest, AnUsedItemRefreshesTheBpAndSaysSo) {
+TEST_F(GvgBattleActionsTest, AnItemUseSaysItWasUsedOrShowsTheServersMessageOrTheConnectionError) {
+  struct Case {
+    const char* name;
+    testsupport::LoopbackReply reply;
+    const char* message;
+    int bpAfter;  // what the server's answer leaves the player
+    const char* look;
+  };
+  const Case cases[] = {
+    { "used", testsupport::LoopbackReply::json(apitest::okReply()), "使用しました", 5, "onAll" },
+    { "refused", testsupport::LoopbackReply::json(apitest::codeReply(1201, "\"errorMessage\":\"使えません\"")),
+      "使えません", 0, "off" },
+    { "dropped", testsupport::LoopbackReply::dropped(), "通信エラーです。", 0, "off" },
+  };
   giveBpItems(2, false);
-  CCBSceneGvgBattle* screen = enterWithLife(80, 0);
-  ASSERT_NE(nullptr, screen);
-  screen->atkBtnClicked();
-  CCBPartsPopupMaster* items = popup();
-  ASSERT_NE(nullptr, items);
-  screen->selectUseItemId(4, 1);
-  m_server.setReply(pathOf(kItemUseApi), testsupport::LoopbackReply::json(apitest::okReply()));
-  screen->pressedPopupPositiveButton(items);
-  setBp(5);
-  pump(3);
-  EXPECT_EQ(1u, m_server.sendCount(pathOf(kItemUseApi)));
-  CCBPartsPopupMaster* done = popup();
-  ASSERT_NE(nullptr, done);
-  ASSERT_NE(nullptr, done->getContainerStringLabel());
-  EXPECT_STREQ("使用しました", done->getContainerStringLabel()->getString());
-  EXPECT_EQ("onAll", running(screen->getAttackButtons()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_server.clearLog();
+    CCBSceneGvgBattle* screen = enterWithLife(80, 0);
+    ASSERT_NE(nullptr, screen);
+    CCBPartsPopupMaster* shown = useItem(screen, c.reply, c.bpAfter);
+    EXPECT_EQ(1u, m_server.sendCount(pathOf(kItemUseApi)));
+    ASSERT_NE(nullptr, shown);
+    ASSERT_NE(nullptr, shown->getContainerStringLabel());
+    EXPECT_STREQ(c.message, shown->getContainerStringLabel()->getString());
+    EXPECT_EQ(c.look, running(screen->getAttackButtons())) << "the BP marks are refreshed only after a use";
+    scene()->removeAllChildren();
+  }
 }
 
-TEST_F(GvgBattleActionsTest, ARefusedItemUseShowsTheServersMessage) {
-  giveBpItems(2, false);
+TEST_F(GvgBattleActionsTest, TheItemWorkReadsTheHeldItemsOfCategoriesOneAndTwoAgainAfterAUse) {
+  holdItemsOfEveryCategory();
   CCBSceneGvgBattle* screen = enterWithLife(80, 0);
   ASSERT_NE(nullptr, screen);
-  screen->atkBtnClicked();
-  CCBPartsPopupMaster* items = popup();
-  ASSERT_NE(nullptr, items);
-  screen->selectUseItemId(4, 1);
-  m_server.setReply(pathOf(kItemUseApi),
-                    testsupport::LoopbackReply::json(apitest::codeReply(1201, "\"errorMessage\":\"使えません\"")));
-  screen->pressedPopupPositiveButton(items);
-  pump(3);
-  CCBPartsPopupMaster* refused = popup();
-  ASSERT_NE(nullptr, refused);
-  ASSERT_NE(nullptr, refused->getContainerStringLabel());
-  EXPECT_STREQ("使えません", refused->getContainerStringLabel()->getString());
-  EXPECT_EQ("off", running(screen->getAttackButtons())) << "the BP stays as it was";
+  Work::ItemWork* work = screen->getItemUse()->getItemWork();
+  EXPECT_EQ((std::vector<int> { 4, 7 }), itemIdsOf(*work)) << "category 6 and the item not held stay out";
+  // The answer spends the last of item 4.
+  const std::string user = std::to_string(Data::MyUserData::getMyUserId());
+  useItem(screen, testsupport::LoopbackReply::json(apitest::okReply(
+      "\"userConsumeItemList\":[{\"userId\":" + user + ",\"itemId\":4,\"count\":0,\"useCount\":1}]")));
+  EXPECT_EQ(std::vector<int> { 7 }, itemIdsOf(*work));
 }
 
 TEST_F(GvgBattleActionsTest, TheLifeRecoveryAnswerShowsTheNewLifeAndReplaysItsEntry) {
@@ -214,6 +240,13 @@ TEST_F(GvgBattleActionsTest, TheNormalAttackSendsAndAnAnswerWithoutOpponentOpens
   EXPECT_EQ(2.0, apitest::numberOf(bodyOf(pathOf(apiOf(Work::GvgWork::kBattle))), "actionType"));
   advanceSeconds(0.15f);
   EXPECT_EQ(std::vector<int> { 16005 }, asked());
+  // The matching animation names the indicator while the attack is sent; the answer resets it.
+  const std::vector<testsupport::JavaCall> names = m_java.recorder().callsTo("setIndicatorName");
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ("muching", names[0].arguments.at(0).asString());
+  EXPECT_EQ(1, names[0].arguments.at(1).asInt());
+  EXPECT_TRUE(names[1].arguments.at(0).isNull());
+  EXPECT_EQ(0, names[1].arguments.at(1).asInt());
 }
 
 TEST_F(GvgBattleActionsTest, TheAttackAnswerChoosesTheNextScene) {
@@ -258,6 +291,96 @@ TEST_F(GvgBattleActionsTest, TheAttackAnswerChoosesTheNextScene) {
     screen->removeFromParent();
   }
   EXPECT_EQ(0u, battleRequests());
+}
+
+// The season versus panel's layouts, and a season running now.
+class GvgSeasonVersusTest : public GvgBattleActionsTest {
+ protected:
+  void SetUp() override {
+    GvgBattleActionsTest::SetUp();
+    testsupport::createMasterTable<MSeasonPvp>();
+    testsupport::insertMaster("MSeasonPvp", { { "seasonPvpId", "1" }, { "startDatetime", "2020-01-01T00:00:00" },
+                                              { "endDatetime", "2099-12-31T23:59:59" },
+                                              { "publicStartDatetime", "2020-01-01T00:00:00" },
+                                              { "publicEndDatetime", "2099-12-31T23:59:59" } });
+    using testsupport::LayoutNode;
+    LayoutNode status(CCBPartsPvpSeasonPrepareStatus::kLayout);
+    status.child(LayoutNode("CCNode").member("ccbNodeStatus_", kCCBTargetTypeDocumentRoot)
+                     .child(LayoutNode("CCLabelTTF").member("ccbLabelName_", kCCBTargetTypeDocumentRoot))
+                     .child(LayoutNode("CCLabelTTF").member("ccbLabelCrown_", kCCBTargetTypeDocumentRoot)));
+    write(CCBPartsPvpSeasonPrepareStatus::kLayout, status, {});
+    write(CCBPartsPvpSeasonPrepare::kVsLayout, LayoutNode(CCBPartsPvpSeasonPrepare::kVsLayout),
+          { CCBPartsPvpSeasonPrepare::kRepeatTimeline });
+    LayoutNode panel(CCBPartsPvpSeasonPrepare::kLayout);
+    panel.child(testsupport::documentSubFile("ccbPartsPvpSeasonPrepareStatusMyUser_", "CCBPartsPvpSeasonPrepareStatus.ccb"))
+        .child(testsupport::documentSubFile("ccbPartsPvpSeasonPrepareStatusTargetUser_",
+                                            "CCBPartsPvpSeasonPrepareStatus.ccb"))
+        .child(LayoutNode("CCBPartsCardThumbnail")
+                   .member("ccbPartsCardThumbnailTargetUserCaptain_", kCCBTargetTypeDocumentRoot)
+                   .position(280, 300))
+        .child(LayoutNode("CCNode").member("ccbNodeCenterParts_", kCCBTargetTypeDocumentRoot).position(160, 240));
+    write(CCBPartsPvpSeasonPrepare::kLayout, panel, { CCBPartsPvpSeasonPrepare::kBlackInTimeline });
+  }
+  void write(const std::string& name, const testsupport::LayoutNode& root, const std::vector<const char*>& timelines) const {
+    testsupport::LayoutBuilder layout;
+    for (const char* timeline : timelines) layout.sequence(timeline, kPartTimeline);
+    layout.root(root);
+    layout.writeTo(m_sandbox.bundle(), name + ".ccbi");
+  }
+  static size_t guards(CCScene* running) {
+    size_t count = 0;
+    CCArray* children = running->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      count += static_cast<CCNode*>(children->objectAtIndex(i))->getTag() == SceneManager::kTagTouchGuard ? 1 : 0;
+    }
+    return count;
+  }
+  template <class Part>
+  Part* laid() const {
+    CCArray* children = m_screen->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      if (auto* part = dynamic_cast<Part*>(children->objectAtIndex(i))) return part;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(GvgSeasonVersusTest, TheSeasonPanelShowsTheOpponentAsAGuildBattleThenHandsOverToThePlayback) {
+  CCBSceneGvgBattle* screen = enterWithLife(80);
+  ASSERT_NE(nullptr, screen);
+  Work::APIGvgBattleParam answer;
+  answer.gs.tui = 33;
+  answer.gs.tud.mcl.resize(2);
+  answer.gs.tud.mcl[0].ci = 21;
+  answer.gs.tud.mcl[0].bsl.resize(1);
+  answer.gs.tud.mcl[1].ci = 22;
+  answer.c.resize(1);
+  answer.gh.hat = 2;
+  answer.gh.ah.eun = "ソラ";
+  GvgManager::sharedManager()->setApiGvgBattleParam(answer);
+  asked();
+  screen->callbackGvgBattle();
+  CCScene* running = CCDirector::sharedDirector()->getRunningScene();
+  EXPECT_NE(nullptr, running->getChildByTag(SceneManager::kTagTouchGuard));
+  EXPECT_EQ(nullptr, laid<CCBPartsGvgPrepare>());
+  auto* panel = laid<CCBPartsPvpSeasonPrepare>();
+  ASSERT_NE(nullptr, panel);
+  EXPECT_EQ(CCBPartsPvpSeasonPrepare::kTypeGuildBattle, panel->getPrepareType());
+  EXPECT_STREQ("ソラ", panel->getTargetStatus()->getNameLabel()->getString());
+  EXPECT_STREQ("0", panel->getMyStatus()->getCrownLabel()->getString()) << "no crowns in a guild battle";
+  EXPECT_EQ(2u, panel->getCardThumbnails().size()) << "the opponent's second card and the first one's sub card";
+
+  // The settled emblem hands over: the screen's guard goes and the loading indicator, with its own
+  // guard, shows.
+  SceneManager* scenes = SceneManager::getInstance();
+  ASSERT_EQ(0, scenes->getIndicatorCount());
+  for (int frame = 0; frame < 120 && scenes->getIndicatorCount() == 0; ++frame) advanceSeconds(1.0f / 60);
+  ASSERT_EQ(1, scenes->getIndicatorCount());
+  EXPECT_EQ(1u, guards(running));
+  EXPECT_TRUE(asked().empty()) << "0.1 s after the panel";
+  advanceSeconds(0.15f);
+  EXPECT_EQ(std::vector<int> { 16008 }, asked());
+  SceneManager::getInstance()->hideLoadingIndicatorForced();
 }
 
 class GvgDoubleUpEntryTest : public GvgBattleActionsTest {
@@ -333,9 +456,10 @@ TEST_F(GvgDoubleUpEntryTest, TheBaseCountShowsInOneOrTwoDigitsAndTheChanceEndFre
   advanceSeconds(0.15f);
   EXPECT_EQ("showDouble", running(screen->getDoubleUpNext())) << "the in timeline's changeNext: shows the hint";
   EXPECT_FALSE(screen->getAttackButtons()->getHint()->isVisible());
-  screen->endedDoubleNextAnimation();
-  EXPECT_TRUE(screen->getAttackButtons()->getHint()->isVisible());
-  EXPECT_EQ("outDouble", running(screen->getDoubleUpNext()));
+  screen->getDoubleUpNext()->hide();
+  advanceSeconds(kPartTimeline + 0.05f);
+  EXPECT_TRUE(screen->getAttackButtons()->getHint()->isVisible()) << "the hint's out timeline ended";
+  EXPECT_EQ("", running(screen->getDoubleUpNext())) << "and is not played again";
   screen->animationEndedDoubleUpChance();
   EXPECT_FALSE(screen->isBusy());
   EXPECT_EQ("dobulUp_out", runningOn(screen->getAnimationManager()));
@@ -347,6 +471,16 @@ TEST_F(GvgDoubleUpEntryTest, TheBaseCountShowsInOneOrTwoDigitsAndTheChanceEndFre
   EXPECT_TRUE(two->getDoubleUpMedal(2)->isVisible());
   EXPECT_FLOAT_EQ(-6.0f, two->getDoubleUpMedal(2)->getPositionX());
   EXPECT_FLOAT_EQ(6.0f, two->getDoubleUpMedal(1)->getPositionX());
+}
+
+TEST_F(GvgDoubleUpEntryTest, SkippingTheChanceShowsWhatWasStoredMeanwhile) {
+  CCBSceneGvgBattle* screen = comeBack(5, true, false, medal(kRareMedal, 12, 4, 4));
+  ASSERT_NE(nullptr, screen);
+  ASSERT_TRUE(screen->isDoubleUpPending());
+  EXPECT_STREQ("80/100", screen->getLifeLabel()->getString());
+  GvgManager::sharedManager()->setLife(30);
+  testsupport::TouchSimulator().tap(kDoubleUpSkip);
+  EXPECT_STREQ("30/100", screen->getLifeLabel()->getString());
 }
 
 TEST_F(GvgBattleActionsTest, KeptResultCodesShowTheMessageAndOthersLeadToTheEventTop) {

@@ -299,7 +299,11 @@ void GvgBattleSceneTest::writeLayouts() const {
   attacks.child(member("CCNode", "ccbNodeHint_")).child(button("pressedAttack:", 0, 0)).child(button("pressedFullAttack:", 60, 0));
   write(dir, "CCBPartsGvgBattleAttackButtons", attacks, named({ "onAll", "onSingle", "off" }));
 
-  write(dir, "CCBPartsGvgBattleDoubleUpChance", LayoutNode("CCBPartsGvgBattleDoubleUpChance"), named({ "in", "result", "out" }));
+  LayoutNode chance("CCBPartsGvgBattleDoubleUpChance");
+  LayoutNode skip = button("doubleChanceOutSkipClicked:", kDoubleUpSkip.x, kDoubleUpSkip.y);
+  skip.member("ccbBtnDoubleChanceOutSkip_", kCCBTargetTypeDocumentRoot);
+  chance.child(skip);
+  write(dir, "CCBPartsGvgBattleDoubleUpChance", chance, named({ "in", "result", "out" }));
   LayoutNode next("CCBPartsGvgBattleDoubleUpNext");
   next.child(member("CCSprite", "ccbSpriteNextNumber_"));
   write(dir, "CCBPartsGvgBattleDoubleUpNext", next, named({ "showDouble", "outDouble" }));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/Work/GvgRecords.h"
+#include "engine/base/CCGeometry.h"
 #include "tests/gvg/GvgScreenKit.h"
 #include "tests/support/SoundRecorder.h"
 
@@ -24,6 +25,8 @@ constexpr int kMenuTag = 9102;
 constexpr int kBbsTag = 9103;
 constexpr int kHistoryTag = 9104;
 constexpr int kEnemyGuildNameTag = 7002;
+// Where the double-up chance's skip button lies on the screen.
+const CCPoint kDoubleUpSkip(160, 240);
 
 // The length of every card timeline of the fixture.
 constexpr float kCardTimeline = 0.3f;

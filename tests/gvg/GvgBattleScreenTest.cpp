@@ -10,6 +10,7 @@
 #include "Classes/Work/GvgWork.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleAttackButtons.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleCard.h"
+#include "Classes/ccb/parts/gvg/CCBPartsGvgBattleDoubleUpNext.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleEffects.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleTerop.h"
 #include "Classes/ccb/parts/gvg/CCBPartsGvgBattleFootTerop.h"
@@ -316,6 +317,30 @@ TEST_F(GvgBattleScreenTest, FeverRunsInThenLoopsAndItsEndPlaysOnce) {
   advanceSeconds(kPartTimeline + 0.05f);
   screen->callbackGvgBattleStatus(status);
   EXPECT_EQ("idle", runningOn(screen->getAnimationManager())) << "the end plays once, then the idle look";
+}
+
+TEST_F(GvgBattleScreenTest, TheGaugesFeverEndTakesTheHintAwayOnceAndGivesTheAttackHintBack) {
+  Work::APIGvgBattleStatus status = battleStatus();
+  status.fs.f = 1;
+  status.fs.e = ZelvothTime::getAPIFormat(ZelvothTime::sharedTime()->getNowTimeJST() + 3);
+  store(status);
+  CCBSceneGvgBattle* screen = enter();
+  ASSERT_NE(nullptr, screen);
+  EXPECT_EQ("showDouble", running(screen->getDoubleUpNext())) << "the fever shows the next-chance hint";
+  EXPECT_FALSE(screen->getAttackButtons()->getHint()->isVisible());
+  advanceSeconds(2.5f);
+  EXPECT_EQ("", runningOn(screen->getAnimationManager())) << "the fever runs on";
+  advanceSeconds(0.6f);
+  EXPECT_EQ("endFeverTime", runningOn(screen->getAnimationManager())) << "the gauge's count reached 0";
+  EXPECT_EQ("outDouble", running(screen->getDoubleUpNext()));
+  advanceSeconds(kPartTimeline + 0.05f);
+  EXPECT_TRUE(screen->getAttackButtons()->getHint()->isVisible()) << "the hint's end gives the attack hint back";
+  EXPECT_EQ("", running(screen->getDoubleUpNext())) << "the ended hint is not played out again";
+  status.fs.f = 0;
+  screen->callbackGvgBattleStatus(status);
+  EXPECT_EQ("", runningOn(screen->getAnimationManager())) << "the end already played";
+  screen->callbackGvgBattleStatus(status);
+  EXPECT_EQ("idle", runningOn(screen->getAnimationManager()));
 }
 
 TEST_F(GvgBattleScreenTest, TheCardsTeropTextsFollowTheSideTheOutcomeAndTheEntryOnShow) {

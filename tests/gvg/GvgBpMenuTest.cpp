@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "Classes/Work/GvgWork.h"
+#include "Classes/Work/ItemWork.h"
 #include "Classes/ccb/parts/gvg/CCBPartsContainerGvgBpMenu.h"
 #include "Classes/ccb/parts/gvg/CCBPartsOracle.h"
 #include "Classes/ccb/parts/gvg/CCBPartsOracleDelegate.h"
+#include "Classes/ccb/parts/gvg/GvgItemUse.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
@@ -163,6 +165,14 @@ TEST_F(GvgBpMenuTest, TheMarksShowTheReportedOrLiveBpAndTheCostComesFromTheConfi
   menu->updateBP(0);
   EXPECT_EQ(0, menu->shownMarks());
   EXPECT_EQ(0, menu->getReportedBp());
+}
+
+TEST_F(GvgBpMenuTest, TheItemWorkReadsTheHeldItemsOfCategoriesOneAndTwo) {
+  holdItemsOfEveryCategory();
+  CCBPartsContainerGvgBpMenu* menu = add(CCBPartsContainerGvgBpMenu::createFromCCB());
+  ASSERT_NE(nullptr, menu);
+  EXPECT_EQ((std::vector<int> { 4, 7 }), itemIdsOf(*menu->getItemUse()->getItemWork()))
+      << "category 6 and the item not held stay out";
 }
 
 TEST_F(GvgBpMenuTest, TooFewQuestPointsForTheCostOpenTheShopPopupWhileTheOracleRefusesOnlyBelowTwenty) {

@@ -56,6 +56,7 @@ void GvgScreenTest::SetUp() {
   java.onStatic(kJavaBridgeClass, "removeWebViewScene", "()V");
   java.onStatic(kJavaBridgeClass, "setTouchEnable", "(Z)V");
   java.onStatic(kJavaBridgeClass, "setCommonIndicator", "(ZZ)V");
+  java.onStatic(kJavaBridgeClass, "setIndicatorName", "(Ljava/lang/String;ILjava/lang/String;)V");
 }
 
 void GvgScreenTest::TearDown() {

@@ -5,14 +5,42 @@
 
 #include "Classes/Work/GvgManager.h"
 #include "Classes/Work/GvgWork.h"
+#include "Classes/Work/ItemWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/gvg/MGvgEvent.h"
+#include "data/master/item/MConsumeItem.h"
+#include "data/user/IUserConsumeItem.h"
+#include "data/user/MyUserData.h"
 #include "tests/support/MasterRows.h"
 
 namespace gvgtest {
 
 int apiOf(int kind) { return Work::GvgWork::kFirstApiId + kind - 1; }
+
+void holdItemsOfEveryCategory() {
+  testsupport::createMasterTable<MConsumeItem>();
+  testsupport::createMasterTable<IUserConsumeItem>();
+  for (const auto& item : { std::pair<int, int> { 4, 2 }, { 7, 1 }, { 8, 6 }, { 9, 2 } }) {
+    MConsumeItem row;
+    row.itemId = item.first;
+    row.itemCategoryType = item.second;
+    testsupport::insertRow(row);
+  }
+  for (int itemId : { 4, 7, 8 }) {
+    IUserConsumeItem row;
+    row.userId = Data::MyUserData::getMyUserId();
+    row.itemId = itemId;
+    row.count = 1;
+    testsupport::insertRow(row);
+  }
+}
+
+std::vector<int> itemIdsOf(const Work::ItemWork& work) {
+  std::vector<int> ids;
+  for (const MConsumeItem& row : work.getMConsumeItemList()) ids.push_back(row.itemId);
+  return ids;
+}
 
 void GvgTest::SetUp() {
   apitest::ApiTest::SetUp();

@@ -10,6 +10,10 @@
 #include "Classes/network/ClientPlatform.h"
 #include "tests/api/ApiTestSupport.h"
 
+namespace Work {
+class ItemWork;
+}
+
 namespace gvgtest {
 
 // Records the delegate's calls by name; the hook runs inside the battle call.
@@ -67,5 +71,11 @@ class GvgTest : public apitest::ApiTest {
 
 // The API id of a guild-battle request kind.
 int apiOf(int kind);
+
+// Consume items 4 and 9 of category 2, 7 of category 1 and 8 of category 6; the player holds
+// all but 9.
+void holdItemsOfEveryCategory();
+// The item ids an item work collected, in its order.
+std::vector<int> itemIdsOf(const Work::ItemWork& work);
 
 }  // namespace gvgtest

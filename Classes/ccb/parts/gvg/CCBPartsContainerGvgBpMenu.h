@@ -65,6 +65,7 @@ class CCBPartsContainerGvgBpMenu : public CCNode,
   int shownMarks() const;
   int getReportedBp() const { return m_reportedBp; }
   CCLabelTTF* getOracleCostLabel() const { return m_oracleCost.get(); }
+  GvgItemUse* getItemUse() const { return m_items.get(); }
   static int oracleCost();
 
  private:

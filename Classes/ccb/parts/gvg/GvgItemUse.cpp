@@ -38,12 +38,12 @@ bool holdsNoBpItems() {
 
 }  // namespace
 
-GvgItemUse::GvgItemUse(std::function<void()> onUsed, int categoryMask)
-    : m_work(std::make_unique<Work::ItemWork>()), m_onUsed(std::move(onUsed)), m_categoryMask(categoryMask) {}
+GvgItemUse::GvgItemUse(std::function<void()> onUsed)
+    : m_work(std::make_unique<Work::ItemWork>()), m_onUsed(std::move(onUsed)) {}
 
 GvgItemUse::~GvgItemUse() = default;
 
-void GvgItemUse::initialize() { m_work->initialize(m_categoryMask, true); }
+void GvgItemUse::initialize() { m_work->initialize(kItemCategoryMask, true); }
 
 void GvgItemUse::choose(int itemId, int count) {
   m_itemId = itemId;

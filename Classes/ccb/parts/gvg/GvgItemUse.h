@@ -23,19 +23,16 @@ class GvgItemUse : public Work::WorkResponseDelegate {
   static constexpr int kShopTag = 333;
   static constexpr int kShopType = 1;
   static constexpr int kShopScene = 10110;
-  static constexpr int kItemCategory = 6;
-  // The item work's category mask of the BP menu and oracle.
-  static constexpr int kItemCategoryMask = 1 << kItemCategory;
-  // The battle screen's item work mask.
-  static constexpr int kBattleCategoryMask = 6;
+  // The item work's category mask of the battle screen, its BP menu and oracle: categories 1
+  // and 2, as the raid's recovery items and the season versus panel read them.
+  static constexpr int kItemCategoryMask = 6;
 
-  // `categoryMask` is the item work's mask, read again after each use.
-  explicit GvgItemUse(std::function<void()> onUsed = nullptr, int categoryMask = kItemCategoryMask);
+  explicit GvgItemUse(std::function<void()> onUsed = nullptr);
   ~GvgItemUse() override;
   GvgItemUse(const GvgItemUse&) = delete;
   GvgItemUse& operator=(const GvgItemUse&) = delete;
 
-  // The item work reads the player's items of the BP category again.
+  // The item work reads the player's items of the mask again (also after each use).
   void initialize();
   void choose(int itemId, int count);
   int getChosenItemId() const { return m_itemId; }
@@ -64,7 +61,6 @@ class GvgItemUse : public Work::WorkResponseDelegate {
  private:
   std::unique_ptr<Work::ItemWork> m_work;
   std::function<void()> m_onUsed;
-  int m_categoryMask;
   int m_itemId { 0 };
   int m_count { 0 };
 };

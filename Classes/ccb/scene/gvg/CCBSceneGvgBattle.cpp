@@ -67,7 +67,7 @@ CCBSceneGvgBattle* CCBSceneGvgBattle::create(CCNode* parent, CCBReader* reader) 
 
 CCBSceneGvgBattle::CCBSceneGvgBattle()
     : m_work(std::make_unique<Work::GvgWork>()),
-      m_items(std::make_unique<GvgItemUse>([this] { itemUsed(); }, GvgItemUse::kBattleCategoryMask)) {
+      m_items(std::make_unique<GvgItemUse>([this] { itemUsed(); })) {
   m_work->setDelegate(this);
   m_prepareListener.scene = this;
 }

@@ -294,8 +294,9 @@ void CCBSceneGvgBattle::changeNext(CCNode* /*sender*/) {
 }
 
 void CCBSceneGvgBattle::endedDoubleNextAnimation() {
+  // The hint reports the end of its out timeline: it is hidden already, and playing that timeline
+  // again would report its end again without end.
   if (m_attackButtons) m_attackButtons->showHint(true);
-  if (m_doubleUpNext) m_doubleUpNext->hide();
 }
 
 void CCBSceneGvgBattle::endFeverTime() {
