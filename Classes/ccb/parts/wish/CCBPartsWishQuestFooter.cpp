@@ -57,7 +57,7 @@ void CCBPartsWishQuestFooter::initGauge() {
 
 void CCBPartsWishQuestFooter::updateGauge(CCBPartsGaugeBarSprite* gauge, int value, bool animate, int max) {
   if (!gauge) return;
-  if (max > 0) gauge->setValueMax(max, false, 0);
+  if (max > 0) gauge->setValueMax(max, animate, 0);
   gauge->setValue(value, animate, 0);
 }
 
