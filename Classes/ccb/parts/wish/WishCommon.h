@@ -1,4 +1,5 @@
-// @file The wish quest's shared kinds: step results, situations of the character's lines and item rarities.
+// @file The wish quest's shared kinds: step results, situations of the character's lines, treasure
+// requests and item rarities.
 #pragma once
 
 class WishCommon {
@@ -18,6 +19,11 @@ class WishCommon {
     kSituationItem = 1,
     kSituationRival = 2,
     kSituationTreasure = 3,
+  };
+  // What a treasure request asks ("wishTreasureExecuteType").
+  enum eWishTreasureExecuteType {
+    kTreasureOpen = 1,
+    kTreasureEnd = 3,
   };
   // The found wish item's rarity; 0 when the line is not about an item.
   enum eWishItemRarityType {
