@@ -82,10 +82,7 @@ void CCBPartsWishQuestBG::setDoorVisible(bool visible) {
 }
 
 void CCBPartsWishQuestBG::completedAnimationSequenceNamed(const char* name) {
-  int ended = kNone;
-  for (int type = kDefault; type < kTimelineCount; ++type) {
-    if (WishPartsSupport::sameName(name, kTimelines[type])) ended = type;
-  }
+  const int ended = WishPartsSupport::timelineIndex(name, kTimelines, kTimelineCount);
   if (ended == kNone) return;
   if (ended == kZoomIn) {
     bindParts();

@@ -57,10 +57,7 @@ void CCBPartsWishQuestCharacter::playAnimation(eWishCharacterAnimType type) {
 }
 
 void CCBPartsWishQuestCharacter::completedAnimationSequenceNamed(const char* name) {
-  int ended = kNone;
-  for (int type = kDefault; type < kTimelineCount; ++type) {
-    if (WishPartsSupport::sameName(name, kTimelines[type])) ended = type;
-  }
+  const int ended = WishPartsSupport::timelineIndex(name, kTimelines, kTimelineCount);
   if (ended == kNone) return;
   if (ended == m_playing) m_playing = kNone;
   if (m_delegate) m_delegate->wishCharacterAnimationEnded(this, ended);

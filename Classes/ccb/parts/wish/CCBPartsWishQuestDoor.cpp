@@ -39,11 +39,8 @@ void CCBPartsWishQuestDoor::playAnimation(eWishDoorAnimType type) {
 void CCBPartsWishQuestDoor::soundCall(CCNode* /*sender*/) { WishPartsSupport::playSe(kOpenSound); }
 
 void CCBPartsWishQuestDoor::completedAnimationSequenceNamed(const char* name) {
-  int ended = kNone;
-  for (int type = kCloseLoop; type <= kOpenLoop; ++type) {
-    if (WishPartsSupport::sameName(name, kTimelines[type])) ended = type;
-  }
-  if (ended == kNone) return;
+  const int ended = WishPartsSupport::timelineIndex(name, kTimelines, kOpenLoop + 1);
+  if (ended <= kNone) return;
   if (ended == kOpen) m_lastState = kOpenLoop;
   if (ended == m_playing) m_playing = kNone;
   if (m_delegate) m_delegate->WishDoorAnimationEnded(this, ended);
