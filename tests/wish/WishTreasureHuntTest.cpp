@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/ItemWork.h"
 #include "Classes/Work/WishWork.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItem.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishTreasure.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishTreasureHunt.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishTreasureHuntAnim.h"
@@ -24,6 +26,7 @@
 #include "data/master/common/MConfigKey.h"
 #include "data/user/IUserStatus.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCControlTypes.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/popups/PopupsTestKit.h"
@@ -115,6 +118,26 @@ class WishTreasureHuntTest : public WishPartsTest {
         .child(member("CCNode", "ccbNodeTreasureBase_"))
         .child(testsupport::documentSubFile("ccbPartsTreasureFooter_", "CCBPartsWishTreasureHuntFooter.ccb"));
     writeTimelineLayout(Hunt::kLayout, hunt, {});
+  }
+  // The quest-point item panel with its three slots.
+  void writeItemPanel() const {
+    LayoutNode root("CCBPartsContainerQuestSelectItem");
+    root.contentSize(270, 200)
+        .child(member("CCSprite", "ccbSpriteItemSelect"))
+        .child(member("CCSprite", "ccbSpriteQuestPGauge"))
+        .child(member("CCSprite", "ccbSpriteExpGauge"));
+    for (int slot = 0; slot < 3; ++slot) {
+      const std::string n = std::to_string(slot + 1);
+      const float x = 50.0f + 85.0f * static_cast<float>(slot);
+      root.child(member("CCNode", "ccbNodeCell" + n, x, 100))
+          .child(member("CCNode", "ccbNodeItem" + n + "Icon"))
+          .child(member("CCLabelTTF", "ccbLabelItem" + n + "Count"))
+          .child(member("CCLabelTTF", "ccbLabelItem" + n + "Name"))
+          .child(member("CCNode", "ccbSelectCountNode" + n).visible(false))
+          .child(member("CCLabelTTF", "ccbSelectCountLabel" + n))
+          .child(button("ccbControlButton" + n, "pressIcon:", x, 100, slot));
+    }
+    writeTimelineLayout("CCBPartsContainerQuestSelectItem", root, {});
   }
   // The player's quest points now, of kMaxQuep.
   static void questPoints(int points) {
@@ -272,6 +295,44 @@ TEST_F(WishTreasureHuntTest, EndingFromTheNoItemPopupSendsTypeThreeAndAFinalAnsw
   EXPECT_EQ(1, m_ended.count);
   EXPECT_EQ(2, m_ended.stored);
   EXPECT_EQ(4, m_ended.sheets);
+}
+
+TEST_F(WishTreasureHuntTest, WithQuestItemsThePopupUsesTheChosenItemAndReopensTheChests) {
+  setConfig(WishTreasureQuep::kRateKey, "30");
+  questPoints(0);
+  setItem(1, 2);
+  addConsumeItem(1, "QP回復薬(小)");
+  writeItemPanel();
+  Hunt* part = hunt(0);
+  ASSERT_NE(nullptr, part);
+  tapChest(part, 0);
+  EXPECT_EQ(nullptr, popupTagged(Hunt::kNoItemPopupTag));
+  CCBPartsPopupMaster* popup = popupTagged(Hunt::kItemPopupTag);
+  ASSERT_NE(nullptr, popup);
+  auto* panel = dynamic_cast<CCBPartsContainerQuestSelectItem*>(popup->getContainer());
+  ASSERT_NE(nullptr, panel);
+
+  panel->pressIcon(panel->getSlotButton(0), CCControlEventTouchUpInside);
+  EXPECT_EQ(1, panel->getSelectItemId());
+  popup->pressedNeutralButton();
+  step(0.5f);
+  EXPECT_EQ(popup, popupTagged(Hunt::kItemPopupTag)) << "取り消し clears the choice and keeps the popup";
+  EXPECT_EQ(0, panel->getSelectItemId());
+
+  panel->pressIcon(panel->getSlotButton(0), CCControlEventTouchUpInside);
+  m_server.setReply(pathOf(Work::ItemWork::kApiItemUse), LoopbackReply::json(apitest::okReply()));
+  popup->pressedPositiveButton();
+  step(0.5f);
+  pump(2);
+  const std::string path = pathOf(Work::ItemWork::kApiItemUse);
+  ASSERT_NE(nullptr, bodyOf(path));
+  EXPECT_EQ(1.0, apitest::numberOf(bodyOf(path), "itemId"));
+  EXPECT_EQ(1.0, apitest::numberOf(bodyOf(path), "useCount"));
+  CCBPartsPopupMaster* info = popupTagged(Hunt::kInfoPopupTag);
+  ASSERT_NE(nullptr, info);
+  EXPECT_EQ("回復しました", std::string(info->getContainerStringLabel()->getString()));
+  for (int index = 0; index < kChests; ++index) EXPECT_TRUE(part->getChests()->treasureAt(index)->isEnabled());
+  EXPECT_TRUE(executeTypes().empty());
 }
 
 TEST_F(WishTreasureHuntTest, TheEndQuestionNamesWhereThePlayerGoes) {
