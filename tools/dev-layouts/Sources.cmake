@@ -28,6 +28,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   RaidCellDevLayouts.cpp
   ElectionDevLayouts.cpp
   WishDevLayouts.cpp
+  WishQuestDevLayouts.cpp
   GvgBattleDevLayouts.cpp
   ProduceDevLayouts.cpp
   GvgDevLayouts.cpp

@@ -32,3 +32,10 @@ void WishPartsSupport::addToRunningScene(CCNode* popup, int tag) {
 bool WishPartsSupport::sameName(const char* name, const char* expected) {
   return name && expected && std::strcmp(name, expected) == 0;
 }
+
+int WishPartsSupport::timelineIndex(const char* name, const char* const* names, int count) {
+  for (int index = 0; index < count; ++index) {
+    if (sameName(name, names[index])) return index;
+  }
+  return -1;
+}

@@ -18,4 +18,6 @@ class WishPartsSupport {
   // Adds the popup with the tag to the running scene; nothing without one.
   static void addToRunningScene(CCNode* popup, int tag);
   static bool sameName(const char* name, const char* expected);
+  // The index of the name among the timeline names; -1 when it is none of them.
+  static int timelineIndex(const char* name, const char* const* names, int count);
 };
