@@ -149,6 +149,26 @@ LayoutBuilder raiseHelp() {
   return LayoutBuilder().root(root);
 }
 
+// The parameter block: its background, the six cells (the code places them) and the button row
+// of automatic allocation, reset, decision and the board.
+LayoutBuilder raiseParameters() {
+  LayoutNode buttons = testsupport::documentMember("CCNode", "ccbNodeBtns_");
+  buttons.contentSize(kDesignWidth, P::kParameterButtonsHeight)
+      .child(button("CCBPartsButtonSoundTap", "", "pressedAuto:", 0, P::kAutoX, 25, 70, 36))
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnReset_", "pressedReset:", 0, P::kResetX, 25, 70, 36))
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnDecision_", "pressedDecision:", 0, P::kDecisionX, 25, 70, 36))
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnMap_", "pressedMap:", 0, P::kMapX, 25, 60, 36));
+  LayoutNode root = testsupport::documentMember("CCNode", "ccbNodeRoot_");
+  root.child(testsupport::documentMember("CCScale9Sprite", "ccbScale9SpriteBG_").contentSize(310, 80));
+  const char* const cells[] = { "ccbCellOffense_", "ccbCellDefense_", "ccbCellSkill1_",
+                                "ccbCellSkill2_", "ccbCellSupportSkill1_", "ccbCellSupportSkill2_" };
+  for (const char* cell : cells) root.child(subFile(cell, "CCBPartsRaiseCell.ccb", 10, 0));
+  root.child(buttons);
+  LayoutNode part("CCBPartsRaiseParameters");
+  part.contentSize(kDesignWidth, 200).child(root);
+  return LayoutBuilder().root(part);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -163,6 +183,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsDiceContainerRaiseConfirm.ccbi", raiseConfirm() },
     { "CCBPartsRaisePointBelt.ccbi", raisePointBelt() },
     { "CCBPartsRaiseVuduzirHelp.ccbi", raiseHelp() },
+    { "CCBPartsRaiseParameters.ccbi", raiseParameters() },
   };
 }
 

@@ -18,6 +18,8 @@ struct DicePoints {
   static constexpr float kAllocateCellHeight = 40;
   static constexpr float kMinusX = 180;
   static constexpr float kPlusX = 290;
+  static constexpr float kParameterButtonsHeight = 50;  // the parameter block's button row
+  static constexpr float kAutoX = 45, kResetX = 125, kDecisionX = 205, kMapX = 280;
 };
 
 // "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
@@ -28,7 +30,8 @@ struct DicePoints {
 // the confirmation line "CCBPartsRaiseConfirmCell" (its number and text views) and the
 // confirmation "CCBPartsDiceContainerRaiseConfirm" (points, backgrounds, the lines' node), and
 // the point belt "CCBPartsRaisePointBelt" (free and allocated points) and the help banner
-// "CCBPartsRaiseVuduzirHelp" (one button).
+// "CCBPartsRaiseVuduzirHelp" (one button), and the parameter block "CCBPartsRaiseParameters"
+// (background, six cells, the button row).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
