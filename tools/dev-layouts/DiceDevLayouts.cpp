@@ -169,6 +169,24 @@ LayoutBuilder raiseParameters() {
   return LayoutBuilder().root(part);
 }
 
+// The card header: the card's picture under a button, its name and rarity, the experience
+// gauge and its label, and the level (the level node, or "MAX" at the top).
+LayoutBuilder raiseHeader() {
+  LayoutNode level = testsupport::documentMember("CCNode", "ccbNodeLevel_");
+  level.position(200, 20).child(label("ccbLabelLevel_", 0, 0)).child(label("ccbLabelMaxLevel_", 60, 0));
+  LayoutNode root("CCBPartsRaiseHeader");
+  root.contentSize(kDesignWidth, P::kRaiseHeaderHeight)
+      .child(testsupport::documentMember("CCBPartsThumbnail", "ccbPartsThumb_").position(10, 10).contentSize(65, 65))
+      .child(button("CCBPartsButtonSoundTap", "", "pressedCard:", 0, 42, 42, 65, 65))
+      .child(label("ccbLabelRarity_", 100, 70))
+      .child(label("ccbLabelName_", 160, 70))
+      .child(testsupport::documentMember("CCBPartsGaugeBarSprite", "ccbPartsGauge_").position(100, 45).anchorPoint(0, 0.5f))
+      .child(label("ccbLabelExp_", 250, 45))
+      .child(level)
+      .child(label("ccbLabelMax_", 230, 20));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -184,6 +202,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsRaisePointBelt.ccbi", raisePointBelt() },
     { "CCBPartsRaiseVuduzirHelp.ccbi", raiseHelp() },
     { "CCBPartsRaiseParameters.ccbi", raiseParameters() },
+    { "CCBPartsRaiseHeader.ccbi", raiseHeader() },
   };
 }
 

@@ -20,6 +20,7 @@ struct DicePoints {
   static constexpr float kPlusX = 290;
   static constexpr float kParameterButtonsHeight = 50;  // the parameter block's button row
   static constexpr float kAutoX = 45, kResetX = 125, kDecisionX = 205, kMapX = 280;
+  static constexpr float kRaiseHeaderHeight = 90;
 };
 
 // "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
@@ -31,7 +32,8 @@ struct DicePoints {
 // confirmation "CCBPartsDiceContainerRaiseConfirm" (points, backgrounds, the lines' node), and
 // the point belt "CCBPartsRaisePointBelt" (free and allocated points) and the help banner
 // "CCBPartsRaiseVuduzirHelp" (one button), and the parameter block "CCBPartsRaiseParameters"
-// (background, six cells, the button row).
+// (background, six cells, the button row) and the card header "CCBPartsRaiseHeader" (picture,
+// name, rarity, gauge, level).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
