@@ -187,6 +187,19 @@ LayoutBuilder raiseHeader() {
   return LayoutBuilder().root(root);
 }
 
+// The raise card screen: the list's scroll view, the pinned belt over it and the inner header.
+LayoutBuilder raiseCardScene() {
+  LayoutNode view = testsupport::documentMember("CCScrollView", "ccbScrollView_");
+  view.position(0, P::kRaiseListY).contentSize(kDesignWidth, P::kRaiseListHeight).propIntegerLabeled("direction", 1);
+  LayoutNode root("CCBSceneDiceRaiseCard");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(50, 60, 40))
+      .child(view)
+      .child(subFile("ccbPartsRaiseBeltFixed_", "CCBPartsRaisePointBelt.ccb", 0, P::kRaiseListY + P::kRaiseListHeight - 30))
+      .child(innerHeaderAt(P::kInnerHeaderY));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -203,6 +216,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsRaiseVuduzirHelp.ccbi", raiseHelp() },
     { "CCBPartsRaiseParameters.ccbi", raiseParameters() },
     { "CCBPartsRaiseHeader.ccbi", raiseHeader() },
+    { "CCBSceneDiceRaiseCard.ccbi", raiseCardScene() },
   };
 }
 

@@ -21,6 +21,8 @@ struct DicePoints {
   static constexpr float kParameterButtonsHeight = 50;  // the parameter block's button row
   static constexpr float kAutoX = 45, kResetX = 125, kDecisionX = 205, kMapX = 280;
   static constexpr float kRaiseHeaderHeight = 90;
+  static constexpr float kRaiseListY = 50;  // the raise card screen's list
+  static constexpr float kRaiseListHeight = 340;
 };
 
 // "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
@@ -33,7 +35,8 @@ struct DicePoints {
 // the point belt "CCBPartsRaisePointBelt" (free and allocated points) and the help banner
 // "CCBPartsRaiseVuduzirHelp" (one button), and the parameter block "CCBPartsRaiseParameters"
 // (background, six cells, the button row) and the card header "CCBPartsRaiseHeader" (picture,
-// name, rarity, gauge, level).
+// name, rarity, gauge, level), and the raise card scene "CCBSceneDiceRaiseCard" (list, pinned
+// belt, inner header).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts

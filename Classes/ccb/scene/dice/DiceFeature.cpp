@@ -3,7 +3,9 @@
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/ccb/scene/dice/CCBSceneDiceEventTop.h"
+#include "Classes/ccb/scene/dice/CCBSceneDiceRaiseCard.h"
 
 void DiceFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneDiceEventTopBuilderLoader>("CCBSceneDiceEventTop");
+  SceneLoaderRegistry::add<CCBSceneDiceRaiseCardBuilderLoader>("CCBSceneDiceRaiseCard");
 }
