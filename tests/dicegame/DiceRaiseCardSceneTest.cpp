@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "Classes/SceneManager/SceneInterceptRows.h"
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/DicegameWork/DicegameWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
@@ -176,8 +179,15 @@ TEST_F(DiceRaiseCardSceneTest, WithNoStoredCardOnlyTheInnerHeaderStaysAndItsBack
   EXPECT_EQ(nullptr, scene->getParameters());
   EXPECT_EQ(0u, scene->getScrollView()->getContainer()->getChildrenCount());
   ASSERT_NE(nullptr, scene->getInnerHeader()->getBackButton());
+  // No scene left before this one: back goes home, asked of the scene pre-call.
+  std::vector<int> asked;
+  SceneManager::getInstance()->setInterceptHandler([&asked](int id) {
+    asked.push_back(id);
+    return true;
+  });
   testsupport::TouchSimulator().tap(scene->getInnerHeader()->getBackButton());
-  EXPECT_NE(0, nextScene());
+  SceneManager::getInstance()->setInterceptHandler(&SceneInterceptRows::interceptShared);
+  EXPECT_EQ(std::vector<int> { 1000 }, asked);
 }
 
 }  // namespace

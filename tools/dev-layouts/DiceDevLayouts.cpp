@@ -200,6 +200,60 @@ LayoutBuilder raiseCardScene() {
   return LayoutBuilder().root(root);
 }
 
+// The story list scene: its scroll view under the inner header.
+LayoutBuilder storyScene() {
+  LayoutNode view = testsupport::documentMember("CCScrollView", "ccbScrollView_");
+  view.position(0, P::kRaiseListY).contentSize(kDesignWidth, P::kRaiseListHeight).propIntegerLabeled("direction", 1);
+  LayoutNode root("CCBSceneDiceEventStory");
+  root.contentSize(kDesignWidth, kDesignHeight).child(backdrop(60, 40, 50)).child(view).child(innerHeaderAt(P::kInnerHeaderY));
+  return LayoutBuilder().root(root);
+}
+
+// The story list's balloon: its picture and message.
+LayoutBuilder storyBaloon() {
+  LayoutNode root("CCBPartsDiceEventStoryBaloon");
+  root.contentSize(kDesignWidth, 50)
+      .child(testsupport::documentMember("CCSprite", "ccbSpriteBaloon_").position(160, 25))
+      .child(label("ccbLabelMsg_", 160, 25));
+  return LayoutBuilder().root(root);
+}
+
+// A novel cell: background, icon, title, the GOOD CHOICE plate and count, and the read button
+// over the cell (a locked cell's button calls "pressedDisableButton:").
+LayoutBuilder storyCell() {
+  LayoutNode goodChoice = testsupport::documentMember("CCNode", "ccbNodeGoodChoice_");
+  goodChoice.position(200, 15)
+      .child(testsupport::documentMember("CCSprite", "ccbSpriteGoodChoice_"))
+      .child(label("ccbLabelGoodChoice_", 0, 0));
+  LayoutNode root("CCBPartsDiceEventStoryCell");
+  root.contentSize(300, P::kStoryCellHeight)
+      .child(testsupport::documentMember("CCSprite", "ccbInnerBackGround_").position(150, 25))
+      .child(testsupport::documentMember("CCSprite", "ccbNovelIcon_").position(25, 25))
+      .child(label("ccbNovelTitle_", 130, 35))
+      .child(goodChoice)
+      .child(button("CCBPartsButtonSoundTap", "", "pressedDisableButton:", 0, 150, 25, 300, 50))
+      .child(button("CCBPartsButtonSoundTap", "ccbReadButton_", "pressed:", 0, 270, 25, 50, 40));
+  return LayoutBuilder().root(root);
+}
+
+// One student's list: name, icon, GOOD CHOICE count in the title, and the node the cells hang from.
+LayoutBuilder storyCharaList() {
+  LayoutNode title = testsupport::documentMember("CCNode", "ccbNodeTitleHeader_");
+  title.position(0, 10)
+      .child(testsupport::documentMember("CCSprite", "ccbSpriteCharaIcon_").position(25, 20))
+      .child(label("ccbLabelCharaName_", 110, 20));
+  LayoutNode goodChoice = testsupport::documentMember("CCNode", "ccbNodeGoodChoice_");
+  goodChoice.position(250, 30).child(label("ccbLabelGoodChoice_", 0, 0));
+  LayoutNode root("CCBPartsDiceEventStoryCharaList");
+  root.contentSize(kDesignWidth, 50)
+      .child(testsupport::documentMember("CCNode", "ccbInnerBackGround_"))
+      .child(testsupport::documentMember("CCSprite", "ccbSpriteFooter_").position(160, 0))
+      .child(title)
+      .child(goodChoice)
+      .child(testsupport::documentMember("CCNode", "ccbNodeCell_").position(10, 0));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -217,6 +271,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsRaiseParameters.ccbi", raiseParameters() },
     { "CCBPartsRaiseHeader.ccbi", raiseHeader() },
     { "CCBSceneDiceRaiseCard.ccbi", raiseCardScene() },
+    { "CCBSceneDiceEventStory.ccbi", storyScene() },
+    { "CCBPartsDiceEventStoryBaloon.ccbi", storyBaloon() },
+    { "CCBPartsDiceEventStoryCell.ccbi", storyCell() },
+    { "CCBPartsDiceEventStoryCharaList.ccbi", storyCharaList() },
   };
 }
 

@@ -23,6 +23,7 @@ struct DicePoints {
   static constexpr float kRaiseHeaderHeight = 90;
   static constexpr float kRaiseListY = 50;  // the raise card screen's list
   static constexpr float kRaiseListHeight = 340;
+  static constexpr float kStoryCellHeight = 50;
 };
 
 // "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
@@ -36,7 +37,9 @@ struct DicePoints {
 // "CCBPartsRaiseVuduzirHelp" (one button), and the parameter block "CCBPartsRaiseParameters"
 // (background, six cells, the button row) and the card header "CCBPartsRaiseHeader" (picture,
 // name, rarity, gauge, level), and the raise card scene "CCBSceneDiceRaiseCard" (list, pinned
-// belt, inner header).
+// belt, inner header), and the story list scene "CCBSceneDiceEventStory" with its balloon
+// "CCBPartsDiceEventStoryBaloon", novel cell "CCBPartsDiceEventStoryCell" and student list
+// "CCBPartsDiceEventStoryCharaList".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts
