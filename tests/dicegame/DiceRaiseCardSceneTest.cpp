@@ -28,6 +28,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/base/CCJSONConverter.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/dicegame/RaiseRows.h"
 #include "tests/storycatalog/StoryCatalogSceneKit.h"
 #include "tests/support/EventRows.h"
 #include "tests/support/LoopbackReply.h"
@@ -43,13 +44,7 @@ constexpr int kEvent = 7;
 constexpr int kCard = 900;
 
 void step(int raiseType, int raisePoint, int raiseValue) {
-  MRaiseCardPoint row;
-  row.eventId = kEvent;
-  row.cardId = kCard;
-  row.raiseType = raiseType;
-  row.raisePoint = raisePoint;
-  row.raiseValue = raiseValue;
-  testsupport::insertRow(row);
+  dicetest::insertRaiseStep(kEvent, kCard, raiseType, raisePoint, raiseValue);
 }
 
 std::string raiseTopReply(int offensePoint, int raisePoint) {

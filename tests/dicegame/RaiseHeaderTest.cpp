@@ -11,6 +11,7 @@
 #include "data/master/dicegame/MRaiseLevel.h"
 #include "data/master/dicegame/MRaiseLevelDistributionCount.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "tests/dicegame/RaiseRows.h"
 #include "tests/storycatalog/StoryCatalogSceneKit.h"
 #include "tests/support/MasterRows.h"
 
@@ -38,19 +39,10 @@ class RaiseHeaderTest : public storycatalog::CatalogSceneTest {
       std::snprintf(evolution.name, sizeof evolution.name, "%s", form == 0 ? "見習い" : "覚醒");
       testsupport::insertRow(evolution);
     }
-    const int exps[] = { 0, 100, 150 };
-    for (int level = 1; level <= 3; ++level) {
-      MRaiseLevel row;
-      row.raiseLevel = level;
-      row.raiseExp = exps[level - 1];
-      testsupport::insertRow(row);
-    }
-    MRaiseLevelDistributionCount copy;
-    copy.eventId = kEvent;
-    copy.cardId = kCard;
-    copy.raiseLevel = 3;
-    copy.count = 2;
-    testsupport::insertRow(copy);
+    dicetest::insertRaiseLevel(1, 0);
+    dicetest::insertRaiseLevel(2, 100);
+    dicetest::insertRaiseLevel(3, 150);
+    dicetest::insertRaiseCopies(kEvent, kCard, 3, 2);
   }
   CCBPartsRaiseHeader* openHeader(int raiseLevel, int totalExp) {
     auto* header = dynamic_cast<CCBPartsRaiseHeader*>(open("CCBPartsRaiseHeader", CCBPartsRaiseHeaderBuilderLoader::loader()));

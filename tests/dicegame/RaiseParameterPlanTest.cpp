@@ -8,6 +8,7 @@
 #include "data/master/dicegame/MRaiseLevel.h"
 #include "data/master/dicegame/MRaiseLevelDistributionCount.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/dicegame/RaiseRows.h"
 #include "tests/support/MasterRows.h"
 
 namespace {
@@ -35,20 +36,8 @@ class RaiseParameterPlanTest : public apitest::ApiTest {
       testsupport::insertRow(row);
     }
   }
-  static void distribution(int level, int count) {
-    MRaiseLevelDistributionCount row;
-    row.eventId = kEvent;
-    row.cardId = kCard;
-    row.raiseLevel = level;
-    row.count = count;
-    testsupport::insertRow(row);
-  }
-  static void level(int raiseLevel, int raiseExp) {
-    MRaiseLevel row;
-    row.raiseLevel = raiseLevel;
-    row.raiseExp = raiseExp;
-    testsupport::insertRow(row);
-  }
+  static void distribution(int level, int count) { dicetest::insertRaiseCopies(kEvent, kCard, level, count); }
+  static void level(int raiseLevel, int raiseExp) { dicetest::insertRaiseLevel(raiseLevel, raiseExp); }
   static IUserRaiseCard card() {
     IUserRaiseCard row {};
     row.eventId = kEvent;

@@ -14,6 +14,7 @@
 #include "data/master/event/MEvent.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCScale9Sprite.h"
+#include "tests/dicegame/RaiseRows.h"
 #include "tests/storycatalog/StoryCatalogSceneKit.h"
 #include "tests/support/EventRows.h"
 #include "tests/support/MasterRows.h"
@@ -25,14 +26,7 @@ constexpr int kEvent = 7;
 constexpr int kCard = 900;
 
 void step(int raiseType, int raisePoint, int raiseValue) {
-  MRaiseCardPoint row;
-  row.eventId = kEvent;
-  row.cardId = kCard;
-  row.raiseType = raiseType;
-  row.raisePoint = raisePoint;
-  row.raiseValue = raiseValue;
-  std::snprintf(row.raiseValueName, sizeof row.raiseValueName, "Lv%d", raiseValue);
-  testsupport::insertRow(row);
+  dicetest::insertRaiseStep(kEvent, kCard, raiseType, raisePoint, raiseValue);
 }
 
 class RaiseParametersTest : public storycatalog::CatalogSceneTest {
@@ -59,12 +53,7 @@ class RaiseParametersTest : public storycatalog::CatalogSceneTest {
       step(type, 0, 1);
       step(type, 10, 2);
     }
-    MRaiseLevelDistributionCount copy;
-    copy.eventId = kEvent;
-    copy.cardId = kCard;
-    copy.raiseLevel = 10;
-    copy.count = 2;
-    testsupport::insertRow(copy);
+    dicetest::insertRaiseCopies(kEvent, kCard, 10, 2);
   }
   CCBPartsRaiseParameters* openBlock(int raiseLevel, bool inSession) {
     testsupport::insertRow(testsupport::eventRow(kEvent, 9, true, inSession ? -60 : -7200, inSession ? 3600 : -3600,
