@@ -9,6 +9,12 @@
 #include "data/db/MasterDB.h"
 #include "data/master/card/MCard.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/dicegame/MDicegameCharacterNovel.h"
+#include "data/master/dicegame/MDicegameNovel.h"
+#include "data/master/dicegame/MRaiseCard.h"
+#include "data/master/dicegame/MRaiseCardPoint.h"
+#include "data/master/dicegame/MRaiseLevel.h"
+#include "data/master/dicegame/MRaiseLevelDistributionCount.h"
 #include "data/master/guild/MGuildRole.h"
 #include "data/master/quest/MQuestArea.h"
 #include "data/master/quest/MQuestBoss.h"
@@ -87,6 +93,13 @@ TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSe
   expectTableOf<MQuestEnemy>();
   expectTableOf<MQuestNovel>();
   expectTableOf<IUserQuest>();
+  // The dice event's raise card, its ladders, levels and copies, and its novels.
+  expectTableOf<MRaiseCard>();
+  expectTableOf<MRaiseCardPoint>();
+  expectTableOf<MRaiseLevel>();
+  expectTableOf<MRaiseLevelDistributionCount>();
+  expectTableOf<MDicegameNovel>();
+  expectTableOf<MDicegameCharacterNovel>();
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MTalkRoom\""));
 }

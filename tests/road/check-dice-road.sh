@@ -3,7 +3,9 @@
 # the drama to the title and then goes home once; then, with replies-dice in front (its home
 # answer lists the dice event), the title leads home, the home carousel's dice button opens the
 # dice event top page (26000), which fetches "/dicegame/top/" (answered by the stand-in) and shows
-# the page's text. A picture of scene 26000 is kept in BUILD_DIR/road-pictures.
+# the page's text; the page's link opens the raise card screen (26001), which fetches
+# "/raise/card/top/", back on the top page its other link opens the story list (26002). Pictures
+# of scenes 26000, 26001 and 26002 are kept in BUILD_DIR/road-pictures.
 #   usage: check-dice-road.sh BUILD_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -15,9 +17,10 @@ go_home_once
 
 dice="${root}/tools/dev-server/replies-dice"
 # Two picture frames, so that the host numbers its pictures (frame-800.png).
-road="$("${root}/scripts/play-road" --replies "${dice}" "${build}" "${data}" -- --frames 900 \
+road="$("${root}/scripts/play-road" --replies "${dice}" "${build}" "${data}" -- --frames 1700 \
   --touches "${root}/tools/dev-layouts/dice-road.touches" \
-  --screenshot "${shots}/frame.png" --screenshot-at 800 --screenshot-at 900 2>&1)" || fail "the dice launch failed" "${road}"
+  --screenshot "${shots}/frame.png" --screenshot-at 800 --screenshot-at 1100 --screenshot-at 1650 2>&1)" \
+  || fail "the dice launch failed" "${road}"
 home="$(first_line "${road}" "^dev-server: /mypage/top2/ -> ${dice}/mypage/top2\.json$")"
 top="$(first_line "${road}" '^dev-server: /dicegame/top/ -> ')"
 scene="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 26000$')"
@@ -30,3 +33,14 @@ page="$(first_line "${road}" '^java: ZelvothBridge\.updateURLScene\("<html>.*開
 [ -f "${shots}/frame-800.png" ] || fail "no picture of the dice top was taken" "${road}"
 cp "${shots}/frame-800.png" "${pictures}/dice-BasicScene-26000.png"
 echo "check-dice-road: the dice top: picture ${pictures}/dice-BasicScene-26000.png (frame 800)"
+
+raise_top="$(first_line "${road}" '^dev-server: /raise/card/top/ -> ')"
+raise="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 26001$')"
+story="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 26002$')"
+[ -n "${raise}" ] && [ "${raise}" -gt "${page}" ] || fail "the page's link did not open scene 26001" "${road}"
+[ -n "${raise_top}" ] && [ "${raise_top}" -gt "${page}" ] || fail "the raise card screen did not fetch its card" "${road}"
+[ -n "${story}" ] && [ "${story}" -gt "${raise}" ] || fail "the page's link did not open scene 26002" "${road}"
+[ -f "${shots}/frame-1100.png" ] && [ -f "${shots}/frame-1650.png" ] || fail "no picture of 26001 or 26002 was taken" "${road}"
+cp "${shots}/frame-1100.png" "${pictures}/dice-BasicScene-26001.png"
+cp "${shots}/frame-1650.png" "${pictures}/dice-BasicScene-26002.png"
+echo "check-dice-road: the raise card screen and the story list: pictures dice-BasicScene-26001.png (frame 1100), dice-BasicScene-26002.png (frame 1650)"

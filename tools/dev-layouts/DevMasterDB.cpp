@@ -28,6 +28,12 @@
 #include "data/master/produceevent/MProduceRankingPointNovel.h"
 #include "data/user/IUserProduce.h"
 #include "data/user/IUserProduceQuest.h"
+#include "data/master/dicegame/MDicegameCharacterNovel.h"
+#include "data/master/dicegame/MDicegameNovel.h"
+#include "data/master/dicegame/MRaiseCard.h"
+#include "data/master/dicegame/MRaiseCardPoint.h"
+#include "data/master/dicegame/MRaiseLevel.h"
+#include "data/master/dicegame/MRaiseLevelDistributionCount.h"
 #include "data/master/event/MEvent.h"
 #include "data/master/event/MEventAreaDetail.h"
 #include "data/master/event/MEventCharacter.h"
@@ -176,7 +182,11 @@ bool writeMasterDB(const std::string& folder) {
                        // the produce event's top and story list: its event row, students, memory levels,
                        // the novels of both tabs and the player's points and levels (empty).
                        && createTables<MProduceEvent, MProduceQuest, MProduceMemoriesLevel, MProduceMemoriesLevelNovel,
-                                       MProduceRankingPointNovel, IUserProduce, IUserProduceQuest>();
+                                       MProduceRankingPointNovel, IUserProduce, IUserProduceQuest>()
+                       // the dice event's raise card screen and story list: the raise card, its ladders,
+                       // levels and copies, and the event's main and students' novels.
+                       && createTables<MRaiseCard, MRaiseCardPoint, MRaiseLevel, MRaiseLevelDistributionCount,
+                                       MDicegameNovel, MDicegameCharacterNovel>();
   Data::MasterDB::destroyInstance();
   return written;
 }

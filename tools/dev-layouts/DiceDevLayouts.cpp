@@ -149,6 +149,111 @@ LayoutBuilder raiseHelp() {
   return LayoutBuilder().root(root);
 }
 
+// The parameter block: its background, the six cells (the code places them) and the button row
+// of automatic allocation, reset, decision and the board.
+LayoutBuilder raiseParameters() {
+  LayoutNode buttons = testsupport::documentMember("CCNode", "ccbNodeBtns_");
+  buttons.contentSize(kDesignWidth, P::kParameterButtonsHeight)
+      .child(button("CCBPartsButtonSoundTap", "", "pressedAuto:", 0, P::kAutoX, 25, 70, 36))
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnReset_", "pressedReset:", 0, P::kResetX, 25, 70, 36))
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnDecision_", "pressedDecision:", 0, P::kDecisionX, 25, 70, 36))
+      .child(button("CCBPartsButtonSoundTap", "ccbCtlBtnMap_", "pressedMap:", 0, P::kMapX, 25, 60, 36));
+  LayoutNode root = testsupport::documentMember("CCNode", "ccbNodeRoot_");
+  root.child(testsupport::documentMember("CCScale9Sprite", "ccbScale9SpriteBG_").contentSize(310, 80));
+  const char* const cells[] = { "ccbCellOffense_", "ccbCellDefense_", "ccbCellSkill1_",
+                                "ccbCellSkill2_", "ccbCellSupportSkill1_", "ccbCellSupportSkill2_" };
+  for (const char* cell : cells) root.child(subFile(cell, "CCBPartsRaiseCell.ccb", 10, 0));
+  root.child(buttons);
+  LayoutNode part("CCBPartsRaiseParameters");
+  part.contentSize(kDesignWidth, 200).child(root);
+  return LayoutBuilder().root(part);
+}
+
+// The card header: the card's picture under a button, its name and rarity, the experience
+// gauge and its label, and the level (the level node, or "MAX" at the top).
+LayoutBuilder raiseHeader() {
+  LayoutNode level = testsupport::documentMember("CCNode", "ccbNodeLevel_");
+  level.position(200, 20).child(label("ccbLabelLevel_", 0, 0)).child(label("ccbLabelMaxLevel_", 60, 0));
+  LayoutNode root("CCBPartsRaiseHeader");
+  root.contentSize(kDesignWidth, P::kRaiseHeaderHeight)
+      .child(testsupport::documentMember("CCBPartsThumbnail", "ccbPartsThumb_").position(10, 10).contentSize(65, 65))
+      .child(button("CCBPartsButtonSoundTap", "", "pressedCard:", 0, 42, 42, 65, 65))
+      .child(label("ccbLabelRarity_", 100, 70))
+      .child(label("ccbLabelName_", 160, 70))
+      .child(testsupport::documentMember("CCBPartsGaugeBarSprite", "ccbPartsGauge_").position(100, 45).anchorPoint(0, 0.5f))
+      .child(label("ccbLabelExp_", 250, 45))
+      .child(level)
+      .child(label("ccbLabelMax_", 230, 20));
+  return LayoutBuilder().root(root);
+}
+
+// The raise card screen: the list's scroll view, the pinned belt over it and the inner header.
+LayoutBuilder raiseCardScene() {
+  LayoutNode view = testsupport::documentMember("CCScrollView", "ccbScrollView_");
+  view.position(0, P::kRaiseListY).contentSize(kDesignWidth, P::kRaiseListHeight).propIntegerLabeled("direction", 1);
+  LayoutNode root("CCBSceneDiceRaiseCard");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(50, 60, 40))
+      .child(view)
+      .child(subFile("ccbPartsRaiseBeltFixed_", "CCBPartsRaisePointBelt.ccb", 0, P::kRaiseListY + P::kRaiseListHeight - 30))
+      .child(innerHeaderAt(P::kInnerHeaderY));
+  return LayoutBuilder().root(root);
+}
+
+// The story list scene: its scroll view under the inner header.
+LayoutBuilder storyScene() {
+  LayoutNode view = testsupport::documentMember("CCScrollView", "ccbScrollView_");
+  view.position(0, P::kRaiseListY).contentSize(kDesignWidth, P::kRaiseListHeight).propIntegerLabeled("direction", 1);
+  LayoutNode root("CCBSceneDiceEventStory");
+  root.contentSize(kDesignWidth, kDesignHeight).child(backdrop(60, 40, 50)).child(view).child(innerHeaderAt(P::kInnerHeaderY));
+  return LayoutBuilder().root(root);
+}
+
+// The story list's balloon: its picture and message.
+LayoutBuilder storyBaloon() {
+  LayoutNode root("CCBPartsDiceEventStoryBaloon");
+  root.contentSize(kDesignWidth, 50)
+      .child(testsupport::documentMember("CCSprite", "ccbSpriteBaloon_").position(160, 25))
+      .child(label("ccbLabelMsg_", 160, 25));
+  return LayoutBuilder().root(root);
+}
+
+// A novel cell: background, icon, title, the GOOD CHOICE plate and count, and the read button
+// over the cell (a locked cell's button calls "pressedDisableButton:").
+LayoutBuilder storyCell() {
+  LayoutNode goodChoice = testsupport::documentMember("CCNode", "ccbNodeGoodChoice_");
+  goodChoice.position(200, 15)
+      .child(testsupport::documentMember("CCSprite", "ccbSpriteGoodChoice_"))
+      .child(label("ccbLabelGoodChoice_", 0, 0));
+  LayoutNode root("CCBPartsDiceEventStoryCell");
+  root.contentSize(300, P::kStoryCellHeight)
+      .child(testsupport::documentMember("CCSprite", "ccbInnerBackGround_").position(150, 25))
+      .child(testsupport::documentMember("CCSprite", "ccbNovelIcon_").position(25, 25))
+      .child(label("ccbNovelTitle_", 130, 35))
+      .child(goodChoice)
+      .child(button("CCBPartsButtonSoundTap", "", "pressedDisableButton:", 0, 150, 25, 300, 50))
+      .child(button("CCBPartsButtonSoundTap", "ccbReadButton_", "pressed:", 0, 270, 25, 50, 40));
+  return LayoutBuilder().root(root);
+}
+
+// One student's list: name, icon, GOOD CHOICE count in the title, and the node the cells hang from.
+LayoutBuilder storyCharaList() {
+  LayoutNode title = testsupport::documentMember("CCNode", "ccbNodeTitleHeader_");
+  title.position(0, 10)
+      .child(testsupport::documentMember("CCSprite", "ccbSpriteCharaIcon_").position(25, 20))
+      .child(label("ccbLabelCharaName_", 110, 20));
+  LayoutNode goodChoice = testsupport::documentMember("CCNode", "ccbNodeGoodChoice_");
+  goodChoice.position(250, 30).child(label("ccbLabelGoodChoice_", 0, 0));
+  LayoutNode root("CCBPartsDiceEventStoryCharaList");
+  root.contentSize(kDesignWidth, 50)
+      .child(testsupport::documentMember("CCNode", "ccbInnerBackGround_"))
+      .child(testsupport::documentMember("CCSprite", "ccbSpriteFooter_").position(160, 0))
+      .child(title)
+      .child(goodChoice)
+      .child(testsupport::documentMember("CCNode", "ccbNodeCell_").position(10, 0));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
@@ -163,6 +268,13 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsDiceContainerRaiseConfirm.ccbi", raiseConfirm() },
     { "CCBPartsRaisePointBelt.ccbi", raisePointBelt() },
     { "CCBPartsRaiseVuduzirHelp.ccbi", raiseHelp() },
+    { "CCBPartsRaiseParameters.ccbi", raiseParameters() },
+    { "CCBPartsRaiseHeader.ccbi", raiseHeader() },
+    { "CCBSceneDiceRaiseCard.ccbi", raiseCardScene() },
+    { "CCBSceneDiceEventStory.ccbi", storyScene() },
+    { "CCBPartsDiceEventStoryBaloon.ccbi", storyBaloon() },
+    { "CCBPartsDiceEventStoryCell.ccbi", storyCell() },
+    { "CCBPartsDiceEventStoryCharaList.ccbi", storyCharaList() },
   };
 }
 

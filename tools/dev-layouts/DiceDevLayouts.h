@@ -18,6 +18,12 @@ struct DicePoints {
   static constexpr float kAllocateCellHeight = 40;
   static constexpr float kMinusX = 180;
   static constexpr float kPlusX = 290;
+  static constexpr float kParameterButtonsHeight = 50;  // the parameter block's button row
+  static constexpr float kAutoX = 45, kResetX = 125, kDecisionX = 205, kMapX = 280;
+  static constexpr float kRaiseHeaderHeight = 90;
+  static constexpr float kRaiseListY = 50;  // the raise card screen's list
+  static constexpr float kRaiseListHeight = 340;
+  static constexpr float kStoryCellHeight = 50;
 };
 
 // "CCBSceneDiceEventTop" (the web-view frame and the inner header), the popup contents
@@ -28,7 +34,12 @@ struct DicePoints {
 // the confirmation line "CCBPartsRaiseConfirmCell" (its number and text views) and the
 // confirmation "CCBPartsDiceContainerRaiseConfirm" (points, backgrounds, the lines' node), and
 // the point belt "CCBPartsRaisePointBelt" (free and allocated points) and the help banner
-// "CCBPartsRaiseVuduzirHelp" (one button).
+// "CCBPartsRaiseVuduzirHelp" (one button), and the parameter block "CCBPartsRaiseParameters"
+// (background, six cells, the button row) and the card header "CCBPartsRaiseHeader" (picture,
+// name, rarity, gauge, level), and the raise card scene "CCBSceneDiceRaiseCard" (list, pinned
+// belt, inner header), and the story list scene "CCBSceneDiceEventStory" with its balloon
+// "CCBPartsDiceEventStoryBaloon", novel cell "CCBPartsDiceEventStoryCell" and student list
+// "CCBPartsDiceEventStoryCharaList".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts

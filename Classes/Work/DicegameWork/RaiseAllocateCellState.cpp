@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/master/card/MCard.h"
+#include "data/work/CardDataWork.h"
 #include "data/work/DicegameDataWork.h"
 
 namespace Work {
@@ -25,6 +27,13 @@ RaiseAllocateCellState RaiseAllocateCellState::fromMaster(int raiseType, const I
   }
   const int current = static_cast<int>(Data::DicegameDataWork::getRaisePointFromRaiseType(raiseType, card));
   return RaiseAllocateCellState(raiseType, current, base, std::move(ladder));
+}
+
+int RaiseAllocateCellState::baseOf(int raiseType, int cardId) {
+  if (raiseType != 1 && raiseType != 2) return 0;
+  MCard card;
+  if (!Data::CardDataWork().getMCard(&card, cardId)) return 0;
+  return raiseType == 1 ? card.maxOffense : card.maxDefense;
 }
 
 int RaiseAllocateCellState::getRaisePoint() const {

@@ -55,6 +55,8 @@ class RaiseAllocateCellState {
   RaiseAllocateCellState(int raiseType, int currentPoints, int base, std::vector<MRaiseCardPoint> ladder);
   // The cell of a type of the card, its ladder read from the master rows of the event and card.
   static RaiseAllocateCellState fromMaster(int raiseType, const IUserRaiseCard& card, int base);
+  // The card's maxOffense for type 1, its maxDefense for type 2, else 0 (also without its row).
+  static int baseOf(int raiseType, int cardId);
 
   int getRaiseType() const { return m_raiseType; }
   // The card's current points of the type.

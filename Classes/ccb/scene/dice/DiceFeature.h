@@ -4,6 +4,6 @@
 // Called once from the app entry's feature list.
 class DiceFeature {
  public:
-  // Registers the dice event top's scene class.
+  // Registers the scene classes of the dice event top, the raise card screen and the story list.
   static void registerFeature();
 };

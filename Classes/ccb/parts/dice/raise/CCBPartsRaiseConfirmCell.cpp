@@ -3,10 +3,9 @@
 
 #include <string>
 
+#include "Classes/Work/DicegameWork/RaiseAllocateCellState.h"
 #include "Classes/core/Util.h"
-#include "data/master/card/MCard.h"
 #include "data/master/dicegame/MRaiseCardPoint.h"
-#include "data/work/CardDataWork.h"
 #include "data/work/DicegameDataWork.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
@@ -31,14 +30,6 @@ const char* const kRaiseTypeTbl[] = { "",
                                       "・サポートスキル威力" };
 
 bool isNumberType(int raiseType) { return raiseType == 1 || raiseType == 2; }
-
-// The card's maximum offense or defense under the numbers of types 1 and 2.
-int baseOf(int raiseType, int cardId) {
-  if (!isNumberType(raiseType)) return 0;
-  MCard card;
-  if (!Data::CardDataWork().getMCard(&card, cardId)) return 0;
-  return raiseType == 1 ? card.maxOffense : card.maxDefense;
-}
 
 // The step the card's points of the type stand on; false without one.
 bool stepOf(const IUserRaiseCard& card, int raiseType, MRaiseCardPoint* out) {
@@ -95,7 +86,7 @@ void CCBPartsRaiseConfirmCell::setRaisePoint(const IUserRaiseCard* before, const
   showNode(m_numberView.get(), numbers);
   showNode(m_stringView.get(), !numbers);
   setText(m_raiseType.get(), raiseTypeText(raiseType));
-  const int base = baseOf(raiseType, before->cardId);
+  const int base = Work::RaiseAllocateCellState::baseOf(raiseType, before->cardId);
   MRaiseCardPoint step;
   if (stepOf(*before, raiseType, &step)) {
     setText(m_numberBefore.get(), std::to_string(base + step.raiseValue));
