@@ -93,14 +93,7 @@ class PlaceChatTest : public SchoolMapTest {
     writeAppointSelectLayout(bundle);
     writeAppointmentAcceptLayout(bundle);
     LayoutBuilder().root(LayoutNode("CCBPartsCommonChara")).writeTo(bundle, "CCBPartsCommonChara.ccbi");
-    LayoutNode window("CCBPartsNovelMsgWindow");
-    window.child(layoutMember("CCSprite", "ccbSpriteTextBg"))
-        .child(layoutMember("CCSprite", "ccbNameBackSprite"))
-        .child(layoutLabel("ccbLabelName"))
-        .child(layoutMember("CCBPartsMessageText", "ccbMessageText"))
-        .child(layoutMember("CCSprite", "ccbVoiceMarkSprite"));
-    LayoutBuilder().sequence("In", 0.2f).sequence("Idle", 0.5f).sequence("Out", 0.2f).sequence("typeOpacity", 0.2f)
-        .root(window).writeTo(bundle, "CCBPartsNovelMsgWindow.ccbi");
+    writeMessageWindowLayout(bundle);
     LayoutNode chat("CCBPartsSchoolMapPlaceChat");
     chat.child(testsupport::documentSubFile("ccbMsgWindow", "CCBPartsNovelMsgWindow.ccbi").position(160, 60))
         .child(layoutMember("CCNode", "ccbNodeItemWipe_"))

@@ -248,4 +248,17 @@ void writeAppointmentAcceptLayout(const testsupport::TempDir& folder) {
   LayoutBuilder().root(body).writeTo(folder, "CCBPartsContainerAppointmentAccept.ccbi");
 }
 
+void writeMessageWindowLayout(const testsupport::TempDir& folder) {
+  using testsupport::LayoutBuilder;
+  using testsupport::LayoutNode;
+  LayoutNode window("CCBPartsNovelMsgWindow");
+  window.child(layoutMember("CCSprite", "ccbSpriteTextBg"))
+      .child(layoutMember("CCSprite", "ccbNameBackSprite"))
+      .child(layoutLabel("ccbLabelName"))
+      .child(layoutMember("CCBPartsMessageText", "ccbMessageText"))
+      .child(layoutMember("CCSprite", "ccbVoiceMarkSprite"));
+  LayoutBuilder().sequence("In", 0.2f).sequence("Idle", 0.5f).sequence("Out", 0.2f).sequence("typeOpacity", 0.2f)
+      .root(window).writeTo(folder, "CCBPartsNovelMsgWindow.ccbi");
+}
+
 }  // namespace schoolmaptest

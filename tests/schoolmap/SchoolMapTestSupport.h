@@ -36,6 +36,9 @@ void writeAppointSelectLayout(const testsupport::TempDir& folder);
 // "CCBPartsContainerAppointmentAccept.ccbi": both time labels, the position node and a sub-position
 // node 10 wide holding the nine-slice, the area label at x 2 and the place label at x 60.
 void writeAppointmentAcceptLayout(const testsupport::TempDir& folder);
+// The story message window "CCBPartsNovelMsgWindow.ccbi" (its sprites, name label and message
+// text, without icons) with its timelines.
+void writeMessageWindowLayout(const testsupport::TempDir& folder);
 
 struct Answers : Work::SchoolWorkDelegate {
   std::vector<std::string> events;

@@ -32,6 +32,7 @@
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
+#include "tools/dev-layouts/SchoolMapPlaceDevLayouts.h"
 #include "tools/dev-layouts/SelectLoginDevLayouts.h"
 #include "tools/dev-layouts/MenuDevLayouts.h"
 #include "tools/dev-layouts/CardDevLayouts.h"
@@ -429,6 +430,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : guildMemberLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpSeasonLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : diceLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : schoolMapPlaceLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpResultLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpBattleLayouts()) layouts.push_back(std::move(layout));

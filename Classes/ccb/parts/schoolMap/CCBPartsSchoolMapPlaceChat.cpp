@@ -157,7 +157,8 @@ void CCBPartsSchoolMapPlaceChat::start() {
 void CCBPartsSchoolMapPlaceChat::endAnimation(const char* name) {
   if (m_started || !same(name, kWindowIn)) return;
   m_started = true;
-  nextSerif();
+  // Without lines the window waits: the first tap ends the chat.
+  if (!m_lines.empty()) nextSerif();
 }
 
 void CCBPartsSchoolMapPlaceChat::nextSerif() {
