@@ -25,6 +25,7 @@
 #include "data/master/school/MPlace.h"
 #include "data/master/school/MSerif.h"
 #include "data/work/SchoolDataWork.h"
+#include "engine/base/CCArray.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCDirector.h"
@@ -50,6 +51,18 @@ using Scene = CCBSceneSchoolMapPlace;
 constexpr int kPlace = 100;
 constexpr int kArea = 10;
 constexpr int kAppointmentId = 5;
+
+// The label under `node` showing `text`, or null.
+CCNode* findLabel(CCNode* node, const std::string& text) {
+  if (auto* label = dynamic_cast<CCLabelTTF*>(node)) {
+    if (text == label->getString()) return label;
+  }
+  CCArray* children = node ? node->getChildren() : nullptr;
+  for (unsigned int i = 0; children && i < children->count(); ++i) {
+    if (CCNode* found = findLabel(dynamic_cast<CCNode*>(children->objectAtIndex(i)), text)) return found;
+  }
+  return nullptr;
+}
 
 std::string running(CCBAnimationManager* manager) {
   const char* name = manager ? manager->getRunningSequenceName() : nullptr;
@@ -338,6 +351,21 @@ TEST_F(PlaceSceneTest, AOnePlaceAreaDisablesTheNextButtons) {
   ASSERT_NE(nullptr, scene);
   EXPECT_FALSE(scene->getFooter()->getRightButton()->isEnabled());
   EXPECT_FALSE(scene->getFooter()->getLeftButton()->isEnabled());
+}
+
+TEST_F(PlaceSceneTest, ALockedPlaceShowsItsOpenConditionAndNoStudents) {
+  MPlace locked = place(300, kArea, 50, "2000-01-01T00:00:00");
+  locked.dispNo = 4;
+  putText(locked.backgroundImagePath, "place");
+  testsupport::insertRow(locked);
+  record()->selectPlaceId = 300;
+  students(2, 300);
+  Scene* scene = enter();
+  ASSERT_NE(nullptr, scene);
+  EXPECT_EQ("Lock", running(scene->getAnimationManager()));
+  EXPECT_TRUE(scene->getStudents().empty());
+  CCLabelTTF* condition = dynamic_cast<CCLabelTTF*>(findLabel(scene, "Lv.50で解放"));
+  EXPECT_NE(nullptr, condition);
 }
 
 TEST_F(PlaceSceneTest, ASetRefreshFlagAsksForTheStatusBeforeBuilding) {
