@@ -19,6 +19,7 @@
 #include "data/master/character/MCharacter.h"
 #include "data/master/character/MCharacterStandImage.h"
 #include "data/master/school/MAppointment.h"
+#include "data/master/school/MAppointmentClearAnimation.h"
 #include "data/master/school/MArea.h"
 #include "data/master/school/MChat.h"
 #include "data/master/school/MChatAnimation.h"
@@ -308,6 +309,33 @@ TEST_F(PlaceSceneTest, APlainChatZoomsTheStudentInAndItsEndBringsTheSceneBackToI
   EXPECT_EQ(Scene::kStateIdle, scene->getState());
   EXPECT_EQ(nullptr, scene->getChat());
   EXPECT_FLOAT_EQ(1.0f, student->getScale());
+}
+
+TEST_F(PlaceSceneTest, AKeptAppointmentPlaysItsClearChatWithItsRewardsOnlyForItsOwnChat) {
+  MAppointmentClearAnimation clear;
+  clear.appointmentId = kAppointmentId;
+  clear.elapsedMinute = 0;
+  clear.chatAnimationGroupId = 400;
+  Data::SchoolDataWork().setMAppointmentClearAnimation(clear);
+  students(2);
+  Scene* scene = enter();
+  ASSERT_NE(nullptr, scene);
+  CCBPartsSchoolMapPlaceCharacter* student = scene->getStudents()[0].get();
+  Data::SchoolMapCharacterData data = student->getCharacterData();
+  Work::MapAppointment other { 2, kAppointmentId, "2020-06-15T08:00:00", kPlace };
+  scene->startAppointmentAfter(data, student, { { 10, 0, 300 } }, { other });
+  EXPECT_EQ(Scene::kStateIdle, scene->getState()) << "another student's appointment";
+  EXPECT_EQ(nullptr, scene->getChat());
+
+  Work::MapAppointment kept { data.chat.chatId, kAppointmentId, "2020-06-15T08:00:00", kPlace };
+  scene->startAppointmentAfter(data, student, { { 10, 0, 300 } }, { other, kept });
+  EXPECT_EQ(Scene::kStateChatOpening, scene->getState());
+  ASSERT_NE(nullptr, scene->getChat());
+  EXPECT_EQ("300ゴールド獲得!", scene->getChat()->createRewardText());
+  EXPECT_FALSE(student->getButton()->isEnabled());
+  testsupport::advanceSeconds(0.6f);
+  EXPECT_EQ(Scene::kStateChatShown, scene->getState());
+  EXPECT_EQ("もう約束がいっぱいみたい。", scene->getChat()->getMessageWindow()->getMessageText()->getMessage());
 }
 
 TEST_F(PlaceSceneTest, TheFooterMovesToTheNeighbouringPlacesAfterTheWipe) {
