@@ -13,6 +13,7 @@
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooter.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapPlaceCharacter.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapPlaceChat.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapPopupCharacter.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/ccb/scene/schoolMap/CCBSceneSchoolMapPlace.h"
 #include "Classes/ccb/scene/schoolMap/SchoolMapFeature.h"
@@ -361,6 +362,23 @@ TEST_F(PlaceSceneTest, TheFooterMovesToTheNeighbouringPlacesAfterTheWipe) {
     EXPECT_EQ(5002, SceneManager::getInstance()->getNextSceneId());
     scene->removeFromParent();
   }
+}
+
+TEST_F(PlaceSceneTest, TheFooterLeavesForTheMapAndOpensTheStudentList) {
+  LayoutBuilder().sequence("show", 0.2f).sequence("hide", 0.2f).root(LayoutNode("CCBPartsSchoolMapPopupCharacter"))
+      .writeTo(m_sandbox.bundle(), "CCBPartsSchoolMapPopupCharacter.ccbi");
+  students(1);
+  Scene* scene = enter();
+  ASSERT_NE(nullptr, scene);
+  scene->footerBtnClicked(static_cast<CCBPartsSchoolMapFooter::eFOOTER_ACTION>(11));
+  EXPECT_EQ(5000, SceneManager::getInstance()->getNextSceneId()) << "the map";
+  scene->footerBtnClicked(CCBPartsSchoolMapFooter::kActionStudents);
+  CCNode* popup = CCDirector::sharedDirector()->getRunningScene()->getChildByTag(Scene::kStudentListTag);
+  ASSERT_NE(nullptr, dynamic_cast<CCBPartsSchoolMapPopupCharacter*>(popup));
+  EXPECT_FALSE(scene->getFooter()->getStudentsButton()->isEnabled());
+  scene->schoolMapPopupCharacterClosePopupDelegate(dynamic_cast<CCBPartsSchoolMapPopupCharacter*>(popup));
+  EXPECT_EQ(nullptr, CCDirector::sharedDirector()->getRunningScene()->getChildByTag(Scene::kStudentListTag));
+  EXPECT_TRUE(scene->getFooter()->getStudentsButton()->isEnabled());
 }
 
 TEST_F(PlaceSceneTest, AOnePlaceAreaDisablesTheNextButtons) {
