@@ -30,6 +30,7 @@
 #include "engine/base/CCArray.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/RetainPtr.h"
+#include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
@@ -39,6 +40,7 @@
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/SceneTest.h"
 #include "tests/support/ScopedFileSandbox.h"
 #include "tools/dev-layouts/SchoolMapPlaceDevLayouts.h"
 
@@ -379,6 +381,30 @@ TEST_F(PlaceSceneTest, TheFooterLeavesForTheMapAndOpensTheStudentList) {
   scene->schoolMapPopupCharacterClosePopupDelegate(dynamic_cast<CCBPartsSchoolMapPopupCharacter*>(popup));
   EXPECT_EQ(nullptr, CCDirector::sharedDirector()->getRunningScene()->getChildByTag(Scene::kStudentListTag));
   EXPECT_TRUE(scene->getFooter()->getStudentsButton()->isEnabled());
+}
+
+TEST_F(PlaceSceneTest, OnAScreenTallerThanOnePointSevenTheBarsMoveApart) {
+  students(1);
+  const struct {
+    CCSize frame, design;
+    float shift;
+  } screens[] = { { CCSize(640, 1136), CCSize(320, 568), 32 }, { CCSize(640, 960), CCSize(320, 480), 0 } };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.design.height);
+    CCEGLView::sharedOpenGLView()->setFrameSize(screen.frame.width, screen.frame.height);
+    CCEGLView::sharedOpenGLView()->setDesignResolutionSize(screen.design.width, screen.design.height, kResolutionShowAll);
+    Scene* scene = enter();
+    ASSERT_NE(nullptr, scene);
+    using P = devlayouts::SchoolMapPlacePoints;
+    EXPECT_FLOAT_EQ(P::kHeaderY + screen.shift, scene->getHeader()->getPositionY());
+    EXPECT_FLOAT_EQ(P::kListIconY + screen.shift, scene->getAppointmentIcon()->getPositionY());
+    EXPECT_FLOAT_EQ(P::kFooterY - screen.shift, scene->getFooter()->getPositionY());
+    EXPECT_FLOAT_EQ(P::kScrollY - screen.shift, scene->getScrollView()->getPositionY());
+    scene->removeFromParent();
+  }
+  CCEGLView::sharedOpenGLView()->setFrameSize(testsupport::kTallFrame.width, testsupport::kTallFrame.height);
+  CCEGLView::sharedOpenGLView()->setDesignResolutionSize(testsupport::kTallDesign.width, testsupport::kTallDesign.height,
+                                                         kResolutionShowAll);
 }
 
 TEST_F(PlaceSceneTest, AOnePlaceAreaDisablesTheNextButtons) {
