@@ -14,6 +14,7 @@
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapPlaceCharacter.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapPlaceChat.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapPopupCharacter.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapWeatherControl.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/ccb/scene/schoolMap/CCBSceneSchoolMapPlace.h"
 #include "Classes/ccb/scene/schoolMap/SchoolMapFeature.h"
@@ -438,6 +439,26 @@ TEST_F(PlaceSceneTest, ALockedPlaceShowsItsOpenConditionAndNoStudents) {
   EXPECT_TRUE(scene->getStudents().empty());
   CCLabelTTF* condition = dynamic_cast<CCLabelTTF*>(findLabel(scene, "Lv.50で解放"));
   EXPECT_NE(nullptr, condition);
+}
+
+TEST_F(PlaceSceneTest, OnlyAPlaceWithWeatherHoldsTheWeatherPart) {
+  MPlace rainy = place(300, kArea, 1, "2000-01-01T00:00:00");
+  rainy.dispNo = 4;
+  rainy.weatherFlg = 1;
+  putText(rainy.backgroundImagePath, "place");
+  testsupport::insertRow(rainy);
+  for (int placeId : { kPlace, 300 }) {
+    SCOPED_TRACE(placeId);
+    record()->selectPlaceId = placeId;
+    students(1, placeId);
+    Scene* scene = enter();
+    ASSERT_NE(nullptr, scene);
+    CCNode* weather = scene->getWeatherNode();
+    const bool held = weather->getChildrenCount() == 1 &&
+                      dynamic_cast<CCBPartsSchoolMapWeatherControl*>(weather->getChildren()->objectAtIndex(0));
+    EXPECT_EQ(placeId == 300, held);
+    scene->removeFromParent();
+  }
 }
 
 TEST_F(PlaceSceneTest, ASetRefreshFlagAsksForTheStatusBeforeBuilding) {
