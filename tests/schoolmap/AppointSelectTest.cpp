@@ -41,29 +41,7 @@ class AppointSelectTest : public SchoolMapTest {
  protected:
   void SetUp() override {
     SchoolMapTest::SetUp();
-    LayoutNode root("CCBPartsSchoolAppointSelectBase");
-    for (int n = 1; n <= 4; ++n) {
-      const std::string k = std::to_string(n);
-      LayoutNode row("CCNode");
-      row.member("ccbApoointNode" + k + "_", kCCBTargetTypeDocumentRoot).position(160, 400 - 80 * n);
-      LayoutNode title("CCLabelTTF");
-      title.member("ccbAppointTitle" + k + "_", kCCBTargetTypeDocumentRoot).propText("string", "laid out");
-      LayoutNode reward("CCLabelTTF");
-      reward.member("ccbAppointReward" + k + "_", kCCBTargetTypeDocumentRoot).propText("string", "");
-      LayoutNode button("CCBPartsButtonSoundTap");
-      button.member("ccbAppointButton" + k + "_", kCCBTargetTypeDocumentRoot)
-          .tag(n)
-          .propSize("preferedSize", 200, 60, kCCBSizeTypeAbsolute)
-          .propBlockCCControl("ccControl", "pressedSelect:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-      row.child(title).child(reward).child(button);
-      root.child(row);
-    }
-    LayoutBuilder builder;
-    for (const char* name : { "AppointSelect1", "AppointSelect2", "AppointSelect3", "AppointSelect4",
-                              "AppointSelectAll_IN", "AppointSelectAll_OUT", "AppointSelectAll_LOOP" }) {
-      builder.sequence(name, 0.2f);
-    }
-    builder.root(root).writeTo(m_sandbox.bundle(), "CCBPartsSchoolAppointSelectBase.ccbi");
+    writeAppointSelectLayout(m_sandbox.bundle());
 
     testsupport::createMasterTable<MAppointmentTime>();
     testsupport::createMasterTable<MChatAppointment>();

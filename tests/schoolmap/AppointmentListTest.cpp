@@ -219,17 +219,7 @@ TEST_F(AppointmentListTest, AMissingChatLeavesTheNameEmpty) {
 }
 
 TEST_F(AppointmentListTest, TheAcceptanceBodyTellsTheTimesAndWhereToMeet) {
-  LayoutNode body("CCBPartsContainerAppointmentAccept");
-  LayoutNode sub = layoutMember("CCNode", "ccbSubPostionNode_");
-  sub.contentSize(10, 30)
-      .child(layoutMember("CCScale9Sprite", "ccbSubPostion9Sprite_", 0, 0))
-      .child(layoutLabel("ccbSubPostionArea_", 2, 0))
-      .child(layoutLabel("ccbSubPostionPlace_", 60, 0));
-  body.child(layoutLabel("ccbLabelAppointmentEndTime_"))
-      .child(layoutLabel("ccbLabelCharacterEndTime_"))
-      .child(layoutMember("CCNode", "ccbPostionNode_"))
-      .child(sub);
-  LayoutBuilder().root(body).writeTo(m_sandbox.bundle(), "CCBPartsContainerAppointmentAccept.ccbi");
+  writeAppointmentAcceptLayout(m_sandbox.bundle());
 
   engine::RetainPtr<CCBPartsContainerAppointmentAccept> known(CCBPartsContainerAppointmentAccept::createFromCCB());
   ASSERT_NE(nullptr, known.get());

@@ -60,28 +60,7 @@ class PlaceCharacterTest : public SchoolMapTest {
  protected:
   void SetUp() override {
     SchoolMapTest::SetUp();
-    const testsupport::TempDir& bundle = m_sandbox.bundle();
-    LayoutNode balloon = layoutMember("CCNode", "ccbNodeLightChat");
-    LayoutNode text = layoutMember("CCLabelTTF", "ccbLabelLightChat");
-    text.propText("string", "");
-    balloon.child(layoutMember("CCSprite", "ccbSpriteLightChat")).child(text);
-    LayoutNode button("CCControlButton");
-    button.member("ccbCtlButtonCharacter", kCCBTargetTypeDocumentRoot)
-        .position(160, 200)
-        .propSize("preferedSize", 100, 200, kCCBSizeTypeAbsolute)
-        .propBlockCCControl("ccControl", "pressedCharacter:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-    LayoutNode root("CCBPartsSchoolMapPlaceCharacter");
-    root.child(balloon)
-        .child(testsupport::documentSubFile("ccbPartsSchoolMapChatIcon", "CCBPartsSchoolMapChatIcon.ccbi"))
-        .child(layoutMember("CCNode", "ccbNodeCharacter"))
-        .child(button);
-    LayoutBuilder().sequence("FukidashiIn", 0.3f).sequence("FukidashiOut", 0.3f).sequence("Default Timeline", 0.1f)
-        .root(root).writeTo(bundle, "CCBPartsSchoolMapPlaceCharacter.ccbi");
-    LayoutNode icon("CCBPartsSchoolMapChatIcon");
-    for (const char* name : { "ccbSpriteIconChat", "ccbSpriteIconAppointment", "ccbSpriteChip" }) icon.child(layoutMember("CCSprite", name));
-    LayoutBuilder iconBuilder;
-    for (const char* name : { "chatFadeIn", "chatFadeOut", "appointmentFadeIn", "appointmentFadeOut" }) iconBuilder.sequence(name, 0.2f);
-    iconBuilder.root(icon).writeTo(bundle, "CCBPartsSchoolMapChatIcon.ccbi");
+    writePlaceCharacterLayouts(m_sandbox.bundle());
 
     testsupport::createMasterTable<MSerif>();
     testsupport::createMasterTable<MChatAppointment>();

@@ -2,6 +2,7 @@
 #include "tests/schoolmap/SchoolMapTestSupport.h"
 
 #include <cstring>
+#include <string>
 
 #include "Classes/Work/UserRowStore.h"
 #include "Classes/core/GameDataManager.h"
@@ -175,6 +176,89 @@ Data::SchoolMapGameData* SchoolMapTest::record() {
 void SchoolMapTest::pumpAnswer(int rounds) {
   pump(rounds);
   Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+}
+
+void writePlaceCharacterLayouts(const testsupport::TempDir& folder) {
+  using testsupport::LayoutBuilder;
+  using testsupport::LayoutNode;
+  LayoutNode balloon = layoutMember("CCNode", "ccbNodeLightChat");
+  LayoutNode text = layoutMember("CCLabelTTF", "ccbLabelLightChat");
+  text.propText("string", "");
+  balloon.child(layoutMember("CCSprite", "ccbSpriteLightChat")).child(text);
+  LayoutNode button("CCControlButton");
+  button.member("ccbCtlButtonCharacter", kCCBTargetTypeDocumentRoot)
+      .position(160, 200)
+      .propSize("preferedSize", 100, 200, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedCharacter:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsSchoolMapPlaceCharacter");
+  root.child(balloon)
+      .child(testsupport::documentSubFile("ccbPartsSchoolMapChatIcon", "CCBPartsSchoolMapChatIcon.ccbi"))
+      .child(layoutMember("CCNode", "ccbNodeCharacter"))
+      .child(button);
+  LayoutBuilder().sequence("FukidashiIn", 0.3f).sequence("FukidashiOut", 0.3f).sequence("Default Timeline", 0.1f)
+      .root(root).writeTo(folder, "CCBPartsSchoolMapPlaceCharacter.ccbi");
+  LayoutNode icon("CCBPartsSchoolMapChatIcon");
+  for (const char* name : { "ccbSpriteIconChat", "ccbSpriteIconAppointment", "ccbSpriteChip" }) icon.child(layoutMember("CCSprite", name));
+  LayoutBuilder iconBuilder;
+  for (const char* name : { "chatFadeIn", "chatFadeOut", "appointmentFadeIn", "appointmentFadeOut" }) iconBuilder.sequence(name, 0.2f);
+  iconBuilder.root(icon).writeTo(folder, "CCBPartsSchoolMapChatIcon.ccbi");
+}
+
+void writeAppointSelectLayout(const testsupport::TempDir& folder) {
+  using testsupport::LayoutBuilder;
+  using testsupport::LayoutNode;
+  LayoutNode root("CCBPartsSchoolAppointSelectBase");
+  for (int n = 1; n <= 4; ++n) {
+    const std::string k = std::to_string(n);
+    LayoutNode row("CCNode");
+    row.member("ccbApoointNode" + k + "_", kCCBTargetTypeDocumentRoot).position(160, 400 - 80 * n);
+    LayoutNode title("CCLabelTTF");
+    title.member("ccbAppointTitle" + k + "_", kCCBTargetTypeDocumentRoot).propText("string", "laid out");
+    LayoutNode reward("CCLabelTTF");
+    reward.member("ccbAppointReward" + k + "_", kCCBTargetTypeDocumentRoot).propText("string", "");
+    LayoutNode button("CCBPartsButtonSoundTap");
+    button.member("ccbAppointButton" + k + "_", kCCBTargetTypeDocumentRoot)
+        .tag(n)
+        .propSize("preferedSize", 200, 60, kCCBSizeTypeAbsolute)
+        .propBlockCCControl("ccControl", "pressedSelect:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+    row.child(title).child(reward).child(button);
+    root.child(row);
+  }
+  LayoutBuilder builder;
+  for (const char* name : { "AppointSelect1", "AppointSelect2", "AppointSelect3", "AppointSelect4",
+                            "AppointSelectAll_IN", "AppointSelectAll_OUT", "AppointSelectAll_LOOP" }) {
+    builder.sequence(name, 0.2f);
+  }
+  builder.root(root).writeTo(folder, "CCBPartsSchoolAppointSelectBase.ccbi");
+}
+
+void writeAppointmentAcceptLayout(const testsupport::TempDir& folder) {
+  using testsupport::LayoutBuilder;
+  using testsupport::LayoutNode;
+  LayoutNode body("CCBPartsContainerAppointmentAccept");
+  LayoutNode sub = layoutMember("CCNode", "ccbSubPostionNode_");
+  sub.contentSize(10, 30)
+      .child(layoutMember("CCScale9Sprite", "ccbSubPostion9Sprite_", 0, 0))
+      .child(layoutLabel("ccbSubPostionArea_", 2, 0))
+      .child(layoutLabel("ccbSubPostionPlace_", 60, 0));
+  body.child(layoutLabel("ccbLabelAppointmentEndTime_"))
+      .child(layoutLabel("ccbLabelCharacterEndTime_"))
+      .child(layoutMember("CCNode", "ccbPostionNode_"))
+      .child(sub);
+  LayoutBuilder().root(body).writeTo(folder, "CCBPartsContainerAppointmentAccept.ccbi");
+}
+
+void writeMessageWindowLayout(const testsupport::TempDir& folder) {
+  using testsupport::LayoutBuilder;
+  using testsupport::LayoutNode;
+  LayoutNode window("CCBPartsNovelMsgWindow");
+  window.child(layoutMember("CCSprite", "ccbSpriteTextBg"))
+      .child(layoutMember("CCSprite", "ccbNameBackSprite"))
+      .child(layoutLabel("ccbLabelName"))
+      .child(layoutMember("CCBPartsMessageText", "ccbMessageText"))
+      .child(layoutMember("CCSprite", "ccbVoiceMarkSprite"));
+  LayoutBuilder().sequence("In", 0.2f).sequence("Idle", 0.5f).sequence("Out", 0.2f).sequence("typeOpacity", 0.2f)
+      .root(window).writeTo(folder, "CCBPartsNovelMsgWindow.ccbi");
 }
 
 }  // namespace schoolmaptest

@@ -10,6 +10,7 @@
 #include "tests/api/ApiTestSupport.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/TempDir.h"
 
 namespace schoolmaptest {
 
@@ -25,6 +26,19 @@ testsupport::LayoutNode layoutMember(const char* className, const std::string& n
 testsupport::LayoutNode layoutLabel(const std::string& name, float x = 0, float y = 0);
 // A 60 × 40 control button of that tag calling `selector` on touch-up.
 testsupport::LayoutNode layoutButton(const std::string& name, const char* selector, int tag, float x, float y);
+
+// "CCBPartsSchoolMapPlaceCharacter.ccbi" (balloon, status icon, figure node, a 100 × 200 button at
+// (160, 200) and the balloon timelines) and "CCBPartsSchoolMapChatIcon.ccbi", into `folder`.
+void writePlaceCharacterLayouts(const testsupport::TempDir& folder);
+// "CCBPartsSchoolAppointSelectBase.ccbi": four rows at (160, 400 − 80·n) whose titles read "laid
+// out", each with a 200 × 60 button of tag n, and the choice's timelines.
+void writeAppointSelectLayout(const testsupport::TempDir& folder);
+// "CCBPartsContainerAppointmentAccept.ccbi": both time labels, the position node and a sub-position
+// node 10 wide holding the nine-slice, the area label at x 2 and the place label at x 60.
+void writeAppointmentAcceptLayout(const testsupport::TempDir& folder);
+// The story message window "CCBPartsNovelMsgWindow.ccbi" (its sprites, name label and message
+// text, without icons) with its timelines.
+void writeMessageWindowLayout(const testsupport::TempDir& folder);
 
 struct Answers : Work::SchoolWorkDelegate {
   std::vector<std::string> events;

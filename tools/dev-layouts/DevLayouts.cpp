@@ -33,6 +33,7 @@
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
+#include "tools/dev-layouts/SchoolMapPlaceDevLayouts.h"
 #include "tools/dev-layouts/SelectLoginDevLayouts.h"
 #include "tools/dev-layouts/MenuDevLayouts.h"
 #include "tools/dev-layouts/CardDevLayouts.h"
@@ -431,6 +432,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : guildMemberLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpSeasonLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : diceLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : schoolMapPlaceLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpResultLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpBattleLayouts()) layouts.push_back(std::move(layout));

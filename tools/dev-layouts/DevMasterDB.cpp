@@ -66,6 +66,16 @@
 #include "data/master/school/MDailyMission.h"
 #include "data/master/school/MDailyMissionCondition.h"
 #include "data/master/school/MDailyNovel.h"
+#include "data/master/school/MArea.h"
+#include "data/master/school/MChat.h"
+#include "data/master/school/MChatAnimation.h"
+#include "data/master/school/MChatDetail.h"
+#include "data/master/school/MMap.h"
+#include "data/master/school/MMapWeather.h"
+#include "data/master/school/MNormalTimeZone.h"
+#include "data/master/school/MPlace.h"
+#include "data/master/school/MSerif.h"
+#include "data/master/school/MWeather.h"
 #include "data/master/school/MMainMissionCondition.h"
 #include "data/master/school/MMissionConditionType.h"
 #include "data/master/school/MMissionReward.h"
@@ -186,7 +196,11 @@ bool writeMasterDB(const std::string& folder) {
                        // the dice event's raise card screen and story list: the raise card, its ladders,
                        // levels and copies, and the event's main and students' novels.
                        && createTables<MRaiseCard, MRaiseCardPoint, MRaiseLevel, MRaiseLevelDistributionCount,
-                                       MDicegameNovel, MDicegameCharacterNovel>();
+                                       MDicegameNovel, MDicegameCharacterNovel>()
+                       // the school map's place: zones, map, area, places, the students' chats,
+                       // their lines and idle lines, and the weather.
+                       && createTables<MNormalTimeZone, MMap, MArea, MPlace, MChat, MChatDetail, MChatAnimation,
+                                       MSerif, MWeather, MMapWeather>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -38,6 +38,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   GuildMemberDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
   DiceDevLayouts.cpp
+  SchoolMapPlaceDevLayouts.cpp
   PvpDeckDevLayouts.cpp
   RaidDeckDevLayouts.cpp
 )
