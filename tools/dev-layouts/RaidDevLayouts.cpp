@@ -360,6 +360,19 @@ LayoutBuilder preparationScene(const char* className) {
   return LayoutBuilder().root(root);
 }
 
+// The appeared-boss list: the inner header over the list's container.
+LayoutBuilder appearedBossListScene(const char* className) {
+  using S = RaidDevPreparationScene;
+  LayoutNode container = memberOf("CCNode", "ccbNodeContainer_", 0, S::kScrollY);
+  container.contentSize(kDesignWidth, S::kScrollHeight);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 30, 60))
+      .child(container)
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, S::kHeaderY));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
@@ -414,6 +427,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
       preparationNavigationRow("CCBPartsRaidCellPreparationTwoButtons") },
     { "CCBSceneRaidPreparation.ccbi", preparationScene("CCBSceneRaidPreparation") },
     { "CCBSceneRaidReversePreparation.ccbi", preparationScene("CCBSceneRaidReversePreparation") },
+    { "CCBSceneRaidApperedBossList.ccbi", appearedBossListScene("CCBSceneRaidApperedBossList") },
+    { "CCBSceneRaidReverseAppearedBossList.ccbi", appearedBossListScene("CCBSceneRaidReverseAppearedBossList") },
   };
   for (auto& layout : raidDeckLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : raidBossLayouts()) layouts.push_back(std::move(layout));
