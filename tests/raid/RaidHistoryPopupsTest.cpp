@@ -42,11 +42,6 @@ class RaidHistoryPopupsTest : public RaidPreparationTest {
     RaidPreparationTest::SetUp();
     RaidFeature::registerFeature();
   }
-  void TearDown() override {
-    PopupPanels::clear();
-    CCBPartsListPopupTableView::resetRowContents();
-    RaidPreparationTest::TearDown();
-  }
 
   static CCScene* running() { return CCDirector::sharedDirector()->getRunningScene(); }
 

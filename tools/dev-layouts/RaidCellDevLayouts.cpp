@@ -299,6 +299,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
     { "CCBPartsRaidCellGetRewardButton.ccbi", getRewardButton() },
     { "CCBPartsRaidCellRaidPoint.ccbi", raidPoint() },
     { "CCBPartsRaidCellResultTwoButtons.ccbi", resultTwoButtons() },
+    { "CCBPartsRaidReverseCellResultTwoButtons.ccbi", resultTwoButtons() },
     { "CCBPartsContainerRaidPtGet.ccbi", raidPtGet() },
     { "CCBPartsContainerRaidPtAchieve.ccbi", raidPtAchieve() },
     { "CCBPartsRaidRewardList.ccbi", rewardList() },

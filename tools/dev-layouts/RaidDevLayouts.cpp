@@ -360,6 +360,21 @@ LayoutBuilder preparationScene(const char* className) {
   return LayoutBuilder().root(root);
 }
 
+// The boss result: the preparation's scroll place, inner header and battle-history button.
+LayoutBuilder resultScene(const char* className) {
+  using S = RaidDevPreparationScene;
+  LayoutNode scroll = memberOf("CCNode", "ccbScrollNode_", 0, S::kScrollY);
+  scroll.contentSize(kDesignWidth, S::kScrollHeight);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(50, 40, 30))
+      .child(scroll)
+      .child(button("CCBPartsButtonSoundTap", "ccbBtnBattleHistory_", "battleHistoryClicked:", 0, S::kHistoryX,
+                    S::kHistoryY, 80, 30))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, S::kHeaderY));
+  return LayoutBuilder().root(root);
+}
+
 // The appeared-boss list: the inner header over the list's container.
 LayoutBuilder appearedBossListScene(const char* className) {
   using S = RaidDevPreparationScene;
@@ -427,6 +442,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
       preparationNavigationRow("CCBPartsRaidCellPreparationTwoButtons") },
     { "CCBSceneRaidPreparation.ccbi", preparationScene("CCBSceneRaidPreparation") },
     { "CCBSceneRaidReversePreparation.ccbi", preparationScene("CCBSceneRaidReversePreparation") },
+    { "CCBSceneRaidBossResult.ccbi", resultScene("CCBSceneRaidBossResult") },
+    { "CCBSceneRaidReverseBossResult.ccbi", resultScene("CCBSceneRaidReverseBossResult") },
     { "CCBSceneRaidApperedBossList.ccbi", appearedBossListScene("CCBSceneRaidApperedBossList") },
     { "CCBSceneRaidReverseAppearedBossList.ccbi", appearedBossListScene("CCBSceneRaidReverseAppearedBossList") },
   };

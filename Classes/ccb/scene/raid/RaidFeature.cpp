@@ -9,6 +9,7 @@
 #include "Classes/ccb/parts/raid/cell/CCBPartsCellRaidSubjugationHistory.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidApperedBossList.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidBoss.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidBossResult.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/RaidBossResources.h"
@@ -17,6 +18,7 @@
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSelectCard.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSkill.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseAppearedBossList.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseBossResult.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckForm.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSelectCard.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSkill.h"
@@ -95,6 +97,8 @@ void RaidFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneRaidPreparationBuilderLoader>("CCBSceneRaidPreparation");
   SceneLoaderRegistry::add<CCBSceneRaidReversePreparationBuilderLoader>("CCBSceneRaidReversePreparation");
   SceneLoaderRegistry::add<CCBSceneRaidBossBuilderLoader>("CCBSceneRaidBoss");
+  SceneLoaderRegistry::add<CCBSceneRaidBossResultBuilderLoader>("CCBSceneRaidBossResult");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseBossResultBuilderLoader>("CCBSceneRaidReverseBossResult");
   SceneLoaderRegistry::add<CCBSceneRaidApperedBossListBuilderLoader>("CCBSceneRaidApperedBossList");
   SceneLoaderRegistry::add<CCBSceneRaidReverseAppearedBossListBuilderLoader>("CCBSceneRaidReverseAppearedBossList");
   RaidBossResources::registerWith(SceneInterceptManager::sharedManager());
