@@ -69,7 +69,8 @@ struct RaidDevPreparationScene {
 // "CCBPartsRaidCellPreparationAttackButton", "CCBPartsRaidCellPreparationReliefTwoButtons" and
 // "CCBPartsRaidCellPreparationTwoButtons" with the rescue forms of the attack and navigation rows;
 // the preparation scenes "CCBSceneRaidPreparation" and "CCBSceneRaidReversePreparation"; the
-// boss results "CCBSceneRaidBossResult" and "CCBSceneRaidReverseBossResult" (laid out as the
+// tops "CCBSceneRaidTop" and "CCBSceneRaidReverseTop" (the web view's area in the preparation's
+// scroll place), the boss results "CCBSceneRaidBossResult" and "CCBSceneRaidReverseBossResult" (laid out as the
 // preparation), the appeared-boss lists "CCBSceneRaidApperedBossList" and "CCBSceneRaidReverseAppearedBossList"
 // (the inner header over a container in the preparation's scroll place).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();

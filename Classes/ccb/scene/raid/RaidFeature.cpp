@@ -14,6 +14,7 @@
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/RaidBossResources.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidTop.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckForm.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSelectCard.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSkill.h"
@@ -25,6 +26,7 @@
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuest.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuestSelect.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseTop.h"
 #include "Classes/popup/PopupPanels.h"
 #include "engine/base/CCValue.h"
 
@@ -97,6 +99,8 @@ void RaidFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneRaidPreparationBuilderLoader>("CCBSceneRaidPreparation");
   SceneLoaderRegistry::add<CCBSceneRaidReversePreparationBuilderLoader>("CCBSceneRaidReversePreparation");
   SceneLoaderRegistry::add<CCBSceneRaidBossBuilderLoader>("CCBSceneRaidBoss");
+  SceneLoaderRegistry::add<CCBSceneRaidTopBuilderLoader>("CCBSceneRaidTop");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseTopBuilderLoader>("CCBSceneRaidReverseTop");
   SceneLoaderRegistry::add<CCBSceneRaidBossResultBuilderLoader>("CCBSceneRaidBossResult");
   SceneLoaderRegistry::add<CCBSceneRaidReverseBossResultBuilderLoader>("CCBSceneRaidReverseBossResult");
   SceneLoaderRegistry::add<CCBSceneRaidApperedBossListBuilderLoader>("CCBSceneRaidApperedBossList");
