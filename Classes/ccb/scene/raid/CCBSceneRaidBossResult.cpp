@@ -8,7 +8,6 @@
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
-#include "Classes/ccb/parts/popup/CCBPartsPopupGift.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellBoss.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellDamageRanking.h"
@@ -21,7 +20,7 @@
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsContainerRaidPtAchieve.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsContainerRaidPtGet.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidRewardList.h"
-#include "Classes/ccb/parts/raid/preparation_result/RaidPreparationRules.h"
+#include "Classes/ccb/parts/raid/preparation_result/RaidPointPopups.h"
 #include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseCellBoss.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/core/GameDataManager.h"
@@ -222,20 +221,7 @@ void CCBSceneRaidBossResult::draw() {
 }
 
 void CCBSceneRaidBossResult::showRaidPointPopup() {
-  const Work::APIRaidBossExecuteParam& result = battle();
-  CCBPartsPopupMaster* popup = PopupUtil::singleButtonPopup(kClose, "", PopupUtil::kSmallPopup, this);
-  if (!popup) return;
-  popup->setTag(Rules::kTagRaidPointPopup);
-  if (CCBPartsContainerRaidPtGet* body = CCBPartsContainerRaidPtGet::createFromCCB(m_variant.pointsLayout)) {
-    CCBPartsContainerRaidPtGet::TRaidPtGet values;
-    values.damage = result.thisTimeDamage;
-    values.getPoint = result.getSubjugationPoint;
-    values.beforePoint = RaidPreparationRules::pointsBefore(result);
-    values.totalPoint = result.subjugationPoint;
-    body->setRaidPtGet(values);
-    popup->setContainer(body);
-  }
-  RaidCellSupport::addToRunningScene(popup);
+  RaidPointPopups::showPointsEarned(battle(), m_variant.pointsLayout, Rules::kTagRaidPointPopup, this);
 }
 
 bool CCBSceneRaidBossResult::dispSubjugationPointCompReward() {
@@ -244,17 +230,8 @@ bool CCBSceneRaidBossResult::dispSubjugationPointCompReward() {
   if (m_chain.next(false, &index) != Rules::Next::kAchievement || index >= rewards.size()) {
     return showOpenQuestPopup();
   }
-  const Work::SubjugationPointCompReward reward = rewards[index];
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup(kReceive, kClose, "", PopupUtil::kSmallPopup, this);
-  if (!popup) return false;
-  popup->setTag(Rules::kTagAchievementPopup);
-  if (CCBPartsContainerRaidPtAchieve* body = CCBPartsContainerRaidPtAchieve::createFromCCB(m_variant.achieveLayout)) {
-    body->setAchievePoint(static_cast<unsigned>(reward.rewardTargetPoint > 0 ? reward.rewardTargetPoint : 0));
-    body->setTitleTextType(reward.rewardTargetType == kRewardTypeCircle, m_variant.reverse);
-    popup->setContainer(body);
-  }
-  RaidCellSupport::addToRunningScene(popup);
-  return true;
+  return RaidPointPopups::showAchievement(rewards[index], m_variant.achieveLayout, m_variant.reverse,
+                                          Rules::kTagAchievementPopup, this) != nullptr;
 }
 
 bool CCBSceneRaidBossResult::showOpenQuestPopup() {
@@ -273,9 +250,7 @@ bool CCBSceneRaidBossResult::showOpenQuestPopup() {
 void CCBSceneRaidBossResult::closePopup() { dispSubjugationPointCompReward(); }
 
 void CCBSceneRaidBossResult::pressedPopupPositiveButton(CCBPartsPopupMaster* /*popup*/) {
-  CCBPartsPopupMaster* gift = PopupUtil::giftPopup(this);
-  if (auto* presents = dynamic_cast<Zorvik::CCB::Parts::Popup::CCBPartsPopupGift*>(gift)) presents->reAccessGiftUnOpen();
-  RaidCellSupport::addToRunningScene(gift);
+  RaidPointPopups::openPresentBox(this);
 }
 
 void CCBSceneRaidBossResult::pressedPopupNegativeButton(CCBPartsPopupMaster* popup) {

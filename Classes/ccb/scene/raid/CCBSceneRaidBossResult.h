@@ -45,9 +45,7 @@ class CCBSceneRaidBossResult : public CCLayer,
 
   static constexpr float kWidth = 320;
   static constexpr float kTallGrowth = 64;
-  static constexpr int kRewardTypeCircle = 2;
   static constexpr const char* kClose = "閉じる";
-  static constexpr const char* kReceive = "受け取る";
   static constexpr const char* kUnlockedFormat = "%sが解放されました。";
 
   static CCBSceneRaidBossResult* create(CCNode* parent, CCBReader* reader);
