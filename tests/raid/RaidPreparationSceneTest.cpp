@@ -10,6 +10,7 @@
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupGift.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/raid/CCBPartsPopupRaidCampaignsList.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellBoss.h"
 #include "Classes/ccb/parts/raid/deck/CCBPartsRaidCellDeckForm.h"
 #include "Classes/ccb/parts/raid/deck/CCBPartsRaidDeckFrontGroup.h"
@@ -19,6 +20,7 @@
 #include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseCellDeckForm.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
+#include "Classes/ccb/scene/raid/RaidFeature.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
@@ -341,15 +343,20 @@ TEST_F(RaidPreparationSceneTest, TheAutoFormationPickerSortsTheSavedPartyAndRelo
 }
 
 TEST_F(RaidPreparationSceneTest, TheHistoryButtonAsksForTheCampaignListAndBackGoesToThePreviousScene) {
+  RaidFeature::registerFeature();
   visit(false, false);
   CCBSceneRaidPreparation* screen = open(14011);
   ASSERT_NE(nullptr, screen);
   settle();
   closePopups();
-  // The campaign list's panel belongs to the battle history popups, which register it.
-  const size_t asked = engine::LogRecorder::getInstance()->countContaining("CCBPartsPopupRaidCampaignsList");
+  replyOk(Work::RaidWork::kApiHistoryDetailGet, "\"raidBattleHistoryDetailList\":[]");
   tap(screen->getBattleHistoryButton());
-  EXPECT_EQ(asked + 1, engine::LogRecorder::getInstance()->countContaining("CCBPartsPopupRaidCampaignsList"));
+  ASSERT_NE(nullptr, dynamic_cast<CCBPartsPopupRaidCampaignsList*>(popups().empty() ? nullptr : popups().front()));
+  answer();
+  CCDictionary* body = bodyOf(pathOf(Work::RaidWork::kApiHistoryDetailGet));
+  ASSERT_NE(nullptr, body) << "the list asks for the boss battle's attacks";
+  EXPECT_EQ(kPreparationBattle, static_cast<int>(apitest::numberOf(body, "raidBattleId")));
+  closePopups();
   m_asked.clear();
   screen->backButtonClicked(nullptr);
   EXPECT_EQ((std::vector<int> { 14011 }), m_asked);

@@ -5,10 +5,12 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/RaidWork.h"
+#include "Classes/ccb/parts/popup/CCBPartsListPopupTableView.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/popup/PopupFeature.h"
+#include "Classes/popup/PopupPanels.h"
 #include "data/master/item/MConsumeItem.h"
 #include "data/master/item/MConsumeItemEffect.h"
 #include "data/master/raid/MRaidData.h"
@@ -57,6 +59,9 @@ void RaidPreparationTest::SetUp() {
 
 void RaidPreparationTest::TearDown() {
   SceneManager::getInstance()->setInterceptHandler(nullptr);
+  // Panels and rows a feature registered stay with the test that registered them.
+  PopupPanels::clear();
+  CCBPartsListPopupTableView::resetRowContents();
   FeatureServices::get().reset();
   RaidTest::TearDown();
 }

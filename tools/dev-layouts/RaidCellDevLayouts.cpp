@@ -249,6 +249,46 @@ LayoutBuilder appearedBossItem() {
   return rooted(root);
 }
 
+// A 270 x 84 row of the defeat history (the rescue form is of the same class).
+LayoutBuilder subjugationHistoryRow() {
+  LayoutNode root("CCBPartsCellRaidSubjugationHistory");
+  root.contentSize(270, 84)
+      .child(memberOf("CCNode", "ccbTouchableCell", 135, 42).contentSize(270, 84))
+      .child(memberOf("CCSprite", "ccbRaidBossIcon", 35, 42))
+      .child(memberOf("CCSprite", "ccbBattleFailedBadge", 240, 60))
+      .child(memberOf("CCSprite", "ccbBattleSuccessBadge", 240, 60))
+      .child(textLabel("ccbRaidBossName", 120, 70))
+      .child(textLabel("ccbRaidBossLevel", 80, 70))
+      .child(textLabel("ccbDiscovererName", 120, 50))
+      .child(textLabel("ccbSubjugationDateTime", 200, 30))
+      .child(textLabel("ccbMVPUserName", 120, 10));
+  return rooted(root);
+}
+
+// A 270 x 64 row of a battle's attacks.
+LayoutBuilder campaignsRow() {
+  LayoutNode root("CCBPartsCellRaidCampaigns");
+  root.contentSize(270, 64)
+      .child(memberOf("CCNode", "ccbTouchableCell", 135, 32).contentSize(270, 64))
+      .child(memberOf("CCBPartsThumb", "ccbUserThumbnail", 32, 32).contentSize(60, 60))
+      .child(textLabel("ccbUserName", 120, 50))
+      .child(textLabel("ccbUserLevel", 80, 50))
+      .child(textLabel("ccbUserAttackDamage", 120, 30))
+      .child(textLabel("ccbUserAttackDateTime", 200, 10));
+  return rooted(root);
+}
+
+// The raid top and quest list buttons, side by side in a 300 x 50 strip.
+LayoutBuilder topAndQuest() {
+  LayoutNode root("CCBPartsRaidTopAndQuest");
+  root.contentSize(Cell::kWidth, 50)
+      .child(button("CCControlButton", "", "eventTopBtnClicked:", 0, Cell::kLeftX, 25, Cell::kButtonWidth,
+                    Cell::kButtonHeight))
+      .child(button("CCControlButton", "", "eventQuestBtnClicked:", 1, Cell::kRightX, 25, Cell::kButtonWidth,
+                    Cell::kButtonHeight));
+  return rooted(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
@@ -259,6 +299,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
     { "CCBPartsRaidCellGetRewardButton.ccbi", getRewardButton() },
     { "CCBPartsRaidCellRaidPoint.ccbi", raidPoint() },
     { "CCBPartsRaidCellResultTwoButtons.ccbi", resultTwoButtons() },
+    { "CCBPartsRaidReverseCellResultTwoButtons.ccbi", resultTwoButtons() },
     { "CCBPartsContainerRaidPtGet.ccbi", raidPtGet() },
     { "CCBPartsContainerRaidPtAchieve.ccbi", raidPtAchieve() },
     { "CCBPartsRaidRewardList.ccbi", rewardList() },
@@ -281,6 +322,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidCellLayouts() {
     { "CCBPartsContainerRaidReversePtAchieve.ccbi", raidPtAchieve() },
     { "CCBPartsRaidAppearedBossItem.ccbi", appearedBossItem() },
     { "CCBPartsRaidReverseAppearedBossItem.ccbi", appearedBossItem() },
+    { "CCBPartsCellRaidSubjugationHistory.ccbi", subjugationHistoryRow() },
+    { "CCBPartsCellRaidReverseSubjugationHistory.ccbi", subjugationHistoryRow() },
+    { "CCBPartsCellRaidCampaigns.ccbi", campaignsRow() },
+    { "CCBPartsRaidTopAndQuest.ccbi", topAndQuest() },
   };
 }
 

@@ -35,7 +35,10 @@ struct RaidDevPicker {
 // "CCBPartsRaidCellFeverMode" and "CCBPartsRaidReverseCellFeverMode", and the banner cell
 // "CCBPartsRaidCellBannerButton", the recovery item picker "CCBPartsContainerRaidSelectItem", and
 // the appeared-boss rows "CCBPartsRaidAppearedBossItem" and "CCBPartsRaidReverseAppearedBossItem"
-// (300 x 120, the launch button at (240, 15)).
+// (300 x 120, the launch button at (240, 15)), the history rows "CCBPartsCellRaidSubjugationHistory",
+// "CCBPartsCellRaidReverseSubjugationHistory" (270 x 84) and "CCBPartsCellRaidCampaigns"
+// (270 x 64), and the two-button part "CCBPartsRaidTopAndQuest" (raid top at the left button
+// place, quest list at the right, tagged 0 and 1).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidCellLayouts();
 
 }  // namespace devlayouts

@@ -360,6 +360,51 @@ LayoutBuilder preparationScene(const char* className) {
   return LayoutBuilder().root(root);
 }
 
+// A raid top: the web view's area under the inner header, and the battle-history button.
+LayoutBuilder topScene(const char* className) {
+  using S = RaidDevPreparationScene;
+  LayoutNode area("CCNode");
+  area.member("ccbWebViewContainer_", kCCBTargetTypeDocumentRoot)
+      .position(0, S::kScrollY)
+      .contentSize(kDesignWidth, S::kScrollHeight);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(70, 40, 40))
+      .child(area)
+      .child(button("CCControlButton", "ccbButtonBattleHistory_", "battleHistoryBtnClicked:", 0, S::kHistoryX,
+                    S::kHistoryY, 80, 30))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, S::kHeaderY));
+  return LayoutBuilder().root(root);
+}
+
+// The boss result: the preparation's scroll place, inner header and battle-history button.
+LayoutBuilder resultScene(const char* className) {
+  using S = RaidDevPreparationScene;
+  LayoutNode scroll = memberOf("CCNode", "ccbScrollNode_", 0, S::kScrollY);
+  scroll.contentSize(kDesignWidth, S::kScrollHeight);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(50, 40, 30))
+      .child(scroll)
+      .child(button("CCBPartsButtonSoundTap", "ccbBtnBattleHistory_", "battleHistoryClicked:", 0, S::kHistoryX,
+                    S::kHistoryY, 80, 30))
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, S::kHeaderY));
+  return LayoutBuilder().root(root);
+}
+
+// The appeared-boss list: the inner header over the list's container.
+LayoutBuilder appearedBossListScene(const char* className) {
+  using S = RaidDevPreparationScene;
+  LayoutNode container = memberOf("CCNode", "ccbNodeContainer_", 0, S::kScrollY);
+  container.contentSize(kDesignWidth, S::kScrollHeight);
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(40, 30, 60))
+      .child(container)
+      .child(subFile("ccbPartsInnerHeader_", "CCBPartsInnerHeader.ccb", 0, S::kHeaderY));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
@@ -414,6 +459,12 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
       preparationNavigationRow("CCBPartsRaidCellPreparationTwoButtons") },
     { "CCBSceneRaidPreparation.ccbi", preparationScene("CCBSceneRaidPreparation") },
     { "CCBSceneRaidReversePreparation.ccbi", preparationScene("CCBSceneRaidReversePreparation") },
+    { "CCBSceneRaidTop.ccbi", topScene("CCBSceneRaidTop") },
+    { "CCBSceneRaidReverseTop.ccbi", topScene("CCBSceneRaidReverseTop") },
+    { "CCBSceneRaidBossResult.ccbi", resultScene("CCBSceneRaidBossResult") },
+    { "CCBSceneRaidReverseBossResult.ccbi", resultScene("CCBSceneRaidReverseBossResult") },
+    { "CCBSceneRaidApperedBossList.ccbi", appearedBossListScene("CCBSceneRaidApperedBossList") },
+    { "CCBSceneRaidReverseAppearedBossList.ccbi", appearedBossListScene("CCBSceneRaidReverseAppearedBossList") },
   };
   for (auto& layout : raidDeckLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : raidBossLayouts()) layouts.push_back(std::move(layout));

@@ -68,7 +68,11 @@ struct RaidDevPreparationScene {
 // strip, count-down, scenery and text animations; the preparation's rows
 // "CCBPartsRaidCellPreparationAttackButton", "CCBPartsRaidCellPreparationReliefTwoButtons" and
 // "CCBPartsRaidCellPreparationTwoButtons" with the rescue forms of the attack and navigation rows;
-// the preparation scenes "CCBSceneRaidPreparation" and "CCBSceneRaidReversePreparation".
+// the preparation scenes "CCBSceneRaidPreparation" and "CCBSceneRaidReversePreparation"; the
+// tops "CCBSceneRaidTop" and "CCBSceneRaidReverseTop" (the web view's area in the preparation's
+// scroll place), the boss results "CCBSceneRaidBossResult" and "CCBSceneRaidReverseBossResult" (laid out as the
+// preparation), the appeared-boss lists "CCBSceneRaidApperedBossList" and "CCBSceneRaidReverseAppearedBossList"
+// (the inner header over a container in the preparation's scroll place).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidLayouts();
 
 // Where the raid party screens' parts sit, in design points: the party panel and its groups, the

@@ -8,7 +8,6 @@
 #include "Classes/ccb/common/ContentViewCommon.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
-#include "Classes/ccb/parts/popup/CCBPartsPopupGift.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellBannerButton.h"
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellBoss.h"
@@ -18,11 +17,10 @@
 #include "Classes/ccb/parts/raid/cell/CCBPartsRaidCellResultBelt.h"
 #include "Classes/ccb/parts/raid/cell/RaidCellSupport.h"
 #include "Classes/ccb/parts/raid/deck/CCBPartsRaidCellDeckForm.h"
-#include "Classes/ccb/parts/raid/preparation_result/CCBPartsContainerRaidPtAchieve.h"
-#include "Classes/ccb/parts/raid/preparation_result/CCBPartsContainerRaidPtGet.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationAttackButton.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationReliefTwoButtons.h"
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationTwoButtons.h"
+#include "Classes/ccb/parts/raid/preparation_result/RaidPointPopups.h"
 #include "Classes/ccb/parts/raid/preparation_result/RaidPreparationRules.h"
 #include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseCellBoss.h"
 #include "Classes/ccb/parts/raid/reverse/CCBPartsRaidReverseCellDeckForm.h"
@@ -47,7 +45,6 @@ namespace {
 
 const char* const kSource = "Classes/ccb/scene/raid/CCBSceneRaidPreparation";
 constexpr const char* kClose = "閉じる";
-constexpr int kRewardTypeCircle = 2;
 
 Data::RaidGameData& raidBlock() { return Data::GameDataManager::sharedManager()->raidGameData(); }
 
@@ -277,35 +274,14 @@ void CCBSceneRaidPreparation::draw() {
 }
 
 void CCBSceneRaidPreparation::showPointsEarned() {
-  const Work::APIRaidBossExecuteParam& battle = raidBlock().bossExecute;
-  CCBPartsPopupMaster* popup = PopupUtil::singleButtonPopup(kClose, "", PopupUtil::kSmallPopup, this);
-  if (!popup) return;
-  popup->setTag(R::kTagPointsEarned);
-  if (CCBPartsContainerRaidPtGet* body = CCBPartsContainerRaidPtGet::createFromCCB(m_variant.pointsLayout)) {
-    CCBPartsContainerRaidPtGet::TRaidPtGet values;
-    values.damage = battle.thisTimeDamage;
-    values.getPoint = battle.getSubjugationPoint;
-    values.beforePoint = R::pointsBefore(battle);
-    values.totalPoint = battle.subjugationPoint;
-    body->setRaidPtGet(values);
-    popup->setContainer(body);
-  }
-  RaidCellSupport::addToRunningScene(popup);
+  RaidPointPopups::showPointsEarned(raidBlock().bossExecute, m_variant.pointsLayout, R::kTagPointsEarned, this);
 }
 
 bool CCBSceneRaidPreparation::dispSubjugationPointCompReward() {
   const std::vector<Work::SubjugationPointCompReward>& rewards = raidBlock().bossExecute.subjugationPointCompRewardList;
   if (m_nextCompRewardIndex >= rewards.size()) return false;
   const Work::SubjugationPointCompReward reward = rewards[m_nextCompRewardIndex++];
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("受け取る", kClose, "", PopupUtil::kSmallPopup, this);
-  if (!popup) return true;
-  popup->setTag(R::kTagReward);
-  if (CCBPartsContainerRaidPtAchieve* body = CCBPartsContainerRaidPtAchieve::createFromCCB(m_variant.achieveLayout)) {
-    body->setAchievePoint(static_cast<unsigned>(reward.rewardTargetPoint > 0 ? reward.rewardTargetPoint : 0));
-    body->setTitleTextType(reward.rewardTargetType == kRewardTypeCircle, m_variant.reverse);
-    popup->setContainer(body);
-  }
-  RaidCellSupport::addToRunningScene(popup);
+  RaidPointPopups::showAchievement(reward, m_variant.achieveLayout, m_variant.reverse, R::kTagReward, this);
   return true;
 }
 
@@ -319,9 +295,7 @@ void CCBSceneRaidPreparation::showReliefNotice() {
 }
 
 void CCBSceneRaidPreparation::pressedPopupPositiveButton(CCBPartsPopupMaster* /*popup*/) {
-  CCBPartsPopupMaster* gift = PopupUtil::giftPopup(this);
-  if (auto* presents = dynamic_cast<Zorvik::CCB::Parts::Popup::CCBPartsPopupGift*>(gift)) presents->reAccessGiftUnOpen();
-  RaidCellSupport::addToRunningScene(gift);
+  RaidPointPopups::openPresentBox(this);
 }
 
 void CCBSceneRaidPreparation::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {

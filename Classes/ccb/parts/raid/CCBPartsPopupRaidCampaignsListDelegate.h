@@ -1,0 +1,7 @@
+// @file The listener a caller of the battle-detail popup may hand it; the popup calls nothing on it yet.
+#pragma once
+
+class CCBPartsPopupRaidCampaignsListDelegate {
+ public:
+  virtual ~CCBPartsPopupRaidCampaignsListDelegate() = default;
+};
