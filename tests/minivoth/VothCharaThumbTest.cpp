@@ -1,7 +1,12 @@
-// @file Tests of a mini character's thumbnail: its name, the in-deck look that ignores taps, the display types and the cleared view.
+// @file Tests of a mini character's thumbnail (its name, the in-deck look that ignores taps, the display types, the cleared view) and of an item's reacting characters.
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaThumb.h"
 
 #include <cstring>
+
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothGimmickTargetCell.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemGimmickCharacterContainer.h"
+#include "data/master/minivoth/MMinivothCharacterItemGimmick.h"
+#include "tests/support/MasterRows.h"
 
 #include "Classes/network/ResourceManager.h"
 #include "engine/render/CCSpriteFrameCache.h"
@@ -138,6 +143,74 @@ TEST_F(VothCharaThumbTest, DisplayTypesShowOneNumberAndOthersChangeNothing) {
   thumb->setMinivothCharaInfo(404, false);  // not owned: logged, nothing changes
   EXPECT_EQ(1u, assertionsContaining("no own mini character 404"));
   EXPECT_EQ(kChara, thumb->getCharaInfo().mMinivothCharacter.minivothCharacterId);
+}
+
+// Item 50 reacts with characters 21 (not owned), 12 (owned), 99 (no master row) and 13 (owned).
+class VothItemTargetsTest : public VothCharaThumbTest {
+ protected:
+  void SetUp() override {
+    VothCharaThumbTest::SetUp();
+    character(13, 1);
+    MMinivothCharacter other;
+    other.minivothCharacterId = 21;
+    std::strcpy(other.name, "ミニベル");
+    testsupport::insertRow(other);
+    for (int id : { 21, kChara, 99, 13 }) {
+      MMinivothCharacterItemGimmick row;
+      row.minivothItemId = 50;
+      row.minivothCharacterId = id;
+      row.minivothGimmickId = 7;
+      testsupport::insertRow(row);
+    }
+    LayoutNode header(CCBPartsVothGimmickTargetCell::kLayout);
+    header.child(layouts::label("ccbLabelTargetCharacter_"));
+    LayoutBuilder().root(header).writeTo(m_files->bundle(), std::string(CCBPartsVothGimmickTargetCell::kLayout) + ".ccbi");
+  }
+};
+
+TEST_F(VothItemTargetsTest, OwnCharactersComeFirstUnderAHeaderWithTheirNumber) {
+  auto* targets = CCBPartsVothItemGimmickCharacterContainer::create();
+  ASSERT_NE(nullptr, targets);
+  targets->setContentSize(CCSize(300, 400));
+  targets->createCharacterList(50);
+  EXPECT_EQ((std::vector<int> { kChara, 13, 21 }), targets->getCharacterIds());
+  EXPECT_EQ(2, targets->getOwnedCount());
+  m_scene->addChild(targets);
+  CCTableView* table = targets->getTable();
+  ASSERT_NE(nullptr, table);
+  EXPECT_EQ(2u, targets->numberOfCellsInTableView(table));
+  EXPECT_FLOAT_EQ(68, targets->tableCellSizeForIndex(table, 0).height);
+  EXPECT_FLOAT_EQ(88, targets->tableCellSizeForIndex(table, 1).height);
+
+  CCTableViewCell* headerCell = table->cellAtIndex(0);
+  ASSERT_NE(nullptr, headerCell);
+  auto* header = dynamic_cast<CCBPartsVothGimmickTargetCell*>(
+      headerCell->getChildByTag(CCBPartsVothItemGimmickCharacterContainer::kHeaderTag));
+  ASSERT_NE(nullptr, header);
+  EXPECT_STREQ("対象ミニキャラ：3人", header->getLabel()->getString());
+
+  CCTableViewCell* row = table->cellAtIndex(1);
+  ASSERT_NE(nullptr, row);
+  std::vector<int> shown;
+  for (int position = 0; position < 4; ++position) {
+    auto* thumb = dynamic_cast<Thumb*>(row->getChildByTag(position));
+    ASSERT_NE(nullptr, thumb) << position;
+    EXPECT_FLOAT_EQ(50.5f + 73 * position, thumb->getPositionX());
+    if (thumb->isVisible()) shown.push_back(thumb->getCharaInfo().mMinivothCharacter.minivothCharacterId);
+  }
+  EXPECT_EQ((std::vector<int> { kChara, 13, 21 }), shown);
+  auto* unowned = dynamic_cast<Thumb*>(row->getChildByTag(2));
+  EXPECT_STREQ("ミニ\nベル", unowned->getNameLabel()->getString());
+}
+
+TEST_F(VothItemTargetsTest, AnItemWithoutCharactersShowsOnlyTheHeader) {
+  auto* targets = CCBPartsVothItemGimmickCharacterContainer::create();
+  ASSERT_NE(nullptr, targets);
+  targets->setContentSize(CCSize(300, 400));
+  targets->createCharacterList(51);
+  m_scene->addChild(targets);
+  EXPECT_EQ(1u, targets->numberOfCellsInTableView(targets->getTable()));
+  EXPECT_EQ(0, targets->getOwnedCount());
 }
 
 }  // namespace
