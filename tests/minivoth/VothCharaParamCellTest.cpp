@@ -1,7 +1,8 @@
-// @file Tests of a room-deck slot's parameter cell: a filled, a top-level and an empty slot, the leader look and what each button reports.
+// @file Tests of a room-deck slot's parameter cell (a filled, a top-level and an empty slot, the leader look, what each button reports) and of the leader confirmation.
 #include <cstring>
 
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaParamCell.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsPopupContainerConfirmLeader.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/minivoth/MMinivothCharacterLevel.h"
 #include "Classes/network/ResourceManager.h"
@@ -252,6 +253,26 @@ TEST_F(VothCharaParamCellTest, DuringACommunicationTheRowStopsItUntilClearThenSh
   cell->setDelegate(nullptr);
   cell->pressed(&change, CCControlEventTouchUpInside);
   EXPECT_EQ(1u, m_calls.size());
+}
+
+TEST_F(VothCharaParamCellTest, TheLeaderConfirmationNamesTheCharacterOrNoOne) {
+  MMinivothCharacter master;
+  master.minivothCharacterId = 30;
+  std::strcpy(master.name, "ミニアリス");
+  testsupport::insertRow(master);
+  LayoutNode root(CCBPartsPopupContainerConfirmLeader::kLayout);
+  root.child(layouts::label("ccbSettingLabel_")).child(layouts::sprite("ccbCharaSprite_"));
+  LayoutBuilder().root(root).writeTo(m_files->bundle(), std::string(CCBPartsPopupContainerConfirmLeader::kLayout) + ".ccbi");
+  CCBPartsPopupContainerConfirmLeader* confirm = CCBPartsPopupContainerConfirmLeader::createFromCCB();
+  ASSERT_NE(nullptr, confirm);
+  confirm->setMinivothCharacterId(30);
+  EXPECT_STREQ("ミニアリスを\nリーダーに設定しますか？", confirm->getSettingLabel()->getString());
+  confirm->setMinivothCharacterId(31);
+  EXPECT_STREQ("名無しを\nリーダーに設定しますか？", confirm->getSettingLabel()->getString());
+  Data::TVothCharaInfo info;
+  std::strcpy(info.mMinivothCharacter.name, "ミニベル");
+  confirm->setMinivothCharacterData(info);
+  EXPECT_STREQ("ミニベルを\nリーダーに設定しますか？", confirm->getSettingLabel()->getString());
 }
 
 }  // namespace
