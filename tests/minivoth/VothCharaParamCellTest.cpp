@@ -5,17 +5,10 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsPopupContainerConfirmLeader.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/master/minivoth/MMinivothCharacterLevel.h"
-#include "Classes/network/ResourceManager.h"
-#include "engine/render/CCSpriteFrameCache.h"
-#include "engine/render/CCTextureCache.h"
-#include "engine/scene/CCScene.h"
-#include "tests/minivoth/MiniRoomTestSupport.h"
-#include "tests/popups/PopupsTestKit.h"
+#include "tests/minivoth/RoomPartsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
-#include "tests/support/SceneTest.h"
-#include "tests/support/ScopedFileSandbox.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace minivothtest {
@@ -23,21 +16,17 @@ namespace {
 
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
-namespace layouts = popupstest::layouts;
 using Cell = CCBPartsVothCharaParamCell;
 
 constexpr int kChara = 12;
 
 // The buttons sit in a row at y 100: change (tag 10) at x 40, leader 20 at 100, release 30 at
 // 160, the communication row's button 40 at 220.
-class VothCharaParamCellTest : public MiniRoomTest, public CCBPartsVothCharaParamCellDelegate {
+class VothCharaParamCellTest : public RoomPartsTest, public CCBPartsVothCharaParamCellDelegate {
  protected:
   void SetUp() override {
-    MiniRoomTest::SetUp();
+    RoomPartsTest::SetUp();
     config("MINIVOTH_MAIN_DECK_ITEM_COEFFICIENT", "1");
-    m_files = std::make_unique<testsupport::ScopedFileSandbox>();
-    testsupport::resetScene();
-    m_scene = testsupport::startScene();
     LayoutNode gauge("CCBPartsGaugeBarSprite");
     gauge.member("ccbPartsGaugeBarSprite_", kCCBTargetTypeDocumentRoot).anchorPoint(0, 0.5f);
     LayoutNode comButtonLabel("CCLabelBMFont");
@@ -62,14 +51,6 @@ class VothCharaParamCellTest : public MiniRoomTest, public CCBPartsVothCharaPara
     }
     root.child(gauge).child(normal).child(commu);
     LayoutBuilder().root(root).writeTo(m_files->bundle(), std::string(Cell::kLayout) + ".ccbi");
-  }
-  void TearDown() override {
-    testsupport::resetScene();
-    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-    CCTextureCache::purgeSharedTextureCache();
-    Data::ResourceManager::purgeResourceManager();
-    m_files.reset();
-    MiniRoomTest::TearDown();
   }
 
   void pressedSetLeaderButton(int deckNo) override { m_calls.push_back("leader " + std::to_string(deckNo)); }
@@ -119,9 +100,6 @@ class VothCharaParamCellTest : public MiniRoomTest, public CCBPartsVothCharaPara
     CCLabelTTF* label = cell->getLabel(member);
     return label ? label->getString() : "(missing)";
   }
-
-  std::unique_ptr<testsupport::ScopedFileSandbox> m_files;
-  CCScene* m_scene { nullptr };
   std::vector<std::string> m_calls;
 };
 

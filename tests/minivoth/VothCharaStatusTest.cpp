@@ -3,22 +3,14 @@
 #include "Classes/Work/MiniVothWork.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothParamUpAnim.h"
 #include "Classes/core/Util.h"
-#include "Classes/network/ResourceManager.h"
-#include "engine/render/CCSpriteFrameCache.h"
-#include "engine/render/CCTextureCache.h"
-#include "engine/scene/CCScene.h"
-#include "tests/minivoth/MiniRoomTestSupport.h"
-#include "tests/popups/PopupsTestKit.h"
+#include "tests/minivoth/RoomPartsTestKit.h"
 #include "tests/support/LayoutBuilder.h"
-#include "tests/support/SceneTest.h"
-#include "tests/support/ScopedFileSandbox.h"
 
 namespace minivothtest {
 namespace {
 
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
-namespace layouts = popupstest::layouts;
 using Status = CCBPartsVothCharaStatus;
 
 constexpr int kChara = 12;
@@ -26,10 +18,10 @@ constexpr const char* kHolder = "CCBPartsPopupContainerConfirmChara";
 
 // Character 12 with own points (trust 10, love 20, friendship 30) in formation deck 2 with a main
 // item adding (5, 6, 7); character 13 in growth deck 7. The love label sits at (100, 50).
-class VothCharaStatusTest : public MiniRoomTest {
+class VothCharaStatusTest : public RoomPartsTest {
  protected:
   void SetUp() override {
-    MiniRoomTest::SetUp();
+    RoomPartsTest::SetUp();
     config("MINIVOTH_MAIN_DECK_ITEM_COEFFICIENT", "1");
     character(kChara, 1, 10, 20, 30);
     character(13, 1, 1, 1, 1);
@@ -38,9 +30,6 @@ class VothCharaStatusTest : public MiniRoomTest {
     deck(2, kChara);
     deckItem(2, 1, 1, "u1");
     deck(7, 13, 11);
-    m_files = std::make_unique<testsupport::ScopedFileSandbox>();
-    testsupport::resetScene();
-    m_scene = testsupport::startScene();
     LayoutNode gauge("CCBPartsGaugeBarSprite");
     gauge.member("ccbPartsGaugeBarSprite_", kCCBTargetTypeDocumentRoot);
     LayoutNode root("CCBPartsVothCharaStatus");
@@ -63,14 +52,6 @@ class VothCharaStatusTest : public MiniRoomTest {
     rise.child(number);
     LayoutBuilder().root(rise).writeTo(m_files->bundle(), "CCBPartsVothParamUpAnim.ccbi");
   }
-  void TearDown() override {
-    testsupport::resetScene();
-    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-    CCTextureCache::purgeSharedTextureCache();
-    Data::ResourceManager::purgeResourceManager();
-    m_files.reset();
-    MiniRoomTest::TearDown();
-  }
 
   Status* place() {
     auto* status = dynamic_cast<Status*>(Util::loadCustomParts("CCBPartsVothCharaStatus", kHolder,
@@ -88,8 +69,6 @@ class VothCharaStatusTest : public MiniRoomTest {
              text(status, "ccbFriendPontLabel_"), text(status, "ccbSumPointLabel_") };
   }
 
-  std::unique_ptr<testsupport::ScopedFileSandbox> m_files;
-  CCScene* m_scene { nullptr };
 };
 
 TEST_F(VothCharaStatusTest, OutsideADeckTheOwnPointsInsideTheCalculatorsAndTheGrowthMark) {

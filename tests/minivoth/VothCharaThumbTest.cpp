@@ -6,18 +6,11 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothGimmickTargetCell.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothItemGimmickCharacterContainer.h"
 #include "data/master/minivoth/MMinivothCharacterItemGimmick.h"
+#include "tests/minivoth/RoomPartsTestKit.h"
 #include "tests/support/MasterRows.h"
 
-#include "Classes/network/ResourceManager.h"
-#include "engine/render/CCSpriteFrameCache.h"
-#include "engine/render/CCTextureCache.h"
-#include "engine/scene/CCScene.h"
-#include "tests/minivoth/MiniRoomTestSupport.h"
-#include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
-#include "tests/support/SceneTest.h"
-#include "tests/support/ScopedFileSandbox.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace minivothtest {
@@ -25,20 +18,16 @@ namespace {
 
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
-namespace layouts = popupstest::layouts;
 using Thumb = CCBPartsVothCharaThumb;
 
 constexpr int kChara = 12;
 
 // The thumbnail's button sits at (60, 60).
-class VothCharaThumbTest : public MiniRoomTest, public CCBPartsVothCharaThumbDelegate {
+class VothCharaThumbTest : public RoomPartsTest, public CCBPartsVothCharaThumbDelegate {
  protected:
   void SetUp() override {
-    MiniRoomTest::SetUp();
+    RoomPartsTest::SetUp();
     character(kChara, 1, 11, 5, 3, 7);
-    m_files = std::make_unique<testsupport::ScopedFileSandbox>();
-    testsupport::resetScene();
-    m_scene = testsupport::startScene();
     LayoutNode param = layouts::node("ccbParamNode_");
     param.child(layouts::label("ccbDisplayLabel_")).child(layouts::label("ccbParameterLabel_"));
     LayoutNode root(Thumb::kLayout);
@@ -50,14 +39,6 @@ class VothCharaThumbTest : public MiniRoomTest, public CCBPartsVothCharaThumbDel
         .child(layouts::controlButton("ccbButton_", 1, 60, 60));
     LayoutBuilder().sequence("editing", 0.5f).sequence("none", 0.5f).root(root).writeTo(
         m_files->bundle(), std::string(Thumb::kLayout) + ".ccbi");
-  }
-  void TearDown() override {
-    testsupport::resetScene();
-    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-    CCTextureCache::purgeSharedTextureCache();
-    Data::ResourceManager::purgeResourceManager();
-    m_files.reset();
-    MiniRoomTest::TearDown();
   }
   void pressedVothCharaThumb(int id) override { m_pressed.push_back(id); }
 
@@ -89,8 +70,6 @@ class VothCharaThumbTest : public MiniRoomTest, public CCBPartsVothCharaThumbDel
     return name ? name : "";
   }
 
-  std::unique_ptr<testsupport::ScopedFileSandbox> m_files;
-  CCScene* m_scene { nullptr };
   std::vector<int> m_pressed;
 };
 

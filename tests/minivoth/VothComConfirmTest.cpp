@@ -4,36 +4,28 @@
 #include <cstring>
 
 #include "Classes/core/ZelvothTime.h"
-#include "Classes/network/ResourceManager.h"
 #include "data/master/minivoth/MMinivothCharacterSpecialCommunication.h"
 #include "data/master/minivoth/MMinivothCommunication.h"
-#include "engine/render/CCSpriteFrameCache.h"
-#include "engine/render/CCTextureCache.h"
-#include "engine/scene/CCScene.h"
-#include "tests/minivoth/MiniRoomTestSupport.h"
-#include "tests/popups/PopupsTestKit.h"
+#include "tests/minivoth/RoomPartsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MasterRows.h"
-#include "tests/support/SceneTest.h"
-#include "tests/support/ScopedFileSandbox.h"
 
 namespace minivothtest {
 namespace {
 
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
-namespace layouts = popupstest::layouts;
 using Confirm = CCBPartsVothComConfirmContainer;
 
 // Character 30 "アリス" (absent name "留守アリス"); communications 5 "お茶会" (90 minutes, limited
 // for 30 until 2027-03-04 05:06) and 6 "散歩" (45 minutes). The text label sits at y 100, the
 // image at y 60.
-class VothComConfirmTest : public MiniRoomTest {
+class VothComConfirmTest : public RoomPartsTest {
  protected:
   void SetUp() override {
-    MiniRoomTest::SetUp();
+    RoomPartsTest::SetUp();
     MMinivothCharacter chara;
     chara.minivothCharacterId = 30;
     std::strcpy(chara.name, "アリス");
@@ -48,9 +40,6 @@ class VothComConfirmTest : public MiniRoomTest {
     std::strcpy(special.startDatetime, "2027-01-01T00:00:00");
     std::strcpy(special.endDatetime, "2027-03-04T05:06:00");
     testsupport::insertRow(special);
-    m_files = std::make_unique<testsupport::ScopedFileSandbox>();
-    testsupport::resetScene();
-    m_scene = testsupport::startScene();
     LayoutNode specialNode = layouts::node("ccbNodeSpecialCommu_");
     specialNode.child(layouts::sprite("ccbSpriteSpecialInfoIcon_")).child(layouts::label("ccbLabelSpecial_"));
     LayoutNode root(Confirm::kLayout);
@@ -61,14 +50,6 @@ class VothComConfirmTest : public MiniRoomTest {
         .child(layouts::sprite("ccbCharaImage_", 130, 60))
         .child(specialNode);
     LayoutBuilder().root(root).writeTo(m_files->bundle(), std::string(Confirm::kLayout) + ".ccbi");
-  }
-  void TearDown() override {
-    testsupport::resetScene();
-    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-    CCTextureCache::purgeSharedTextureCache();
-    Data::ResourceManager::purgeResourceManager();
-    m_files.reset();
-    MiniRoomTest::TearDown();
   }
   static void communication(int id, const char* name, int minutes) {
     MMinivothCommunication row;
@@ -84,8 +65,6 @@ class VothComConfirmTest : public MiniRoomTest {
     return confirm;
   }
 
-  std::unique_ptr<testsupport::ScopedFileSandbox> m_files;
-  CCScene* m_scene { nullptr };
 };
 
 TEST_F(VothComConfirmTest, TheStartConfirmationShowsTheDurationAndALimitedTimeNote) {
