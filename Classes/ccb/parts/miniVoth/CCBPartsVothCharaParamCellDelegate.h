@@ -1,0 +1,13 @@
+// @file The listener of a room-deck slot's parameter cell (the deck container).
+#pragma once
+
+class CCBPartsVothCharaParamCellDelegate {
+ public:
+  virtual ~CCBPartsVothCharaParamCellDelegate() = default;
+  virtual void pressedSetLeaderButton(int deckNo) = 0;
+  // 0 from an empty cell: the first free deck.
+  virtual void pressedSetCharacter(int deckNo) = 0;
+  virtual void pressedReleaseDeck(int deckNo) = 0;
+  virtual void pressedStopCommu(int minivothCharacterId) = 0;
+  virtual void pressedShowRoom(int deckNo) = 0;
+};
