@@ -1,10 +1,10 @@
 // @file The header's add-point counter: up to four digits of "produce_addPoint.plist" with their lights.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/popup/produceEvent/ProduceNumberSprites.h"
 #include "engine/layout/CCBAnimationManagerDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
@@ -32,13 +32,12 @@ class CCBPartsProduceAddpoint : public CCNode, public CCBMemberVariableAssigner,
   // Shows the points (above 9999 shows 9999) and plays "digit1" to "digit4" by the digit count.
   void setNoAnimetion(int points);
 
-  CCSprite* getDigit(int k) const;  // 1 the ones
-  CCSprite* getLight(int k) const;
+  CCSprite* getDigit(int k) const { return m_digits.digit(k); }  // 1 the ones
+  CCSprite* getLight(int k) const { return m_digits.light(k); }
   CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
 
  private:
-  std::array<engine::RetainPtr<CCSprite>, kDigits> m_digits;
-  std::array<engine::RetainPtr<CCSprite>, kDigits> m_lights;
+  ProduceNumberSprites::DigitSprites m_digits { kDigits };
   CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
   CCBPartsProduceAddpointDelegate* m_delegate { nullptr };
 };

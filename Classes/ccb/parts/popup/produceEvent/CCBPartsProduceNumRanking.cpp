@@ -10,8 +10,6 @@
 #include "engine/layout/CCBReader.h"
 #include "engine/scene/CCSprite.h"
 
-using Zorvik::CCB::Parts::bindMember;
-using Zorvik::CCB::Parts::isMemberName;
 
 namespace {
 
@@ -31,12 +29,7 @@ void CCBPartsProduceNumRanking::onLoadCCB(CCNode* /*parent*/, CCBReader* reader)
 
 bool CCBPartsProduceNumRanking::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
   if (target != this) return false;
-  for (int k = 1; k <= kDigits; ++k) {
-    const std::string index = std::to_string(k);
-    if (isMemberName(name, ("ccbSpriteNo" + index).c_str())) return bindMember(m_digits[k - 1], node, kSource);
-    if (isMemberName(name, ("ccbSpriteLightNo" + index).c_str())) return bindMember(m_lights[k - 1], node, kSource);
-  }
-  return false;
+  return m_digits.bind(name, node, kSource);
 }
 
 std::string CCBPartsProduceNumRanking::timelineFor(int digitCount) {
@@ -44,21 +37,6 @@ std::string CCBPartsProduceNumRanking::timelineFor(int digitCount) {
 }
 
 void CCBPartsProduceNumRanking::setNoAnimetion(long number) {
-  std::vector<CCSprite*> digits;
-  std::vector<CCSprite*> lights;
-  for (int k = 0; k < kDigits; ++k) {
-    digits.push_back(m_digits[k].get());
-    lights.push_back(m_lights[k].get());
-  }
-  const int count = ProduceNumberSprites::show(digits, kSheet, kFrameFormat, number, kDigits);
-  ProduceNumberSprites::show(lights, kSheet, kFrameFormat, number, kDigits);
+  const int count = m_digits.show(kSheet, kFrameFormat, number);
   if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed(timelineFor(count).c_str());
-}
-
-CCSprite* CCBPartsProduceNumRanking::getDigit(int k) const {
-  return k >= 1 && k <= kDigits ? m_digits[k - 1].get() : nullptr;
-}
-
-CCSprite* CCBPartsProduceNumRanking::getLight(int k) const {
-  return k >= 1 && k <= kDigits ? m_lights[k - 1].get() : nullptr;
 }

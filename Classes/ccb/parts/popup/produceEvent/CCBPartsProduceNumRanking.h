@@ -1,10 +1,10 @@
 // @file The ranking-point number: up to nine digits of "produce_numRank.plist" with their lights.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/popup/produceEvent/ProduceNumberSprites.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
 
@@ -29,13 +29,12 @@ class CCBPartsProduceNumRanking : public CCNode, public CCBMemberVariableAssigne
   void setNoAnimetion(long number);
   static std::string timelineFor(int digitCount);
 
-  CCSprite* getDigit(int k) const;  // 1 the ones
-  CCSprite* getLight(int k) const;
+  CCSprite* getDigit(int k) const { return m_digits.digit(k); }  // 1 the ones
+  CCSprite* getLight(int k) const { return m_digits.light(k); }
   CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
 
  private:
-  std::array<engine::RetainPtr<CCSprite>, kDigits> m_digits;
-  std::array<engine::RetainPtr<CCSprite>, kDigits> m_lights;
+  ProduceNumberSprites::DigitSprites m_digits { kDigits };
   CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
 };
 
