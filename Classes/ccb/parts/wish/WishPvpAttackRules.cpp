@@ -1,12 +1,8 @@
 // @file What the rival panel decides before it sends an attack.
 #include "Classes/ccb/parts/wish/WishPvpAttackRules.h"
 
-#include <vector>
-
 #include "Classes/Work/MyUserWork.h"
-#include "data/user/IUserConsumeItem.h"
-#include "data/user/IUserConsumeItemExpire.h"
-#include "data/work/ItemDataWork.h"
+#include "Classes/popup/PopupUtil.h"
 #include "engine/base/CCLog.h"
 
 bool WishPvpAttackRules::canSendAtOnce(int executeType, int points) {
@@ -38,27 +34,9 @@ WishPvpAttackRules::ItemPopup WishPvpAttackRules::itemPopup(int executeType, int
   return popup;
 }
 
-namespace {
-
-int expiringCountOf(Data::ItemDataWork& items, int userId, int itemId) {
-  int sum = 0;
-  for (const IUserConsumeItemExpire& stock : items.getIUserConsumeItemExpireList(userId, itemId)) sum += stock.count;
-  return sum;
-}
-
-int plainCountOf(Data::ItemDataWork& items, int userId, int itemId) {
-  IUserConsumeItem row;
-  return items.getIUserConsumeItem(&row, userId, itemId) ? row.count : 0;
-}
-
-}  // namespace
-
 WishPvpAttackRules::ItemPopup WishPvpAttackRules::itemPopupForPlayer(int executeType) {
-  Data::ItemDataWork items;
-  const int userId = Work::MyUserWork::getUserId();
-  const int expiring = expiringCountOf(items, userId, kPotionFull) + expiringCountOf(items, userId, kPotionOne);
-  const int plain = plainCountOf(items, userId, kPotionFull) + plainCountOf(items, userId, kPotionOne);
-  return itemPopup(executeType, expiring, plain);
+  const PopupUtil::BpItemStock stock = PopupUtil::bpItemStock(Work::MyUserWork::getUserId());
+  return itemPopup(executeType, stock.expiring ? stock.count : 0, stock.expiring ? 0 : stock.count);
 }
 
 int WishPvpAttackRules::chosenPoints(int points, int fullChosen, int oneChosen) {
