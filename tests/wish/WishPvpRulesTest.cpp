@@ -1,5 +1,6 @@
 // @file The rival battle's rules: potion stocks walked in expiry order, the battle-point tests and
-// item popups, the material list with its shuffle and drop grid, and the rate digits.
+// item popups, the material list with its shuffle and drop grid, the drops around the bonus
+// banners, and the rate digits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "Classes/ccb/parts/wish/WishPotionStock.h"
 #include "Classes/ccb/parts/wish/WishPvpAttackRules.h"
+#include "Classes/ccb/parts/wish/WishPvpMaterialDrops.h"
 #include "Classes/ccb/parts/wish/WishPvpMaterials.h"
 #include "Classes/ccb/parts/wish/WishPvpRateDigits.h"
 #include "data/user/MyUserData.h"
@@ -205,6 +207,74 @@ TEST(WishPvpRateDigitsTest, RatesInDigits) {
   WishPvpRateDigits::fromRate(123.0f);
   EXPECT_EQ(before + 1, logLines(line));
   EXPECT_EQ("pvp_number_07.png", WishPvpRateDigits::digitFrame(7));
+}
+
+}  // namespace
+}  // namespace wishtest
+
+
+namespace wishtest {
+namespace {
+
+using Drops = WishPvpMaterialDrops;
+
+TEST(WishPvpMaterialDropsTest, OrdinaryDropsStopForTheBannersThenTheBonusMaterialsFollow) {
+  Drops drops({ 31, 32, 33, 34 }, 2, 2);
+  EXPECT_TRUE(drops.hasBonus());
+  Drops::Drop first = drops.drop();
+  EXPECT_TRUE(first.added);
+  EXPECT_EQ(0, first.index);
+  EXPECT_EQ(31, first.itemId);
+  EXPECT_EQ(Drops::kGoOn, first.after);
+  EXPECT_EQ(Drops::kRunBonus, drops.drop().after) << "the ordinary count is reached";
+  EXPECT_FALSE(drops.bannerEnded(1));
+  EXPECT_TRUE(drops.bannerEnded(2));
+  EXPECT_EQ(Drops::kGoOn, drops.drop().after);
+  const Drops::Drop last = drops.drop();
+  EXPECT_EQ(3, last.index);
+  EXPECT_EQ(34, last.itemId);
+  EXPECT_EQ(Drops::kGoOn, last.after);
+  const Drops::Drop none = drops.drop();
+  EXPECT_FALSE(none.added);
+  EXPECT_EQ(Drops::kShowButtons, none.after);
+}
+
+TEST(WishPvpMaterialDropsTest, AnOrdinaryCountOfEveryItemRunsTheBannersAndThenFindsNothingLeft) {
+  Drops drops({ 31, 32 }, 2, 1);
+  drops.drop();
+  EXPECT_EQ(Drops::kRunBonus, drops.drop().after);
+  const Drops::Drop after = drops.drop();
+  EXPECT_FALSE(after.added);
+  EXPECT_EQ(Drops::kShowButtons, after.after);
+
+  Drops plain({ 31, 32 }, 2, 0);
+  plain.drop();
+  EXPECT_EQ(Drops::kShowButtons, plain.drop().after) << "no bonus: the buttons at the ordinary count";
+  Drops empty({}, 0, 0);
+  EXPECT_EQ(Drops::kShowButtons, empty.drop().after);
+}
+
+TEST(WishPvpMaterialDropsTest, SkipShowsEverythingLeftAndNoBannerRunsAfter) {
+  Drops drops({ 31, 32, 33, 34, 35 }, 3, 2);
+  drops.drop();
+  const std::vector<Drops::Drop> rest = drops.skip();
+  ASSERT_EQ(4u, rest.size());
+  EXPECT_EQ(1, rest.front().index);
+  EXPECT_EQ(35, rest.back().itemId);
+  EXPECT_FALSE(drops.hasBonus());
+  EXPECT_EQ(5, drops.shownCount());
+  EXPECT_EQ(Drops::kShowButtons, drops.drop().after);
+
+  Drops early({ 31, 32, 33 }, 2, 1);
+  early.skip();
+  EXPECT_TRUE(early.skip().empty());
+}
+
+TEST(WishPvpMaterialDropsTest, BannersFillAtMostSixSlots) {
+  EXPECT_EQ(0, Drops::slotsUsed(0));
+  EXPECT_EQ(5, Drops::slotsUsed(5));
+  EXPECT_EQ(6, Drops::slotsUsed(6));
+  EXPECT_EQ(6, Drops::slotsUsed(7));
 }
 
 }  // namespace
