@@ -1,5 +1,6 @@
 // @file The rival battle result's small parts on fixture layouts: the rate digits from the sprite
-// sheet, the banner layout of each bonus kind with its rate, and a material icon's picture.
+// sheet, the banner layout of each bonus kind with its rate, a material icon's picture, and the
+// rival's total record with its button to the profile.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,12 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpMojiBonus.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpMojiDigit.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpResultItem.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvpResultText.h"
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/core/GameDataManager.h"
+#include "engine/scene/CCLabelTTF.h"
+#include "engine/ui/CCControlButton.h"
+#include "tests/support/TouchSimulator.h"
 #include "data/master/item/MConsumeItem.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/render/CCSpriteFrameCache.h"
@@ -128,6 +135,50 @@ TEST_F(WishPvpResultPartsTest, AMaterialIconShowsTheConsumeItemsPicture) {
   icon->setItem(31);
   EXPECT_EQ(31, icon->getItemId());
   EXPECT_TRUE(showsPicture(icon->getThumb(), "material_31.png"));
+}
+
+TEST_F(WishPvpResultPartsTest, TheTotalRecordSumsBothSidesAndItsButtonOpensTheRivalsProfile) {
+  using Text = CCBPartsWishPvpResultText;
+  testsupport::LayoutNode root(Text::kLayout);
+  root.contentSize(290, 150)
+      .child(member("CCNode", "ccbNodeTotalResult_"))
+      .child(popupstest::layouts::label("ccbTotalWinCount_"))
+      .child(popupstest::layouts::label("ccbTotalLoseCount_"))
+      .child(popupstest::layouts::label("ccbMedalLabelBefore_"))
+      .child(popupstest::layouts::label("ccbMedalLabelAfter_"))
+      .child(button("ccbBtnGoToUserData_", "goUserDataClicked:", 200, 60));
+  popupstest::writeLayoutTo(m_sandbox.bundle(), Text::kLayout, root);
+  auto* text = load<Text, CCBPartsWishPvpResultTextBuilderLoader>(Text::kLayout);
+  ASSERT_NE(nullptr, text);
+  Work::PvpUser user;
+  user.offenseWinCountSum = 3;
+  user.defenseWinCountSum = 4;
+  user.offenseLoseCountSum = 1;
+  user.defenseLoseCountSum = 2;
+  user.pvpTicketSum = 50;
+  user.addedPvpTicket = 8;
+  text->setPvpUser(user);
+  EXPECT_STREQ("7", text->getWinLabel()->getString());
+  EXPECT_STREQ("3", text->getLoseLabel()->getString());
+  EXPECT_STREQ("42", text->getMedalBeforeLabel()->getString());
+  EXPECT_STREQ("50", text->getMedalAfterLabel()->getString());
+  EXPECT_EQ(Util::getPopupScrollViewToucnPriority(), text->getUserButton()->getTouchPriority());
+
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  Data::PvpGameData record;
+  record.targetUser.userId = 4321;
+  data->setPvpGameData(&record);
+  std::vector<SceneManager::SceneId> changes;
+  SceneManager::getInstance()->setInterceptHandler([&changes](SceneManager::SceneId id) {
+    changes.push_back(id);
+    return true;
+  });
+  testsupport::TouchSimulator().tap(CCPoint(200, 60));
+  SceneManager::getInstance()->hideLoadingIndicatorForced();
+  SceneManager::getInstance()->setInterceptHandler(nullptr);
+  EXPECT_EQ((std::vector<SceneManager::SceneId> { 1003 }), changes);
+  EXPECT_EQ(4321, data->getMyDataUserId());
+  EXPECT_EQ(1, data->getPvpGameDataKeepCount());
 }
 
 }  // namespace
