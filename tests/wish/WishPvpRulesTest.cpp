@@ -10,6 +10,7 @@
 
 #include "Classes/ccb/parts/wish/WishPotionStock.h"
 #include "Classes/ccb/parts/wish/WishPvpAttackRules.h"
+#include "Classes/ccb/parts/wish/WishPvpDetailRows.h"
 #include "Classes/ccb/parts/wish/WishPvpMaterialDrops.h"
 #include "Classes/ccb/parts/wish/WishPvpMaterials.h"
 #include "Classes/ccb/parts/wish/WishPvpRateDigits.h"
@@ -275,6 +276,30 @@ TEST(WishPvpMaterialDropsTest, BannersFillAtMostSixSlots) {
   EXPECT_EQ(5, Drops::slotsUsed(5));
   EXPECT_EQ(6, Drops::slotsUsed(6));
   EXPECT_EQ(6, Drops::slotsUsed(7));
+}
+
+}  // namespace
+}  // namespace wishtest
+
+namespace wishtest {
+namespace {
+
+TEST(WishPvpDetailRowsTest, RowHeightsFollowTheTab) {
+  using Rows = WishPvpDetailRows;
+  struct Case {
+    int row;
+    int tab;
+    float height;
+  };
+  for (const Case& c : std::vector<Case> { { 0, 2100, 150 }, { 1, 2100, 44 }, { 2, 2100, 515 }, { 2, 2101, 215 },
+                                           { 0, 2101, 150 } }) {
+    EXPECT_FLOAT_EQ(c.height, Rows::rowHeight(c.row, c.tab, 500, 200, 44)) << c.row << " on " << c.tab;
+  }
+  // Two actions: one line of 30, three lines of 40; two details.
+  EXPECT_FLOAT_EQ(30 + 5 + 28 + 40 + 5 + 120 + 163, Rows::skillNodeHeight({ { 1, 30 }, { 3, 40 } }, 2));
+  EXPECT_FLOAT_EQ(163 + 180, Rows::skillNodeHeight({}, 5)) << "at most three details count";
+  EXPECT_FLOAT_EQ(-300, Rows::keptOffsetY(-100, 400, 600));
+  EXPECT_FLOAT_EQ(-100, Rows::keptOffsetY(-100, 400, 400));
 }
 
 }  // namespace
