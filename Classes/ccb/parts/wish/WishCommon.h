@@ -1,5 +1,5 @@
 // @file The wish quest's shared kinds: step results, situations of the character's lines, treasure
-// requests and item rarities.
+// requests, item rarities and rival battle actions.
 #pragma once
 
 class WishCommon {
@@ -24,6 +24,13 @@ class WishCommon {
   enum eWishTreasureExecuteType {
     kTreasureOpen = 1,
     kTreasureEnd = 3,
+  };
+  // What a rival battle request asks ("wishPvpExecuteType").
+  enum eWishPvpExecuteType {
+    kPvpNormalAttack = 1,
+    kPvpFullAttack = 2,
+    kPvpTripleFullAttack = 3,
+    kPvpEscape = 4,
   };
   // The found wish item's rarity; 0 when the line is not about an item.
   enum eWishItemRarityType {
