@@ -1,8 +1,9 @@
-// @file A throw's die cube and its flash over fixture layouts: the blank face of each die kind (an unknown kind keeps the face) and the flash's normal or special timeline.
+// @file A throw's die cube, its flash and the emotion bubble over fixture layouts: the blank face of each die kind (an unknown kind keeps the face), the flash's normal or special timeline, and the bubble's named timelines.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Classes/ccb/parts/dice/CCBPartsDiceComaEmotion.h"
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceCube.h"
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceEffect01.h"
 #include "engine/layout/CCBAnimationManager.h"
@@ -74,6 +75,37 @@ TEST_F(DiceCubeEffectTest, TheFlashPlaysNormalOrSpecial) {
   EXPECT_STREQ("Special", effect->getAnimationManager()->getRunningSequenceName());
   effect->showAnimation(false);
   EXPECT_STREQ("Normal", effect->getAnimationManager()->getRunningSequenceName());
+}
+
+}  // namespace
+
+namespace {
+
+class DiceComaEmotionTest : public testsupport::QuietSceneTest {
+ protected:
+  void SetUp() override {
+    testsupport::QuietSceneTest::SetUp();
+    testsupport::LayoutBuilder layout;
+    layout.sequence("Heart", 0.3f).sequence("Cranky", 0.3f).sequence("Surprise", 0.3f).root(
+        testsupport::LayoutNode(CCBPartsDiceComaEmotion::kLayout));
+    layout.writeTo(m_files.bundle(), std::string(CCBPartsDiceComaEmotion::kLayout) + ".ccbi");
+  }
+  testsupport::ScopedFileSandbox m_files;
+};
+
+TEST_F(DiceComaEmotionTest, PlaysHeartCrankyOrANamedTimelineAndNothingForAnEmptyName) {
+  CCBPartsDiceComaEmotion* emotion = CCBPartsDiceComaEmotion::createFromCCB();
+  ASSERT_NE(nullptr, emotion);
+  scene()->addChild(emotion);
+  ASSERT_NE(nullptr, emotion->getAnimationManager());
+  emotion->showEmotion(true);
+  EXPECT_STREQ("Heart", emotion->getAnimationManager()->getRunningSequenceName());
+  emotion->showEmotion(false);
+  EXPECT_STREQ("Cranky", emotion->getAnimationManager()->getRunningSequenceName());
+  emotion->playAnimation("Surprise");
+  EXPECT_STREQ("Surprise", emotion->getAnimationManager()->getRunningSequenceName());
+  emotion->playAnimation("");
+  EXPECT_STREQ("Surprise", emotion->getAnimationManager()->getRunningSequenceName());
 }
 
 }  // namespace
