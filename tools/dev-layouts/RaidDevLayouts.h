@@ -112,4 +112,22 @@ std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidBossLayouts(
 std::vector<std::pair<std::string, std::string>> raidBossDataFiles();
 const std::vector<PlaceholderImage>& raidBossImages();
 
+// Where the event story lists' parts sit: the list under the inner header, and in the content
+// (400 points before it fits its cells) the banner, the buttons, the message and the cell node.
+struct RaidDevStory {
+  static constexpr float kScrollY = 60, kScrollHeight = 330, kHeaderY = 400;
+  static constexpr float kContentHeight = 400;
+  static constexpr float kBannerY = 350, kMessageY = 310, kButtonY = 270, kOpeningX = 85, kEndingX = 235;
+  static constexpr float kCellX = 10, kCellNodeY = 120;
+  static constexpr float kCellWidth = 300, kCellHeight = 80;
+  static constexpr float kReadX = 250, kReadWidth = 90, kReadHeight = 36;
+};
+
+// The story lists "CCBSceneRaidEventStory" and "CCBSceneRaidReverseEventStory" (a 330-point
+// list holding "CCBPartsRaidEventStory", the inner header), the content with its buttons tagged
+// 10 and 20, and the story cell "CCBPartsRaidEventStoryCell" with its read button calling
+// "pressed:". Part of raidLayouts().
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidStoryLayouts();
+const std::vector<PlaceholderImage>& raidStoryImages();
+
 }  // namespace devlayouts

@@ -3,6 +3,7 @@
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidBoss.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidEventStory.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/RaidBossResources.h"
@@ -13,6 +14,7 @@
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckForm.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSelectCard.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSkill.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseEventStory.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuest.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuestSelect.h"
@@ -32,5 +34,7 @@ void RaidFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneRaidPreparationBuilderLoader>("CCBSceneRaidPreparation");
   SceneLoaderRegistry::add<CCBSceneRaidReversePreparationBuilderLoader>("CCBSceneRaidReversePreparation");
   SceneLoaderRegistry::add<CCBSceneRaidBossBuilderLoader>("CCBSceneRaidBoss");
+  SceneLoaderRegistry::add<CCBSceneRaidEventStoryBuilderLoader>("CCBSceneRaidEventStory");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseEventStoryBuilderLoader>("CCBSceneRaidReverseEventStory");
   RaidBossResources::registerWith(SceneInterceptManager::sharedManager());
 }
