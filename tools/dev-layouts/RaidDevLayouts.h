@@ -106,7 +106,10 @@ struct RaidDevBossScene {
 // "BonusAnimation" calling "bonusAnimeStart" and "bonusAnimeEnd" for each badge in turn), the
 // development boss's figure "CCBPartsRaidBoss1", the parts "CCBPartsRaidBossDamage",
 // "CCBPartsRaidBossAttackBtn", "CCBPartsRaidBossCardAttackEffect" and "CCBPartsRaidBuff", the six
-// badges and the three effects. Part of raidLayouts().
+// badges and the three effects; the rescue playback "CCBSceneRaidReverseBoss" (the same with the
+// class badge node, the gauge icons, the success mark, the two balloons and "Challenge"), the
+// rescue figures "CCBPartsRescueBoss1_1" to "_3", the rescue badges and effects and the three
+// class badges. Part of raidLayouts().
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidBossLayouts();
 // "raid_boss_damage_number.plist": every digit of the size classes 03 to 07.
 std::vector<std::pair<std::string, std::string>> raidBossDataFiles();

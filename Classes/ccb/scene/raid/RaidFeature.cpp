@@ -11,6 +11,7 @@
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckForm.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSelectCard.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSkill.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseBoss.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckForm.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSelectCard.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSkill.h"
@@ -34,6 +35,7 @@ void RaidFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneRaidPreparationBuilderLoader>("CCBSceneRaidPreparation");
   SceneLoaderRegistry::add<CCBSceneRaidReversePreparationBuilderLoader>("CCBSceneRaidReversePreparation");
   SceneLoaderRegistry::add<CCBSceneRaidBossBuilderLoader>("CCBSceneRaidBoss");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseBossBuilderLoader>("CCBSceneRaidReverseBoss");
   SceneLoaderRegistry::add<CCBSceneRaidEventStoryBuilderLoader>("CCBSceneRaidEventStory");
   SceneLoaderRegistry::add<CCBSceneRaidReverseEventStoryBuilderLoader>("CCBSceneRaidReverseEventStory");
   RaidBossResources::registerWith(SceneInterceptManager::sharedManager());
