@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Classes/Work/RaidWork.h"
+#include "Classes/ccb/parts/common/PartsContentShrink.h"
 #include "Classes/ccb/parts/raid/CCBPartsRaidEventStoryCell.h"
 #include "Classes/ccb/parts/raid/CCBPartsRaidEventStoryDelegate.h"
 #include "Classes/core/Util.h"
 #include "Classes/network/ResourceManager.h"
-#include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -98,15 +98,7 @@ void CCBPartsRaidEventStory::createCells() {
 // The part keeps 30 % of its height below the last cell: it shrinks (or grows with many cells)
 // and its children move by the same amount.
 void CCBPartsRaidEventStory::fitToCells() {
-  const CCSize size = getContentSize();
-  const float offset = m_nextCellY + kBottomShare * size.height;
-  setContentSize(CCSize(size.width, size.height - offset));
-  CCArray* children = getChildren();
-  if (!children) return;
-  for (unsigned index = 0; index < children->count(); ++index) {
-    auto* child = dynamic_cast<CCNode*>(children->objectAtIndex(index));
-    if (child) child->setPositionY(child->getPositionY() - offset);
-  }
+  Zorvik::CCB::Parts::shrinkFromTop(this, m_nextCellY + kBottomShare * getContentSize().height);
 }
 
 void CCBPartsRaidEventStory::setEventId(int eventId) {
