@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/ccb/parts/common/CCBPartsInnerHeader.h"
 #include "Classes/ccb/parts/raid/CCBPartsRaidEventStory.h"
 #include "Classes/ccb/parts/raid/CCBPartsRaidEventStoryCell.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidEventStory.h"
@@ -22,6 +23,7 @@
 #include "data/user/IUserRaidNovel.h"
 #include "data/work/RaidDataWork.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
@@ -241,6 +243,26 @@ INSTANTIATE_TEST_SUITE_P(Stories, RaidEventStoryPressTest,
                          testing::Values(PressCase { "opening", true, kOpening, false },
                                          PressCase { "locked middle story", true, 901, true },
                                          PressCase { "ending after the event", false, kEnding, false }));
+
+TEST_F(RaidEventStorySceneTest, ATallScreenRaisesTheHeaderAndTheListAndAShortOneShortensTheList) {
+  addEvent(true, 1, {});
+  struct Case {
+    float frameHeight;
+    float raise;
+    float viewHeight;
+  };
+  const Case cases[] = { { 1136, 32, S::kScrollHeight }, { 960, 0, S::kScrollHeight - 64 } };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frameHeight);
+    scene()->removeAllChildren();
+    CCEGLView::sharedOpenGLView()->setFrameSize(640, c.frameHeight);
+    CCBSceneRaidEventStory* screen = open();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_FLOAT_EQ(S::kHeaderY + c.raise, screen->getInnerHeader()->getPositionY());
+    EXPECT_FLOAT_EQ(S::kScrollY + c.raise, screen->getScrollView()->getPositionY());
+    EXPECT_FLOAT_EQ(c.viewHeight, screen->getScrollView()->getViewSize().height);
+  }
+}
 
 TEST_F(RaidEventStorySceneTest, TheLockedEndingTakesNoTouch) {
   addEvent(true, 1, {});

@@ -47,6 +47,7 @@ class CCBSceneRaidEventStory : public CCLayer,
 
   CCBPartsRaidEventStory* getContent() const;
   CCScrollView* getScrollView() const { return m_scrollView.get(); }
+  CCBPartsInnerHeader* getInnerHeader() const { return m_innerHeader.get(); }
   int getEventId() const { return m_eventId; }
 
   // Hands the story over to the story scene, which returns to `sceneId`, and changes to it; a
