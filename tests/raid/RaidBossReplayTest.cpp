@@ -213,3 +213,80 @@ TEST(RaidBossReplayTest, BadgesInOrderAndDenominator) {
 
 }  // namespace
 }  // namespace raidtest
+
+namespace raidtest {
+namespace {
+
+using Icons = RaidBossReplay::RescueIcons;
+
+RaidBossReplay rescue(const Work::APIRaidBossExecuteParam& record, unsigned int bossHpMax = 1000) {
+  RaidBossReplay replay;
+  replay.setRescue(true);
+  replay.start(record, deckOf(5), bossHpMax);
+  return replay;
+}
+
+TEST(RaidBossReplayRescueTest, ATurnEndDamageSumAlwaysLowersTheBoss) {
+  struct Case {
+    std::vector<Work::TurnEndAction> ends;
+    int value;
+  };
+  const Case cases[] = {
+    { { turnEnd(4, 200), turnEnd(4, 100) }, -300 },
+    { { turnEnd(4, -120) }, -120 },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    RaidBossReplay replay = rescue(fight(1000, 700, 100, { turn({ act("1", { hit(-1) }) }, c.ends) }));
+    ASSERT_EQ(replay.turnExec(), Step::kPlayerHit);
+    EXPECT_EQ(replay.nextDetail(), Step::kTurnEndDamage);
+    EXPECT_EQ(replay.turnEndValue(), c.value);
+    replay.applyBossValue(replay.turnEndValue());
+    EXPECT_EQ(replay.bossHp(), static_cast<unsigned int>(1000 + c.value));
+    EXPECT_EQ(replay.rescueGauge(), static_cast<unsigned int>(-c.value));
+  }
+  // The plain raid applies the sum as it is.
+  RaidBossReplay plain = started(fight(1000, 700, 100, { turn({ act("1", { hit(-1) }) }, { turnEnd(4, 300) }) }));
+  plain.turnExec();
+  plain.nextDetail();
+  EXPECT_EQ(plain.turnEndValue(), 300);
+}
+
+TEST(RaidBossReplayRescueTest, TheSkipTotalLeavesTheTurnEndRecoveriesOut) {
+  const Work::APIRaidBossExecuteParam record = fight(1000, 420, 100, {
+      turn({ act("1", { hit(-50), hit(30, "2") }), bossAct("1", -40) }, { turnEnd(5, -15), turnEnd(5, 10) }),
+  });
+  RaidBossReplay replay = rescue(record);
+  replay.skipToLast();
+  // 100 + 30 - 40; the 25 of turn-end recovery is not added.
+  EXPECT_EQ(replay.deckHp(), 90u);
+  EXPECT_EQ(replay.bossHp(), 420u);
+  EXPECT_EQ(replay.rescueGauge(), 580u);
+  EXPECT_TRUE(replay.isRescue()) << "kept across start";
+}
+
+TEST(RaidBossReplayRescueTest, IconsFollowTheProgressAndAreNeverSwitchedBack) {
+  struct Case {
+    unsigned int hp;
+    Icons shown;
+    Icons expected;
+  };
+  const Case cases[] = {
+    { 1000, {}, {} },
+    { 560, {}, {} },                                  // p = 0.44
+    { 500, {}, { true, false, false } },              // p = 0.5: the bottom icon
+    { 350, {}, { true, true, false } },               // p = 0.65
+    { 230, {}, { true, true, false } },               // p = 0.77: short of the top
+    { 220, {}, { true, true, true } },                // p = 0.78
+    { 0, {}, { true, true, true } },                  // rescued
+    { 900, { true, true, false }, { true, true, false } },  // the boss healed: nothing goes off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hp);
+    const Icons icons = RaidBossReplay::updateIcons(c.shown, 1000, c.hp);
+    EXPECT_EQ(c.expected, icons);
+  }
+}
+
+}  // namespace
+}  // namespace raidtest

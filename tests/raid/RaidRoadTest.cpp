@@ -15,7 +15,9 @@
 #include "Classes/ccb/parts/raid/preparation_result/CCBPartsRaidCellPreparationAttackButton.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRaidNoticeBtn.h"
 #include "Classes/ccb/parts/gauge/CCBPartsGaugeBarSprite.h"
+#include "Classes/ccb/parts/raid/CCBPartsRaidEventStory.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidBoss.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidEventStory.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuestSelect.h"
@@ -30,6 +32,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "data/work/CardDataWork.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCLog.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -277,6 +280,36 @@ TEST_F(RaidRoadTest, TheFoundBossesPreparationSendsTheNormalAttackAndOpensThePla
     const auto& ids = SceneManager::getInstance()->getHistory().ids();
     return std::find(ids.begin(), ids.end(), 14003) != ids.end();
   }));
+}
+
+TEST_F(RaidRoadTest, TheStoryListPlaysTheDevelopmentEventsOpening) {
+  RaidFeature::registerFeature();
+  reachHome();
+  runHome();
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  SceneManager::getInstance()->changeScene(14007, false);
+  ASSERT_TRUE(runUntil([] { return runningScene(14007) != nullptr; }));
+  testsupport::advanceSeconds(0.5f);
+  auto* list = dynamic_cast<CCBSceneRaidEventStory*>(runningScene(14007)->getLayoutRoot());
+  ASSERT_NE(nullptr, list);
+  CCBPartsRaidEventStory* content = list->getContent();
+  ASSERT_NE(nullptr, content);
+  EXPECT_EQ(devlayouts::RaidDevEvent::kEventId, content->getEventId());
+  EXPECT_FALSE(content->getEndingButton()->isEnabled()) << "the development event runs";
+  CCNode* opening = nullptr;
+  CCArray* children = content->getChildren();
+  for (unsigned i = 0; children && i < children->count() && !opening; ++i) {
+    auto* node = dynamic_cast<CCNode*>(children->objectAtIndex(i));
+    opening = node ? node->getChildByTag(CCBPartsRaidEventStory::kTagOpening) : nullptr;
+  }
+  ASSERT_NE(nullptr, opening);
+  testsupport::TouchSimulator().tap(opening);
+  ASSERT_TRUE(runUntil([] { return SceneManager::getInstance()->getNextSceneId() == 150 || runningScene(150); }));
+  Data::NovelGameData novel;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getNovelGameData(&novel));
+  EXPECT_EQ(5010001u, novel.novelId);
+  EXPECT_EQ(14007, novel.fromSceneId);
+  EXPECT_EQ(14007, novel.nextSceneId);
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ LayoutNode sceneButton(const char* name, int tag, float x, float y, float width,
   return button("CCControlButton", name, "pressed:", tag, x, y, width, height);
 }
 
-LayoutBuilder bossScene() {
+// The playback; the rescue form adds the class badge node, the gauge's icons and success mark,
+// the win's balloons and its "Challenge" intro.
+LayoutBuilder bossScene(const char* className, bool rescue) {
   using S = RaidDevBossScene;
   LayoutNode top("CCNode");
   top.tag(300)
@@ -77,7 +79,16 @@ LayoutBuilder bossScene() {
       .child(memberAt("CCSprite", "ccbSpriteStatus_", 160, 170).visible(false))
       .child(testsupport::documentSubFile("ccbCardBuffNode_", "CCBPartsRaidBuff.ccb").position(160, 100).visible(false));
   for (int number = 1; number <= 10; ++number) bottom.child(deckSlot(number));
-  LayoutNode root("CCBSceneRaidBoss");
+  if (rescue) {
+    top.child(memberAt("CCNode", "ccbNodeClassChallenge_", 160, 360))
+        .child(memberAt("CCSprite", "ccbSpriteIconBottom_", 100, 415))
+        .child(memberAt("CCSprite", "ccbSpriteIconCenter_", 180, 415))
+        .child(memberAt("CCSprite", "ccbSpriteIconTop_", 260, 415))
+        .child(memberAt("CCSprite", "ccbSpriteSuccess_", 300, 430))
+        .child(memberAt("CCSprite", "ccbSpriteHukidashiBG_", 220, 330))
+        .child(memberAt("CCSprite", "ccbSpriteHukidashiMessage_", 220, 330));
+  }
+  LayoutNode root(className);
   root.contentSize(kWidth, kHeight)
       .child(backdrop(60, 20, 30))
       .child(top)
@@ -94,6 +105,7 @@ LayoutBuilder bossScene() {
                             "loseAnimation" }) {
     builder.sequence(name, std::string(name) == "BonusAnimation" ? S::kBonusSeconds : kTimeline);
   }
+  if (rescue) builder.sequence("Challenge", kTimeline);
   // Each badge in turn: its sound as it comes in, its end when it has settled.
   constexpr int kBonusAnimation = 2;
   for (int badge = 0; badge < 6; ++badge) {
@@ -128,7 +140,8 @@ std::string digitFrame(int sizeClass, char digit, int x, int y) {
 
 std::vector<std::pair<std::string, LayoutBuilder>> raidBossLayouts() {
   std::vector<std::pair<std::string, LayoutBuilder>> layouts {
-    { "CCBSceneRaidBoss.ccbi", bossScene() },
+    { "CCBSceneRaidBoss.ccbi", bossScene("CCBSceneRaidBoss", false) },
+    { "CCBSceneRaidReverseBoss.ccbi", bossScene("CCBSceneRaidReverseBoss", true) },
     { "CCBPartsRaidBoss" + std::to_string(RaidDevEvent::kBossId) + ".ccbi", devBossFigure() },
     { "CCBPartsRaidBossDamage.ccbi", damageNumber() },
     { "CCBPartsRaidBossAttackBtn.ccbi", timelines(LayoutNode("CCBPartsRaidBossAttackBtn"), { "in", "loop", "action" }) },
@@ -142,11 +155,22 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidBossLayouts() {
   for (const char* badge : { "CCBPartsRaidBossMojiSixTime", "CCBPartsRaidBossMojiKizuna",
                              "CCBPartsRaidBossMojiTokkouBonus", "CCBPartsRaidBossMojiKouretsu",
                              "CCBPartsRaidBossMojiToubatsu", "CCBPartsRaidBossMinivoth", "CCBPartsRaidBossEF_blu",
-                             "CCBPartsRaidBossEF_red", "CCBPartsRaidBossEF_gre" }) {
+                             "CCBPartsRaidBossEF_red", "CCBPartsRaidBossEF_gre", "CCBPartsRaidReverseBossMojiSixTime",
+                             "CCBPartsRaidReverseBossMojiToubatsu", "CCBPartsRaidReverseBossMinivoth",
+                             "CCBPartsRaidReverseBossEF_blu", "CCBPartsRaidReverseBossEF_red",
+                             "CCBPartsRaidReverseBossEF_gre", "CCBPartsRaidReverseQuestMojiRoseChallenge",
+                             "CCBPartsRaidReverseQuestMojiLilyChallenge",
+                             "CCBPartsRaidReverseQuestMojiSunflowerChallenge" }) {
     // Tagged by their place in the list (1 to 9), so a badge node tells which badge it holds.
     LayoutBuilder builder;
     builder.sequence("Default Timeline", kTimeline).autoPlay(0).root(LayoutNode("CCNode").contentSize(48, 24).tag(++tag));
     layouts.emplace_back(std::string(badge) + ".ccbi", builder);
+  }
+  // The development boss as the rescue figure of each attribute.
+  for (int attribute = 1; attribute <= 3; ++attribute) {
+    layouts.emplace_back("CCBPartsRescueBoss" + std::to_string(RaidDevEvent::kBossId) + "_" + std::to_string(attribute) +
+                             ".ccbi",
+                         devBossFigure());
   }
   return layouts;
 }
@@ -169,6 +193,12 @@ std::vector<std::pair<std::string, std::string>> raidBossDataFiles() {
 const std::vector<PlaceholderImage>& raidBossImages() {
   static const std::vector<PlaceholderImage> images = {
     { "raid_boss_damage_number.png", kDigitWidth * 10, kDigitHeight * 5, 250, 220, 60 },
+    { "ui_rescue_event_gauge_success_on.png", 24, 24, 250, 200, 220 },
+    { "ui_rescue_event_gaugeicon_001.png", 20, 20, 240, 160, 200 },
+    { "ui_rescue_event_gaugeicon_003.png", 20, 20, 240, 120, 180 },
+    { "ui_rescue_event_gaugeicon_005.png", 20, 20, 240, 80, 160 },
+    { "ui_rescue_event_fukidashi_002.png", 80, 40, 255, 255, 255 },
+    { "ui_rescue_event_fukidashi_word_501_1_2.png", 72, 24, 90, 60, 120 },
   };
   return images;
 }

@@ -468,6 +468,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> raidLayouts() {
   };
   for (auto& layout : raidDeckLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : raidBossLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : raidStoryLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

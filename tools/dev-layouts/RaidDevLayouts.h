@@ -110,10 +110,31 @@ struct RaidDevBossScene {
 // "BonusAnimation" calling "bonusAnimeStart" and "bonusAnimeEnd" for each badge in turn), the
 // development boss's figure "CCBPartsRaidBoss1", the parts "CCBPartsRaidBossDamage",
 // "CCBPartsRaidBossAttackBtn", "CCBPartsRaidBossCardAttackEffect" and "CCBPartsRaidBuff", the six
-// badges and the three effects. Part of raidLayouts().
+// badges and the three effects; the rescue playback "CCBSceneRaidReverseBoss" (the same with the
+// class badge node, the gauge icons, the success mark, the two balloons and "Challenge"), the
+// rescue figures "CCBPartsRescueBoss1_1" to "_3", the rescue badges and effects and the three
+// class badges. Part of raidLayouts().
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidBossLayouts();
 // "raid_boss_damage_number.plist": every digit of the size classes 03 to 07.
 std::vector<std::pair<std::string, std::string>> raidBossDataFiles();
 const std::vector<PlaceholderImage>& raidBossImages();
+
+// Where the event story lists' parts sit: the list under the inner header, and in the content
+// (400 points before it fits its cells) the banner, the buttons, the message and the cell node.
+struct RaidDevStory {
+  static constexpr float kScrollY = 60, kScrollHeight = 330, kHeaderY = 400;
+  static constexpr float kContentHeight = 400;
+  static constexpr float kBannerY = 350, kMessageY = 310, kButtonY = 270, kOpeningX = 85, kEndingX = 235;
+  static constexpr float kCellX = 10, kCellNodeY = 120;
+  static constexpr float kCellWidth = 300, kCellHeight = 80;
+  static constexpr float kReadX = 250, kReadWidth = 90, kReadHeight = 36;
+};
+
+// The story lists "CCBSceneRaidEventStory" and "CCBSceneRaidReverseEventStory" (a 330-point
+// list holding "CCBPartsRaidEventStory", the inner header), the content with its buttons tagged
+// 10 and 20, and the story cell "CCBPartsRaidEventStoryCell" with its read button calling
+// "pressed:". Part of raidLayouts().
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> raidStoryLayouts();
+const std::vector<PlaceholderImage>& raidStoryImages();
 
 }  // namespace devlayouts

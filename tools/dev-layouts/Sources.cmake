@@ -26,6 +26,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   RaidDevLayouts.cpp
   RaidBossDevLayouts.cpp
   RaidCellDevLayouts.cpp
+  RaidStoryDevLayouts.cpp
   ElectionDevLayouts.cpp
   WishDevLayouts.cpp
   WishQuestDevLayouts.cpp

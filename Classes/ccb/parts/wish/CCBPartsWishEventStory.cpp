@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "Classes/Work/WishWork.h"
+#include "Classes/ccb/parts/common/PartsContentShrink.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishEventStoryDelegate.h"
 #include "Classes/core/Util.h"
 #include "Classes/network/ResourceManager.h"
-#include "engine/base/CCArray.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
@@ -52,15 +52,7 @@ void CCBPartsWishEventStory::onEnter() {
   CCNode::onEnter();
   if (m_laidOut) return;
   m_laidOut = true;
-  const CCSize size = getContentSize();
-  const float offset = 40.0f + 0.3f * size.height;
-  setContentSize(CCSize(size.width, size.height - offset));
-  CCArray* children = getChildren();
-  if (!children) return;
-  for (unsigned index = 0; index < children->count(); ++index) {
-    auto* child = dynamic_cast<CCNode*>(children->objectAtIndex(index));
-    if (child) child->setPositionY(child->getPositionY() - offset);
-  }
+  Zorvik::CCB::Parts::shrinkFromTop(this, 40.0f + 0.3f * getContentSize().height);
 }
 
 void CCBPartsWishEventStory::setEventId(int eventId) {

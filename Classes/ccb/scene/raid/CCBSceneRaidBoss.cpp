@@ -203,15 +203,15 @@ void CCBSceneRaidBoss::onEnter() {
   bossPartsInVisible();
   setBenefitNode();
   const int denominator = RaidBossReplay::attackCountDenominator(
-      Data::CommonDataWork::getMConfigValue("RAID_TURN_MAX_COUNT"), m_raidWork.getFrontMenberCount(0));
+      Data::CommonDataWork::getMConfigValue("RAID_TURN_MAX_COUNT"), m_raidWork.getFrontMenberCount(denominatorAttribute()));
   if (m_countDenom) m_countDenom->setString(std::to_string(denominator).c_str());
   setCardAttackCountLabel(0);
   if (m_cardSkill) m_cardSkill->delegate = this;
-  runTimeline("inCardEffect");
+  runTimeline(introTimeline());
   if (m_bossHitPointBar) m_bossHitPointBar->setValueMax(static_cast<int>(m_replay.bossHpMax()), false, 0.0f);
   if (m_cardHitPointBar) m_cardHitPointBar->setValueMax(static_cast<int>(m_replay.deckHpMax()), false, 0.0f);
   moveGauge(m_cardHitPointBar.get(), m_replay.deckHp());
-  moveGauge(m_bossHitPointBar.get(), m_replay.bossHp());
+  moveGauge(m_bossHitPointBar.get(), bossGaugeValue());
 }
 
 void CCBSceneRaidBoss::setBgm() {
@@ -220,7 +220,7 @@ void CCBSceneRaidBoss::setBgm() {
                boss.rarityType == RaidBossReplay::kRareBossType;
   char music[96];
   std::snprintf(music, sizeof music,
-                m_rareBoss ? "bgm_raid01_r_raidboss_event%d.mp3" : "bgm_raid01_raidboss_event%d.mp3",
+                resourceName(m_rareBoss ? "bgm_raid01_r_raidboss_event%d.mp3" : "bgm_raid01_raidboss_event%d.mp3"),
                 Work::RaidWork::getRaidEventId());
   SoundManager::sharedSoundManager()->playBgm(music, true);
 }
@@ -232,7 +232,7 @@ void CCBSceneRaidBoss::set4inch() {
 }
 
 void CCBSceneRaidBoss::loadThumb() {
-  const std::vector<IUserCard> saved = m_raidWork.getRaidDeckData(0).front;
+  const std::vector<IUserCard> saved = m_raidWork.getRaidDeckData(partyAttribute()).front;
   std::vector<IUserCard> deck(RaidBossReplay::kSlotCount);
   for (int slot = 0; slot < RaidBossReplay::kSlotCount; ++slot) {
     if (saved.empty()) break;
@@ -259,11 +259,13 @@ void CCBSceneRaidBoss::loadThumb() {
   }
 }
 
+std::string CCBSceneRaidBoss::bossLayoutName() const {
+  return "CCBPartsRaidBoss" + std::to_string(m_replay.record().bossId);
+}
+
 bool CCBSceneRaidBoss::loadBoss() {
   const Work::APIRaidBossExecuteParam& record = m_replay.record();
-  char layout[64];
-  std::snprintf(layout, sizeof layout, "CCBPartsRaidBoss%d", record.bossId);
-  m_boss.reset(CCBPartsQuestBossZv::createFromCCB(layout));
+  m_boss.reset(CCBPartsQuestBossZv::createFromCCB(bossLayoutName().c_str()));
   if (!m_boss) {
     m_leaving = true;
     SceneManager::getInstance()->changeSceneForDataMisMatch();
@@ -282,6 +284,7 @@ bool CCBSceneRaidBoss::loadBoss() {
     m_bossLevel->setString(text);
   }
   show(m_rareFlag.get(), m_rareBoss);
+  onBossLoaded();
   return true;
 }
 
@@ -289,7 +292,7 @@ void CCBSceneRaidBoss::setBenefitNode() {
   for (const std::string& badge : RaidBossReplay::bonusBadges(m_replay.record())) {
     if (m_bonusCount >= kBadgeNodes) break;
     CCNode* holder = m_badgeNodes[static_cast<size_t>(m_bonusCount)].get();
-    CCNode* part = Util::loadParts(badge.c_str());
+    CCNode* part = Util::loadParts(resourceName(badge.c_str()));
     if (holder && part) holder->addChild(part);
     ++m_bonusCount;
   }
@@ -313,7 +316,7 @@ void CCBSceneRaidBoss::waitForTap() {
 
 void CCBSceneRaidBoss::bonusAnimeStart(CCNode* /*sender*/) {
   char file[40];
-  std::snprintf(file, sizeof file, "se_raid_bonus_x%02d.mp3", m_bonusShown + 1);
+  std::snprintf(file, sizeof file, resourceName("se_raid_bonus_x%02d.mp3"), m_bonusShown + 1);
   playSe(file);
 }
 
@@ -342,7 +345,7 @@ void CCBSceneRaidBoss::pressed(CCObject* sender, CCControlEvent /*event*/) {
   setCardAttackCountLabel(m_replay.attackCount());
   if (m_bossHitPointBar) {
     m_bossHitPointBar->stopAllActions();
-    m_bossHitPointBar->setValue(static_cast<int>(m_replay.bossHp()), true, 0.0f);
+    m_bossHitPointBar->setValue(static_cast<int>(bossGaugeValue()), true, 0.0f);
   }
   if (m_cardHitPointBar) m_cardHitPointBar->setValue(static_cast<int>(m_replay.deckHp()), true, 0.0f);
   playBattleEndAnimation(m_replay.endWin());
@@ -368,12 +371,12 @@ void CCBSceneRaidBoss::completedAnimationSequenceNamed(const char* name) {
     if (m_replay.record().novelPlayFlg) {
       showNovelPopup();
     } else {
-      changeScene(kSceneResult);
+      changeScene(resultSceneId());
     }
     return;
   }
   if (ended == "loseAnimation") {
-    changeScene(kScenePreparation);
+    changeScene(preparationSceneId());
     return;
   }
   if (m_ended) return;
@@ -520,7 +523,7 @@ void CCBSceneRaidBoss::cardAttackEffect(bool skill, bool fromAction, int turnEnd
   } else {
     playSe(m_replay.record().fullAttackFlg ? "se_raid_attack_full.mp3" : "se_raid_attack_normal.mp3");
   }
-  moveGauge(m_bossHitPointBar.get(), m_replay.bossHp());
+  moveGauge(m_bossHitPointBar.get(), bossGaugeValue());
   setBossHpLabel();
 }
 
@@ -551,7 +554,7 @@ void CCBSceneRaidBoss::cardRecoveryEffect(int value) {
 }
 
 void CCBSceneRaidBoss::addParticle(const char* part) {
-  CCNode* effect = Util::loadParts(part);
+  CCNode* effect = Util::loadParts(resourceName(part));
   if (effect && m_particleNode) m_particleNode->addChild(effect);
 }
 
@@ -588,6 +591,7 @@ void CCBSceneRaidBoss::playBattleEndAnimation(bool win) {
     runTimeline("winAnimation");
     if (m_boss) m_boss->playAnimation(CCBPartsQuestBossZv::kAnimeWin, 0);
     playSe("se_5006.mp3");
+    onWinShown();
     return;
   }
   playSe("jingle_raid_raidboss_lose.mp3");
@@ -621,18 +625,18 @@ void CCBSceneRaidBoss::showNovelPopup() {
   const IUserRaidNovel& story = m_replay.record().userRaidNovel;
   MRaidNovel novel;
   if (!Data::RaidDataWork().getMRaidNovel(story.eventId, story.storyType, story.storySeq, &novel)) {
-    changeScene(kSceneResult);
+    changeScene(resultSceneId());
     return;
   }
   Data::OtherDataManager::sharedManager()->getONovelReadPopupData()->insertAlreadyNovelPopup(novel.novelId);
   CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("読む", "閉じる", "", PopupUtil::kSmallPopup, this);
   if (!popup) {
-    changeScene(kSceneResult);
+    changeScene(resultSceneId());
     return;
   }
   if (CCBPartsRaidStoryReleaseContainer* content = CCBPartsRaidStoryReleaseContainer::createFromCCB()) {
     if (auto* label = dynamic_cast<CCLabelTTF*>(content->getChildByTag(CCBPartsRaidStoryReleaseContainer::kTagText))) {
-      label->setString(kStoryText);
+      label->setString(storyText());
     }
     popup->setContainer(content);
   }
@@ -643,15 +647,15 @@ void CCBSceneRaidBoss::pressedPopupPositiveButton(CCBPartsPopupMaster* /*popup*/
   const IUserRaidNovel& story = m_replay.record().userRaidNovel;
   MRaidNovel novel;
   if (!Data::RaidDataWork().getMRaidNovel(story.eventId, story.storyType, story.storySeq, &novel)) {
-    changeScene(kSceneResult);
+    changeScene(resultSceneId());
     return;
   }
-  Data::GameDataManager::sharedManager()->setNovelGameDataWithNovelId(static_cast<unsigned int>(novel.novelId), kSceneId,
-                                                                      kSceneResult);
+  Data::GameDataManager::sharedManager()->setNovelGameDataWithNovelId(static_cast<unsigned int>(novel.novelId),
+                                                                      ownSceneId(), resultSceneId());
   changeScene(kSceneStory);
 }
 
-void CCBSceneRaidBoss::pressedPopupNegativeButton(CCBPartsPopupMaster* /*popup*/) { changeScene(kSceneResult); }
+void CCBSceneRaidBoss::pressedPopupNegativeButton(CCBPartsPopupMaster* /*popup*/) { changeScene(resultSceneId()); }
 
 // ---- helpers ----
 
@@ -659,7 +663,7 @@ void CCBSceneRaidBoss::runTimeline(const char* name) {
   if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed(name);
 }
 
-void CCBSceneRaidBoss::playSe(const char* file) { SoundManager::sharedSoundManager()->playSe(file, false); }
+void CCBSceneRaidBoss::playSe(const char* file) { SoundManager::sharedSoundManager()->playSe(resourceName(file), false); }
 
 void CCBSceneRaidBoss::changeScene(int sceneId) {
   if (m_leaving) return;

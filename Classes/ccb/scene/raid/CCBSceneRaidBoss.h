@@ -101,8 +101,30 @@ class CCBSceneRaidBoss : public CCLayer,
   int getBonusCount() const { return m_bonusCount; }
   bool isRareBoss() const { return m_rareBoss; }
 
- private:
+ protected:
+  // What the rescue playback changes; the raid's own figures by default.
+  // The party shown (0: the plain raid party) and the attribute whose front members count.
+  virtual int partyAttribute() const { return 0; }
+  virtual int denominatorAttribute() const { return 0; }
+  // The file or part used in place of a raid sound, music format, particle or badge.
+  virtual const char* resourceName(const char* raidName) const { return raidName; }
+  virtual std::string bossLayoutName() const;
+  // The figure is in place: the variant's own decorations.
+  virtual void onBossLoaded() {}
+  virtual const char* introTimeline() const { return "inCardEffect"; }
+  // Where the boss gauge stands for the replay's boss HP.
+  virtual unsigned int bossGaugeValue() const { return m_replay.bossHp(); }
+  virtual void setBossHpLabel();
+  // The win's jingle, timeline, figure animation and sound have started.
+  virtual void onWinShown() {}
+  virtual const char* storyText() const { return kStoryText; }
+  virtual int ownSceneId() const { return kSceneId; }
+  virtual int resultSceneId() const { return kSceneResult; }
+  virtual int preparationSceneId() const { return kScenePreparation; }
+  RaidBossReplay& mutableReplay() { return m_replay; }
   void runTimeline(const char* name);
+
+ private:
   void playSe(const char* file);
   void setBgm();
   void set4inch();
@@ -119,7 +141,6 @@ class CCBSceneRaidBoss : public CCLayer,
   void cardBuffEffect(int type);
   void cardRecoveryEffect(int value);
   void bossPartsInVisible();
-  void setBossHpLabel();
   void setCardAttackCountLabel(int count);
   void setSlotEffects(int slot, bool redFilter, bool attackEffect);
   void playBattleEndAnimation(bool win);

@@ -31,7 +31,9 @@ unsigned int moved(unsigned int hp, int value) {
 void RaidBossReplay::start(Work::APIRaidBossExecuteParam record, std::vector<IUserCard> deckCards,
                            unsigned int bossHpMax) {
   // Taken by value: the record and cards may be this replay's own.
+  const bool rescue = m_rescue;
   *this = RaidBossReplay();
+  m_rescue = rescue;
   m_record = std::move(record);
   m_deckCards = std::move(deckCards);
   const unsigned int before = m_record.remainBeforeHp > 0 ? static_cast<unsigned int>(m_record.remainBeforeHp) : 0u;
@@ -113,6 +115,7 @@ RaidBossReplay::Step RaidBossReplay::turnEndStep() {
     }
     ++m_turnEndStatus;
     if (sum == 0) continue;
+    if (m_rescue && status == kStatusContinuousDamage && sum > 0) sum = -sum;
     m_turnEndValue = sum;
     if (status == kStatusContinuousDamage) return Step::kTurnEndDamage;
     if (status == kStatusRecovery) return Step::kTurnEndRecovery;
@@ -180,6 +183,19 @@ void RaidBossReplay::recoverDeck(int value) {
   m_deckHp = hp > m_deckHpMax ? m_deckHpMax : hp;
 }
 
+RaidBossReplay::RescueIcons RaidBossReplay::updateIcons(RescueIcons shown, unsigned int hpMax, unsigned int hp) {
+  if (hp == 0) return RescueIcons { true, true, true };
+  if (hpMax == 0) return shown;
+  const float progress = 1.0f - static_cast<float>(hp) / static_cast<float>(hpMax);
+  if (progress < 0.45f) return shown;
+  shown.bottom = true;
+  if (progress < 0.65f) return shown;
+  shown.center = true;
+  if (progress < 0.78f) return shown;
+  shown.top = true;
+  return shown;
+}
+
 std::vector<int> RaidBossReplay::passBreakStages() {
   static const int kStages[] = { 70, 50, 30 };
   std::vector<int> passed;
@@ -235,7 +251,9 @@ void RaidBossReplay::skipToLast() {
       }
       if (!action.enemy && !action.invocationSupportSkill) ++count;
     }
+    // The rescue fight's total leaves the turn-end recoveries out.
     for (const Work::TurnEndAction& end : turn.raidBossBattleTurnEndActionList) {
+      if (m_rescue) break;
       if (end.pvpStatusType == kStatusRecovery) deck += std::llabs(static_cast<long long>(end.value));
     }
   }

@@ -34,12 +34,32 @@ class RaidBossReplay {
   // What a skill effect type does.
   enum class Effect { kNone, kSkillDamage, kRecovery, kBuff };
 
+  // The rescue gauge's three progress icons, bottom to top.
+  struct RescueIcons {
+    bool bottom { false };
+    bool center { false };
+    bool top { false };
+    bool operator==(const RescueIcons& other) const {
+      return bottom == other.bottom && center == other.center && top == other.top;
+    }
+  };
+
   // The timeline end's verdict.
   enum class Outcome { kGoOn, kWin, kLose };
 
   // The deck's cards in slot order (an empty slot has `userId` 0); `bossHpMax` of the boss level
   // row, or 0 when it is missing (then `remainBeforeHp`, at least 1, stands in).
   void start(Work::APIRaidBossExecuteParam record, std::vector<IUserCard> deckCards, unsigned int bossHpMax);
+
+  // The rescue fight: a turn-end damage sum always lowers the boss HP, and the skip total leaves
+  // the turn-end recoveries out. Kept across `start`.
+  void setRescue(bool rescue) { m_rescue = rescue; }
+  bool isRescue() const { return m_rescue; }
+  // How far the boss has been rescued: its maximum less its HP.
+  unsigned int rescueGauge() const { return m_bossHpMax - (m_bossHp < m_bossHpMax ? m_bossHp : m_bossHpMax); }
+  // The icons switched on by the progress 1 - hp / hpMax (0.45, 0.65, 0.78, each only after the
+  // one below); all at hp 0. An icon already on stays on.
+  static RescueIcons updateIcons(RescueIcons shown, unsigned int hpMax, unsigned int hp);
 
   // ---- the cursor ----
   bool isValidTurn() const;
@@ -115,6 +135,7 @@ class RaidBossReplay {
 
   Work::APIRaidBossExecuteParam m_record;
   std::vector<IUserCard> m_deckCards;
+  bool m_rescue { false };
   unsigned int m_bossHpMax { 1 };
   unsigned int m_bossHp { 0 };
   unsigned int m_deckHpMax { 0 };

@@ -10,6 +10,7 @@
 #include "Classes/ccb/scene/raid/CCBSceneRaidApperedBossList.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidBoss.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidBossResult.h"
+#include "Classes/ccb/scene/raid/CCBSceneRaidEventStory.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidPreparation.h"
 #include "Classes/ccb/scene/raid/CCBSceneRaidQuest.h"
 #include "Classes/ccb/scene/raid/RaidBossResources.h"
@@ -19,10 +20,12 @@
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSelectCard.h"
 #include "Classes/ccb/scene/raid/deck/CCBSceneRaidDeckSkill.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseAppearedBossList.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseBoss.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseBossResult.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckForm.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSelectCard.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseDeckSkill.h"
+#include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseEventStory.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReversePreparation.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuest.h"
 #include "Classes/ccb/scene/raid/reverse/CCBSceneRaidReverseQuestSelect.h"
@@ -105,6 +108,9 @@ void RaidFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneRaidReverseBossResultBuilderLoader>("CCBSceneRaidReverseBossResult");
   SceneLoaderRegistry::add<CCBSceneRaidApperedBossListBuilderLoader>("CCBSceneRaidApperedBossList");
   SceneLoaderRegistry::add<CCBSceneRaidReverseAppearedBossListBuilderLoader>("CCBSceneRaidReverseAppearedBossList");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseBossBuilderLoader>("CCBSceneRaidReverseBoss");
+  SceneLoaderRegistry::add<CCBSceneRaidEventStoryBuilderLoader>("CCBSceneRaidEventStory");
+  SceneLoaderRegistry::add<CCBSceneRaidReverseEventStoryBuilderLoader>("CCBSceneRaidReverseEventStory");
   RaidBossResources::registerWith(SceneInterceptManager::sharedManager());
   registerHistoryPopups();
 }
