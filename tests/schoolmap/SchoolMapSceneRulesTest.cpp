@@ -55,6 +55,20 @@ TEST(SchoolMapSceneRules, TheFreshRecordCountsAsAnotherMap) {
   EXPECT_TRUE(changes.zone);
 }
 
+TEST(SchoolMapSceneRules, AZoneCountsAsNewByTypeOrById) {
+  struct Case { int type, id; bool changed; };
+  const Case cases[] { { 1, 7, false }, { 2, 7, true }, { 1, 8, true }, { 2, 8, true } };
+  Data::SchoolMapTimeZoneData before;
+  before.timeZoneType = 1;
+  before.timeZoneId = 7;
+  for (const Case& c : cases) {
+    Data::SchoolMapTimeZoneData after;
+    after.timeZoneType = c.type;
+    after.timeZoneId = c.id;
+    EXPECT_EQ(SchoolMapSceneRules::zoneChanged(before, after), c.changed) << c.type << " " << c.id;
+  }
+}
+
 TEST(SchoolMapSceneRules, BirdViewPlaysOnlyWithTheFlagAndNotFromTheMapsOwnScenes) {
   struct Case { bool flag; int previous; bool plays; };
   const Case cases[] { { true, 1000, true }, { true, 0, true }, { true, 5002, false }, { true, 24000, false },

@@ -16,6 +16,11 @@ SchoolMapSceneRules::Changes SchoolMapSceneRules::compare(const Data::OldSchoolM
   return changes;
 }
 
+bool SchoolMapSceneRules::zoneChanged(const Data::SchoolMapTimeZoneData& before,
+                                      const Data::SchoolMapTimeZoneData& after) {
+  return before.timeZoneType != after.timeZoneType || before.timeZoneId != after.timeZoneId;
+}
+
 bool SchoolMapSceneRules::playsBirdView(bool doOpening, int previousScene) {
   if (!doOpening) return false;
   return previousScene != kScenePlace && previousScene != kSceneCasinoTop && previousScene != kSceneSchoolMap;

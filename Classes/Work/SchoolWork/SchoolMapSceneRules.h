@@ -1,4 +1,4 @@
-// @file The map scene's decisions without a scene: what changed since the map was last shown, whether the bird's-eye opening plays, the map music and the open-place pop-up's size.
+// @file The map scene's decisions without a scene: what changed since the map was last shown or rebuilt, whether the bird's-eye opening plays, the map music and the open-place pop-up's size.
 #pragma once
 
 #include <string>
@@ -32,6 +32,8 @@ class SchoolMapSceneRules {
   // `updateTimeUTC` and the remembered update time are UTC seconds; game days run in Japan time.
   static Changes compare(const Data::OldSchoolMapData& old, int activeMapId, const std::string& fileSuffix,
                          long updateTimeUTC);
+  // A change of data rebuilt the model: another zone type, or the same type with another zone id.
+  static bool zoneChanged(const Data::SchoolMapTimeZoneData& before, const Data::SchoolMapTimeZoneData& after);
   // The opening plays when the remembered flag is set and the map was not entered from the place
   // scene, the casino top or itself.
   static bool playsBirdView(bool doOpening, int previousScene);
