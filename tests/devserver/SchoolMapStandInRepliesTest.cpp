@@ -87,6 +87,11 @@ TEST_F(SchoolMapStandInRepliesTest, TheStatusPutsTwoStudentsAtTheRoadsPlaceAndTh
 
 TEST_F(SchoolMapStandInRepliesTest, TheMasterRowsHoldThePlaceItsChatsAndTheChipChatsLines) {
   EXPECT_EQ((std::vector<std::string> { "100", "101" }), valuesOf(masterRows("MPlace"), "placeId"));
+  // One map of two areas; only the first holds the places, so the map has an area to zoom to that
+  // leads nowhere as well as the road's.
+  EXPECT_EQ((std::vector<std::string> { "10", "11" }), valuesOf(masterRows("MArea"), "areaId"));
+  EXPECT_EQ((std::vector<std::string> { "1", "1" }), valuesOf(masterRows("MArea"), "mapId"));
+  EXPECT_EQ((std::vector<std::string> { "10", "10" }), valuesOf(masterRows("MPlace"), "areaId"));
   EXPECT_EQ((std::vector<std::string> { "100", "100" }), valuesOf(masterRows("MChat"), "placeId"));
   EXPECT_EQ((std::vector<std::string> { "2" }), valuesOf(masterRows("MChatDetail"), "chatId"));
   EXPECT_EQ((std::vector<std::string> { "", "ChipIn" }), valuesOf(masterRows("MChatAnimation"), "otherActionType"));
