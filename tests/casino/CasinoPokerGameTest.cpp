@@ -7,12 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/SceneManager/BasicScene.h"
+#include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/UserRowStore.h"
 #include "Classes/ccb/parts/casino/CCBPartsCasinoCard.h"
 #include "Classes/ccb/parts/casino/CCBPartsCasinoCardMove.h"
 #include "Classes/ccb/parts/casino/CCBPartsCasinoPokerGame.h"
+#include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/scene/casino/CCBSceneCasinoPoker.h"
+#include "Classes/ccb/scene/casino/CasinoFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/popup/PopupFeature.h"
 #include "data/master/casino/MCasino.h"
@@ -35,6 +40,8 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
+#include "engine/scene/CCSprite.h"
+#include "engine/ui/CCControlButton.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -49,6 +56,7 @@ namespace {
 using apitest::numberOf;
 using apitest::okReply;
 using popupstest::layouts::controlButton;
+using popupstest::layouts::label;
 using popupstest::layouts::node;
 using popupstest::layouts::sprite;
 using testsupport::LayoutBuilder;
@@ -555,6 +563,171 @@ TEST_F(CasinoPokerGameTest, AnOpenDoubleUpOrExciteModeOfTheTopAnswerResumes) {
     m_screen = ScreenCalls {};
     CCDirector::sharedDirector()->getRunningScene()->removeAllChildren();
   }
+}
+
+// The screen over the table: its buttons, the leaving questions and the jackpot's count-up.
+class CasinoPokerSceneTest : public CasinoPokerGameTest {
+ protected:
+  void SetUp() override {
+    CasinoPokerGameTest::SetUp();
+    SceneConst::createInstance()->create();
+    CasinoFeature::registerFeature();
+    writeSceneLayouts();
+  }
+  void TearDown() override {
+    m_game.reset();
+    CCDirector::sharedDirector()->replaceScene(CCScene::create());
+    testsupport::advanceFrames(1);
+    SceneManager::getInstance()->setInterceptHandler(nullptr);
+    CasinoPokerGameTest::TearDown();
+    SceneConst::destroyInstance();
+  }
+  static LayoutNode digits(const std::string& member) {
+    LayoutNode display = node(member, 100, 400);
+    for (int index = 0; index < 6; ++index) display.child(LayoutNode("CCSprite").position(10.0f * index, 0));
+    return display;
+  }
+  static LayoutBuilder effect(const char* first, float seconds) {
+    LayoutBuilder built;
+    built.sequence(first, seconds, -1, 0).sequence("out", 0.1f, -1, 1).autoPlay(0);
+    return built;
+  }
+  void writeSceneLayouts() {
+    LayoutNode back("CCControlButton");
+    back.member("ccbBackButton_", kCCBTargetTypeDocumentRoot)
+        .position(20, 460)
+        .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute)
+        .propBlockCCControl("ccControl", "pressedBack:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+    LayoutNode one = node("ccbOneButtonNode_", 0, 0);
+    one.child(controlButton("ccbTwoButtonOK_", 300, 160, 40)).child(label("ccbTwoButtonOkLabel_", 160, 40));
+    LayoutNode two = node("ccbTwoButtonNode_", 0, 0);
+    two.child(controlButton("ccbTwoButtonYes_", 200, 100, 40))
+        .child(controlButton("ccbTwoButtonNo_", 100, 220, 40))
+        .child(label("ccbTwoButtonYesLabel_", 100, 40))
+        .child(label("ccbTwoButtonNoLabel_", 220, 40))
+        .child(sprite("ccbTwoButtonHighSprite_", 100, 40))
+        .child(sprite("ccbTwoButtonLowSprite_", 220, 40));
+    LayoutNode screen("CCBSceneCasinoPoker");
+    screen.contentSize(320, 480)
+        .child(testsupport::documentSubFile("ccbPartsPokerGameNode_", "CCBPartsCasinoPokerGame"))
+        .child(testsupport::documentSubFile("ccbPartsCasinoPanel_", "CCBPartsCasinoPanel"))
+        .child(testsupport::documentSubFile("ccbPartsCharaNavi_", "CCBPartsCasinoCharaNavi"))
+        .child(digits("ccbChipNode_"))
+        .child(digits("ccbBetNode_"))
+        .child(node("ccbEffectNode_", 160, 240))
+        .child(node("ccbHighModeNode_", 160, 240))
+        .child(one)
+        .child(two)
+        .child(back);
+    write("CCBSceneCasinoPoker", LayoutBuilder().root(screen));
+    LayoutNode panel("CCBPartsCasinoPanel");
+    panel.child(sprite("ccbNormalPanel_", 0, 0)).child(sprite("ccbHighPanel_", 0, 0));
+    write("CCBPartsCasinoPanel", LayoutBuilder().root(panel));
+    write("CCBPartsCasinoCharaNavi", LayoutBuilder().sequence("IN", 0.1f).sequence("OUT", 0.1f)
+                                          .root(LayoutNode("CCBPartsCasinoCharaNavi")));
+    write("CCBPartsCasinoPokerJackPotEffect", effect("in", 5.0f).root(LayoutNode("CCBPartsBasicAnim")));
+    write("CCBPartsCasinoPokerRoleEffect01", effect("NoPair", 0.2f).root(LayoutNode("CCBPartsBasicAnim")));
+  }
+  CCBSceneCasinoPoker* openPoker() {
+    CCDirector::sharedDirector()->replaceScene(BasicScene::create(24000));
+    testsupport::advanceFrames(1);
+    SceneManager::getInstance()->setCurrentSceneId(24000);
+    SceneManager::getInstance()->changeScene(CCBSceneCasinoPoker::kSceneId, true);
+    testsupport::advanceSeconds(1.0f);
+    // From now on scene changes are recorded, not made.
+    SceneManager::getInstance()->setInterceptHandler([this](int id) {
+      m_asked.push_back(id);
+      return true;
+    });
+    auto* scene = dynamic_cast<BasicScene*>(CCDirector::sharedDirector()->getRunningScene());
+    auto* poker = scene ? dynamic_cast<CCBSceneCasinoPoker*>(scene->getLayoutRoot()) : nullptr;
+    if (poker) m_game.reset(poker->getGame());
+    return poker;
+  }
+  static CCBPartsPopupMaster* topPopup() {
+    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
+    for (unsigned i = children ? children->count() : 0; i > 0; --i) {
+      if (auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i - 1))) return popup;
+    }
+    return nullptr;
+  }
+  static void pressBack(CCBSceneCasinoPoker* poker) { poker->pressedBack(nullptr, CCControlEventTouchUpInside); }
+  static void press(CCBSceneCasinoPoker* poker, CCControlButton* button) {
+    poker->pressed(button, CCControlEventTouchUpInside);
+  }
+
+  std::vector<int> m_asked;
+};
+
+TEST_F(CasinoPokerSceneTest, LeavingAsksWhileABetWouldBeLostOrWinningsCanBeCollected) {
+  CCBSceneCasinoPoker* poker = openPoker();
+  ASSERT_NE(nullptr, poker);
+  ASSERT_NE(nullptr, poker->getGame());
+  pressBack(poker);
+  EXPECT_EQ(std::vector<int> { 24000 }, m_asked) << "nothing is at stake before a game";
+  m_asked.clear();
+
+  dealHand();
+  pressBack(poker);
+  EXPECT_EQ(std::vector<std::string> { CCBSceneCasinoPoker::kLeaveLosesBet }, popupTexts());
+  poker->pressedPopupPositiveButton(topPopup());
+  EXPECT_EQ(std::vector<int> { 24000 }, m_asked);
+  m_asked.clear();
+  topPopup()->removeFromParent();
+
+  drawWith({ 0, 1, 2, 3, 4 }, resultReply("NO_PAIR", 0));
+  EXPECT_EQ(Rules::kStatusGameEnd, m_game->getStatus()) << "the hand's effect ended by itself";
+  EXPECT_EQ(0u, poker->getEffectNode()->getChildrenCount()) << "and was removed";
+}
+
+TEST_F(CasinoPokerSceneTest, LeavingAtAnOfferCollectsFirst) {
+  CCBSceneCasinoPoker* poker = openPoker();
+  ASSERT_NE(nullptr, poker);
+  dealHand();
+  drawWith({ 0, 1, 2, 3, 4 }, resultReply("THREE_CARD", 40));
+  m_game->endEffectAnimation();
+  ASSERT_EQ(Rules::kStatusOffer, m_game->getStatus());
+  m_server.setReply(pathOf(kDoubleUpEnd), LoopbackReply::json(okReply("\"chipCount\":130")));
+  pressBack(poker);
+  EXPECT_EQ(std::vector<std::string> { CCBSceneCasinoPoker::kLeaveCollects }, popupTexts());
+  poker->pressedPopupPositiveButton(topPopup());
+  EXPECT_TRUE(m_asked.empty()) << "not before the winnings are collected";
+  answer(0.1f);
+  EXPECT_EQ(1u, m_server.sendCount(pathOf(kDoubleUpEnd)));
+  EXPECT_EQ(std::vector<int> { 24000 }, m_asked);
+}
+
+TEST_F(CasinoPokerSceneTest, ButtonsShowTheirTextsOrPicturesAndTheJackpotCountsUpUntilSkipped) {
+  CCBSceneCasinoPoker* poker = openPoker();
+  ASSERT_NE(nullptr, poker);
+  EXPECT_EQ(100, poker->getShownChips());
+  poker->setButtonText(200, "たかい");
+  poker->setButtonText(100, "いいえ");
+  EXPECT_TRUE(poker->getHighSprite()->isVisible());
+  EXPECT_FALSE(poker->getYesLabel()->isVisible());
+  EXPECT_FALSE(poker->getLowSprite()->isVisible());
+  EXPECT_STREQ("いいえ", poker->getNoLabel()->getString());
+  poker->setButtonVisible(false, true);
+  poker->setButtonDisable(true);
+  EXPECT_TRUE(poker->getTwoButtonNode()->isVisible());
+  EXPECT_FALSE(poker->getNoButton()->isEnabled());
+  EXPECT_TRUE(poker->getYesButton()->isEnabled());
+
+  setChips(100 + 10 * CCBSceneCasinoPoker::kJackpotStep + 5);
+  poker->playEffect(Rules::kEffectJackpot, ZelvothCommon::NoPair);
+  ASSERT_EQ(1u, poker->getEffectNode()->getChildrenCount());
+  testsupport::advanceFrames(3);
+  const int shown = poker->getShownChips();
+  EXPECT_GT(shown, 100);
+  EXPECT_EQ(0, (shown - 100) % CCBSceneCasinoPoker::kJackpotStep) << "steps of 2567";
+  EXPECT_LT(shown, 100 + 10 * CCBSceneCasinoPoker::kJackpotStep);
+  press(poker, poker->getYesButton());
+  EXPECT_EQ(100 + 10 * CCBSceneCasinoPoker::kJackpotStep + 5, poker->getShownChips()) << "a button skips to the end";
+  EXPECT_EQ(Rules::kStatusWait, m_game->getStatus()) << "the press only skipped";
+  auto* effect = dynamic_cast<CCNode*>(poker->getEffectNode()->getChildren()->objectAtIndex(0));
+  EXPECT_STREQ("out", running(dynamic_cast<CCBAnimationManager*>(effect->getUserObject())));
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ(0u, poker->getEffectNode()->getChildrenCount());
 }
 
 }  // namespace
