@@ -20,19 +20,6 @@
 #include "Classes/ccb/scene/casino/CasinoFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/popup/PopupFeature.h"
-#include "data/master/casino/MCasino.h"
-#include "data/master/casino/MCasinoDoubleup.h"
-#include "data/master/casino/MCasinoDoubleupRate.h"
-#include "data/master/casino/MCasinoFever.h"
-#include "data/master/casino/MCasinoFeverTable.h"
-#include "data/master/casino/MCasinoGame.h"
-#include "data/master/casino/MCasinoSerif.h"
-#include "data/master/casino/MCasinoTable.h"
-#include "data/master/casino/MPoker.h"
-#include "data/master/casino/MPokerHandCorrect.h"
-#include "data/master/casino/MPokerHandOdds.h"
-#include "data/user/IUserCasinoTable.h"
-#include "data/user/IUserMoney.h"
 #include "data/user/MyUserData.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
@@ -43,6 +30,7 @@
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/casino/CasinoTestKit.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
@@ -157,12 +145,8 @@ class CasinoPokerGameTest : public apitest::ApiTest {
     std::string failed;
     ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
     PopupFeature::registerFeature();
-    createCasinoTables();
-    MCasinoTable table {};
-    table.casinoGameId = kGame;
-    table.casinoGameTableId = kTable;
-    table.betNum = kBet;
-    testsupport::insertRow(table);
+    casinotest::createCasinoTables();
+    casinotest::addTable(kGame, kTable, kBet);
     setChips(100);
     writeLayouts();
     choose(Work::ApiCasinoTopParam {});
@@ -175,26 +159,7 @@ class CasinoPokerGameTest : public apitest::ApiTest {
     apitest::ApiTest::TearDown();
   }
 
-  static void createCasinoTables() {
-    testsupport::createMasterTable<IUserCasinoTable>();
-    testsupport::createMasterTable<IUserMoney>();
-    testsupport::createMasterTable<MCasinoGame>();
-    testsupport::createMasterTable<MCasinoTable>();
-    testsupport::createMasterTable<MCasino>();
-    testsupport::createMasterTable<MCasinoSerif>();
-    testsupport::createMasterTable<MCasinoFever>();
-    testsupport::createMasterTable<MCasinoFeverTable>();
-    testsupport::createMasterTable<MCasinoDoubleup>();
-    testsupport::createMasterTable<MCasinoDoubleupRate>();
-    testsupport::createMasterTable<MPoker>();
-    testsupport::createMasterTable<MPokerHandOdds>();
-    testsupport::createMasterTable<MPokerHandCorrect>();
-  }
-  static void setChips(int chips) {
-    IUserMoney money = Work::UserRowStore::cachedMoney();
-    money.chip = chips;
-    Work::UserRowStore::storeMoney(money);
-  }
+  static void setChips(int chips) { casinotest::setChips(chips); }
   static void choose(const Work::ApiCasinoTopParam& top) {
     Data::CasinoGameData casino;
     casino.casinoId = 1;
