@@ -1,6 +1,7 @@
 // @file The casino hall over the loopback server: its dealer, game and table lists, the first-visit help, the jackpot and the footer's back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/casino/CCBPartsCasinoBetNode.h"
 #include "Classes/ccb/parts/casino/CCBPartsCharaBalloon.h"
+#include "Classes/ccb/parts/casino/CCBPartsItemBuyCell.h"
 #include "Classes/ccb/parts/casino/CasinoDigitSprites.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/casino/CCBSceneCasinoTop.h"
@@ -19,6 +21,14 @@
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/popup/PopupFeature.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooter.h"
+#include "data/local/OUserPurchaseData.h"
+#include "data/local/OtherDataManager.h"
+#include "data/master/shop/MShop.h"
+#include "data/master/shop/MShopArticle.h"
+#include "data/master/shop/MShopDisplay.h"
+#include "data/master/shop/MShopItem.h"
+#include "data/master/shop/MShopSceneArticle.h"
+#include "data/user/IUserShopPurchaseCount.h"
 #include "engine/base/CCArray.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/platform/CCUserDefault.h"
@@ -38,6 +48,7 @@
 
 namespace {
 
+using apitest::codeReply;
 using apitest::okReply;
 using popupstest::layouts::label;
 using popupstest::layouts::node;
@@ -48,6 +59,7 @@ using testsupport::LoopbackReply;
 
 constexpr int kTop = 259;
 constexpr int kGame = 2;
+constexpr int kShopPurchase = 139;
 
 class CasinoTopSceneTest : public apitest::ApiTest {
  protected:
@@ -263,6 +275,136 @@ TEST_F(CasinoTopSceneTest, TheHelpPageOpensByItselfOnlyOnTheFirstVisit) {
   EXPECT_TRUE(CCUserDefault::sharedUserDefault()->getBoolForKey(CCBSceneCasinoTop::kHelpShownKey, false));
   openTop();
   EXPECT_TRUE(popupTexts().empty());
+}
+
+class CasinoChipShopTest : public CasinoTopSceneTest {
+ protected:
+  void SetUp() override {
+    CasinoTopSceneTest::SetUp();
+    // The shop holder reads its tables together.
+    testsupport::createMasterTable<MShop>();
+    testsupport::createMasterTable<MShopArticle>();
+    testsupport::createMasterTable<MShopDisplay>();
+    testsupport::createMasterTable<MShopItem>();
+    testsupport::createMasterTable<MShopSceneArticle>();
+    testsupport::createMasterTable<IUserShopPurchaseCount>();
+    addDealer(5);
+    addArticle(31, "チップ100枚", 0);
+    addArticle(32, "チップ限定", 2);
+    addArticle(33, "チップ3回", 3);
+    LayoutNode cell("CCBPartsItemBuyCell");
+    cell.contentSize(200, 60)
+        .child(label("ccbDetailLabel_", 100, 20))
+        .child(label("ccbNameLabel_", 100, 40))
+        .child(popupstest::layouts::controlButton("ccbControlButton_", 0, 170, 30))
+        .child(node("ccbRestBadge_", 190, 50).child(label("ccbRestCountLabel_")));
+    write("CCBPartsItemBuyCell", LayoutBuilder().root(cell));
+    LayoutNode head("CCNode");
+    head.contentSize(200, 40).child(label("", 100, 30).tag(600)).child(label("", 100, 10).tag(800));
+    write("CCBPartsCasinoChipCell", LayoutBuilder().root(head));
+  }
+  void addArticle(int articleId, const char* title, int maxCount) {
+    MShopArticle row {};
+    row.shopArticleId = articleId;
+    std::snprintf(row.title, sizeof row.title, "%s", title);
+    row.maxPurchaseCount = maxCount;
+    // On sale whatever time the answers bring.
+    std::snprintf(row.startDatetime, sizeof row.startDatetime, "%s", "2000-01-01T00:00:00");
+    std::snprintf(row.endDatetime, sizeof row.endDatetime, "%s", "2099-12-31T23:59:59");
+    testsupport::insertRow(row);
+    MShopDisplay display {};
+    display.shopType = 5;
+    display.shopArticleId = articleId;
+    testsupport::insertRow(display);
+  }
+  // The cells of the open purchase popup, bottom up: article id and rest count ("" without a badge).
+  static std::vector<std::pair<int, std::string>> listedCells() {
+    std::vector<std::pair<int, std::string>> cells;
+    CCNode* popup = CCDirector::sharedDirector()->getRunningScene()->getChildByTag(CCBSceneCasinoTop::kBuyPopupTag);
+    std::vector<CCNode*> pending { popup };
+    while (!pending.empty()) {
+      CCNode* at = pending.back();
+      pending.pop_back();
+      if (auto* cell = dynamic_cast<CCBPartsItemBuyCell*>(at)) {
+        cells.emplace_back(cell->getArticleId(),
+                           cell->getRestBadge()->isVisible() ? cell->getRestCountLabel()->getString() : "");
+        continue;
+      }
+      CCArray* children = at ? at->getChildren() : nullptr;
+      for (unsigned i = 0; children && i < children->count(); ++i) {
+        pending.push_back(dynamic_cast<CCNode*>(children->objectAtIndex(i)));
+      }
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+  }
+  void buy(CCBSceneCasinoTop* top, int articleId) {
+    top->pressedBuyCell(articleId, nullptr);
+    auto* confirm = dynamic_cast<CCBPartsPopupMaster*>(
+        CCDirector::sharedDirector()->getRunningScene()->getChildByTag(CCBSceneCasinoTop::kConfirmPopupTag));
+    ASSERT_NE(nullptr, confirm);
+    top->pressedPopupPositiveButton(confirm);
+    confirm->removeFromParent();
+    for (int round = 0; round < 8; ++round) pump();
+    Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  }
+  // The texts of the popups over the purchase popup.
+  static std::vector<std::string> questionTexts() {
+    std::vector<std::string> texts;
+    for (const std::string& text : popupTexts()) {
+      if (!text.empty()) texts.push_back(text);
+    }
+    return texts;
+  }
+  static void closePopups() {
+    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
+    for (unsigned i = children ? children->count() : 0; i > 0; --i) {
+      auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i - 1));
+      if (popup && popup->getTag() != CCBSceneCasinoTop::kBuyPopupTag) popup->removeFromParent();
+    }
+  }
+};
+
+TEST_F(CasinoChipShopTest, TheShopLeavesOutBoughtUpArticlesAndReportsEachPurchaseOutcome) {
+  CCBSceneCasinoTop* top = openTop();
+  ASSERT_NE(nullptr, top);
+  // Today's purchases on this device (the day the answers bring).
+  Data::OUserPurchaseData* bought = Data::OtherDataManager::sharedManager()->getOUserPurchaseData();
+  bought->addArticlePurchase(32, 2);
+  bought->addArticlePurchase(33, 1);
+  engine::RetainPtr<CCNode> purchase(CCNode::create());
+  purchase->setTag(200);
+  top->pressed(purchase.get(), CCControlEventTouchUpInside);
+  EXPECT_EQ((std::vector<std::pair<int, std::string>> { { 31, "" }, { 33, "2" } }), listedCells());
+
+  top->pressedBuyCell(33, nullptr);
+  EXPECT_EQ(std::vector<std::string> { "チップ3回を購入しますか？" }, questionTexts());
+  top->pressedBuyCell(31, nullptr);
+  EXPECT_EQ(1u, questionTexts().size()) << "one question at a time";
+  closePopups();
+
+  struct Case {
+    const char* name;
+    LoopbackReply reply;
+    const char* shown;
+  };
+  const Case cases[] = {
+    { "bought", LoopbackReply::json(okReply()), "購入完了しました" },
+    { "refused with a reason", LoopbackReply::json(codeReply(10002, "\"errorMessage\":\"在庫がありません\"")),
+      "在庫がありません" },
+    { "refused", LoopbackReply::json(codeReply(10002)), "購入に失敗しました。" },
+    { "lost", LoopbackReply::error(500), "通信に失敗しました。" },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_server.setReply(pathOf(kShopPurchase), c.reply);
+    buy(top, 33);
+    const std::vector<std::string> texts = popupTexts();
+    EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), std::string(c.shown)));
+    closePopups();
+  }
+  EXPECT_NE(nullptr, CCDirector::sharedDirector()->getRunningScene()->getChildByTag(CCBSceneCasinoTop::kBuyPopupTag))
+      << "the purchase popup is rebuilt after a purchase";
 }
 
 }  // namespace

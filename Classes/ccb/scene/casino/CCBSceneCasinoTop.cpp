@@ -1,6 +1,8 @@
 // @file The casino hall (scene 24000).
 #include "Classes/ccb/scene/casino/CCBSceneCasinoTop.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
@@ -19,7 +21,11 @@
 #include "Classes/core/Util.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
+#include "data/local/OUserPurchaseData.h"
+#include "data/local/OtherDataManager.h"
+#include "data/work/CommonDataWork.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCString.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -43,11 +49,14 @@ constexpr const char* kBetOut = "betOut";
 constexpr const char* kShopMenuIn = "shopMenuIn";
 constexpr const char* kShopMenuOut = "shopMenuOut";
 constexpr int kTagShopMenu = 100;
+constexpr int kTagChipPurchase = 200;
 constexpr int kTagBackToGames = 400;
 constexpr int kTagHelp = 500;
 constexpr float kTallCharaShift = 20.0f;
 
 void changeScene(int sceneId) { SceneManager::getInstance()->changeScene(sceneId, false); }
+
+CCScene* runningScene() { return CCDirector::sharedDirector()->getRunningScene(); }
 
 void showClosePopup(const std::string& text) {
   CCBPartsPopupMaster* popup = PopupUtil::singleButtonPopup("閉じる", text.c_str(), PopupUtil::kSmallPopup, nullptr);
@@ -316,6 +325,9 @@ void CCBSceneCasinoTop::pressed(CCObject* sender, CCControlEvent /*event*/) {
     case kTagShopMenu:
       showChipShopView();
       return;
+    case kTagChipPurchase:
+      showChipBuyPopoup(false);
+      return;
     case kTagBackToGames:
       if (m_viewType == kViewTableList) toggleShowType();
       return;
@@ -375,4 +387,100 @@ void CCBSceneCasinoTop::playTimeline(const char* name) {
     return;
   }
   completedAnimationSequenceNamed(name);
+}
+
+// ---- the chip purchase ----
+
+void CCBSceneCasinoTop::showChipBuyPopoup(bool reopen) {
+  CCScene* running = runningScene();
+  if (!running) return;
+  if (reopen) {
+    if (CCNode* open = running->getChildByTag(kBuyPopupTag)) open->removeFromParent();
+  }
+  m_shopWork.initialize(kShopTypeChip);
+  const std::vector<MShopArticle>& articles = m_shopWork.getMShopArticleList();
+  Data::OUserPurchaseData* purchases = Data::OtherDataManager::sharedManager()->getOUserPurchaseData();
+  CCNode* stack = CCNode::create();
+  float height = 0;
+  for (auto article = articles.rbegin(); article != articles.rend(); ++article) {
+    int rest = 0;
+    if (article->maxPurchaseCount > 0) {
+      OUserPurchase bought {};
+      if (!purchases || !purchases->getOUserPurchase(article->shopArticleId, &bought)) bought.count = 0;
+      rest = article->maxPurchaseCount - bought.count;
+      if (rest <= 0) continue;
+    }
+    CCBPartsItemBuyCell* cell = CCBPartsItemBuyCell::createFromCCB();
+    if (!cell) break;
+    cell->setMShopArticle(*article);
+    cell->setRestCount(rest);
+    cell->setDelegate(this);
+    cell->setPositionY(height);
+    height += cell->getContentSize().height;
+    stack->addChild(cell);
+  }
+  if (CCNode* head = Util::loadParts("CCBPartsCasinoChipCell")) {
+    head->setPositionY(height);
+    const char* limit = Data::CommonDataWork::getMMessageValue("shop_chip_max_exchange");
+    auto* message = dynamic_cast<CCLabelTTF*>(head->getChildByTag(kChipCellMessageTag));
+    if (message && limit) message->setString(limit);
+    auto* coins = dynamic_cast<CCLabelTTF*>(head->getChildByTag(kChipCellCoinTag));
+    if (coins) coins->setString(std::to_string(Work::MyUserWork().getCoin()).c_str());
+    height += head->getContentSize().height;
+    stack->addChild(head);
+  }
+  stack->setContentSize(CCSize(stack->getContentSize().width, height));
+  CCBPartsPopupMaster* popup =
+      PopupUtil::singleButtonTitlePopup("閉じる", "チップ購入", "", PopupUtil::kLargeHeaderPopup, nullptr);
+  if (!popup) return;
+  popup->setContainer(stack);
+  popup->setTag(kBuyPopupTag);
+  running->addChild(popup);
+}
+
+void CCBSceneCasinoTop::pressedBuyCell(int articleId, CCBPartsItemBuyCell* /*cell*/) {
+  CCScene* running = runningScene();
+  if (!running || running->getChildByTag(kConfirmPopupTag)) return;
+  for (const MShopArticle& article : m_shopWork.getMShopArticleList()) {
+    if (article.shopArticleId != articleId) continue;
+    m_articleId = articleId;
+    char text[512];
+    std::snprintf(text, sizeof text, "%sを購入しますか？", article.title);
+    CCBPartsPopupMaster* popup = PopupUtil::YesNoButtonPopup("はい", "いいえ", text, PopupUtil::kSmallPopup, this);
+    if (!popup) return;
+    popup->setTag(kConfirmPopupTag);
+    running->addChild(popup);
+    return;
+  }
+}
+
+void CCBSceneCasinoTop::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
+  if (!popup || popup->getTag() != kConfirmPopupTag) return;
+  SceneManager::getInstance()->showLoadingIndicator(true, false);
+  m_shopWork.ApiRequest(kShopTypeChip, static_cast<unsigned int>(m_articleId), 1, this);
+}
+
+void CCBSceneCasinoTop::ApiConnectResponse() {
+  SceneManager::getInstance()->hideLoadingIndicator();
+  showChipBuyPopoup(true);
+  showClosePopup("購入完了しました");
+  setUserStatus();
+  CCArray* children = m_shopScrollNode ? m_shopScrollNode->getChildren() : nullptr;
+  auto* shop = children && children->count() ? dynamic_cast<CCBPartsShopListContainer*>(children->objectAtIndex(0))
+                                              : nullptr;
+  if (shop) shop->setStatus(ZelvothCommon::SHOP_TYPE_CASINO_EXCHANGE);
+}
+
+void CCBSceneCasinoTop::ApiConnectResponseWithError(CCDictionary* answer) {
+  const auto* message = answer ? dynamic_cast<const CCString*>(answer->objectForKey("errorMessage")) : nullptr;
+  showPurchaseFailure(message && message->length() ? message->getCString() : "購入に失敗しました。");
+}
+
+void CCBSceneCasinoTop::ApiConnectFailed() { showPurchaseFailure("通信に失敗しました。"); }
+
+void CCBSceneCasinoTop::ApiConnectRetryError() { showPurchaseFailure("通信に失敗しました。"); }
+
+void CCBSceneCasinoTop::showPurchaseFailure(const std::string& text) {
+  SceneManager::getInstance()->hideLoadingIndicator();
+  showClosePopup(text);
 }

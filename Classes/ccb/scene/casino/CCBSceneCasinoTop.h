@@ -5,11 +5,15 @@
 
 #include "Classes/Work/CasinoWork/CasinoWork.h"
 #include "Classes/Work/CasinoWork/CasinoWorkDelegate.h"
+#include "Classes/Work/ShopWork.h"
+#include "Classes/Work/WorkResponseDelegate.h"
 #include "Classes/ccb/parts/casino/CCBPartsCasinoBetNode.h"
 #include "Classes/ccb/parts/casino/CCBPartsCasinoGameButton.h"
+#include "Classes/ccb/parts/casino/CCBPartsItemBuyCell.h"
 #include "Classes/ccb/parts/common/CCBPartsCommonCharaDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/container/CCBPartsShopListContainerDelegate.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooterDelegate.h"
 #include "data/master/casino/MCasino.h"
 #include "engine/layout/CCBAnimationManagerDelegate.h"
@@ -39,7 +43,10 @@ class CCBSceneCasinoTop : public CCLayer,
                           public Work::CasinoWorkDelegate,
                           public CCBPartsCommonCharaDelegate,
                           public CCBPartsSchoolMapFooterDelegate,
-                          public CCBPartsShopListContainerDelegate {
+                          public CCBPartsShopListContainerDelegate,
+                          public CCBPartsItemBuyCellDelegate,
+                          public Work::WorkResponseDelegate,
+                          public CCBPartsPopupMasterDelegate {
  public:
   enum eViewType { kViewGameList = 1, kViewTableList = 2 };
   static constexpr int kSceneId = 24000;
@@ -52,6 +59,11 @@ class CCBSceneCasinoTop : public CCLayer,
   static constexpr const char* kHelpTitle = "ヘルプ";
   static constexpr const char* kHelpShownKey = "casinoHelpWebView";
   static constexpr const char* kDealerAction = "CenterToLeft";
+  static constexpr int kShopTypeChip = 5;
+  static constexpr int kBuyPopupTag = 2;
+  static constexpr int kConfirmPopupTag = 900;
+  static constexpr int kChipCellMessageTag = 600;
+  static constexpr int kChipCellCoinTag = 800;
 
   static CCBSceneCasinoTop* create(CCNode* parent, CCBReader* reader);
   ~CCBSceneCasinoTop() override;
@@ -65,7 +77,7 @@ class CCBSceneCasinoTop : public CCLayer,
   bool onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) override;
   void completedAnimationSequenceNamed(const char* name) override;
 
-  // Tags: 100 the shop menu, 400 back to the game list (view 2), 500 the help page.
+  // Tags: 100 the shop menu, 200 the chip purchase, 400 back to the game list (view 2), 500 the help page.
   void pressed(CCObject* sender, CCControlEvent event);
   void pressedGameSelectButton(int casinoGameId, ZelvothCommon::eCasinoGameType gameType) override;
   void pressedBetNode(int casinoGameTableId) override;
@@ -75,6 +87,14 @@ class CCBSceneCasinoTop : public CCLayer,
   void callbackApiError(int code, std::string message) override;
   void endCharaDL(bool success) override;
   void completeBuyItem() override { setUserStatus(); }
+
+  // ---- the chip purchase ----
+  void pressedBuyCell(int articleId, CCBPartsItemBuyCell* cell) override;
+  void pressedPopupPositiveButton(CCBPartsPopupMaster* popup) override;
+  void ApiConnectResponse() override;
+  void ApiConnectResponseWithError(CCDictionary* answer) override;
+  void ApiConnectFailed() override;
+  void ApiConnectRetryError() override;
 
   int getViewType() const { return m_viewType; }
   int getCasinoGameId() const { return m_casinoGameId; }
@@ -99,6 +119,9 @@ class CCBSceneCasinoTop : public CCLayer,
   void toggleShowType();
   void showBalloonLines(ZelvothCommon::eCasinoDisplayType displayType);
   void showChipShopView();
+  // The purchase popup of the chip articles; `reopen` replaces the open one.
+  void showChipBuyPopoup(bool reopen);
+  void showPurchaseFailure(const std::string& text);
   void openHelp();
   void playTimeline(const char* name);
 
@@ -121,6 +144,8 @@ class CCBSceneCasinoTop : public CCLayer,
   engine::RetainPtr<CCLabelTTF> m_totalChipLabel;
   engine::RetainPtr<CCBPartsCommonChara> m_chara;
   engine::RetainPtr<CCBPartsCasinoBetNode> m_betNode;
+  Work::ShopWork m_shopWork;
+  int m_articleId { 0 };
   int m_casinoId { 1 };
   int m_casinoGameId { 0 };
   int m_viewType { kViewGameList };
