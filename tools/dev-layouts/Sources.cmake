@@ -37,6 +37,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   GuildMemberDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
   DiceDevLayouts.cpp
+  CasinoDevLayouts.cpp
   PvpDeckDevLayouts.cpp
   RaidDeckDevLayouts.cpp
 )
