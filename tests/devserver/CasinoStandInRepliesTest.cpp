@@ -2,28 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Classes/Work/CasinoRecords.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/core/ZelvothTime.h"
-#include "data/db/DBTypes.h"
-#include "data/master/RowFiller.h"
 #include "data/master/casino/MCasino.h"
 #include "data/master/casino/MCasinoGame.h"
 #include "data/master/casino/MCasinoSerif.h"
 #include "data/master/casino/MCasinoTable.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCAutoreleasePool.h"
-#include "engine/base/CCDictionary.h"
-#include "engine/base/CCJSONConverter.h"
-#include "engine/base/CCNumber.h"
-#include "engine/base/CCString.h"
-#include "engine/base/CCValue.h"
-#include "tools/dev-server/ReplyFolders.h"
+#include "tests/devserver/StandInRepliesKit.h"
 
 namespace {
 
@@ -34,38 +25,12 @@ class CasinoStandInRepliesTest : public ::testing::Test {
   void TearDown() override { CCAutoreleasePool::getInstance()->clear(); }
 
   static CCDictionary* replyOf(const char* path, const std::string& body = "{}") {
-    const devserver::ReplyFolders replies({ kMain });
-    const devserver::ReplyFolders::Lookup found = replies.lookUp(path, body);
-    if (found.outcome != devserver::ReplyFolders::Lookup::Outcome::Found) return nullptr;
-    std::ifstream in(found.file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return CCJSONConverter::sharedConverter()->dictionaryFrom(bytes.str().c_str());
+    return standin::replyOf({ kMain }, path, body);
   }
-  static std::string textOf(CCObject* value) {
-    if (auto* number = dynamic_cast<CCNumber*>(value)) return std::to_string(number->getIntValue());
-    if (auto* flag = dynamic_cast<CCBool*>(value)) return flag->getValue() ? "1" : "0";
-    auto* string = dynamic_cast<CCString*>(value);
-    return string ? string->getCString() : std::string();
-  }
+  static std::string textOf(CCObject* value) { return standin::textOf(value); }
   template <class Row>
   static std::vector<Row> masterRows() {
-    const Data::TableLayout& layout = Data::MasterRowLayout<Row>::get();
-    const std::string table = layout.table();
-    CCDictionary* reply = replyOf("/data/master/get/", "{\"masterNameSet\":[\"" + table + "\"]}");
-    auto* map = reply ? dynamic_cast<CCDictionary*>(reply->objectForKey("masterDataMap")) : nullptr;
-    auto* rows = map ? dynamic_cast<CCArray*>(map->objectForKey(table)) : nullptr;
-    std::vector<Row> out;
-    for (unsigned i = 0; rows && i < rows->count(); ++i) {
-      auto* source = dynamic_cast<CCDictionary*>(rows->objectAtIndex(i));
-      Data::STRMAP values;
-      CCDictElement* element = nullptr;
-      CCDICT_FOREACH(source, element) values[element->getStrKey()] = textOf(element->getObject());
-      Row row {};
-      Data::RowFiller::fillFromMap(layout, values, &row);
-      out.push_back(row);
-    }
-    return out;
+    return standin::masterRows<Row>({ kMain });
   }
 };
 
