@@ -53,6 +53,8 @@ constexpr int kTagChipPurchase = 200;
 constexpr int kTagBackToGames = 400;
 constexpr int kTagHelp = 500;
 constexpr float kTallCharaShift = 20.0f;
+// The dealer stands in the standing pose.
+constexpr int kDealerPose = 1;
 
 void changeScene(int sceneId) { SceneManager::getInstance()->changeScene(sceneId, false); }
 
@@ -215,7 +217,7 @@ void CCBSceneCasinoTop::callbackApiCasinoTop(Work::ApiCasinoTopParam param) {
   m_chara.reset(chara);
   chara->setDelegate(this);
   m_charaNode->addChild(chara);
-  chara->setCharacter(m_dealer.characterId, m_dealer.costumeType, 0, m_dealer.faceType, false, false);
+  chara->setCharacter(m_dealer.characterId, m_dealer.costumeType, kDealerPose, m_dealer.faceType, false, false);
 }
 
 void CCBSceneCasinoTop::callbackApiError(int /*code*/, std::string message) { showClosePopup(message); }
