@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/popup/PopupFeature.h"
+#include "data/master/character/MCharacterStandImage.h"
 #include "engine/base/CCArray.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCDirector.h"
@@ -62,6 +64,14 @@ class CasinoDevLayoutsTest : public apitest::ApiTest {
     dealer.casinoId = 1;
     dealer.characterId = 3;
     testsupport::insertRow(dealer);
+    // The dealer's stand image is on the device, so the hall shows it without fetching.
+    testsupport::createMasterTable<MCharacterStandImage>();
+    MCharacterStandImage stand {};
+    stand.characterId = 3;
+    stand.poseType = 1;
+    std::snprintf(stand.imagePath, sizeof stand.imagePath, "%s", "chara003_casino");
+    testsupport::insertRow(stand);
+    std::ofstream(m_sandbox.bundlePath() + "/chara003_casino.plist") << "<plist/>";
     MCasinoGame game {};
     game.casinoGameId = kGame;
     game.gameType = 1;

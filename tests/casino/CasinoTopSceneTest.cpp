@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,12 +19,15 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/casino/CCBSceneCasinoTop.h"
 #include "Classes/ccb/scene/casino/CasinoFeature.h"
+#include "Classes/Work/DownLoadWork.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
 #include "Classes/popup/PopupFeature.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooter.h"
+#include "data/local/OResouceData.h"
 #include "data/local/OUserPurchaseData.h"
 #include "data/local/OtherDataManager.h"
+#include "data/master/character/MCharacterStandImage.h"
 #include "data/master/shop/MShop.h"
 #include "data/master/shop/MShopArticle.h"
 #include "data/master/shop/MShopDisplay.h"
@@ -31,6 +36,7 @@
 #include "data/user/IUserShopPurchaseCount.h"
 #include "engine/base/CCArray.h"
 #include "engine/layout/RetainPtr.h"
+#include "engine/base/CCString.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/scene/CCDirector.h"
@@ -39,6 +45,7 @@
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCScrollView.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/api/DownloadTestSupport.h"
 #include "tests/casino/CasinoTestKit.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -60,11 +67,20 @@ using testsupport::LoopbackReply;
 constexpr int kTop = 259;
 constexpr int kGame = 2;
 constexpr int kShopPurchase = 139;
+constexpr int kCharacterApi = 165;
+constexpr int kDealerCostume = 2;
+namespace fs = std::filesystem;
 
-class CasinoTopSceneTest : public apitest::ApiTest {
+class CasinoTopSceneTest : public apitest::DownloadTest {
  protected:
   void SetUp() override {
-    apitest::ApiTest::SetUp();
+    apitest::DownloadTest::SetUp();
+    // The device holds the versions every answer announces, so no answer starts an update.
+    for (int kind : { Data::OResouceData::kMasterData, Data::OResouceData::kImageResource,
+                      Data::OResouceData::kSoundResource, Data::OResouceData::kCcbiResource }) {
+      Work::DownLoadWork::saveVersion(kind, 0);
+    }
+    testsupport::createMasterTable<MCharacterStandImage>();
     std::string failed;
     ASSERT_TRUE(devlayouts::writeAll(m_sandbox.bundlePath(), failed)) << failed;
     PopupFeature::registerFeature();
@@ -90,7 +106,7 @@ class CasinoTopSceneTest : public apitest::ApiTest {
     testsupport::advanceFrames(1);
     SceneManager::getInstance()->setInterceptHandler(nullptr);
     Data::GameDataManager::sharedManager()->clearAll();
-    apitest::ApiTest::TearDown();
+    apitest::DownloadTest::TearDown();
     SceneConst::destroyInstance();
   }
   void write(const std::string& name, LayoutBuilder builder) { builder.writeTo(m_sandbox.bundle(), name + ".ccbi"); }
@@ -135,11 +151,20 @@ class CasinoTopSceneTest : public apitest::ApiTest {
     write("CCBPartsCasinoGameButton", LayoutBuilder().root(button));
     write("CCBPartsCasinoBetNode", LayoutBuilder().sequence("in", 0.1f).root(LayoutNode("CCBPartsCasinoBetNode")));
   }
-  static void addDealer(int characterId) {
+  // A dealer of casino 1 with one line; `onDevice` puts its stand-image sheet among the downloaded files.
+  void addDealer(int characterId, bool onDevice = true) {
     MCasino dealer {};
     dealer.casinoId = 1;
     dealer.characterId = characterId;
+    dealer.costumeType = kDealerCostume;
     testsupport::insertRow(dealer);
+    MCharacterStandImage stand {};
+    stand.characterId = characterId;
+    stand.costumeType = kDealerCostume;
+    stand.poseType = 1;
+    std::snprintf(stand.imagePath, sizeof stand.imagePath, "chara%03d_casino", characterId);
+    testsupport::insertRow(stand);
+    if (onDevice) std::ofstream(fs::path(m_sandbox.bundlePath()) / (std::string(stand.imagePath) + ".plist")) << "<plist/>";
     MCasinoSerif line {};
     line.casinoId = 1;
     line.characterId = characterId;
@@ -275,6 +300,50 @@ TEST_F(CasinoTopSceneTest, TheHelpPageOpensByItselfOnlyOnTheFirstVisit) {
   EXPECT_TRUE(CCUserDefault::sharedUserDefault()->getBoolForKey(CCBSceneCasinoTop::kHelpShownKey, false));
   openTop();
   EXPECT_TRUE(popupTexts().empty());
+}
+
+// A dealer whose stand image is not on the device is fetched first and shown once the fetch
+// ends, also when it fails; a dealer on the device is shown without asking.
+TEST_F(CasinoTopSceneTest, ADealerMissingOnTheDeviceIsFetchedBeforeItIsShown) {
+  struct Case {
+    const char* name;
+    bool onDevice;
+    bool fetchFails;
+  };
+  const Case cases[] = {
+    { "missing", false, false },
+    { "missing, the fetch fails", false, true },
+    { "on the device", true, false },
+  };
+  for (const Case& c : cases) {
+    const size_t fetches = c.onDevice ? 0 : 1;
+    addDealer(6, c.onDevice);
+    const std::string resource = "{\"characterId\":6,\"costumeType\":2,\"poseType\":1,\"version\":1,\"signedUrl\":\"" +
+                                 m_server.url("/files/c6.png") + "\"}";
+    m_server.setReply("/files/c6.png", c.fetchFails ? LoopbackReply::error(500) : LoopbackReply::file("png"));
+    // The loopback server lives on across the cases: count from here.
+    const size_t before = m_server.sendCount(pathOf(kCharacterApi));
+    // The answer is held back long enough to see the hall wait for it.
+    if (!c.onDevice) m_server.queueReply(pathOf(kCharacterApi), LoopbackReply::slow(2.0, LoopbackReply::json(okReply(
+        "\"characterResourceList\":[{\"resourceList\":[" + resource + "]}]"))));
+    CCBSceneCasinoTop* top = openTop();
+    ASSERT_NE(nullptr, top) << c.name;
+    if (fetches) {
+      EXPECT_EQ(nullptr, top->getDealerChara()) << c.name << ": not before the fetch ends";
+      EXPECT_FALSE(top->getBalloon()->isVisible()) << c.name;
+    }
+    ASSERT_TRUE(runUntil([&] { return top->getDealerChara() != nullptr; })) << c.name;
+    EXPECT_TRUE(top->getBalloon()->isVisible()) << c.name;
+    EXPECT_EQ(before + fetches, m_server.sendCount(pathOf(kCharacterApi))) << c.name;
+    if (fetches) {
+      auto* ids = dynamic_cast<CCArray*>(bodyOf(pathOf(kCharacterApi), before)->objectForKey("characterIdList"));
+      ASSERT_NE(nullptr, ids) << c.name;
+      ASSERT_EQ(1u, ids->count()) << c.name;
+      EXPECT_STREQ("6", dynamic_cast<CCString*>(ids->objectAtIndex(0))->getCString()) << c.name;
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 class CasinoChipShopTest : public CasinoTopSceneTest {

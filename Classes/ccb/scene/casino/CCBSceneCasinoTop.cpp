@@ -24,6 +24,8 @@
 #include "data/local/OUserPurchaseData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/work/CommonDataWork.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
 #include "engine/layout/CCBAnimationManager.h"
@@ -190,6 +192,7 @@ void CCBSceneCasinoTop::onEnter() {
 
 void CCBSceneCasinoTop::onExit() {
   m_work.setDelegate(nullptr);
+  m_characterWork.delegate = nullptr;
   CCLayer::onExit();
 }
 
@@ -207,6 +210,32 @@ void CCBSceneCasinoTop::callbackApiCasinoTop(Work::ApiCasinoTopParam param) {
     CasinoDigitSprites::show(CasinoDigitSprites::digitsOf(m_jackPotNode.get()), jackpot.jackpotNum, true);
   }
   setUserStatus();
+  loadDealer();
+}
+
+void CCBSceneCasinoTop::loadDealer() {
+  if (m_chara || m_dealerDownloading || !m_charaNode) return;
+  if (Work::CharacterWork::isStandImageExist(m_dealer.characterId, m_dealer.costumeType, kDealerPose)) {
+    showDealer();
+    return;
+  }
+  CCDictionary* entry = CCDictionary::create();
+  entry->setObject(CCString::createWithFormat("%d", m_dealer.characterId), "characterId");
+  entry->setObject(CCString::createWithFormat("%d", m_dealer.costumeType), "costumeType");
+  entry->setObject(CCString::createWithFormat("%d", kDealerPose), "poseType");
+  CCArray* missing = CCArray::create();
+  missing->addObject(entry);
+  m_dealerDownloading = true;
+  m_characterWork.delegate = this;
+  m_characterWork.ApiRequestDownloadCharacterList(missing);
+}
+
+void CCBSceneCasinoTop::callBackDownloadCharacterListComplete() {
+  m_dealerDownloading = false;
+  showDealer();
+}
+
+void CCBSceneCasinoTop::showDealer() {
   if (m_chara || !m_charaNode) return;
   auto* chara = dynamic_cast<CCBPartsCommonChara*>(
       Util::loadCustomParts("CCBPartsCommonChara", CCBPartsCommonCharaBuilderLoader::loader()));

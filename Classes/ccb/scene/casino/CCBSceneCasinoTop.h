@@ -5,6 +5,8 @@
 
 #include "Classes/Work/CasinoWork/CasinoWork.h"
 #include "Classes/Work/CasinoWork/CasinoWorkDelegate.h"
+#include "Classes/Work/CharacterWork.h"
+#include "Classes/Work/CharacterWorkDelegate.h"
 #include "Classes/Work/ShopWork.h"
 #include "Classes/Work/WorkResponseDelegate.h"
 #include "Classes/ccb/parts/casino/CCBPartsCasinoBetNode.h"
@@ -46,6 +48,7 @@ class CCBSceneCasinoTop : public CCLayer,
                           public CCBPartsShopListContainerDelegate,
                           public CCBPartsItemBuyCellDelegate,
                           public Work::WorkResponseDelegate,
+                          public Work::CharacterWorkDelegate,
                           public CCBPartsPopupMasterDelegate {
  public:
   enum eViewType { kViewGameList = 1, kViewTableList = 2 };
@@ -86,6 +89,8 @@ class CCBSceneCasinoTop : public CCLayer,
   void callbackApiCasinoTop(Work::ApiCasinoTopParam param) override;
   void callbackApiError(int code, std::string message) override;
   void endCharaDL(bool success) override;
+  // The dealer's files have been fetched (or failed): the dealer is shown either way.
+  void callBackDownloadCharacterListComplete() override;
   void completeBuyItem() override { setUserStatus(); }
 
   // ---- the chip purchase ----
@@ -118,6 +123,9 @@ class CCBSceneCasinoTop : public CCLayer,
   void setBetGameList(int casinoGameId);
   void toggleShowType();
   void showBalloonLines(ZelvothCommon::eCasinoDisplayType displayType);
+  // Fetches the dealer's stand image first when it is not on the device, then shows the dealer.
+  void loadDealer();
+  void showDealer();
   void showChipShopView();
   // The purchase popup of the chip articles; `reopen` replaces the open one.
   void showChipBuyPopoup(bool reopen);
@@ -145,6 +153,8 @@ class CCBSceneCasinoTop : public CCLayer,
   engine::RetainPtr<CCBPartsCommonChara> m_chara;
   engine::RetainPtr<CCBPartsCasinoBetNode> m_betNode;
   Work::ShopWork m_shopWork;
+  Work::CharacterWork m_characterWork;
+  bool m_dealerDownloading { false };
   int m_articleId { 0 };
   int m_casinoId { 1 };
   int m_casinoGameId { 0 };
