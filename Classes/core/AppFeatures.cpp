@@ -45,6 +45,7 @@
 #include "Classes/ccb/scene/gvg/GvgFeature.h"
 #include "Classes/ccb/scene/schoolMap/SchoolMapFeature.h"
 #include "Classes/ccb/scene/pvpSeason/PvpSeasonFeature.h"
+#include "Classes/ccb/scene/casino/CasinoFeature.h"
 #include "Classes/ccb/scene/dice/DiceFeature.h"
 #include "Classes/ccb/scene/produceEvent/ProduceEventFeature.h"
 // The debug tools come with development builds only (the build option GAME_DEBUG_TOOLS).
@@ -107,6 +108,7 @@ constexpr Registration kRegistrations[] = {
   &PvpSeasonFeature::registerFeature,
   &DiceFeature::registerFeature,
   &ProduceEventFeature::registerFeature,
+  &CasinoFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

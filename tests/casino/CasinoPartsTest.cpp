@@ -43,6 +43,7 @@
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/casino/CasinoTestKit.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
@@ -200,19 +201,7 @@ TEST_F(CasinoPartsTest, ABetNodeShowsTheFirstFourTablesOfItsGameAndReportsThePre
   for (int index = 0; index < 4; ++index) slots.child(node(names[index], 20, 60 + 100.0f * index));
   write("CCBPartsCasinoBetNode", LayoutBuilder().sequence("in", 0.2f).root(slots));
 
-  testsupport::createMasterTable<MCasinoGame>();
-  testsupport::createMasterTable<MCasinoTable>();
-  testsupport::createMasterTable<IUserCasinoTable>();
-  // The casino holder reads every casino table at once.
-  testsupport::createMasterTable<MCasino>();
-  testsupport::createMasterTable<MCasinoSerif>();
-  testsupport::createMasterTable<MCasinoFever>();
-  testsupport::createMasterTable<MCasinoFeverTable>();
-  testsupport::createMasterTable<MCasinoDoubleup>();
-  testsupport::createMasterTable<MCasinoDoubleupRate>();
-  testsupport::createMasterTable<MPoker>();
-  testsupport::createMasterTable<MPokerHandOdds>();
-  testsupport::createMasterTable<MPokerHandCorrect>();
+  casinotest::createCasinoTables();
   MCasinoGame game;
   game.casinoGameId = 3;
   game.gameType = 1;

@@ -34,6 +34,7 @@
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/casino/CasinoTestKit.h"
 #include "tests/support/MasterRows.h"
 
 namespace {
@@ -81,20 +82,7 @@ class CasinoWorkTest : public apitest::ApiTest {
  protected:
   void SetUp() override {
     apitest::ApiTest::SetUp();
-    testsupport::createMasterTable<IUserCasinoTable>();
-    testsupport::createMasterTable<IUserMoney>();
-    testsupport::createMasterTable<MCasinoGame>();
-    testsupport::createMasterTable<MCasinoTable>();
-    testsupport::createMasterTable<MCasino>();
-    testsupport::createMasterTable<MCasinoSerif>();
-    // The casino holder reads every casino table at once.
-    testsupport::createMasterTable<MCasinoFever>();
-    testsupport::createMasterTable<MCasinoFeverTable>();
-    testsupport::createMasterTable<MCasinoDoubleup>();
-    testsupport::createMasterTable<MCasinoDoubleupRate>();
-    testsupport::createMasterTable<MPoker>();
-    testsupport::createMasterTable<MPokerHandOdds>();
-    testsupport::createMasterTable<MPokerHandCorrect>();
+    casinotest::createCasinoTables();
     Network::ClientPlatform& platform = Network::ClientPlatform::get();
     m_show = platform.showLoadingIndicator;
     m_hide = platform.hideLoadingIndicator;

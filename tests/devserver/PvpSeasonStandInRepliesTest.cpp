@@ -30,6 +30,7 @@
 #include "engine/base/CCNumber.h"
 #include "engine/base/CCString.h"
 #include "engine/base/CCValue.h"
+#include "tests/devserver/StandInRepliesKit.h"
 #include "tools/dev-server/ReplyFolders.h"
 
 namespace {
@@ -47,42 +48,14 @@ class PvpSeasonStandInRepliesTest : public ::testing::Test {
     std::vector<std::string> folders;
     if (season) folders.push_back(kSeason);
     folders.push_back(kMain);
-    const devserver::ReplyFolders replies(folders);
-    const devserver::ReplyFolders::Lookup found = replies.lookUp(path, body);
-    if (found.outcome != devserver::ReplyFolders::Lookup::Outcome::Found) return nullptr;
-    std::ifstream in(found.file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return CCJSONConverter::sharedConverter()->dictionaryFrom(bytes.str().c_str());
+    return standin::replyOf(folders, path, body);
   }
 
-  static std::string textOf(CCObject* value) {
-    if (auto* number = dynamic_cast<CCNumber*>(value)) return std::to_string(number->getIntValue());
-    if (auto* flag = dynamic_cast<CCBool*>(value)) return flag->getValue() ? "1" : "0";
-    auto* string = dynamic_cast<CCString*>(value);
-    return string ? string->getCString() : std::string();
-  }
+  static std::string textOf(CCObject* value) { return standin::textOf(value); }
 
-  // The rows of one master table as the master reply holds them, filled through the table's
-  // layout as the download fills the database.
   template <class Row>
   static std::vector<Row> masterRows() {
-    const Data::TableLayout& layout = Data::MasterRowLayout<Row>::get();
-    const std::string table = layout.table();
-    CCDictionary* reply = replyOf("/data/master/get/", "{\"masterNameSet\":[\"" + table + "\"]}");
-    auto* map = reply ? dynamic_cast<CCDictionary*>(reply->objectForKey("masterDataMap")) : nullptr;
-    auto* rows = map ? dynamic_cast<CCArray*>(map->objectForKey(table)) : nullptr;
-    std::vector<Row> out;
-    for (unsigned i = 0; rows && i < rows->count(); ++i) {
-      auto* source = dynamic_cast<CCDictionary*>(rows->objectAtIndex(i));
-      Data::STRMAP values;
-      CCDictElement* element = nullptr;
-      CCDICT_FOREACH(source, element) values[element->getStrKey()] = textOf(element->getObject());
-      Row row {};
-      Data::RowFiller::fillFromMap(layout, values, &row);
-      out.push_back(row);
-    }
-    return out;
+    return standin::masterRows<Row>({ kSeason, kMain });
   }
 
   static std::vector<std::string> names(CCDictionary* reply, const char* key) {

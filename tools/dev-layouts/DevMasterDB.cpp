@@ -18,6 +18,17 @@
 #include "data/master/coupon/MInviteCampaign.h"
 #include "data/master/coupon/MInviteCampaignReward.h"
 #include "data/master/common/MConfig.h"
+#include "data/master/casino/MCasino.h"
+#include "data/master/casino/MCasinoDoubleup.h"
+#include "data/master/casino/MCasinoDoubleupRate.h"
+#include "data/master/casino/MCasinoFever.h"
+#include "data/master/casino/MCasinoFeverTable.h"
+#include "data/master/casino/MCasinoGame.h"
+#include "data/master/casino/MCasinoSerif.h"
+#include "data/master/casino/MCasinoTable.h"
+#include "data/master/casino/MPoker.h"
+#include "data/master/casino/MPokerHandCorrect.h"
+#include "data/master/casino/MPokerHandOdds.h"
 #include "data/master/election/MElectionDailyRankingPrefigure.h"
 #include "data/master/election/MElectionEvent.h"
 #include "data/master/election/MElectionVotingSerif.h"
@@ -96,6 +107,7 @@
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserConsumeItemExpire.h"
 #include "data/user/IUserCard.h"
+#include "data/user/IUserCasinoTable.h"
 #include "data/user/IUserCardDictionary.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
@@ -200,7 +212,12 @@ bool writeMasterDB(const std::string& folder) {
                        // the school map's place: zones, map, area, places, the students' chats,
                        // their lines and idle lines, and the weather.
                        && createTables<MNormalTimeZone, MMap, MArea, MPlace, MChat, MChatDetail, MChatAnimation,
-                                       MSerif, MWeather, MMapWeather>();
+                                       MSerif, MWeather, MMapWeather>()
+                       // the casino: its dealers, games, tables and lines (filled by the stand-in), the
+                       // tables its holder reads with them, and the player's table rows.
+                       && createTables<MCasino, MCasinoGame, MCasinoTable, MCasinoSerif, MCasinoFever,
+                                       MCasinoFeverTable, MCasinoDoubleup, MCasinoDoubleupRate, MPoker, MPokerHandOdds,
+                                       MPokerHandCorrect, IUserCasinoTable>();
   Data::MasterDB::destroyInstance();
   return written;
 }

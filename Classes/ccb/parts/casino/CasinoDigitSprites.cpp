@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/CCArray.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/scene/CCSprite.h"
 
@@ -26,4 +27,15 @@ void CasinoDigitSprites::show(const std::vector<CCSprite*>& onesFirst, int count
     }
     digit->setVisible(true);
   }
+}
+
+std::vector<CCSprite*> CasinoDigitSprites::digitsOf(CCNode* display) {
+  std::vector<CCSprite*> digits;
+  CCArray* children = display ? display->getChildren() : nullptr;
+  for (unsigned index = 0; children && index < children->count(); ++index) {
+    if (auto* digit = dynamic_cast<CCSprite*>(children->objectAtIndex(index))) digits.push_back(digit);
+  }
+  std::stable_sort(digits.begin(), digits.end(),
+                   [](CCSprite* a, CCSprite* b) { return a->getPositionX() > b->getPositionX(); });
+  return digits;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class CCNode;
 class CCSprite;
 
 // The sprites are given ones first (the rightmost digit first). Each digit takes the frame
@@ -16,4 +17,6 @@ class CasinoDigitSprites {
 
   static std::string frameName(char digit, bool gold);
   static void show(const std::vector<CCSprite*>& onesFirst, int count, bool gold);
+  // The digit sprites of a number display: the node's sprite children, rightmost first.
+  static std::vector<CCSprite*> digitsOf(CCNode* display);
 };
