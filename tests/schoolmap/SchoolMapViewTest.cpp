@@ -10,7 +10,10 @@
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMap.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapAreaIcon.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapDelegate.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapWeather.h"
+#include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapWeatherControl.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
+#include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBFormat.h"
 #include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCDirector.h"
@@ -175,6 +178,34 @@ TEST_F(SchoolMapViewTest, ImagesAndIconsStandSideBySideAndLowerOnAShortScreen) {
     EXPECT_EQ(view->getMoveNode(), view->getFrontNode()->getParent());
     EXPECT_EQ(-1, view->getBackNode()->getZOrder());
     view->removeFromParentAndCleanup(true);
+  }
+}
+
+TEST_F(SchoolMapViewTest, TheMapsWeatherStartsWithItsInAnimationOrInItsLoop) {
+  LayoutNode weather("CCBPartsSchoolMapWeather");
+  weather.child(LayoutNode("CCSprite").member("ccbMask_", kCCBTargetTypeDocumentRoot));
+  LayoutBuilder().sequence("in", 0.2f).sequence("loop", 0.3f).sequence("out", 0.2f).root(weather).writeTo(
+      m_sandbox.bundle(), "weather_rain.ccbi");
+  struct Case {
+    const char* path;
+    bool weatherIn;
+    const char* running;
+  } cases[] = { { "weather_rain", true, "in" }, { "weather_rain", false, "loop" }, { "", true, "" } };
+  for (const Case& c : cases) {
+    Data::PartsSchoolMapData map = mapOf("map_a", 0, 0, {});
+    map.weatherAnimationPath = c.path;
+    m_view.reset(CCBPartsSchoolMap::createFromCCB(&m_told));
+    ASSERT_NE(nullptr, m_view.get());
+    CCDirector::sharedDirector()->getRunningScene()->addChild(m_view.get());
+    m_view->createFirstViewMap(&map, "noon", c.weatherIn);
+    CCBPartsSchoolMapWeatherControl* control = m_view->getWeatherControl();
+    ASSERT_NE(nullptr, control);
+    EXPECT_EQ(c.path, control->getCurrentWeather());
+    CCBPartsSchoolMapWeather* shown = control->getWeather();
+    const char* running = shown && shown->getAnimationManager() ? shown->getAnimationManager()->getRunningSequenceName()
+                                                                : nullptr;
+    EXPECT_STREQ(c.running, running ? running : "") << c.path << " " << c.weatherIn;
+    m_view->removeFromParentAndCleanup(true);
   }
 }
 
