@@ -3,6 +3,7 @@
 
 #include "data/master/MDataManager.h"
 #include "data/master/card/MCardData.h"
+#include "data/master/event/MEventData.h"
 #include "data/master/item/MItemData.h"
 #include "data/master/user/MUserData.h"
 
@@ -68,4 +69,24 @@ RewardUtil::Reward RewardUtil::getRewardItem(int rewardType, int rewardId, int /
     // tables here once they are loaded.
     default: return {};
   }
+}
+
+std::vector<RewardUtil::RewardMedalData> RewardUtil::createRewardMedalList(const std::vector<Work::Reward>& rewards) {
+  std::vector<RewardMedalData> kept;
+  for (const MEventItem* row : Data::MDataManager::sharedManager()->getMEventData()->getMEventItemListAll()) {
+    for (const Work::Reward& reward : rewards) {
+      if (reward.rewardId != row->itemId) continue;
+      kept.push_back({ *row, reward.count });
+      break;
+    }
+  }
+  std::vector<RewardMedalData> medals;
+  for (int type : { 2, 1 }) {
+    for (const RewardMedalData& medal : kept) {
+      if (medal.item.eventItemType != type) continue;
+      medals.push_back(medal);
+      break;
+    }
+  }
+  return medals;
 }

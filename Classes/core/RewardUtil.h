@@ -2,6 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "Classes/Work/Reward.h"
+#include "data/master/event/MEventItem.h"
 
 class RewardUtil {
  public:
@@ -21,7 +25,16 @@ class RewardUtil {
     REWARD_TYPE_MINIVOTH_INTERIOR = 93,
   };
 
+  // One medal of an event's result: the event item's row and how many were got.
+  struct RewardMedalData {
+    MEventItem item {};
+    int count { 0 };
+  };
+
   // Name and picture of the reward; both empty for an unknown kind or a missing master row.
   // `extra` is not used.
   static Reward getRewardItem(int rewardType, int rewardId, int extra);
+  // The event items (in master order) that a reward matches by id, each with that reward's
+  // count; of them the first of kind 2, then the first of kind 1: at most two medals.
+  static std::vector<RewardMedalData> createRewardMedalList(const std::vector<Work::Reward>& rewards);
 };
