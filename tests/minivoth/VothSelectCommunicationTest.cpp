@@ -14,11 +14,13 @@
 #include "data/master/minivoth/MMinivothCommunication.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/scene/CCDirector.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "tests/minivoth/RoomPartsTestKit.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/SoundRecorder.h"
 #include "tests/support/TouchSimulator.h"
 
 namespace minivothtest {
@@ -31,7 +33,7 @@ using Cell = CCBPartsVothSelectComCell;
 
 // Character 30+n has n communications (ids 100+n*10+k, in order). The list's view is 320 × 150;
 // the cells' buttons are 80 wide around their position.
-class VothSelectCommunicationTest : public RoomPartsTest {
+class VothSelectCommunicationTest : public RoomPartsTest, public CCBPartsVothSelectCommunicationDelegate {
  protected:
   void SetUp() override {
     RoomPartsTest::SetUp();
@@ -96,7 +98,18 @@ class VothSelectCommunicationTest : public RoomPartsTest {
     return count;
   }
 
+  void showVothDetail() override { ++m_detailShown; }
+  static std::string popupText() {
+    CCArray* children = CCDirector::sharedDirector()->getRunningScene()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i));
+      if (popup && popup->getContainerStringLabel()) return popup->getContainerStringLabel()->getString();
+    }
+    return "";
+  }
+
   CCBPartsVothChara* m_chara { nullptr };
+  int m_detailShown { 0 };
 };
 
 TEST_F(VothSelectCommunicationTest, CellsSitInRowOrderAndScrollFromFourOn) {
@@ -164,6 +177,22 @@ TEST_F(VothSelectCommunicationTest, TheOutTimelineRemovesTheList) {
   testsupport::advanceFrames(30);
   EXPECT_EQ(nullptr, list->getParent());
   list->release();
+}
+
+TEST_F(VothSelectCommunicationTest, AStartAnswerPlaysTheSoundAndShowsTheDetailsAnErrorShowsTheMessage) {
+  testsupport::SoundRecorder sound;
+  Select* list = open(31);
+  ASSERT_NE(nullptr, list);
+  list->setDelegate(this);
+  list->callbackApiCommunicationExec();
+  EXPECT_EQ((std::vector<std::string> { Select::kStartSe }), sound.effectFileNames());
+  EXPECT_EQ(1, m_detailShown);
+  EXPECT_EQ(0, popupsShown());
+
+  list->callbackApiError(1, "コミュを開始できません");
+  EXPECT_EQ(1, popupsShown());
+  EXPECT_EQ("コミュを開始できません", popupText());
+  EXPECT_EQ(1, m_detailShown);
 }
 
 }  // namespace
