@@ -161,6 +161,21 @@ TEST_F(VothSelectCommunicationTest, ATapCountsOnlyAfterTheTimelineHasEnded) {
   EXPECT_EQ(1, popupsShown());
 }
 
+TEST_F(VothSelectCommunicationTest, ATapThatDragsTheListDoesNothing) {
+  Select* list = open(35);
+  ASSERT_NE(nullptr, list);
+  list->playInAnime();
+  testsupport::advanceFrames(30);
+  ASSERT_TRUE(list->isReady());
+  testsupport::TouchSimulator finger;
+  finger.down(CCPoint(154, 76));
+  finger.move(CCPoint(164, 76));
+  finger.move(CCPoint(174, 76));
+  finger.up(CCPoint(174, 76));
+  EXPECT_EQ(0, list->getSelectedCommunicationId());
+  EXPECT_EQ(0, popupsShown());
+}
+
 TEST_F(VothSelectCommunicationTest, WithoutACharacterNothingIsShown) {
   Select* list = Select::createFromCCB();
   ASSERT_NE(nullptr, list);

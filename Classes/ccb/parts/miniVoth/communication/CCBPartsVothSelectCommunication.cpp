@@ -118,7 +118,9 @@ void CCBPartsVothSelectCommunication::setCommunicationData(int minivothCharacter
 
 void CCBPartsVothSelectCommunication::pressedSelectComCell(int communicationId) {
   if (!m_ready) return;
-  if (m_scrollView && m_scrollView->isDragging()) return;
+  // The view's drag flag drops when the finger lifts, before the cell hears it; a touch that moved
+  // past the threshold is a drag too.
+  if (m_scrollView && (m_scrollView->isDragging() || m_scrollView->isMoved())) return;
   m_selectedCommunicationId = communicationId;
   CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("はい", "キャンセル", "", PopupUtil::kSmallPopup, this);
   if (!popup) return;
