@@ -1,53 +1,28 @@
 // @file Tests of the character list's deck request against a loopback server: all eight decks with the chosen character in the edited one, what the room scene hears for a replaced and a filled deck, and an error answer.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Classes/Work/MiniVothWork.h"
-#include "Classes/Work/MyUserWork.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
-#include "Classes/core/GameDataManager.h"
-#include "data/master/character/MCharacter.h"
-#include "data/master/minivoth/MMiniVothData.h"
-#include "data/user/IUserMiniVothData.h"
-#include "engine/base/CCArray.h"
-#include "engine/base/CCDictionary.h"
-#include "engine/base/CCValue.h"
 #include "engine/scene/CCDirector.h"
-#include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
-#include "tests/api/ApiTestSupport.h"
+#include "tests/minivoth/RoomRequestTestSupport.h"
 #include "tests/minivoth/VothCharaListTestKit.h"
-#include "tests/support/MasterRows.h"
 
 namespace minivothtest {
 namespace {
 
-using apitest::kindOf;
-using apitest::numberOf;
-using apitest::okReply;
 using testsupport::LoopbackReply;
 using List = CCBPartsVothCharaList;
 
-class VothCharaListRequestTest : public apitest::ApiTest, public CCBPartsVothCharaListDelegate {
+class VothCharaListRequestTest : public RoomRequestTest, public CCBPartsVothCharaListDelegate {
  protected:
   void SetUp() override {
-    apitest::ApiTest::SetUp();
-    testsupport::createMasterTable<IUserMinivothCharacter>();
-    testsupport::createMasterTable<IUserMinivothDeck>();
-    testsupport::createMasterTable<MMinivothCharacter>();
-    testsupport::createMasterTable<MMinivothAbsent>();
-    testsupport::createMasterTable<MMinivothCharacterLevel>();
-    testsupport::createMasterTable<MCharacter>();
-    Data::GameDataManager::sharedManager()->clearMinivothGameData();
+    RoomRequestTest::SetUp();
     writeCharaListLayouts(m_sandbox.bundle());
-  }
-  void TearDown() override {
-    Data::GameDataManager::sharedManager()->clearMinivothGameData();
-    apitest::ApiTest::TearDown();
   }
 
   void endDeckSaveSuccessCharaList() override { m_calls.push_back("saved"); }
@@ -55,34 +30,6 @@ class VothCharaListRequestTest : public apitest::ApiTest, public CCBPartsVothCha
   void addDeckNo(int deckNo) override { m_calls.push_back("add " + std::to_string(deckNo)); }
   void endCharaAnim(const char* /*name*/) override {}
 
-  static void character(int id) {
-    MMinivothCharacter master;
-    master.minivothCharacterId = id;
-    master.characterId = 100 + id;
-    testsupport::insertRow(master);
-    MCharacter card;
-    card.characterId = 100 + id;
-    testsupport::insertRow(card);
-    IUserMinivothCharacter own;
-    own.userId = Work::MyUserWork::getUserId();
-    own.minivothCharacterId = id;
-    own.level = 1;
-    testsupport::insertRow(own);
-  }
-  static void deck(int deckNo, int characterId, int frameType, int leader = 0) {
-    IUserMinivothDeck row;
-    row.userId = Work::MyUserWork::getUserId();
-    row.deckNo = deckNo;
-    row.minivothCharacterId = characterId;
-    row.minivothDeckFrameType = frameType;
-    row.leaderFlg = leader;
-    testsupport::insertRow(row);
-  }
-  static void editing(int deckNo) {
-    Data::MinivothGameData record;
-    record.editDeckNo = deckNo;
-    Data::GameDataManager::sharedManager()->setMinivothGameData(&record);
-  }
   List* open() {
     List* list = List::createFromCCB();
     EXPECT_NE(nullptr, list);
@@ -94,33 +41,12 @@ class VothCharaListRequestTest : public apitest::ApiTest, public CCBPartsVothCha
   // Confirms character `id` in the list's popup and lets the answer arrive.
   void choose(List* list, int id) {
     list->singleTap(id);
-    auto* popup = dynamic_cast<CCBPartsPopupMaster*>(
-        CCDirector::sharedDirector()->getRunningScene()->getChildByTag(List::kPopupConfirm));
-    ASSERT_NE(nullptr, popup);
-    list->pressedPopupPositiveButton(popup);
+    CCBPartsPopupMaster* confirm = popup(List::kPopupConfirm);
+    ASSERT_NE(nullptr, confirm);
+    list->pressedPopupPositiveButton(confirm);
     pump(3);
   }
-  // "deck:character:leader:frame" of each deck sent, "null" for no character.
-  std::vector<std::string> sentDecks() const {
-    std::vector<std::string> sent;
-    CCDictionary* body = bodyOf(pathOf(Work::MiniVothWork::kApiDeckCharaEdit));
-    auto* list = body ? dynamic_cast<CCArray*>(body->objectForKey("minivothDeckList")) : nullptr;
-    for (unsigned i = 0; list && i < list->count(); ++i) {
-      auto* entry = dynamic_cast<CCDictionary*>(list->objectAtIndex(i));
-      if (!entry) continue;
-      auto* leader = dynamic_cast<CCBool*>(entry->objectForKey("leaderFlg"));
-      const bool none = kindOf(entry->objectForKey("minivothCharacterId")) == "null";
-      sent.push_back(std::to_string(static_cast<int>(numberOf(entry, "deckNo"))) + ":" +
-                     (none ? "null" : std::to_string(static_cast<int>(numberOf(entry, "minivothCharacterId")))) + ":" +
-                     (leader && leader->getValue() ? "L" : "-") + ":" +
-                     std::to_string(static_cast<int>(numberOf(entry, "minivothDeckFrameType"))));
-    }
-    return sent;
-  }
-  void answerOk() {
-    m_server.setReply(pathOf(Work::MiniVothWork::kApiDeckCharaEdit),
-                      LoopbackReply::json(okReply("\"minivothDeckList\":[]")));
-  }
+  void answerOk() { RoomRequestTest::answerOk(Work::MiniVothWork::kApiDeckCharaEdit, "\"minivothDeckList\":[]"); }
 
   std::vector<std::string> m_calls;
 };
@@ -165,11 +91,7 @@ TEST_F(VothCharaListRequestTest, AnErrorAnswerShowsTheMessageAndTheListStays) {
   List* list = open();
   ASSERT_NE(nullptr, list);
   choose(list, 12);
-  CCBPartsPopupMaster* shown = dynamic_cast<CCBPartsPopupMaster*>(
-      CCDirector::sharedDirector()->getRunningScene()->getChildByTag(0));
-  ASSERT_NE(nullptr, shown);
-  ASSERT_NE(nullptr, shown->getContainerStringLabel());
-  EXPECT_EQ("編成できません", std::string(shown->getContainerStringLabel()->getString()));
+  EXPECT_EQ("編成できません", popupText());
   EXPECT_TRUE(m_calls.empty());
   EXPECT_NE(nullptr, list->getParent());
 }

@@ -67,6 +67,9 @@ class CCBPartsVothCommunication : public CCNode,
   void setCommuStatus();
   // After a clear: the status again, then the level-up or the clear voice.
   void updateCommuStatus();
+  // The clear's voice and the end of the clear; after a level-up the room scene calls it once the
+  // rise has been shown.
+  void endClearCommunication();
   void updateCommuStatusForTutorial(bool busy, long seconds);
   void playInAnime();
   void playOutAnime();
@@ -100,7 +103,6 @@ class CCBPartsVothCommunication : public CCNode,
   void stopCounting();
   void tick(float delta);
   void showRemaining();
-  void endClearCommunication();
   void openCancelPopup();
   bool isPresent() const;
 
