@@ -7,6 +7,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaStatus.h"
 #include "Classes/ccb/parts/miniVoth/VothCharaParamRules.h"
 #include "Classes/ccb/parts/miniVoth/VothDeckRows.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothPopup.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/common/ScopedVothSort.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -31,12 +32,6 @@ const char* const kSource = "CCBPartsVothCharaList";
 CCBPartsVothCharaList::PickerHolder& pickerHolder() {
   static CCBPartsVothCharaList::PickerHolder holder;
   return holder;
-}
-
-void addToScene(CCBPartsPopupMaster* popup, int tag) {
-  if (!popup) return;
-  popup->setTag(tag);
-  if (CCScene* scene = RunningScene::scene()) scene->addChild(popup);
 }
 
 }  // namespace
@@ -154,7 +149,7 @@ void CCBPartsVothCharaList::singleTap(int minivothCharacterId) {
     status->setCharacterInfo(minivothCharacterId, VothCharaParamRules::kNotInDeck);
     popup->setContainer(status);
   }
-  addToScene(popup, kPopupConfirm);
+  MiniVothPopup::show(popup, kPopupConfirm);
 }
 
 void CCBPartsVothCharaList::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
@@ -185,5 +180,5 @@ void CCBPartsVothCharaList::callbackApiDeckCharaEdit() {
 }
 
 void CCBPartsVothCharaList::callbackApiError(int /*code*/, std::string message) {
-  addToScene(PopupUtil::singleButtonPopup("閉じる", message.c_str(), PopupUtil::kSmallPopup, nullptr), 0);
+  MiniVothPopup::showClosing(message.c_str());
 }

@@ -77,15 +77,10 @@ CCTableViewCell* CCBPartsVothCharaListContainer::tableCellAtIndex(CCTableView* t
   if (!cell) return nullptr;
   const int count = static_cast<int>(m_characters.size());
   for (int position = 0; position < VothCharaParamRules::kThumbsPerRow; ++position) {
-    auto* thumb = dynamic_cast<CCBPartsVothCharaThumb*>(cell->getChildByTag(position));
-    if (!thumb) {
-      thumb = CCBPartsVothCharaThumb::createFromCCB();
-      if (!thumb) continue;
-      thumb->setTag(position);
-      thumb->setPosition(CCPoint(kThumbFirstX + kThumbStepX * position, kThumbY));
-      thumb->setDelegate(this);
-      cell->addChild(thumb);
-    }
+    CCBPartsVothCharaThumb* thumb =
+        CCBPartsVothCharaThumb::inRow(cell, position, CCPoint(kThumbFirstX + kThumbStepX * position, kThumbY));
+    if (!thumb) continue;
+    thumb->setDelegate(this);
     const int index = VothCharaParamRules::thumbIndex(static_cast<int>(idx), position, count);
     thumb->setVisible(index >= 0);
     if (index < 0) continue;

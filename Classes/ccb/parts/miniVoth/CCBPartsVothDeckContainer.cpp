@@ -8,6 +8,7 @@
 #include "Classes/ccb/parts/miniVoth/VothCharaParamRules.h"
 #include "Classes/ccb/parts/miniVoth/VothDeckRows.h"
 #include "Classes/ccb/parts/miniVoth/VothDeckTabRules.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothPopup.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothComConfirmContainer.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -17,25 +18,13 @@
 #include "Classes/popup/PopupUtil.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/scene/CCScene.h"
 #include "engine/ui/CCScrollView.h"
-#include "platform/RunningScene.h"
 
 using namespace Zorvik::CCB::Parts;
 
 namespace {
 
 const char* const kSource = "CCBPartsVothDeckContainer";
-
-void addToScene(CCBPartsPopupMaster* popup, int tag) {
-  if (!popup) return;
-  popup->setTag(tag);
-  if (CCScene* scene = RunningScene::scene()) scene->addChild(popup);
-}
-
-void closingPopup(const char* text) {
-  addToScene(PopupUtil::singleButtonPopup("閉じる", text, PopupUtil::kSmallPopup, nullptr), 0);
-}
 
 Data::MinivothGameData handOver() {
   Data::MinivothGameData record;
@@ -262,7 +251,7 @@ void CCBPartsVothDeckContainer::pressedSetLeaderButton(int deckNo) {
     body->setMinivothCharacterId(deck.charaInfo.mMinivothCharacter.minivothCharacterId);
     popup->setContainer(body);
   }
-  addToScene(popup, kPopupLeader);
+  MiniVothPopup::show(popup, kPopupLeader);
 }
 
 void CCBPartsVothDeckContainer::pressedReleaseDeck(int deckNo) {
@@ -270,7 +259,7 @@ void CCBPartsVothDeckContainer::pressedReleaseDeck(int deckNo) {
   CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("解除する", "キャンセル", "", PopupUtil::kSmallPopup, this);
   if (!popup) return;
   if (CCNode* body = Util::loadParts(kReleaseLayout)) popup->setContainer(body);
-  addToScene(popup, kPopupRelease);
+  MiniVothPopup::show(popup, kPopupRelease);
 }
 
 void CCBPartsVothDeckContainer::pressedStopCommu(int minivothCharacterId) {
@@ -299,7 +288,7 @@ void CCBPartsVothDeckContainer::showStopConfirmation(int minivothCharacterId, co
     body->setEndedCallback([popup]() { popup->removePopup(PopupMasterTypes::kNegative); });
     popup->setContainer(body);
   }
-  addToScene(popup, kPopupStopCommu);
+  MiniVothPopup::show(popup, kPopupStopCommu);
 }
 
 void CCBPartsVothDeckContainer::pressedShowRoom(int deckNo) {
@@ -332,17 +321,17 @@ void CCBPartsVothDeckContainer::callbackApiDeckCharaEdit() {
   const int released = m_minivothCharacterId;
   m_minivothCharacterId = 0;
   if (released == 0 || !m_delegate) return;
-  closingPopup(kReleasedText);
+  MiniVothPopup::showClosing(kReleasedText);
   m_delegate->releasedCharacterInDeckNo(m_deckNo);
 }
 
 void CCBPartsVothDeckContainer::callbackApiCommunicationCancel() {
   m_minivothCharacterId = 0;
-  closingPopup(kCancelledText);
+  MiniVothPopup::showClosing(kCancelledText);
   updateContainer();
 }
 
 void CCBPartsVothDeckContainer::callbackApiError(int /*code*/, std::string message) {
   m_minivothCharacterId = 0;
-  closingPopup(message.c_str());
+  MiniVothPopup::showClosing(message.c_str());
 }

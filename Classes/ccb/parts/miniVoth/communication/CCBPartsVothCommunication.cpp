@@ -7,6 +7,7 @@
 #include "Classes/ccb/parts/miniVoth/VothCommunicationRules.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsCharaParamUpMoji.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothPopup.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothComConfirmContainer.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -17,25 +18,13 @@
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
-#include "engine/scene/CCScene.h"
 #include "engine/ui/CCScale9Sprite.h"
-#include "platform/RunningScene.h"
 
 using namespace Zorvik::CCB::Parts;
 
 namespace {
 
 const char* const kSource = "CCBPartsVothCommunication";
-
-void addToScene(CCBPartsPopupMaster* popup, int tag) {
-  if (!popup) return;
-  popup->setTag(tag);
-  if (CCScene* scene = RunningScene::scene()) scene->addChild(popup);
-}
-
-void closingPopup(const char* text) {
-  addToScene(PopupUtil::singleButtonPopup("閉じる", text, PopupUtil::kSmallPopup, nullptr), 0);
-}
 
 long nowTime() { return ZelvothTime::sharedTime()->getNowTimeJST(); }
 
@@ -263,7 +252,7 @@ void CCBPartsVothCommunication::openCancelPopup() {
     body->setEndedCallback([popup]() { popup->removePopup(PopupMasterTypes::kNegative); });
     popup->setContainer(body);
   }
-  addToScene(popup, kPopupCancel);
+  MiniVothPopup::show(popup, kPopupCancel);
 }
 
 void CCBPartsVothCommunication::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
@@ -273,7 +262,7 @@ void CCBPartsVothCommunication::pressedPopupPositiveButton(CCBPartsPopupMaster* 
 void CCBPartsVothCommunication::callbackApiCommunicationCancel() {
   if (m_chara) m_chara->updateCommunicationEffect();
   setCommuStatus();
-  closingPopup(VothCommunicationRules::kCancelledText);
+  MiniVothPopup::showClosing(VothCommunicationRules::kCancelledText);
 }
 
 void CCBPartsVothCommunication::callbackApiCommunicationClear(std::vector<Work::CommunicationResult> results) {
@@ -314,5 +303,5 @@ void CCBPartsVothCommunication::endClearCommunication() {
 
 void CCBPartsVothCommunication::callbackApiError(int /*code*/, std::string message) {
   if (m_chara) setCharacterInfo(m_minivothCharacterId, m_chara, m_clearValue);
-  closingPopup(message.c_str());
+  MiniVothPopup::showClosing(message.c_str());
 }
