@@ -4,5 +4,5 @@
 class CCBPartsVothCharaListContainerDelegate {
  public:
   virtual ~CCBPartsVothCharaListContainerDelegate() = default;
-  virtual void singleTap(int minivothCharacterId) = 0;
+  virtual void singleTap(int /*minivothCharacterId*/) {}
 };

@@ -4,10 +4,10 @@
 class CCBPartsVothCharaListDelegate {
  public:
   virtual ~CCBPartsVothCharaListDelegate() = default;
-  virtual void endDeckSaveSuccessCharaList() = 0;
+  virtual void endDeckSaveSuccessCharaList() {}
   // The edited deck held another character, now replaced.
-  virtual void changeDeckNo(int deckNo) = 0;
+  virtual void changeDeckNo(int /*deckNo*/) {}
   // The edited deck was empty.
-  virtual void addDeckNo(int deckNo) = 0;
-  virtual void endCharaAnim(const char* timelineName) = 0;
+  virtual void addDeckNo(int /*deckNo*/) {}
+  virtual void endCharaAnim(const char* /*timelineName*/) {}
 };

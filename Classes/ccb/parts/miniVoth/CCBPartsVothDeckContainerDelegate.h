@@ -5,7 +5,7 @@ class CCBPartsVothDeckContainerDelegate {
  public:
   virtual ~CCBPartsVothDeckContainerDelegate() = default;
   // The deck being edited is in the hand-over record; the character list should open.
-  virtual void editDeckCharacter() = 0;
-  virtual void showRoomView(int deckNo) = 0;
-  virtual void releasedCharacterInDeckNo(int deckNo) = 0;
+  virtual void editDeckCharacter() {}
+  virtual void showRoomView(int /*deckNo*/) {}
+  virtual void releasedCharacterInDeckNo(int /*deckNo*/) {}
 };

@@ -4,7 +4,7 @@
 class CCBPartsVothDeckDelegate {
  public:
   virtual ~CCBPartsVothDeckDelegate() = default;
-  virtual void showCharacterList() = 0;
-  virtual void showRoomView(int deckNo) = 0;
-  virtual void releasedCharacterInDeckNo(int deckNo) = 0;
+  virtual void showCharacterList() {}
+  virtual void showRoomView(int /*deckNo*/) {}
+  virtual void releasedCharacterInDeckNo(int /*deckNo*/) {}
 };
