@@ -13,6 +13,19 @@
 
 namespace minivothtest {
 
+// The communication confirmation content: its text, time and time title.
+inline void writeComConfirmLayout(const testsupport::TempDir& bundle) {
+  using testsupport::LayoutBuilder;
+  using testsupport::LayoutNode;
+  namespace layouts = popupstest::layouts;
+  LayoutNode confirm(CCBPartsVothComConfirmContainer::kLayout);
+  confirm.contentSize(260, 200)
+      .child(layouts::label("ccbLabelText_"))
+      .child(layouts::label("ccbLabelTime_"))
+      .child(layouts::label("ccbLabelTimeTitle_"));
+  LayoutBuilder().root(confirm).writeTo(bundle, std::string(CCBPartsVothComConfirmContainer::kLayout) + ".ccbi");
+}
+
 // The panel's buttons sit in a row at y 60: communication (tag 0) at x 40, items (1) at 100,
 // the third (3) at 160, back (10) at 220.
 inline void writeCommunicationLayouts(const testsupport::TempDir& bundle) {
@@ -44,12 +57,7 @@ inline void writeCommunicationLayouts(const testsupport::TempDir& bundle) {
       .child(button("", CCBPartsVothCommunication::kTagBack, 220));
   LayoutBuilder().sequence("in", 0.2f).sequence("out", 0.2f).root(panel).writeTo(
       bundle, std::string(CCBPartsVothCommunication::kLayout) + ".ccbi");
-  LayoutNode confirm(CCBPartsVothComConfirmContainer::kLayout);
-  confirm.contentSize(260, 200)
-      .child(layouts::label("ccbLabelText_"))
-      .child(layouts::label("ccbLabelTime_"))
-      .child(layouts::label("ccbLabelTimeTitle_"));
-  LayoutBuilder().root(confirm).writeTo(bundle, std::string(CCBPartsVothComConfirmContainer::kLayout) + ".ccbi");
+  writeComConfirmLayout(bundle);
 }
 
 }  // namespace minivothtest

@@ -7,8 +7,8 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaParamCell.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeck.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeckContainer.h"
-#include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothComConfirmContainer.h"
 #include "engine/layout/CCBFormat.h"
+#include "tests/minivoth/VothCommunicationTestKit.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/LayoutBuilder.h"
@@ -77,12 +77,7 @@ inline void writeDeckLayouts(const testsupport::TempDir& bundle) {
   LayoutNode release("CCNode");
   release.contentSize(200, 100);
   LayoutBuilder().root(release).writeTo(bundle, std::string(CCBPartsVothDeckContainer::kReleaseLayout) + ".ccbi");
-  LayoutNode confirm(CCBPartsVothComConfirmContainer::kLayout);
-  confirm.contentSize(260, 200)
-      .child(layouts::label("ccbLabelText_"))
-      .child(layouts::label("ccbLabelTime_"))
-      .child(layouts::label("ccbLabelTimeTitle_"));
-  LayoutBuilder().root(confirm).writeTo(bundle, std::string(CCBPartsVothComConfirmContainer::kLayout) + ".ccbi");
+  writeComConfirmLayout(bundle);
 }
 
 }  // namespace minivothtest
