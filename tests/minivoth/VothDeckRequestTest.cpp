@@ -120,7 +120,7 @@ TEST_F(VothDeckRequestTest, StoppingARunningCommunicationSendsTheCancelAndShowsI
   CCDictionary* body = bodyOf(pathOf(Work::MiniVothWork::kApiCommunicationCancel));
   ASSERT_NE(nullptr, body);
   EXPECT_EQ(11, numberOf(body, "minivothCharacterId"));
-  EXPECT_EQ(Container::kCancelledText, popupText());
+  EXPECT_EQ("コミュを中止しました。", popupText());
   EXPECT_EQ(0, m_released);
 }
 

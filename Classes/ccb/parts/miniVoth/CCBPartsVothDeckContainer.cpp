@@ -6,6 +6,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsPopupContainerConfirmLeader.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaParamCell.h"
 #include "Classes/ccb/parts/miniVoth/VothCharaParamRules.h"
+#include "Classes/ccb/parts/miniVoth/VothCommunicationRules.h"
 #include "Classes/ccb/parts/miniVoth/VothDeckRows.h"
 #include "Classes/ccb/parts/miniVoth/VothDeckTabRules.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothPopup.h"
@@ -327,7 +328,7 @@ void CCBPartsVothDeckContainer::callbackApiDeckCharaEdit() {
 
 void CCBPartsVothDeckContainer::callbackApiCommunicationCancel() {
   m_minivothCharacterId = 0;
-  MiniVothPopup::showClosing(kCancelledText);
+  MiniVothPopup::showClosing(VothCommunicationRules::kCancelledText);
   updateContainer();
 }
 

@@ -38,7 +38,6 @@ class CCBPartsVothDeckContainer : public CCNode,
   static constexpr const char* kReleaseLayout = "CCBPartsPopupContainerConfirmDeck";
   enum ePopupTag { kPopupRelease = 10, kPopupStopCommu = 20, kPopupLeader = 30 };
   static constexpr const char* kReleasedText = "解除しました。";
-  static constexpr const char* kCancelledText = "コミュを中止しました。";
 
   CCBPartsVothDeckContainer();
   ~CCBPartsVothDeckContainer() override;
