@@ -4,10 +4,10 @@
 class CCBPartsVothCharaParamCellDelegate {
  public:
   virtual ~CCBPartsVothCharaParamCellDelegate() = default;
-  virtual void pressedSetLeaderButton(int deckNo) = 0;
+  virtual void pressedSetLeaderButton(int /*deckNo*/) {}
   // 0 from an empty cell: the first free deck.
-  virtual void pressedSetCharacter(int deckNo) = 0;
-  virtual void pressedReleaseDeck(int deckNo) = 0;
-  virtual void pressedStopCommu(int minivothCharacterId) = 0;
-  virtual void pressedShowRoom(int deckNo) = 0;
+  virtual void pressedSetCharacter(int /*deckNo*/) {}
+  virtual void pressedReleaseDeck(int /*deckNo*/) {}
+  virtual void pressedStopCommu(int /*minivothCharacterId*/) {}
+  virtual void pressedShowRoom(int /*deckNo*/) {}
 };

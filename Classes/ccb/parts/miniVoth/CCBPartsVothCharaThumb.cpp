@@ -28,6 +28,17 @@ CCBPartsVothCharaThumb* CCBPartsVothCharaThumb::createFromCCB() {
       Util::loadCustomParts(kLayout, CCBPartsVothCharaThumbBuilderLoader::loader()));
 }
 
+CCBPartsVothCharaThumb* CCBPartsVothCharaThumb::inRow(CCNode* row, int position, const CCPoint& place) {
+  if (!row) return nullptr;
+  if (auto* shown = dynamic_cast<CCBPartsVothCharaThumb*>(row->getChildByTag(position))) return shown;
+  CCBPartsVothCharaThumb* made = createFromCCB();
+  if (!made) return nullptr;
+  made->setTag(position);
+  made->setPosition(place);
+  row->addChild(made);
+  return made;
+}
+
 CCBPartsVothCharaThumb::~CCBPartsVothCharaThumb() { m_delegate = nullptr; }
 
 bool CCBPartsVothCharaThumb::init() { return CCNode::init(); }

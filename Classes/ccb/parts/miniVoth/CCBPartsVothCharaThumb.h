@@ -24,6 +24,9 @@ class CCBPartsVothCharaThumb : public CCNode, public CCBSelectorResolver, public
   static CCBPartsVothCharaThumb* create(CCNode* parent, CCBReader* reader);
   // Null when the layout cannot be read.
   static CCBPartsVothCharaThumb* createFromCCB();
+  // The thumbnail under tag `position` of a table row, read and placed at `place` the first time
+  // the row is used; null when the layout cannot be read.
+  static CCBPartsVothCharaThumb* inRow(CCNode* row, int position, const CCPoint& place);
   ~CCBPartsVothCharaThumb() override;
 
   bool init() override;

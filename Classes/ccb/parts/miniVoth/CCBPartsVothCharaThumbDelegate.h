@@ -4,5 +4,5 @@
 class CCBPartsVothCharaThumbDelegate {
  public:
   virtual ~CCBPartsVothCharaThumbDelegate() = default;
-  virtual void pressedVothCharaThumb(int minivothCharacterId) = 0;
+  virtual void pressedVothCharaThumb(int /*minivothCharacterId*/) {}
 };

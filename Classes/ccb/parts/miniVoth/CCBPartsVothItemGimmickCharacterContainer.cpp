@@ -89,14 +89,9 @@ CCTableViewCell* CCBPartsVothItemGimmickCharacterContainer::thumbRow(CCTableView
   if (cell->getChildByTag(kHeaderTag)) cell->removeAllChildren();
   const int count = static_cast<int>(m_characterIds.size());
   for (int position = 0; position < VothCharaParamRules::kThumbsPerRow; ++position) {
-    auto* thumb = dynamic_cast<CCBPartsVothCharaThumb*>(cell->getChildByTag(position));
-    if (!thumb) {
-      thumb = CCBPartsVothCharaThumb::createFromCCB();
-      if (!thumb) continue;
-      thumb->setTag(position);
-      thumb->setPosition(CCPoint(kThumbFirstX + kThumbStepX * position, kRowHeight * 0.5f));
-      cell->addChild(thumb);
-    }
+    CCBPartsVothCharaThumb* thumb =
+        CCBPartsVothCharaThumb::inRow(cell, position, CCPoint(kThumbFirstX + kThumbStepX * position, kRowHeight * 0.5f));
+    if (!thumb) continue;
     const int index = VothCharaParamRules::thumbIndex(row, position, count);
     thumb->setVisible(index >= 0);
     if (index < 0) continue;

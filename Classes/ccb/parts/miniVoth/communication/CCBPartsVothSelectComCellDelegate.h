@@ -4,5 +4,5 @@
 class CCBPartsVothSelectComCellDelegate {
  public:
   virtual ~CCBPartsVothSelectComCellDelegate() = default;
-  virtual void pressedSelectComCell(int communicationId) = 0;
+  virtual void pressedSelectComCell(int /*communicationId*/) {}
 };

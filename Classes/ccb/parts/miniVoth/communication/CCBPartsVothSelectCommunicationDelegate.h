@@ -5,5 +5,5 @@ class CCBPartsVothSelectCommunicationDelegate {
  public:
   virtual ~CCBPartsVothSelectCommunicationDelegate() = default;
   // A communication has started; the room shows the character's details again.
-  virtual void showVothDetail() = 0;
+  virtual void showVothDetail() {}
 };
