@@ -24,7 +24,6 @@ class VothInteriorRules {
   static constexpr float kCategoryIconSize = 55.0f;
   static constexpr float kCategoryCellWidth = 58.0f;
   static constexpr float kBarWidth = 320.0f;
-  static constexpr float kDragThreshold = 10.0f;
 
   // What the shop entries are built from; the database form fills them from the masters.
   struct ShopSource {
