@@ -11,6 +11,7 @@
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/minivoth/RoomPartsTestKit.h"
+#include "tests/minivoth/VothInteriorListKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/SoundRecorder.h"
@@ -26,39 +27,13 @@ constexpr float kBarY = 100;
 constexpr float kGridY = 200;
 constexpr float kCellWidth = 80;
 
-LayoutNode wholeButton(float width, float height) {
-  LayoutNode made("CCControlButton");
-  made.member("ccbButton_", kCCBTargetTypeDocumentRoot)
-      .anchorPoint(0, 0)
-      .position(0, 0)
-      .propSize("preferedSize", width, height, kCCBSizeTypeAbsolute)
-      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
-
 class VothInteriorGridTest : public RoomPartsTest,
                              public CCBPartsVothInteriorCategoryListDelegate,
                              public CCBPartsVothInteriorCellListDelegate {
  protected:
   void SetUp() override {
     RoomPartsTest::SetUp();
-    LayoutNode icon(CCBPartsVothInteriorCategoryIcon::kLayout);
-    icon.contentSize(55, 55).child(wholeButton(55, 55));
-    for (const char* sprite : { "ccbSpriteSelectBg_", "ccbSpriteOnIcon_", "ccbSpriteOffIcon_" }) {
-      icon.child(layouts::sprite(sprite));
-    }
-    LayoutBuilder().root(icon).writeTo(m_files->bundle(), std::string(CCBPartsVothInteriorCategoryIcon::kLayout) + ".ccbi");
-    LayoutNode cell(CCBPartsVothInteriorCell::kLayout);
-    cell.contentSize(kCellWidth, 100).child(wholeButton(kCellWidth, 100));
-    for (const char* node : { "ccbNodeThumb_", "ccbNodePrice_", "ccbNodeValue_", "ccbNodeLimit_" }) {
-      cell.child(layouts::node(node));
-    }
-    for (const char* label : { "ccbLabelPrice_", "ccbLabelValue_", "ccbLabelLimit_" }) cell.child(layouts::label(label));
-    for (const char* sprite : { "ccbSpriteNew_", "ccbSpriteRange_", "ccbSpriteAllSet_" }) {
-      cell.child(layouts::sprite(sprite));
-    }
-    LayoutBuilder().sequence(CCBPartsVothInteriorCell::kTimeline, 0.1f).root(cell).writeTo(
-        m_files->bundle(), std::string(CCBPartsVothInteriorCell::kLayout) + ".ccbi");
+    writeInteriorListParts(m_files->bundle(), kCellWidth);
   }
 
   void changeCategory() override { ++m_changes; }
