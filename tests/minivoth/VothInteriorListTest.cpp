@@ -71,6 +71,7 @@ constexpr float kGridY = 200;
 constexpr float kCellWidth = 80;
 const CCPoint kShopChoice(60, 420);
 const CCPoint kSellChoice(260, 420);
+const CCPoint kScreenTap(160, 100);
 constexpr const char* kOnSale = "2020-06-01T00:00:00";
 constexpr const char* kLongEnd = "2020-12-31T00:00:00";
 constexpr const char* kSoonEnd = "2020-07-01T09:05:00";
@@ -189,7 +190,11 @@ class VothInteriorListTest : public apitest::ApiTest, public CCBPartsVothInterio
         .child(tagButton("ccbButtonHave_", 1, 160, kShopChoice.y))
         .child(tagButton("ccbButtonSell_", 2, kSellChoice.x, kSellChoice.y))
         .child(layouts::sprite("ccbSpriteNewShop_", 60, 450));
-    menu.contentSize(320, 480).child(select).child(holder("ccbNodeAddTarget_"));
+    LayoutNode screen("CCControlButton");
+    screen.position(kScreenTap.x, kScreenTap.y)
+        .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute)
+        .propBlockCCControl("ccControl", "pressedScreen:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+    menu.contentSize(320, 480).child(screen).child(select).child(holder("ccbNodeAddTarget_"));
     write(Menu::kLayout, menu, true);
   }
 
@@ -395,6 +400,19 @@ TEST_F(VothInteriorListTest, AnInteriorWithoutItsResourceIsFetchedBeforeItsDetai
   ASSERT_EQ(1u, m_server.requestsTo(pathOf(Work::MiniVothDownloadWork::kApiInterior)).size());
   EXPECT_TRUE(list->isDetailMode());
   EXPECT_EQ(101, list->getBigCell()->getInteriorId());
+}
+
+TEST_F(VothInteriorListTest, AResourceErrorLeavesForTheRoomScene) {
+  article(1, 101, 100);
+  m_server.setReply(pathOf(Work::MiniVothDownloadWork::kApiInterior),
+                    LoopbackReply::json(codeReply(2, "\"errorMessage\":\"取得できませんでした。\"")));
+  List* list = openList(CCBPartsVothInteriorCell::kTypeShop);
+  ASSERT_NE(nullptr, list);
+  engine::LogRecorder::getInstance()->clear();
+  testsupport::TouchSimulator().tap(cellPoint(0));
+  pump(3);
+  EXPECT_FALSE(list->isDetailMode());
+  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("取得できませんでした。 (閉じる leads to scene 30000)"));
 }
 
 TEST_F(VothInteriorListTest, ThePreviewTakesTheLayoutPlaceAndScaleOfItsPositionType) {
@@ -692,7 +710,7 @@ TEST_F(VothInteriorMenuTest, TheFooterBackLeavesTheDetailThenTheList) {
   EXPECT_TRUE(menu->getSelectNode()->isVisible());
 }
 
-TEST_F(VothInteriorMenuTest, TheChoiceShowsTheShopBadgeAndSellingWaitsForItsList) {
+TEST_F(VothInteriorMenuTest, TheChoiceShowsTheShopBadgeLeavesOnTheBackgroundAndSellingWaitsForItsList) {
   Data::MinivothGameData made;
   made.interiorShopArticleLogList = { OShopArticleLog { 1, 5000, 1 } };
   storeRecord(made);
@@ -704,6 +722,8 @@ TEST_F(VothInteriorMenuTest, TheChoiceShowsTheShopBadgeAndSellingWaitsForItsList
   EXPECT_EQ(Menu::kModeSelect, menu->getMode());
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("sell list"));
   EXPECT_TRUE(menu->getSelectNode()->isVisible());
+  testsupport::TouchSimulator().tap(kScreenTap);
+  EXPECT_EQ((std::vector<std::string> { "back" }), m_listener.events);
 }
 
 TEST_F(VothInteriorMenuTest, ThePurchaseAndCancelReachTheRoom) {

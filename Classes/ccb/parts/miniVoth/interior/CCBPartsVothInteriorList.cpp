@@ -441,7 +441,6 @@ void CCBPartsVothInteriorList::setStoredInterior() {
 void CCBPartsVothInteriorList::createBuyCheckPopup(int shopArticleId, bool afterTrial) {
   m_shopArticleId = shopArticleId;
   m_popupAfterTrial = afterTrial;
-  m_popupRestoresTrial = afterTrial;
   MShopArticle article {};
   for (const Data::TVothShopInteriorInfo& entry : m_shopEntries) {
     if (entry.mShopArticle.shopArticleId != shopArticleId) continue;
@@ -484,7 +483,6 @@ void CCBPartsVothInteriorList::buyCancelled() {
   const bool afterTrial = m_popupAfterTrial;
   if (!afterTrial && m_selectDetail) m_selectDetail->setAllTouchEnable(true);
   m_popupAfterTrial = false;
-  m_popupRestoresTrial = false;
   if (!afterTrial) return;
   // The tried interior stays in the room.
   Data::MinivothGameData record = handOver();
@@ -519,7 +517,6 @@ void CCBPartsVothInteriorList::ApiConnectResponse() {
   const bool toPresentBox = m_shopWork->isPresentBox();
   const bool afterTrial = m_popupAfterTrial;
   m_popupAfterTrial = false;
-  m_popupRestoresTrial = false;
   showResult(kBoughtText, VothInteriorRules::purchaseResultText(toPresentBox, afterTrial), kResultPopupTag);
   setList(CCBPartsVothInteriorCell::kTypeShop, 0, 0);
   if (m_delegate) m_delegate->buyShopInterior(!toPresentBox);
@@ -529,7 +526,6 @@ void CCBPartsVothInteriorList::endPurchaseWithError(const std::string& text) {
   if (!m_purchasePending) return;
   m_purchasePending = false;
   m_popupAfterTrial = false;
-  m_popupRestoresTrial = false;
   showMessage(text);
   if (m_delegate) m_delegate->cancelInterior();
 }

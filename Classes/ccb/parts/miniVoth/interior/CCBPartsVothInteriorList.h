@@ -158,8 +158,8 @@ class CCBPartsVothInteriorList : public CCNode,
   int m_currentPage { 0 };
   bool m_detailMode { false };
   bool m_purchasePending { false };
+  // The purchase question was opened after a trial: cancelling it keeps the trial.
   bool m_popupAfterTrial { false };
-  bool m_popupRestoresTrial { false };
   bool m_tallScreenDone { false };
 
   engine::RetainPtr<CCNode> m_nodeHeader;
