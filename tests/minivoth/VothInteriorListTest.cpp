@@ -540,6 +540,27 @@ TEST_F(VothInteriorListTest, TooFewMiniCoinsDisableBuyingAndSendNothing) {
   EXPECT_EQ((std::vector<std::string> { "cancel" }), m_events);
 }
 
+TEST_F(VothInteriorListTest, TryingHandsTheArticleToTheRoom) {
+  article(1, 101, 100, 0, kLongEnd, 4);
+  downloaded(101);
+  preview("CCBPartsVothInterior101", "CCBPartsInteriorBase", 120);
+  coins(1000);
+  List* list = openList(CCBPartsVothInteriorCell::kTypeShop, 4);
+  ASSERT_NE(nullptr, list);
+  testsupport::TouchSimulator().tap(cellPoint(0));
+  ASSERT_TRUE(list->isDetailMode());
+  testsupport::TouchSimulator().tap(list->getSelectDetail()->getButton(Detail::kTagTry));
+  const Data::MinivothGameData handed = record();
+  EXPECT_TRUE(handed.trialFlg);
+  EXPECT_EQ(1, handed.trialShopArticleId);
+  EXPECT_EQ(101, handed.trialInteriorId);
+  EXPECT_EQ(4, handed.trialCategory);
+  EXPECT_EQ((std::vector<std::string> { "try" }), m_events);
+  for (int tag : { Detail::kTagBack, Detail::kTagTry, Detail::kTagBuy }) {
+    EXPECT_FALSE(list->getSelectDetail()->getButton(tag)->isEnabled()) << "a press turns the buttons off";
+  }
+}
+
 TEST_F(VothInteriorListTest, APurchaseAnswerTellsWhereTheInteriorWent) {
   struct Case {
     const char* gifts;
