@@ -496,8 +496,8 @@ void CCBPartsVothInteriorList::buyCancelled() {
 }
 
 void CCBPartsVothInteriorList::showResult(const std::string& top, const std::string& bottom, int tag) {
-  CCBPartsPopupMaster* popup =
-      PopupUtil::singleButtonPopup(kCloseButton, "", PopupUtil::kSmallPopup, static_cast<CCBPartsPopupMasterDelegate*>(nullptr));
+  CCBPartsPopupMaster* popup = PopupUtil::singleButtonPopup(kCloseButton, "", PopupUtil::kSmallPopup,
+                                                            static_cast<CCBPartsPopupMasterDelegate*>(nullptr));
   if (!popup) return engine::errorLine("CCBPartsVothInteriorList: the result popup cannot be read");
   if (auto* content = CCBPartsVothInteriorCommonContainer::createWithTexts(top.c_str(), bottom.c_str())) {
     popup->setContainer(content);

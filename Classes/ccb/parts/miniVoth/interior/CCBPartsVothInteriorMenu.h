@@ -51,7 +51,8 @@ class CCBPartsVothInteriorMenu : public CCNode,
   void cancelInterior() override;
   // What the sell list reports.
   void sellMinivothInterior();
-  void stockMinivothInterior(CCBPartsVothInteriorSellList* sellList, const std::vector<IUserMinivothInterior>& interiors);
+  void stockMinivothInterior(CCBPartsVothInteriorSellList* sellList,
+                             const std::vector<IUserMinivothInterior>& interiors);
 
   int getMode() const { return m_mode; }
   CCBPartsVothInteriorList* getList() const { return m_list.get(); }
