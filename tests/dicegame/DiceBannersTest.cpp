@@ -1,14 +1,22 @@
 // @file The dice banners over fixture layouts and digit sheets: the map number under the start
-// and goal words, kept centred and cleared of earlier digits, and the ends of their timelines.
+// and goal words, kept centred and cleared of earlier digits, and the ends of their timelines;
+// the gain banners' rows and card; the points pop-up above the piece with its two rows,
+// lettering, fading digits and removal.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Classes/ccb/parts/common/CCBPartsCardFull.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceComa.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceMinicharaMoji.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMoji.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMojiDelegate.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceMojiKakutoku.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceMojiKakutokuDelegate.h"
 #include "Classes/ccb/parts/dice/DiceMojiRules.h"
+#include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/render/CCSpriteFrameCache.h"
 #include "engine/scene/CCScene.h"
@@ -22,7 +30,9 @@
 namespace {
 
 using testsupport::LayoutBuilder;
+using testsupport::LayoutKeyframe;
 using testsupport::LayoutNode;
+using Popup = CCBPartsDiceMinicharaMoji;
 
 std::string frame(const char* format, int value) {
   char name[64];
@@ -51,6 +61,15 @@ struct BannerEnds : CCBPartsDiceMojiDelegate {
   void onGoalAnimEndCallback() override { ends.push_back("goal"); }
 };
 
+struct GainEnds : CCBPartsDiceMojiKakutokuDelegate {
+  std::vector<int> kinds;
+  CCNode* part { nullptr };
+  void endDiceMojiKakutokuAnimation(CCNode* from, CCBPartsDiceMojiKakutoku::eKakutokuType type) override {
+    part = from;
+    kinds.push_back(type);
+  }
+};
+
 // Digits 10 wide; the banners' digits are drawn at scale 2.
 class DiceBannersTest : public testsupport::QuietSceneTest {
  protected:
@@ -60,7 +79,12 @@ class DiceBannersTest : public testsupport::QuietSceneTest {
     for (int d = 0; d <= 9; ++d) {
       digits.push_back({ "n" + std::to_string(d), d * 10, 0, 10, 12, "{0,0}", frame("event_sugoroku_nokoriNumber_%02d", d) });
       digits.push_back({ "b" + std::to_string(d), d * 10, 20, 10, 12, "{0,0}", frame("event_sugoroku_bunkiChallenge%02d", d) });
+      digits.push_back({ "r" + std::to_string(d), d * 8, 40, 8, 10, "{0,0}", frame("rank_%d", d) });
+      digits.push_back({ "i" + std::to_string(d), d * 8, 60, 8, 10, "{0,0}", frame("ikusei_%d", d) });
     }
+    int x = 0;
+    for (const char* letters : { "event_sugoroku_kaisingeki03", "event_sugoroku_tokkou01", "event_sugoroku_tokkouSeito" })
+      digits.push_back({ letters, x += 40, 80, 40, 10, "{0,0}", std::string(letters) + ".png" });
     ASSERT_TRUE(testsupport::writeSpriteSheet(m_files.bundle(), "sugoroku_material", digits));
   }
 
@@ -84,6 +108,36 @@ class DiceBannersTest : public testsupport::QuietSceneTest {
     EXPECT_NE(nullptr, moji);
     if (moji) scene()->addChild(moji);
     return moji;
+  }
+
+  void writePopup() const {
+    LayoutNode root(Popup::kLayout);
+    root.child(testsupport::documentMember("CCNode", "ccbNodeRankingPt_")
+                   .position(5, 50)
+                   .child(testsupport::documentMember("CCSprite", "ccbSpriteRankingPlus_")
+                              .position(3, 3)
+                              .animate(0, "opacity", kCCBPropTypeByte,
+                                       { LayoutKeyframe::byte(0, 255), LayoutKeyframe::byte(0.4f, 0) }))
+                   .child(testsupport::documentMember("CCSprite", "ccbSpriteRankingPt000001_").position(3, 3)))
+        .child(testsupport::documentMember("CCNode", "ccbNodeRaise_")
+                   .position(5, 20)
+                   .child(testsupport::documentMember("CCSprite", "ccbSpriteRaisePlus_").position(-16, 0))
+                   .child(testsupport::documentMember("CCSprite", "ccbSpriteRaise001_").position(0, 0)));
+    for (const char* part : { "Top", "Center", "Bottom" })
+      root.child(testsupport::documentMember("CCNode", std::string("ccbNode") + part + "_")
+                     .position(0, 40)
+                     .child(testsupport::documentMember("CCSprite", std::string("ccbSprite") + part + "_")));
+    LayoutBuilder builder;
+    builder.sequence("GainPtAnim", 0.4f).sequence("RankingPtIn", 0.2f).sequence("RankingPtOut", 0.2f).root(root);
+    builder.writeTo(m_files.bundle(), std::string(Popup::kLayout) + ".ccbi");
+  }
+
+  Popup* openPopup() {
+    writePopup();
+    Popup* popup = Popup::createFromCCB();
+    EXPECT_NE(nullptr, popup);
+    if (popup) scene()->addChild(popup);
+    return popup;
   }
 
   testsupport::ScopedFileSandbox m_files;
@@ -146,6 +200,159 @@ TEST_F(DiceBannersTest, TheStartAndGoalTimelinesTellTheirEnds) {
   EXPECT_STREQ("tokkkouDaisuKouka", moji->getAnimationManager()->getRunningSequenceName());
   testsupport::advanceSeconds(0.3f);
   EXPECT_EQ((std::vector<std::string> { "start", "goal" }), ends.ends);
+}
+
+TEST_F(DiceBannersTest, TheGainBannersDrawUnscaledRowsFromTheirPlacesAndTellTheirEnds) {
+  using Gain = CCBPartsDiceMojiKakutoku;
+  LayoutNode root(Gain::kLayout);
+  root.child(testsupport::documentMember("CCNode", "ccbNodeRaisePoint_")
+                 .position(100, 100)
+                 .child(testsupport::documentMember("CCSprite", "ccbSpriteRaisePlus_").position(-20, 0))
+                 .child(testsupport::documentMember("CCSprite", "ccbSpriteRaiseExp_").position(30, 0))
+                 .child(testsupport::documentMember("CCSprite", "ccbSpriteRaiseNumber0001_").position(0, 0).scale(2, 2)))
+      .child(testsupport::documentMember("CCNode", "ccbNodeRankingPt_")
+                 .position(100, 50)
+                 .child(testsupport::documentMember("CCSprite", "ccbSpriteRankingPlus_").position(-20, 0))
+                 .child(testsupport::documentMember("CCSprite", "ccbSpriteRankingPtNumber0001_").position(0, 0))
+                 .child(testsupport::documentMember("CCSprite", "ccbSpriteRankingPt_").position(30, 0)))
+      .child(testsupport::documentMember("CCBPartsCardFull", "ccbPartsCardFull_"));
+  LayoutBuilder builder;
+  builder.sequence("ikuseikakutoku", 0.2f).sequence("rankinngukakutoku", 0.2f).sequence("ikuseiLvTassei", 0.2f).root(root);
+  builder.writeTo(m_files.bundle(), std::string(Gain::kLayout) + ".ccbi");
+  Gain* gain = Gain::createFromCCB();
+  ASSERT_NE(nullptr, gain);
+  scene()->addChild(gain);
+  GainEnds ends;
+  gain->setDelegate(&ends);
+
+  gain->playGainRaiseExp(12345);
+  std::vector<CCSprite*> extra = tagged(gain->getNodeRaisePoint(), DiceMojiRules::kBannerDigitTag);
+  ASSERT_EQ(3u, extra.size()) << "up to four digits";
+  EXPECT_TRUE(shows(gain->getSpriteRaiseNumber(), frame("ikusei_%d", 5)));
+  EXPECT_TRUE(shows(extra[2], frame("ikusei_%d", 2)));
+  EXPECT_FLOAT_EQ(-24, extra[2]->getPositionX()) << "the unscaled width 8";
+  EXPECT_FLOAT_EQ(-44, gain->getSpriteRaisePlus()->getPositionX());
+  EXPECT_FLOAT_EQ(112, gain->getNodeRaisePoint()->getPositionX());
+  EXPECT_STREQ("ikuseikakutoku", gain->getAnimationManager()->getRunningSequenceName());
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ(std::vector<int> { Gain::kKakutokuRaise }, ends.kinds);
+  EXPECT_EQ(gain, ends.part);
+
+  gain->playGainRaiseExp(7);
+  EXPECT_TRUE(tagged(gain->getNodeRaisePoint(), DiceMojiRules::kBannerDigitTag).empty()) << "played again: no stale digit";
+  EXPECT_FLOAT_EQ(-20, gain->getSpriteRaisePlus()->getPositionX());
+  EXPECT_FLOAT_EQ(100, gain->getNodeRaisePoint()->getPositionX());
+
+  ends.kinds.clear();
+  gain->playGainRankingPt(1234567);
+  EXPECT_EQ(5u, tagged(gain->getNodeRankingPt(), DiceMojiRules::kBannerDigitTag).size()) << "its lower six";
+  EXPECT_TRUE(shows(gain->getSpriteRankingPtNumber(), frame("rank_%d", 7)));
+  EXPECT_STREQ("rankinngukakutoku", gain->getAnimationManager()->getRunningSequenceName());
+  testsupport::advanceSeconds(0.3f);
+  gain->playCardGain(3101);
+  ASSERT_NE(nullptr, gain->getCardFull());
+  EXPECT_EQ(3101, gain->getCardFull()->getCardId());
+  EXPECT_STREQ("ikuseiLvTassei", gain->getAnimationManager()->getRunningSequenceName());
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ((std::vector<int> { Gain::kKakutokuRanking, Gain::kKakutokuCard }), ends.kinds);
+}
+
+TEST_F(DiceBannersTest, ThePopupsRowsDrawSixAndThreeDigitsAboutTheirPlaces) {
+  Popup* popup = openPopup();
+  ASSERT_NE(nullptr, popup);
+  ASSERT_NE(nullptr, popup->getNodeRankingPt());
+  const int tag = DiceMojiRules::kPopupDigitTag;
+  popup->setRankingPt(123456);
+  std::vector<CCSprite*> extra = tagged(popup->getNodeRankingPt(), tag);
+  ASSERT_EQ(5u, extra.size());
+  EXPECT_TRUE(shows(popup->getSpriteRankingPt(), frame("rank_%d", 6)));
+  EXPECT_FLOAT_EQ(0, popup->getSpriteRankingPt()->getPositionX()) << "the ones about the origin";
+  EXPECT_FLOAT_EQ(-16 - 5 * 8, popup->getSpriteRankingPlus()->getPositionX());
+  EXPECT_FLOAT_EQ(5 + 5 * 8 / 2.0f, popup->getNodeRankingPt()->getPositionX());
+  EXPECT_TRUE(shows(extra[4], frame("rank_%d", 1)));
+  EXPECT_FLOAT_EQ(-40, extra[4]->getPositionX());
+
+  popup->setRankingPt(1234567);
+  extra = tagged(popup->getNodeRankingPt(), tag);
+  ASSERT_EQ(5u, extra.size()) << "the lower six digits, the earlier five removed";
+  EXPECT_TRUE(shows(popup->getSpriteRankingPt(), frame("rank_%d", 7)));
+  EXPECT_TRUE(shows(extra[4], frame("rank_%d", 2)));
+  EXPECT_FLOAT_EQ(25, popup->getNodeRankingPt()->getPositionX()) << "from its place, not moved twice";
+
+  engine::LogRecorder* log = engine::LogRecorder::getInstance();
+  popup->setRaiseExp(999);
+  EXPECT_EQ(2u, tagged(popup->getNodeRaise(), tag).size());
+  EXPECT_EQ(0u, log->countContaining("桁数超え"));
+  popup->setRaiseExp(1000);
+  EXPECT_EQ(2u, tagged(popup->getNodeRaise(), tag).size());
+  EXPECT_TRUE(shows(popup->getSpriteRaise(), frame("ikusei_%d", 0)));
+  EXPECT_EQ(1u, log->countContaining("Assert failed: 桁数超え!! srcPoint = 1000"));
+}
+
+TEST_F(DiceBannersTest, ThePopupLettersItsFlagsFadesItsDigitsAndRemovesItself) {
+  Popup* popup = openPopup();
+  ASSERT_NE(nullptr, popup);
+  popup->setRankingPt(42);
+  popup->setRaiseExp(5);
+  popup->hasFeverModeEffect(true);
+  popup->hasSpecialCardEffect(true);
+  popup->showMojiAnim(false);
+  EXPECT_FALSE(popup->getNodeRaise()->isVisible());
+  EXPECT_TRUE(popup->getSpriteBottom()->isVisible());
+  EXPECT_TRUE(shows(popup->getSpriteBottom(), "event_sugoroku_kaisingeki03.png"));
+  EXPECT_FALSE(popup->getSpriteCenter()->isVisible());
+  EXPECT_TRUE(shows(popup->getSpriteTop(), "event_sugoroku_tokkouSeito.png"));
+  EXPECT_FLOAT_EQ(0, popup->getNodeCenter()->getPositionY()) << "with fever";
+  EXPECT_FLOAT_EQ(-15, popup->getNodeTop()->getPositionY()) << "no special die: 15 below the centre";
+  EXPECT_STREQ("GainPtAnim", popup->getAnimationManager()->getRunningSequenceName());
+
+  testsupport::advanceSeconds(0.2f);
+  const GLubyte plus = popup->getSpriteRankingPlus()->getOpacity();
+  EXPECT_LT(plus, 255);
+  EXPECT_GT(plus, 0);
+  EXPECT_EQ(plus, popup->getSpriteRankingPt()->getOpacity()) << "the digits fade with the plus sprite";
+  EXPECT_EQ(plus, tagged(popup->getNodeRankingPt(), DiceMojiRules::kPopupDigitTag)[0]->getOpacity());
+
+  popup->retain();
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ(nullptr, popup->getParent()) << "gone when its timeline ended";
+  popup->release();
+
+  Popup* second = openPopup();
+  ASSERT_NE(nullptr, second);
+  second->hasSpecialDiceEffect(true);
+  second->showMojiAnim(true);
+  EXPECT_TRUE(second->getNodeRaise()->isVisible());
+  EXPECT_TRUE(shows(second->getSpriteCenter(), "event_sugoroku_tokkou01.png"));
+  EXPECT_FALSE(second->getSpriteBottom()->isVisible());
+  EXPECT_FLOAT_EQ(-15, second->getNodeCenter()->getPositionY());
+  EXPECT_FLOAT_EQ(-15, second->getNodeTop()->getPositionY()) << "with the special die: level with the centre";
+  second->hideMojiAnim();
+  EXPECT_STREQ("RankingPtOut", second->getAnimationManager()->getRunningSequenceName());
+}
+
+TEST_F(DiceBannersTest, ThePieceAddsThePopupWithItsStepPointsAndFlags) {
+  writePopup();
+  LayoutNode root(CCBPartsDiceComa::kLayout);
+  root.child(testsupport::documentMember("CCNode", "ccbNodeMinicharaMoji_"));
+  LayoutBuilder builder;
+  builder.sequence(CCBPartsDiceComa::kJumpTimeline, 0.3f).root(root);
+  builder.writeTo(m_files.bundle(), std::string(CCBPartsDiceComa::kLayout) + ".ccbi");
+  CCBPartsDiceComa* coma = CCBPartsDiceComa::createFromCCB();
+  ASSERT_NE(nullptr, coma);
+  scene()->addChild(coma);
+  coma->setRankingPtPerStep(30);
+  coma->setRaiseExp(7);
+  coma->setFeverMode(true);
+  Popup* popup = coma->showPtAnim(true);
+  ASSERT_NE(nullptr, popup);
+  EXPECT_EQ(coma->getNodeMinicharaMoji(), popup->getParent());
+  EXPECT_TRUE(shows(popup->getSpriteRankingPt(), frame("rank_%d", 0)));
+  EXPECT_EQ(1u, tagged(popup->getNodeRankingPt(), DiceMojiRules::kPopupDigitTag).size());
+  EXPECT_TRUE(shows(popup->getSpriteRaise(), frame("ikusei_%d", 7)));
+  EXPECT_TRUE(popup->getNodeRaise()->isVisible()) << "the walk's last square shows the raise";
+  EXPECT_TRUE(popup->getSpriteBottom()->isVisible());
+  EXPECT_FALSE(coma->showPtAnim(false)->getNodeRaise()->isVisible());
 }
 
 }  // namespace

@@ -9,13 +9,24 @@
 namespace DiceDigitSprites {
 
 namespace {
-CCSpriteFrame* digitFrame(const Target& target, int digit) {
+CCSpriteFrame* sheetFrame(const char* sheet, const std::string& name) {
   CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-  if (target.sheet) cache->addSpriteFramesWithFile(target.sheet);
-  const std::string name = DiceMojiRules::digitFrame(target.format, digit) + ".png";
-  return cache->spriteFrameByName(name.c_str());
+  if (sheet) cache->addSpriteFramesWithFile(sheet);
+  return cache->spriteFrameByName((name + ".png").c_str());
+}
+
+CCSpriteFrame* digitFrame(const Target& target, int digit) {
+  return sheetFrame(target.sheet, DiceMojiRules::digitFrame(target.format, digit));
 }
 }  // namespace
+
+bool showFrame(CCSprite* sprite, const char* sheet, const std::string& name) {
+  if (!sprite) return false;
+  CCSpriteFrame* frame = sheetFrame(sheet, name);
+  if (!frame) return false;
+  sprite->setDisplayFrame(frame);
+  return true;
+}
 
 float digitWidth(const Target& target) {
   if (!target.ones) return 0;

@@ -2,6 +2,8 @@
 // digits beside it, and the plus sprite and number node moved so that the row stays centred.
 #pragma once
 
+#include <string>
+
 #include "Classes/ccb/parts/dice/DiceMojiRules.h"
 
 class CCNode;
@@ -19,6 +21,10 @@ struct Target {
   int tag { 0 };         // the extra digits' tag; with a tag, earlier ones are removed first
   bool scaled { true };  // the digit width times the ones digit's scale, else unscaled
 };
+
+// Puts the frame "<name>.png" of the sheet on the sprite; false, the sprite unchanged, when the
+// sprite or the frame is missing.
+bool showFrame(CCSprite* sprite, const char* sheet, const std::string& name);
 
 // The width of one digit on the row.
 float digitWidth(const Target& target);
