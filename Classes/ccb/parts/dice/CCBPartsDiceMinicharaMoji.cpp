@@ -73,15 +73,9 @@ void CCBPartsDiceMinicharaMoji::setRankingPt(int points) {
   if (m_rankingNode) m_rankingNode->setPosition(m_rankingNodeRest);
   if (m_rankingOnes) m_rankingOnes->setPosition(CCPoint(0, 0));
   if (m_rankingPlus) m_rankingPlus->setPosition(kRankingPlus);
-  DiceDigitSprites::Target target;
-  target.ones = m_rankingOnes.get();
-  target.node = m_rankingNode.get();
-  target.plus = m_rankingPlus.get();
-  target.sheet = kSheet;
-  target.format = "rank_%d";
-  target.maxDigits = kRankingDigits;
-  target.tag = DiceMojiRules::kPopupDigitTag;
-  DiceDigitSprites::draw(target, points);
+  DiceDigitSprites::draw({ m_rankingOnes.get(), m_rankingNode.get(), m_rankingPlus.get(), kSheet, "rank_%d",
+                           kRankingDigits, DiceMojiRules::kPopupDigitTag },
+                         points);
 }
 
 void CCBPartsDiceMinicharaMoji::setRaiseExp(int exp) {
@@ -89,14 +83,10 @@ void CCBPartsDiceMinicharaMoji::setRaiseExp(int exp) {
   if (m_raiseNode) m_raiseNode->setPosition(m_raiseNodeRest);
   if (m_raiseOnes) m_raiseOnes->setPosition(m_raiseOnesRest);
   if (m_raisePlus) m_raisePlus->setPosition(m_raisePlusRest);
-  DiceDigitSprites::Target target;
-  target.ones = m_raiseOnes.get();
-  target.node = m_raiseNode.get();
-  target.plus = m_raisePlus.get();
-  target.sheet = kSheet;
-  target.format = "ikusei_%d";
-  target.maxDigits = kRaiseDigits;
-  target.tag = DiceMojiRules::kPopupDigitTag;
+  const DiceDigitSprites::Target target {
+    m_raiseOnes.get(), m_raiseNode.get(), m_raisePlus.get(), kSheet, "ikusei_%d", kRaiseDigits,
+    DiceMojiRules::kPopupDigitTag,
+  };
   if (DiceDigitSprites::draw(target, exp).overflow) CCLog("Assert failed: 桁数超え!! srcPoint = %d", exp);
 }
 

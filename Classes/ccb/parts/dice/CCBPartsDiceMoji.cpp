@@ -80,14 +80,9 @@ void CCBPartsDiceMoji::showMapValue(CCNode* node, CCSprite* prefix, CCSprite* nu
   node->setPosition(kBannerPosition);
   number->setPosition(kNumberPosition);
   if (prefix) prefix->setPosition(kPrefixPosition);
-  DiceDigitSprites::Target target;
-  target.ones = number;
-  target.node = node;
-  target.plus = prefix;
-  target.sheet = kSheet;
-  target.format = format;
-  target.maxDigits = kMapDigits;
-  target.tag = DiceMojiRules::kBannerDigitTag;
+  const DiceDigitSprites::Target target {
+    number, node, prefix, kSheet, format, kMapDigits, DiceMojiRules::kBannerDigitTag
+  };
   const DiceMojiRules::DigitRow row = DiceDigitSprites::draw(target, map);
   if (word) word->setPosition(CCPoint(-row.extra() * DiceDigitSprites::digitWidth(target) / 2.0f, 0));
 }

@@ -67,15 +67,9 @@ void CCBPartsDiceMojiKakutoku::drawRow(Row& row, const char* format, int maxDigi
   if (row.node) row.node->setPosition(row.nodeRest);
   if (row.plus) row.plus->setPosition(row.plusRest);
   if (row.ones) row.ones->setPosition(row.onesRest);
-  DiceDigitSprites::Target target;
-  target.ones = row.ones;
-  target.node = row.node;
-  target.plus = row.plus;
-  target.sheet = kSheet;
-  target.format = format;
-  target.maxDigits = maxDigits;
-  target.tag = DiceMojiRules::kBannerDigitTag;
-  target.scaled = false;
+  const DiceDigitSprites::Target target {
+    row.ones, row.node, row.plus, kSheet, format, maxDigits, DiceMojiRules::kBannerDigitTag, false
+  };
   DiceDigitSprites::draw(target, value);
 }
 
