@@ -1,4 +1,4 @@
-// @file A layer of a layout that reports swipes and taps on it to its owner.
+// @file A layer of a layout that reports touches, swipes and taps on it to its owner.
 #pragma once
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
@@ -7,14 +7,11 @@
 
 class CCBPartsGestureDelegate;
 
-// Its first direction is a swipe to the right, its second a swipe to the left; vertical swipes
-// and long or double taps are not reported. It takes every touch that begins on it, without
-// swallowing it.
+// Takes every touch that begins inside its content rectangle, without swallowing it: the owner
+// hears the lock at the start, every move, the release, swipes made while touching and taps
+// inside. Long and double taps are not reported.
 class CCBPartsGesture : public XTLayer {
  public:
-  static constexpr int kFirstDirection = 1;
-  static constexpr int kSecondDirection = 2;
-
   static CCBPartsGesture* create(CCNode* parent, CCBReader* reader);
 
   bool init() override;
@@ -24,11 +21,21 @@ class CCBPartsGesture : public XTLayer {
   bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
 
   void setDelegate(CCBPartsGestureDelegate* delegate) { m_delegate = delegate; }
+  CCBPartsGestureDelegate* getDelegate() const { return m_delegate; }
+  bool isTouching() const { return m_touching; }
+
+  void xtTouchesMoved(CCPoint position) override;
+  void xtTouchesEnded(CCPoint position) override;
   void xtSwipeGesture(XTTouchDirection direction, float distance, float speed) override;
   void xtTapGesture(CCPoint position) override;
 
  private:
+  // Strictly inside the size recorded at entry.
+  bool isInside(const CCPoint& point) const;
+
   CCBPartsGestureDelegate* m_delegate { nullptr };
+  bool m_touching { false };
+  CCSize m_size;
 };
 
 class CCBPartsGestureBuilderLoader

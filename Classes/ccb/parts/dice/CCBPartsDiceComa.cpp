@@ -6,6 +6,7 @@
 #include "Classes/Work/DicegameWork/DicegameWork.h"
 #include "Classes/ccb/parts/common/CCBPartsSpriteImage.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceComaEmotion.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceMinicharaMoji.h"
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceMoveCount.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
@@ -90,4 +91,18 @@ void CCBPartsDiceComa::endMoveCount() {
 void CCBPartsDiceComa::showEmotion(bool success) {
   SoundManager::sharedSoundManager()->playSe(kEmotionSound, false);
   if (m_emotion) m_emotion->showEmotion(success);
+}
+
+CCBPartsDiceMinicharaMoji* CCBPartsDiceComa::showPtAnim(bool stop) {
+  if (!m_minicharaMoji) return nullptr;
+  CCBPartsDiceMinicharaMoji* moji = CCBPartsDiceMinicharaMoji::createFromCCB();
+  if (!moji) return nullptr;
+  m_minicharaMoji->addChild(moji);
+  moji->setRankingPt(m_rankingPtPerStep);
+  moji->setRaiseExp(m_raiseExp);
+  moji->hasFeverModeEffect(m_fever);
+  moji->hasSpecialDiceEffect(m_specialDice);
+  moji->hasSpecialCardEffect(m_specialCard);
+  moji->showMojiAnim(stop);
+  return moji;
 }

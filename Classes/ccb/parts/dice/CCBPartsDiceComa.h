@@ -11,6 +11,7 @@
 
 class CCBAnimationManager;
 class CCBPartsDiceComaEmotion;
+class CCBPartsDiceMinicharaMoji;
 class CCBPartsDiceMoveCount;
 class CCSprite;
 
@@ -38,6 +39,10 @@ class CCBPartsDiceComa : public CCNode, public CCBMemberVariableAssigner {
   void endMoveCount();
   // Plays the emotion sound and "Heart" (success) or "Cranky".
   void showEmotion(bool success);
+
+  // Adds the points pop-up above the piece with the step's points and flags; `stop` (the square
+  // where the walk ends) also shows the raise experience. Null without the holder or the layout.
+  CCBPartsDiceMinicharaMoji* showPtAnim(bool stop);
 
   // What the points banner above the piece shows at each step.
   void setRankingPtPerStep(int points) { m_rankingPtPerStep = points; }

@@ -144,9 +144,9 @@ void CCBPartsPvpSeasonTopCardSet::turnEnded() {
   if (m_pageControl) m_pageControl->changeCurrentPage(static_cast<unsigned>(m_index));
 }
 
-void CCBPartsPvpSeasonTopCardSet::gestureSwipe(int direction) {
-  if (direction == CCBPartsGesture::kFirstDirection) cardClicked(1);
-  if (direction == CCBPartsGesture::kSecondDirection) cardClicked(0);
+void CCBPartsPvpSeasonTopCardSet::onGestureCallback(XTLayer::XTTouchDirection direction) {
+  if (direction == XTLayer::XTTouchDirectionRight) cardClicked(1);
+  if (direction == XTLayer::XTTouchDirectionLeft) cardClicked(0);
 }
 
 void CCBPartsPvpSeasonTopCardSet::startFloating() {

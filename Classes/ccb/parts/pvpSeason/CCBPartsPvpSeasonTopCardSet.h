@@ -55,8 +55,9 @@ class CCBPartsPvpSeasonTopCardSet : public CCNode,
   void cardChange();
   void animChangeStart() { m_changing = true; }
   void animChangeDone();
-  void gestureSwipe(int direction) override;
-  void gestureTap() override { cardChange(); }
+  // A swipe to the right steps back, one to the left forward; a tap steps on.
+  void onGestureCallback(XTLayer::XTTouchDirection direction) override;
+  void onGestureTapCallback() override { cardChange(); }
 
   // The leader cards shown, for tests and the owner.
   void setLeaderCards(std::vector<std::string> userCardIds);
