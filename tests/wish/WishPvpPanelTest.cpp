@@ -59,6 +59,8 @@ constexpr float kNormalX = 40;
 constexpr float kFullX = 100;
 constexpr float kTripleX = 160;
 constexpr float kEscapeX = 220;
+constexpr float kRewardsX = 160;
+constexpr float kRewardsY = 450;
 constexpr float kPotionLeftX = 60;
 constexpr float kPotionRightX = 220;
 constexpr float kPotionY = 300;
@@ -146,7 +148,11 @@ class WishPvpPanelTest : public WishPartsTest {
         .child(testsupport::documentSubFile("ccbPartsPvpTeamEnemy_", "CCBPartsPvpTeam.ccb"));
     writeTimelineLayout(CCBPartsPvpPrepare::kLayout, prepare, { "Default Timeline", "SceneIn", "SceneOut" });
 
-    writeTimelineLayout(Panel::kBannerLayout, LayoutNode("CCBPartsBasicAnim"), { "show" });
+    LayoutNode rewards("CCControlButton");
+    rewards.tag(Panel::kBannerRewardButton)
+        .position(kRewardsX, kRewardsY)
+        .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute);
+    writeTimelineLayout(Panel::kBannerLayout, LayoutNode("CCBPartsBasicAnim").child(rewards), { "show" });
     LayoutNode panel(Panel::kLayout);
     panel.contentSize(320, 544)
         .child(testsupport::documentSubFile("ccbPartsPvpPrepare_", "CCBPartsPvpPrepare.ccb").position(0, 200))
@@ -282,6 +288,17 @@ TEST_F(WishPvpPanelTest, TheBannerBringsInTheTeamsAndTheFooter) {
   EXPECT_EQ("in", timelineOf(part->getFooter()));
   EXPECT_EQ("SceneIn", timelineOf(part->getPrepare()));
   EXPECT_EQ(nullptr, part->getSeasonPrepare());
+  EXPECT_EQ((std::vector<std::string> { Panel::kJingle }), effects());
+
+  const unsigned before = scene()->getChildrenCount();
+  testsupport::TouchSimulator().tap(part->getBanner()->convertToWorldSpace(CCPoint(kRewardsX, kRewardsY)));
+  ASSERT_EQ(before + 1, scene()->getChildrenCount());
+  auto* popup = dynamic_cast<CCBPartsPopupMaster*>(scene()->getChildren()->objectAtIndex(before));
+  ASSERT_NE(nullptr, popup);
+  EXPECT_NE(nullptr, popup->getWebView());
+  EXPECT_EQ(Panel::kRewardListTitle, title(popup));
+  popup->removeFromParent();
+  Util::removeFrontPopupTouchPriority();
 }
 
 TEST_F(WishPvpPanelTest, NoPointsAndNoItemsLeadToTheShop) {

@@ -29,6 +29,7 @@
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
+#include "engine/ui/CCControl.h"
 
 using Zorvik::CCB::Parts::bindMember;
 using Zorvik::CCB::Parts::isMemberName;
@@ -106,6 +107,11 @@ void CCBPartsWishPvp::onEnter() {
           Util::loadCustomParts("CCBPartsBasicAnim", kBannerLayout, CCBPartsBasicAnimBuilderLoader::loader()))) {
     anim->setDelegate(this);
     anim->setTag(kBannerTag);
+    // The banner is a plain animation part: its reward-list button is wired here.
+    if (auto* button = dynamic_cast<CCControl*>(WishPartsSupport::findTagged(anim, kBannerRewardButton))) {
+      button->addTargetWithActionForControlEvents(this, cccontrol_selector(&CCBPartsWishPvp::pressedBannerReward),
+                                                  CCControlEventTouchUpInside);
+    }
     if (m_animNode) m_animNode->addChild(anim);
     anim->playAnimation(kBannerTimeline);
   }
@@ -166,8 +172,7 @@ void CCBPartsWishPvp::onCCBPartsBasicAnimCompleted(CCBPartsBasicAnim* anim, cons
   SoundManager::sharedSoundManager()->playBgm(kBgm, true);
 }
 
-void CCBPartsWishPvp::pressedBannerButton(CCBPartsBasicAnim* anim, int buttonTag) {
-  if (!anim || anim->getTag() != kBannerTag || buttonTag != kBannerRewardButton) return;
+void CCBPartsWishPvp::pressedBannerReward(CCObject* /*sender*/, CCControlEvent /*event*/) {
   const char* url = Network::ApiInformation::sharedApiInformation()->getWebViewApiUrl(kRewardListPage, 0);
   WishPartsSupport::addToRunningScene(PopupUtil::webviewPopup(kRewardListTitle, url, nullptr, this), -1);
 }

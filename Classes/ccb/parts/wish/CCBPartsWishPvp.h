@@ -17,6 +17,7 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpFooterDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCNodeLoader.h"
+#include "engine/ui/CCControlTypes.h"
 
 class CCBPartsBasicAnim;
 class CCBPartsPopupMaster;
@@ -83,8 +84,8 @@ class CCBPartsWishPvp : public CCNode,
 
   // The banner's timeline ended.
   void onCCBPartsBasicAnimCompleted(CCBPartsBasicAnim* anim, const char* name) override;
-  // A button of the banner: 9999 of the banner tagged 888 opens the reward list.
-  void pressedBannerButton(CCBPartsBasicAnim* anim, int buttonTag);
+  // The banner's button tagged 9999 opens the reward list.
+  void pressedBannerReward(CCObject* sender, CCControlEvent event);
 
   void pressedAttack(WishCommon::eWishPvpExecuteType type) override;
   void pressedEscape() override;
