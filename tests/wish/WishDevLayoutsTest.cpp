@@ -15,11 +15,17 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishHeaderDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishHeaderMessageArea.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishHeaderSheetProgress.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishContainerPvpResult.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvpResult.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvpResultGetMaterial.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvpResultText.h"
+#include "Classes/core/GameDataManager.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/support/TouchSimulator.h"
 #include "tests/wish/WishPartsKit.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/PvpResultDevLayouts.h"
 #include "tools/dev-layouts/WishDevLayouts.h"
 
 namespace wishtest {
@@ -90,6 +96,32 @@ TEST_F(WishDevLayoutsTest, TheBingoMenuAndThePopupContentsBindEveryMember) {
       CCBPartsWishContainerMaterialGet::kLayout);
   ASSERT_NE(nullptr, material);
   EXPECT_NE(nullptr, material->getAfterLabel());
+  EXPECT_EQ(errors, bindingErrors());
+}
+
+TEST_F(WishDevLayoutsTest, TheRivalBattleResultBindsEveryMemberAndItsButtonShowsTheMaterials) {
+  for (const auto& [name, layout] : devlayouts::pvpResultLayouts()) layout.writeTo(m_sandbox.bundle(), name);
+  Data::WishGameData record;
+  record.pvpResult.win = true;
+  Data::GameDataManager::sharedManager()->setWishGameData(&record);
+  const size_t errors = bindingErrors();
+  auto* result = load<CCBPartsWishPvpResult, CCBPartsWishPvpResultBuilderLoader>(CCBPartsWishPvpResult::kLayout);
+  ASSERT_NE(nullptr, result);
+  CCBPartsWishPvpResultGetMaterial* view = result->getMaterialView();
+  ASSERT_NE(nullptr, view);
+  const std::vector<bool> bound { result->getPvpResult() != nullptr, result->getBackgroundNode() != nullptr,
+                                   result->getResultButton() != nullptr, view->getScrollView() != nullptr,
+                                   view->getButtons() != nullptr,     view->getBelovedNode() != nullptr,
+                                   view->getSkipButton() != nullptr,  view->getBonusSlot(6) != nullptr };
+  EXPECT_EQ(std::vector<bool>(bound.size(), true), bound);
+  EXPECT_EQ(1u, result->getBackgroundNode()->getChildrenCount());
+  testsupport::TouchSimulator().tap(CCPoint(devlayouts::kDesignWidth / 2, 60));
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ("in", timelineOf(view));
+  auto* details = load<CCBPartsWishContainerPvpResult, CCBPartsWishContainerPvpResultBuilderLoader>(
+      CCBPartsWishContainerPvpResult::kLayout);
+  ASSERT_NE(nullptr, details);
+  EXPECT_NE(nullptr, dynamic_cast<CCBPartsWishPvpResultText*>(details->getRowPart(0)));
   EXPECT_EQ(errors, bindingErrors());
 }
 
