@@ -25,7 +25,6 @@
 #include "tests/support/TouchSimulator.h"
 #include "tests/wish/WishPartsKit.h"
 #include "tools/dev-layouts/DevLayouts.h"
-#include "tools/dev-layouts/PvpResultDevLayouts.h"
 #include "tools/dev-layouts/WishDevLayouts.h"
 
 namespace wishtest {
@@ -100,7 +99,7 @@ TEST_F(WishDevLayoutsTest, TheBingoMenuAndThePopupContentsBindEveryMember) {
 }
 
 TEST_F(WishDevLayoutsTest, TheRivalBattleResultBindsEveryMemberAndItsButtonShowsTheMaterials) {
-  for (const auto& [name, layout] : devlayouts::pvpResultLayouts()) layout.writeTo(m_sandbox.bundle(), name);
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
   Data::WishGameData record;
   record.pvpResult.win = true;
   Data::GameDataManager::sharedManager()->setWishGameData(&record);

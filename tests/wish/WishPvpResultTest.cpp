@@ -3,6 +3,7 @@
 // the skip, the beloved-up presentation by its configured type, and the battle details table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpResultItem.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpResultText.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/ScreenConst.h"
 #include "Classes/popup/PopupFeature.h"
 #include "data/user/IUser.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -40,7 +42,7 @@ using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 using Material = CCBPartsWishPvpResultGetMaterial;
 
-constexpr float kViewHeight = 30;  // lower than one row of the grid
+constexpr float kViewHeight = 30;  // lower than one row of the grid (64 higher on a tall screen)
 constexpr float kBonusSeconds = 1.2f;
 constexpr float kResultX = 160;
 constexpr float kResultY = 40;
@@ -186,7 +188,10 @@ TEST_F(WishPvpResultTest, ThePvpResultComesFirstAndItsButtonBringsTheMaterialVie
   ASSERT_NE(nullptr, panel->getMaterialView());
   EXPECT_FALSE(panel->getMaterialView()->isVisible());
   ASSERT_EQ(1u, panel->getBackgroundNode()->getChildrenCount()) << "the loss background";
-  EXPECT_FLOAT_EQ(10, static_cast<CCNode*>(panel->getBackgroundNode()->getChildren()->objectAtIndex(0))->getPositionY());
+  const float tallShift = ScreenConst::isTallScreen() ? ScreenConst::kTallScreenShift : 0;
+  EXPECT_FLOAT_EQ(10 + tallShift,
+                  static_cast<CCNode*>(panel->getBackgroundNode()->getChildren()->objectAtIndex(0))->getPositionY())
+      << "a loss background moves up on a tall screen";
   EXPECT_EQ((std::vector<std::string> { Material::kLoseJingle }), effects());
 
   testsupport::TouchSimulator().tap(CCPoint(kResultX, kResultY));
@@ -199,7 +204,7 @@ TEST_F(WishPvpResultTest, ThePvpResultComesFirstAndItsButtonBringsTheMaterialVie
 
   step(kTimelineSeconds + 0.15f);
   EXPECT_TRUE(buttonsShown(view)) << "nothing won: the first drop finds nothing and shows the buttons";
-  testsupport::TouchSimulator().tap(CCPoint(kNextX, kButtonsY));
+  testsupport::TouchSimulator().tap(view->getButtons()->convertToWorldSpace(CCPoint(kNextX, kButtonsY)));
   EXPECT_EQ("out", timelineOf(view));
   EXPECT_EQ(0, m_ends);
   step(kTimelineSeconds + 0.01f);
@@ -209,15 +214,19 @@ TEST_F(WishPvpResultTest, ThePvpResultComesFirstAndItsButtonBringsTheMaterialVie
 TEST_F(WishPvpResultTest, MaterialsDropSevenToARowEveryTenthOfASecond) {
   struct Case {
     int items;
-    float contentHeight;
+    int rows;
   };
-  for (const Case& c : std::vector<Case> { { 0, 40 }, { 7, 40 }, { 9, 80 } }) {
+  // An empty list still takes one row; the content is never lower than the view.
+  for (const Case& c : std::vector<Case> { { 0, 1 }, { 7, 1 }, { 15, 3 } }) {
     storeResult(c.items, c.items, 0);
     Material* view = openMaterial();
     ASSERT_NE(nullptr, view);
     ASSERT_NE(nullptr, view->getContent());
-    EXPECT_FLOAT_EQ(c.contentHeight, view->getContent()->getContentSize().height) << c.items;
-    EXPECT_FLOAT_EQ(280, view->getContent()->getContentSize().width);
+    const CCSize viewSize = view->getScrollView()->getViewSize();
+    const float height = std::max(viewSize.height, 40.0f * static_cast<float>(c.rows));
+    EXPECT_FLOAT_EQ(height, view->getContent()->getContentSize().height) << c.items;
+    EXPECT_FLOAT_EQ(viewSize.width, view->getContent()->getContentSize().width);
+    step(0.02f);
     for (int k = 0; k < c.items; ++k) {
       EXPECT_FALSE(buttonsShown(view)) << c.items << " " << k;
       step(0.1f);
@@ -226,7 +235,7 @@ TEST_F(WishPvpResultTest, MaterialsDropSevenToARowEveryTenthOfASecond) {
       ASSERT_NE(nullptr, icon);
       EXPECT_EQ(kRewardItem, icon->getItemId());
       EXPECT_FLOAT_EQ(static_cast<float>(k % 7) * 40, icon->getPositionX()) << k;
-      EXPECT_FLOAT_EQ(c.contentHeight - static_cast<float>(k / 7) * 40, icon->getPositionY()) << k;
+      EXPECT_FLOAT_EQ(height - static_cast<float>(k / 7) * 40, icon->getPositionY()) << k;
     }
     if (c.items == 0) step(0.1f);
     EXPECT_TRUE(buttonsShown(view)) << c.items;
@@ -288,52 +297,60 @@ TEST_F(WishPvpResultTest, SevenBonusesFillTheSixSlotsOnly) {
   EXPECT_GE(logLines("7 bonuses for 6 banner slots"), 1u);
 }
 
-TEST_F(WishPvpResultTest, TheBelovedPresentationFollowsItsConfiguredType) {
+struct BelovedCase {
+  const char* type;  // "WISH_BELOVED_POPUP"; "" for none
+  bool animation;
+  bool zv;
+};
+
+class WishPvpBelovedTest : public WishPvpResultTest, public ::testing::WithParamInterface<BelovedCase> {};
+
+TEST_P(WishPvpBelovedTest, ThePresentationFollowsItsConfiguredTypeAndTheDropsWaitForItsPopup) {
+  const BelovedCase& c = GetParam();
   setConfig(Material::kBelovedLimitKey, "3");
-  struct Case {
-    const char* type;  // "WISH_BELOVED_POPUP"; "" for none
-    bool animation;
-    bool popup;
-  };
-  const std::vector<Case> cases = { { "", true, true }, { "1", true, true }, { "2", true, true }, { "3", false, false } };
-  for (const Case& c : cases) {
-    if (*c.type) setConfig(Material::kBelovedTypeKey, c.type);
-    storeResult(2, 2, 0, true);
-    Material* view = openMaterial();
-    ASSERT_NE(nullptr, view);
-    CCNode* node = view->getBelovedNode();
-    EXPECT_EQ(c.animation ? 1u : 0u, node->getChildrenCount()) << c.type;
-    if (c.animation) {
-      const bool zv = std::string(c.type) == "2";
-      CCNode* anime = static_cast<CCNode*>(node->getChildren()->objectAtIndex(0));
-      EXPECT_EQ(zv, dynamic_cast<CCBPartsCardBelovedUpAnimeZv*>(anime) != nullptr) << c.type;
-      if (!zv) {
-        EXPECT_EQ(Material::kBelovedAnimeTag, anime->getTag());
-      }
-      EXPECT_EQ(0u, shownItems(view)) << "the drops wait for the presentation";
-      step(kTimelineSeconds + 0.05f);
-      EXPECT_EQ(zv ? 0u : 1u, node->getChildrenCount()) << c.type;
-      EXPECT_EQ(zv, node->isVisible()) << c.type;
+  if (*c.type) setConfig(Material::kBelovedTypeKey, c.type);
+  storeResult(2, 2, 0, true);
+  Material* view = openMaterial();
+  ASSERT_NE(nullptr, view);
+  CCNode* node = view->getBelovedNode();
+  ASSERT_EQ(c.animation ? 1u : 0u, node->getChildrenCount());
+  if (c.animation) {
+    CCNode* anime = static_cast<CCNode*>(node->getChildren()->objectAtIndex(0));
+    auto* zv = dynamic_cast<CCBPartsCardBelovedUpAnimeZv*>(anime);
+    EXPECT_EQ(c.zv, zv != nullptr);
+    if (zv) {
+      ASSERT_NE(nullptr, zv->getSkipButton());
+      EXPECT_EQ(Util::getPopupContainerButtonToucnPriority(), zv->getSkipButton()->getTouchPriority());
     }
-    CCBPartsPopupMaster* popup = belovedPopup();
-    ASSERT_EQ(c.popup, popup != nullptr) << c.type;
-    if (popup) {
-      auto* content = dynamic_cast<CCBPartsContainerCardBelovedUp*>(popup->getContainer());
-      ASSERT_NE(nullptr, content);
-      ASSERT_NE(nullptr, content->getLabelWarning());
-      EXPECT_STREQ("※対抗戦での親愛度アップは1日3回までです", content->getLabelWarning()->getString());
-      EXPECT_EQ(255, content->getLabelWarning()->getColor().b);
-      EXPECT_EQ(0u, shownItems(view));
-      popup->retain();
-      popup->removeFromParent();
-      view->endRemovePopupAnimation(popup, PopupMasterTypes::kPositive);
-      popup->release();
-    }
-    step(0.21f);
-    EXPECT_EQ(2u, shownItems(view)) << c.type;
-    view->removeFromParent();
+    if (!c.zv) EXPECT_EQ(Material::kBelovedAnimeTag, anime->getTag());
+    EXPECT_EQ(0u, shownItems(view)) << "the drops wait for the presentation";
+    step(kTimelineSeconds + 0.05f);
+    EXPECT_EQ(c.zv ? 0u : 1u, node->getChildrenCount()) << "the button form leaves its node";
+    EXPECT_EQ(c.zv, node->isVisible()) << "the plain form's node is hidden";
   }
+  CCBPartsPopupMaster* popup = belovedPopup();
+  ASSERT_EQ(c.animation, popup != nullptr);
+  if (popup) {
+    auto* content = dynamic_cast<CCBPartsContainerCardBelovedUp*>(popup->getContainer());
+    ASSERT_NE(nullptr, content);
+    ASSERT_NE(nullptr, content->getLabelWarning());
+    EXPECT_STREQ("※対抗戦での親愛度アップは1日3回までです", content->getLabelWarning()->getString());
+    EXPECT_EQ(255, content->getLabelWarning()->getColor().b);
+    step(0.3f);
+    EXPECT_EQ(0u, shownItems(view)) << "the drops wait for the popup";
+    popup->retain();
+    popup->removeFromParent();
+    view->endRemovePopupAnimation(popup, PopupMasterTypes::kPositive);
+    popup->release();
+  }
+  step(0.25f);
+  EXPECT_EQ(2u, shownItems(view));
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, WishPvpBelovedTest,
+                         ::testing::Values(BelovedCase { "", true, false }, BelovedCase { "1", true, false },
+                                           BelovedCase { "2", true, true }, BelovedCase { "3", false, false },
+                                           BelovedCase { "0", true, false }));
 
 TEST_F(WishPvpResultTest, ABelovedCallbackOfTheOtherTypeIsLoggedAndIgnored) {
   setConfig(Material::kBelovedTypeKey, "2");
@@ -381,10 +398,9 @@ TEST_F(WishPvpResultTest, TheDetailsTableSizesItsRowsByTabAndKeepsTheVisiblePart
   EXPECT_FLOAT_EQ(topBefore, table->getContentOffset().y + table->getContentSize().height);
   EXPECT_EQ(2, details->getPagingIndex());
   auto* list = dynamic_cast<CCBPartsPvpResultListContainer*>(details->getRowPart(2));
-  if (list) {
-    EXPECT_EQ(2101, list->getCurrentTab());
-    EXPECT_EQ(2, list->getCurrentPage());
-  }
+  ASSERT_NE(nullptr, list);
+  EXPECT_EQ(2101, list->getCurrentTab());
+  EXPECT_EQ(2, list->getCurrentPage());
 }
 
 }  // namespace

@@ -360,9 +360,12 @@ std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
     { "CCBPartsWishContainerPvpResult.ccbi", containerPvpResult() },
     { "CCBPartsWishPvpResultText.ccbi", pvpResultText() },
   };
-  // The battle details show the PvP battle log in a file of its own, of the same shape.
+  // The battle details show the PvP battle log and its tabs in files of their own, of the same shape.
   for (auto& [name, layout] : pvpResultLayouts()) {
-    if (name == "CCBPartsPvpResultListContainer.ccbi") layouts.emplace_back("CCBPartsWishPvpResultListContainer.ccbi", layout);
+    for (const char* log : { "PvpResultListContainer.ccbi", "PvpResultListContainerSkill.ccbi",
+                             "PvpResultListContainerTurn.ccbi" }) {
+      if (name == std::string("CCBParts") + log) layouts.emplace_back(std::string("CCBPartsWish") + log, layout);
+    }
   }
   return layouts;
 }
