@@ -252,6 +252,69 @@ LayoutBuilder containerMaterialGet() {
   return LayoutBuilder().root(root);
 }
 
+// The rival panel: the two teams, the banner's node and the footer with its attack buttons tagged
+// 1 to 3, the escape and deck buttons and the battle-point gauge.
+LayoutBuilder pvpPanel() {
+  LayoutNode root("CCBPartsWishPvp");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(subFile("ccbPartsPvpPrepare_", "CCBPartsPvpPrepare.ccb", 0, 160))
+      .child(subFile("ccbPartsWishPvpFooter_", "CCBPartsWishPvpFooter.ccb", 0, 0))
+      .child(documentMember("CCNode", "ccbNodePvpAnim_").position(0, 300));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder pvpFooter() {
+  LayoutNode root("CCBPartsWishPvpFooter");
+  root.contentSize(kDesignWidth, 120)
+      .child(wishButton("ccbCtlBtnBattle_", "pressedAttack:", 50, 40, 1))
+      .child(wishButton("ccbCtlBtnBattleFull_", "pressedAttack:", 120, 40, 2))
+      .child(wishButton("ccbCtlBtnBattleFullTriple_", "pressedAttack:", 190, 40, 3))
+      .child(wishButton("ccbCtlBtnEscape_", "pressedEscape:", 270, 40))
+      .child(wishButton("ccbCtlBtnDeck_", "pressedDeck:", 270, 95))
+      .child(subFile("ccbPartsGaugePvp_", "CCBPartsGaugePvp.ccb", 20, 90));
+  return withTimelines(root, { "Default Timeline", "in", "out" });
+}
+
+// The rival's banner, with its reward-list button tagged 9999.
+LayoutBuilder rivalBanner() {
+  LayoutNode rewards("CCControlButton");
+  rewards.tag(9999).position(kDesignWidth / 2, 40).propSize("preferedSize", P::kButtonSize, P::kButtonSize,
+                                                             kCCBSizeTypeAbsolute);
+  return withTimelines(LayoutNode("CCBPartsBasicAnim").contentSize(kDesignWidth, 120).child(rewards), { "show" }, 1.0f);
+}
+
+// The potion choice of the triple full attack: two potion buttons and the fifteen pips.
+LayoutBuilder potionChoice() {
+  LayoutNode root("CCBPartsWishContainerPvpSelectItem");
+  root.contentSize(P::kContainerWidth, 240)
+      .child(subFile("ccbPartsWishPvpSelectItemLeft_", "CCBPartsWishPvpSelectItem.ccb", 0, 60))
+      .child(subFile("ccbPartsWishPvpSelectItemRight_", "CCBPartsWishPvpSelectItem.ccb", 130, 60))
+      .child(subFile("ccbPartsGaugeWishPvp_", "CCBPartsGaugeWishPvp.ccb", 10, 10));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder potionButton() {
+  LayoutNode root("CCBPartsWishPvpSelectItem");
+  root.contentSize(120, 170)
+      .child(sprite("ccbSpriteBg_", 60, 85))
+      .child(label("ccbLabelItemInfo_", 60, 150))
+      .child(documentMember("CCNode", "ccbNodeIcon_").position(60, 100))
+      .child(label("ccbLabelCount_", 60, 60))
+      .child(wishButton("ccbBtnItem_", "itemBtnClicked:", 60, 25))
+      .child(sprite("ccbSpriteItemSelect_", 60, 85).visible(false))
+      .child(label("ccbLabelItemUseCount_", 100, 130));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder potionGauge() {
+  LayoutNode root("CCBPartsGaugeWishPvp");
+  root.contentSize(240, 20);
+  for (int pip = 1; pip <= 15; ++pip) {
+    root.child(sprite("ccbSpriteBp" + std::to_string(pip) + "_", 8 + 15 * static_cast<float>(pip - 1), 10));
+  }
+  return LayoutBuilder().root(root);
+}
+
 // The rival battle result: the PvP result over its background, the result button, and the
 // material view above them.
 LayoutBuilder pvpResult() {
@@ -352,6 +415,12 @@ std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
     { "CCBPartsWishContainerMenu.ccbi", containerMenu() },
     { "CCBPartsWishContainerBingo.ccbi", containerBingo() },
     { "CCBPartsWishContainerMaterialGet.ccbi", containerMaterialGet() },
+    { "CCBPartsWishPvp.ccbi", pvpPanel() },
+    { "CCBPartsWishPvpFooter.ccbi", pvpFooter() },
+    { "CCBPartsWishMojiRival.ccbi", rivalBanner() },
+    { "CCBPartsWishContainerPvpSelectItem.ccbi", potionChoice() },
+    { "CCBPartsWishPvpSelectItem.ccbi", potionButton() },
+    { "CCBPartsGaugeWishPvp.ccbi", potionGauge() },
     { "CCBPartsWishPvpResult.ccbi", pvpResult() },
     { "CCBPartsWishPvpResultGetMaterial.ccbi", pvpResultGetMaterial() },
     { "CCBPartsWishPvpResultItem.ccbi", pvpResultItem() },
