@@ -15,8 +15,22 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishHeaderDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishHeaderMessageArea.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishHeaderSheetProgress.h"
+#include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
+#include "Classes/ccb/parts/gauge/CCBPartsGaugeWishPvp.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishContainerPvpResult.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishContainerPvpSelectItem.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvp.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvpFooter.h"
+#include "Classes/ccb/parts/wish/WishPartsSupport.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvpResult.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvpResultGetMaterial.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvpResultText.h"
+#include "Classes/core/GameDataManager.h"
+#include "data/master/pvp/MSeasonPvp.h"
+#include "data/user/IUser.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCControlButton.h"
+#include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
 #include "tests/wish/WishPartsKit.h"
 #include "tools/dev-layouts/DevLayouts.h"
@@ -43,6 +57,8 @@ class WishDevLayoutsTest : public WishPartsTest {
     WishPartsTest::SetUp();
     for (const auto& [name, layout] : devlayouts::wishLayouts()) layout.writeTo(m_sandbox.bundle(), name);
     addSheet(80, 1, plainCells({ 5 }));
+    testsupport::createMasterTable<IUser>();
+    testsupport::createMasterTable<MSeasonPvp>();
   }
   static size_t bindingErrors() { return logLines("function:onAssignCCBMemberVariable"); }
 };
@@ -90,6 +106,55 @@ TEST_F(WishDevLayoutsTest, TheBingoMenuAndThePopupContentsBindEveryMember) {
       CCBPartsWishContainerMaterialGet::kLayout);
   ASSERT_NE(nullptr, material);
   EXPECT_NE(nullptr, material->getAfterLabel());
+  EXPECT_EQ(errors, bindingErrors());
+}
+
+TEST_F(WishDevLayoutsTest, TheRivalBattleResultBindsEveryMemberAndItsButtonShowsTheMaterials) {
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
+  Data::WishGameData record;
+  record.pvpResult.win = true;
+  Data::GameDataManager::sharedManager()->setWishGameData(&record);
+  const size_t errors = bindingErrors();
+  auto* result = load<CCBPartsWishPvpResult, CCBPartsWishPvpResultBuilderLoader>(CCBPartsWishPvpResult::kLayout);
+  ASSERT_NE(nullptr, result);
+  CCBPartsWishPvpResultGetMaterial* view = result->getMaterialView();
+  ASSERT_NE(nullptr, view);
+  const std::vector<bool> bound { result->getPvpResult() != nullptr, result->getBackgroundNode() != nullptr,
+                                   result->getResultButton() != nullptr, view->getScrollView() != nullptr,
+                                   view->getButtons() != nullptr,     view->getBelovedNode() != nullptr,
+                                   view->getSkipButton() != nullptr,  view->getBonusSlot(6) != nullptr };
+  EXPECT_EQ(std::vector<bool>(bound.size(), true), bound);
+  EXPECT_EQ(1u, result->getBackgroundNode()->getChildrenCount());
+  testsupport::TouchSimulator().tap(CCPoint(devlayouts::kDesignWidth / 2, 60));
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ("in", timelineOf(view));
+  auto* details = load<CCBPartsWishContainerPvpResult, CCBPartsWishContainerPvpResultBuilderLoader>(
+      CCBPartsWishContainerPvpResult::kLayout);
+  ASSERT_NE(nullptr, details);
+  EXPECT_NE(nullptr, dynamic_cast<CCBPartsWishPvpResultText*>(details->getRowPart(0)));
+  EXPECT_EQ(errors, bindingErrors());
+}
+
+TEST_F(WishDevLayoutsTest, TheRivalPanelAndItsPotionChoiceBindEveryMember) {
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
+  const size_t errors = bindingErrors();
+  auto* panel = load<CCBPartsWishPvp, CCBPartsWishPvpBuilderLoader>(CCBPartsWishPvp::kLayout);
+  ASSERT_NE(nullptr, panel);
+  ASSERT_NE(nullptr, panel->getPrepare());
+  ASSERT_NE(nullptr, panel->getFooter());
+  EXPECT_NE(nullptr, panel->getFooter()->getGauge());
+  for (int tag = 1; tag <= 3; ++tag) {
+    EXPECT_NE(nullptr, panel->getFooter()->getChildByTag(tag)) << "attack button " << tag;
+  }
+  ASSERT_NE(nullptr, panel->getBanner());
+  EXPECT_NE(nullptr, WishPartsSupport::findTagged(panel->getBanner(), CCBPartsWishPvp::kBannerRewardButton));
+  auto* potions = load<CCBPartsWishContainerPvpSelectItem, CCBPartsWishContainerPvpSelectItemBuilderLoader>(
+      CCBPartsWishContainerPvpSelectItem::kLayout);
+  ASSERT_NE(nullptr, potions);
+  EXPECT_NE(nullptr, potions->getLeftButton());
+  EXPECT_NE(nullptr, potions->getRightButton());
+  ASSERT_NE(nullptr, potions->getGauge());
+  EXPECT_NE(nullptr, potions->getGauge()->getPip(CCBPartsGaugeWishPvp::kPipCount - 1));
   EXPECT_EQ(errors, bindingErrors());
 }
 

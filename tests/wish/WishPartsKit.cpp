@@ -2,7 +2,11 @@
 #include "tests/wish/WishPartsKit.h"
 
 #include <cstdio>
+#include <string>
 
+#include "Classes/ccb/parts/gauge/CCBPartsGaugeWishPvp.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishContainerPvpSelectItem.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishPvpSelectItem.h"
 #include "Classes/ccb/parts/wish/WishBingoLines.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/network/ResourceManager.h"
@@ -295,5 +299,31 @@ std::string WishPartsTest::timelineOf(CCNode* node) {
 size_t WishPartsTest::logLines(const std::string& text) { return engine::LogRecorder::getInstance()->countContaining(text); }
 
 void WishPartsTest::step(float seconds) { testsupport::advanceSeconds(seconds); }
+
+void WishPartsTest::writePotionChoiceLayouts(float leftX, float rightX, float buttonY) const {
+  using popupstest::layouts::label;
+  testsupport::LayoutNode item(CCBPartsWishPvpSelectItem::kLayout);
+  item.contentSize(120, 160)
+      .child(member("CCSprite", "ccbSpriteBg_"))
+      .child(label("ccbLabelItemInfo_"))
+      .child(member("CCNode", "ccbNodeIcon_"))
+      .child(label("ccbLabelCount_"))
+      .child(button("ccbBtnItem_", "itemBtnClicked:", leftX, buttonY))
+      .child(member("CCSprite", "ccbSpriteItemSelect_").visible(false))
+      .child(label("ccbLabelItemUseCount_"));
+  popupstest::writeLayoutTo(m_sandbox.bundle(), CCBPartsWishPvpSelectItem::kLayout, item);
+  testsupport::LayoutNode gauge("CCBPartsGaugeWishPvp");
+  for (int i = 1; i <= CCBPartsGaugeWishPvp::kPipCount; ++i) {
+    gauge.child(member("CCSprite", "ccbSpriteBp" + std::to_string(i) + "_"));
+  }
+  popupstest::writeLayoutTo(m_sandbox.bundle(), "CCBPartsGaugeWishPvp", gauge);
+  testsupport::LayoutNode root(CCBPartsWishContainerPvpSelectItem::kLayout);
+  root.contentSize(320, 300)
+      .child(testsupport::documentSubFile("ccbPartsWishPvpSelectItemLeft_", "CCBPartsWishPvpSelectItem.ccb"))
+      .child(testsupport::documentSubFile("ccbPartsWishPvpSelectItemRight_", "CCBPartsWishPvpSelectItem.ccb")
+                 .position(rightX - leftX, 0))
+      .child(testsupport::documentSubFile("ccbPartsGaugeWishPvp_", "CCBPartsGaugeWishPvp.ccb"));
+  popupstest::writeLayoutTo(m_sandbox.bundle(), CCBPartsWishContainerPvpSelectItem::kLayout, root);
+}
 
 }  // namespace wishtest

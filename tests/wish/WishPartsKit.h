@@ -64,6 +64,9 @@ class WishPartsTest : public WishTest {
   // board (160, 40), ranking points (220, 40); next-sheet buttons change (100, 100), cancel
   // (160, 100); help (280, 40).
   void writeBingoMenuLayout() const;
+  // The potion choice of the triple full attack: its two buttons (the left one's potion button at
+  // (leftX, buttonY), the right one's at (rightX, buttonY)) and its fifteen pips.
+  void writePotionChoiceLayouts(float leftX, float rightX, float buttonY) const;
   // Plain pictures among the packaged files, the resource manager's placeholder included.
   void writePictures(const std::vector<std::string>& names) const;
   // Whether the sprite shows the picture of that name (as the resource manager finds it).

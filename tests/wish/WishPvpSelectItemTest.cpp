@@ -81,7 +81,7 @@ class WishPvpSelectItemTest : public WishPartsTest {
     potion(5, "BPドリンク");
     potion(401, "期限つきBPポーション");
     potion(402, "期限つきBPポーション2");
-    writeLayouts();
+    writePotionChoiceLayouts(kLeftX, kRightX, kButtonY);
   }
   void TearDown() override {
     m_popup.reset();
@@ -90,30 +90,6 @@ class WishPvpSelectItemTest : public WishPartsTest {
   static void setPoints(int points) {
     setConfig("PVP_OFFENSE_MAX_POINT", std::to_string(points).c_str());
     Data::GameDataManager::sharedManager()->setPvpBpMaxRecoveryTime(0);  // full
-  }
-  void writeLayouts() const {
-    testsupport::LayoutNode item(CCBPartsWishPvpSelectItem::kLayout);
-    item.contentSize(120, 160)
-        .child(member("CCSprite", "ccbSpriteBg_"))
-        .child(label("ccbLabelItemInfo_"))
-        .child(member("CCNode", "ccbNodeIcon_"))
-        .child(label("ccbLabelCount_"))
-        .child(button("ccbBtnItem_", "itemBtnClicked:", kLeftX, kButtonY))
-        .child(member("CCSprite", "ccbSpriteItemSelect_").visible(false))
-        .child(label("ccbLabelItemUseCount_"));
-    popupstest::writeLayoutTo(m_sandbox.bundle(), CCBPartsWishPvpSelectItem::kLayout, item);
-    testsupport::LayoutNode gauge("CCBPartsGaugeWishPvp");
-    for (int i = 1; i <= CCBPartsGaugeWishPvp::kPipCount; ++i) {
-      gauge.child(member("CCSprite", "ccbSpriteBp" + std::to_string(i) + "_"));
-    }
-    popupstest::writeLayoutTo(m_sandbox.bundle(), "CCBPartsGaugeWishPvp", gauge);
-    testsupport::LayoutNode root(Container::kLayout);
-    root.contentSize(320, 300)
-        .child(testsupport::documentSubFile("ccbPartsWishPvpSelectItemLeft_", "CCBPartsWishPvpSelectItem.ccb"))
-        .child(testsupport::documentSubFile("ccbPartsWishPvpSelectItemRight_", "CCBPartsWishPvpSelectItem.ccb")
-                   .position(kRightX - kLeftX, 0))
-        .child(testsupport::documentSubFile("ccbPartsGaugeWishPvp_", "CCBPartsGaugeWishPvp.ccb"));
-    popupstest::writeLayoutTo(m_sandbox.bundle(), Container::kLayout, root);
   }
   // The container in the potion popup (kept out of the scene so that the presses reach the
   // container), entered into the scene.

@@ -7,6 +7,7 @@
 #include "engine/layout/CCBFormat.h"
 #include "engine/ui/CCControlTypes.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/PvpResultDevLayouts.h"
 
 namespace devlayouts {
 
@@ -251,10 +252,151 @@ LayoutBuilder containerMaterialGet() {
   return LayoutBuilder().root(root);
 }
 
+// The rival panel: the two teams, the banner's node and the footer with its attack buttons tagged
+// 1 to 3, the escape and deck buttons and the battle-point gauge.
+LayoutBuilder pvpPanel() {
+  LayoutNode root("CCBPartsWishPvp");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(subFile("ccbPartsPvpPrepare_", "CCBPartsPvpPrepare.ccb", 0, 160))
+      .child(subFile("ccbPartsWishPvpFooter_", "CCBPartsWishPvpFooter.ccb", 0, 0))
+      .child(documentMember("CCNode", "ccbNodePvpAnim_").position(0, 300));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder pvpFooter() {
+  LayoutNode root("CCBPartsWishPvpFooter");
+  root.contentSize(kDesignWidth, 120)
+      .child(wishButton("ccbCtlBtnBattle_", "pressedAttack:", 50, 40, 1))
+      .child(wishButton("ccbCtlBtnBattleFull_", "pressedAttack:", 120, 40, 2))
+      .child(wishButton("ccbCtlBtnBattleFullTriple_", "pressedAttack:", 190, 40, 3))
+      .child(wishButton("ccbCtlBtnEscape_", "pressedEscape:", 270, 40))
+      .child(wishButton("ccbCtlBtnDeck_", "pressedDeck:", 270, 95))
+      .child(subFile("ccbPartsGaugePvp_", "CCBPartsGaugePvp.ccb", 20, 90));
+  return withTimelines(root, { "Default Timeline", "in", "out" });
+}
+
+// The rival's banner, with its reward-list button tagged 9999.
+LayoutBuilder rivalBanner() {
+  LayoutNode rewards("CCControlButton");
+  rewards.tag(9999).position(kDesignWidth / 2, 40).propSize("preferedSize", P::kButtonSize, P::kButtonSize,
+                                                             kCCBSizeTypeAbsolute);
+  return withTimelines(LayoutNode("CCBPartsBasicAnim").contentSize(kDesignWidth, 120).child(rewards), { "show" }, 1.0f);
+}
+
+// The potion choice of the triple full attack: two potion buttons and the fifteen pips.
+LayoutBuilder potionChoice() {
+  LayoutNode root("CCBPartsWishContainerPvpSelectItem");
+  root.contentSize(P::kContainerWidth, 240)
+      .child(subFile("ccbPartsWishPvpSelectItemLeft_", "CCBPartsWishPvpSelectItem.ccb", 0, 60))
+      .child(subFile("ccbPartsWishPvpSelectItemRight_", "CCBPartsWishPvpSelectItem.ccb", 130, 60))
+      .child(subFile("ccbPartsGaugeWishPvp_", "CCBPartsGaugeWishPvp.ccb", 10, 10));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder potionButton() {
+  LayoutNode root("CCBPartsWishPvpSelectItem");
+  root.contentSize(120, 170)
+      .child(sprite("ccbSpriteBg_", 60, 85))
+      .child(label("ccbLabelItemInfo_", 60, 150))
+      .child(documentMember("CCNode", "ccbNodeIcon_").position(60, 100))
+      .child(label("ccbLabelCount_", 60, 60))
+      .child(wishButton("ccbBtnItem_", "itemBtnClicked:", 60, 25))
+      .child(sprite("ccbSpriteItemSelect_", 60, 85).visible(false))
+      .child(label("ccbLabelItemUseCount_", 100, 130));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder potionGauge() {
+  LayoutNode root("CCBPartsGaugeWishPvp");
+  root.contentSize(240, 20);
+  for (int pip = 1; pip <= 15; ++pip) {
+    root.child(sprite("ccbSpriteBp" + std::to_string(pip) + "_", 8 + 15 * static_cast<float>(pip - 1), 10));
+  }
+  return LayoutBuilder().root(root);
+}
+
+// The rival battle result: the PvP result over its background, the result button, and the
+// material view above them.
+LayoutBuilder pvpResult() {
+  LayoutNode root("CCBPartsWishPvpResult");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(documentMember("CCNode", "ccbNodeBG_"))
+      .child(subFile("ccbPartsPvpResult_", "CCBPartsPvpResult.ccb", 0, 140))
+      .child(subFile("ccbPartsWishPvpResultGetMaterial_", "CCBPartsWishPvpResultGetMaterial.ccb", 0, 0))
+      .child(wishButton("ccbCtlBtnResult_", "pressedResult:", kDesignWidth / 2, 60));
+  return LayoutBuilder().root(root);
+}
+
+// The material view: six banner slots, the drop grid's scroll view, the win and loss words, the
+// skip over the whole screen, the buttons row; "bonus" ends banner n at n x 0.5 s.
+LayoutBuilder pvpResultGetMaterial() {
+  LayoutNode buttons = documentMember("CCNode", "ccbNodeButtons_");
+  buttons.child(wishButton("ccbCtlBtnChallenge_", "pressedChallenge:", 50, 40))
+      .child(wishButton("ccbCtlBtnBattleDetail_", "pressedBattleDetail:", 130, 40))
+      .child(wishButton("ccbCtlBtnNext_", "pressedNext:", 210, 40))
+      .child(wishButton("ccbCtlBtnHelpBonus_", "pressedHelpBonus:", 280, 40));
+  LayoutNode skip("CCControlButton");
+  skip.member("ccbCtlBtnSkip_", kCCBTargetTypeDocumentRoot)
+      .position(kDesignWidth / 2, kDesignHeight / 2)
+      .propSize("preferedSize", kDesignWidth, kDesignHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedScreen:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsWishPvpResultGetMaterial");
+  root.contentSize(kDesignWidth, kDesignHeight).customFloat("ccbPropItemInDuration_", 0.1f);
+  root.child(skip);
+  for (int slot = 1; slot <= 6; ++slot) {
+    root.child(documentMember("CCNode", "ccbBonusAnime" + std::to_string(slot))
+                   .position(kDesignWidth / 2, 420 - 30 * static_cast<float>(slot)));
+  }
+  root.child(documentMember("CCNode", "ccbNodeResult_").position(0, 430))
+      .child(sprite("ccbSpriteWin_", kDesignWidth / 2, 440))
+      .child(sprite("ccbSpriteLose_", kDesignWidth / 2, 440))
+      .child(documentMember("CCNode", "ccbNodeGetMaterial_").position(0, 400))
+      .child(documentMember("CCNode", "ccbNodeLineTop_").position(0, 390))
+      .child(documentMember("CCBPartsScrollTemplateView", "ccbScrollView_")
+                 .position(20, 110)
+                 .contentSize(280, 280)
+                 .propIntegerLabeled("direction", 1))
+      .child(documentMember("CCNode", "ccbNodeLineBottom_").position(0, 100))
+      .child(buttons)
+      .child(documentMember("CCNode", "ccbNodeCardBelovedUp_").position(0, 120));
+  LayoutBuilder builder;
+  for (const char* name : { "in", "loop", "bonus", "in_effects", "out", "bonus_out", "none" }) {
+    builder.sequence(name, std::string(name) == "bonus" ? 3.0f : 0.3f);
+  }
+  constexpr int kBonusTimeline = 2;
+  for (int n = 1; n <= 5; ++n) {
+    builder.callback(kBonusTimeline, 0.5f * static_cast<float>(n), "bonus" + std::to_string(n) + "End:");
+  }
+  return builder.root(root);
+}
+
+LayoutBuilder pvpResultItem() {
+  LayoutNode root("CCBPartsWishPvpResultItem");
+  root.contentSize(40, 40).child(sprite("ccbSpriteThumb_", 20, 20));
+  return LayoutBuilder().root(root);
+}
+
+// The battle details popup's content and the battle log in its wish form.
+LayoutBuilder containerPvpResult() {
+  return LayoutBuilder().root(LayoutNode("CCBPartsWishContainerPvpResult").contentSize(290, 300));
+}
+
+LayoutBuilder pvpResultText() {
+  LayoutNode root("CCBPartsWishPvpResultText");
+  root.contentSize(290, 150)
+      .child(documentMember("CCNode", "ccbNodeTotalResult_"))
+      .child(label("ccbTotalWinCount_", 80, 110))
+      .child(label("ccbTotalLoseCount_", 200, 110))
+      .child(label("ccbMedalLabelBefore_", 80, 70))
+      .child(label("ccbMedalLabelAfter_", 200, 70))
+      .child(wishButton("ccbBtnGoToUserData_", "goUserDataClicked:", 145, 25));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
-  return {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts = {
     { "CCBSceneWishTop.ccbi", topScene() },
     { "CCBSceneWishEventStory.ccbi", storyScene() },
     { "CCBPartsWishEventStory.ccbi", storyPage() },
@@ -273,7 +415,28 @@ std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
     { "CCBPartsWishContainerMenu.ccbi", containerMenu() },
     { "CCBPartsWishContainerBingo.ccbi", containerBingo() },
     { "CCBPartsWishContainerMaterialGet.ccbi", containerMaterialGet() },
+    { "CCBPartsWishPvp.ccbi", pvpPanel() },
+    { "CCBPartsWishPvpFooter.ccbi", pvpFooter() },
+    { "CCBPartsWishMojiRival.ccbi", rivalBanner() },
+    { "CCBPartsWishContainerPvpSelectItem.ccbi", potionChoice() },
+    { "CCBPartsWishPvpSelectItem.ccbi", potionButton() },
+    { "CCBPartsGaugeWishPvp.ccbi", potionGauge() },
+    { "CCBPartsWishPvpResult.ccbi", pvpResult() },
+    { "CCBPartsWishPvpResultGetMaterial.ccbi", pvpResultGetMaterial() },
+    { "CCBPartsWishPvpResultItem.ccbi", pvpResultItem() },
+    { "CCBPartsWishPvpWinBG.ccbi", LayoutBuilder().root(LayoutNode("CCNode").contentSize(kDesignWidth, kDesignHeight)) },
+    { "CCBPartsWishPvpLoseBG.ccbi", LayoutBuilder().root(LayoutNode("CCNode").contentSize(kDesignWidth, kDesignHeight)) },
+    { "CCBPartsWishContainerPvpResult.ccbi", containerPvpResult() },
+    { "CCBPartsWishPvpResultText.ccbi", pvpResultText() },
   };
+  // The battle details show the PvP battle log and its tabs in files of their own, of the same shape.
+  for (auto& [name, layout] : pvpResultLayouts()) {
+    for (const char* log : { "PvpResultListContainer.ccbi", "PvpResultListContainerSkill.ccbi",
+                             "PvpResultListContainerTurn.ccbi" }) {
+      if (name == std::string("CCBParts") + log) layouts.emplace_back(std::string("CCBPartsWish") + log, layout);
+    }
+  }
+  return layouts;
 }
 
 }  // namespace devlayouts

@@ -44,7 +44,9 @@ struct WishPoints {
 // wish header "CCBPartsWishHeader" with its small sheets, task strip, roulette badge, ticker and
 // fever count-down; the full sheet "CCBPartsWishBingo", the bingo menu "CCBPartsWishBingoMenu"
 // and the popup contents "CCBPartsWishContainerMenu", "CCBPartsWishContainerBingo" and
-// "CCBPartsWishContainerMaterialGet".
+// "CCBPartsWishContainerMaterialGet"; the rival panel "CCBPartsWishPvp" with its footer, banner
+// and potion choice; the rival battle result "CCBPartsWishPvpResult" with its
+// material view, material icon, backgrounds, battle details content and total-record text.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> wishLayouts();
 
 }  // namespace devlayouts

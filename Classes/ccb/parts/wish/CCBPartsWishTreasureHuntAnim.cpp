@@ -12,7 +12,6 @@
 #include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
 #include "data/work/CommonDataWork.h"
-#include "engine/base/CCArray.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/layout/CCNodeLoaderLibrary.h"
@@ -27,18 +26,6 @@ constexpr const char* kSource = "Classes/ccb/parts/wish/CCBPartsWishTreasureHunt
 constexpr const char* kTimelines[] = { "Default Timeline", "in", "out", "open" };
 constexpr int kTimelineCount = 4;
 constexpr int kPopupTag = -1;
-
-// The first node with that tag in the tree under `root`, depth first.
-CCNode* findTagged(CCNode* root, int tag) {
-  if (!root) return nullptr;
-  if (CCNode* direct = root->getChildByTag(tag)) return direct;
-  CCArray* children = root->getChildren();
-  if (!children) return nullptr;
-  for (CCObject* child : *children) {
-    if (CCNode* found = findTagged(static_cast<CCNode*>(child), tag)) return found;
-  }
-  return nullptr;
-}
 
 void setLineText(CCNode* line, const std::string& text) {
   if (!line) return;
@@ -92,7 +79,7 @@ void CCBPartsWishTreasureHuntAnim::onEnter() {
   m_startBanner->setDelegate(this);
   m_startBanner->setTag(kBannerTag);
   // The banner is a plain animation part: its reward button is wired here.
-  if (auto* button = dynamic_cast<CCControl*>(findTagged(m_startBanner.get(), kRewardButtonTag))) {
+  if (auto* button = dynamic_cast<CCControl*>(WishPartsSupport::findTagged(m_startBanner.get(), kRewardButtonTag))) {
     button->removeTargetWithActionForControlEvents(this, cccontrol_selector(&CCBPartsWishTreasureHuntAnim::pressedReward),
                                                    CCControlEventTouchUpInside);
     button->addTargetWithActionForControlEvents(this, cccontrol_selector(&CCBPartsWishTreasureHuntAnim::pressedReward),
@@ -115,7 +102,7 @@ void CCBPartsWishTreasureHuntAnim::completedAnimationSequenceNamed(const char* /
 void CCBPartsWishTreasureHuntAnim::onCCBPartsBasicAnimCompleted(CCBPartsBasicAnim* /*anim*/, const char* /*name*/) {}
 
 void CCBPartsWishTreasureHuntAnim::setLabelInfo(int freeOpenings) {
-  CCNode* lines = findTagged(m_startBanner.get(), kLinesTag);
+  CCNode* lines = WishPartsSupport::findTagged(m_startBanner.get(), kLinesTag);
   if (!lines) return;
   CCNode* freeLine = lines->getChildByTag(kFreeLineTag);
   if (freeOpenings < 1) {

@@ -5,6 +5,7 @@
 
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/network/ResourceManager.h"
+#include "engine/base/CCArray.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCScene.h"
@@ -38,4 +39,15 @@ int WishPartsSupport::timelineIndex(const char* name, const char* const* names, 
     if (sameName(name, names[index])) return index;
   }
   return -1;
+}
+
+CCNode* WishPartsSupport::findTagged(CCNode* root, int tag) {
+  if (!root) return nullptr;
+  if (CCNode* direct = root->getChildByTag(tag)) return direct;
+  CCArray* children = root->getChildren();
+  if (!children) return nullptr;
+  for (CCObject* child : *children) {
+    if (CCNode* found = findTagged(static_cast<CCNode*>(child), tag)) return found;
+  }
+  return nullptr;
 }

@@ -18,6 +18,8 @@ class WishPartsSupport {
   // Adds the popup with the tag to the running scene; nothing without one.
   static void addToRunningScene(CCNode* popup, int tag);
   static bool sameName(const char* name, const char* expected);
+  // The first node with that tag in the tree under `root`, depth first; null when none.
+  static CCNode* findTagged(CCNode* root, int tag);
   // The index of the name among the timeline names; -1 when it is none of them.
   static int timelineIndex(const char* name, const char* const* names, int count);
 };
