@@ -7,12 +7,16 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GreetingWork.h"
 #include "Classes/Work/MiniVothDownloadWork.h"
+#include "Classes/Work/MiniVothWork.h"
+#include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/greeting/CCBPartsGreetingGetCoin.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoom.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothMove.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomCameraRules.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomViewTable.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaSerif.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorControl.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
@@ -36,6 +40,8 @@
 #include "data/user/IUserMinivothInterior.h"
 #include "data/work/CommonDataWork.h"
 #include "data/work/MiniVothDataWork.h"
+#include "data/work/MiniVothRecords.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
 #include "engine/input/CCTouch.h"
 #include "engine/input/CCTouchDispatcher.h"
@@ -114,8 +120,8 @@ void CCBSceneVothRoom::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
   library->registerCCNodeLoader("CCBPartsVothRoomEtc", CCBPartsVothRoomEtcBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsVothRoomMoji", CCBPartsVothRoomMojiBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsScrollTemplateView", CCBPartsScrollTemplateViewBuilderLoader::loader());
-  // Issue 99 registers the like button's loader (CCBPartsVothLikeButton); until then the
-  // member is a plain node.
+  // The like button's own loader (CCBPartsVothLikeButton) comes with the footers' work; until
+  // then the member is a plain node.
 }
 
 bool CCBSceneVothRoom::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -166,8 +172,7 @@ void CCBSceneVothRoom::onEnter() {
   playCameraAction(1);
   if (!isVisit()) {
     m_tutorialWork->setDelegate(this);
-    const Steps::Step step = Steps::onEntry(tutorialProgress());
-    runTutorialStep(tutorialProgress(), step.extra, step.viewType, step.set, step.sendProgress);
+    runTutorialStep(Steps::onEntry(tutorialProgress()));
     if (!isTutorialComplete()) setLikeButtonVisible(false);
   }
   checkResourceDLSuccess();
@@ -290,7 +295,7 @@ void CCBSceneVothRoom::playBgmOfView(int viewType) {
 void CCBSceneVothRoom::setLikeButtonState(int state, int count) {
   m_likeState = state;
   m_likeCount = count;
-  // Issue 99 wires the like button in: setLikeButtonState(state, count) on CCBPartsVothLikeButton.
+  // The like button shows them once it is wired in: setLikeButtonState(state, count).
 }
 
 void CCBSceneVothRoom::setLikeButtonVisible(bool visible) {
@@ -364,8 +369,8 @@ void CCBSceneVothRoom::pressedFooterBackButton() {
       setViewType(record.trialFlg || record.trialSettingFlg ? Views::kViewInteriorMenu : Views::kViewTop);
       return;
     }
-    // Item setting (issue 102), skill board (issue 102), item menu (issue 101) and interior menu
-    // (issue 99) go back through their panels, which are not built: back to the top meanwhile.
+    // The item setting, skill board, item menu and interior menu go back through their panels,
+    // which are not built: back to the communication view or the top meanwhile.
     case Views::kViewItemSetting:
     case Views::kViewSkillBoard: setViewType(Views::kViewCommunication); return;
     case Views::kViewItemMenu:
@@ -485,7 +490,7 @@ void CCBSceneVothRoom::interiorStatusChangeCallback(CCBPartsInteriorBase::eInter
 
 void CCBSceneVothRoom::endMojiAnimation(int type) {
   if (type == CCBPartsVothRoomMoji::kAnimeTypeFriendLv && m_roomMoji) m_roomMoji->playAnimation(2);
-  // Types 1 and 2 in view 1 tell the communication panel (issue 98).
+  // Types 1 and 2 in view 1 tell the communication panel once it is built.
 }
 
 void CCBSceneVothRoom::showVothDetail() { setViewType(Views::kViewCommunication); }
@@ -732,9 +737,7 @@ void CCBSceneVothRoom::stepMoveToCentre(float /*dt*/) {
 void CCBSceneVothRoom::endCameraAction(int action) {
   m_busy = false;
   m_cameraStatus = 0;
-  const int progress = tutorialProgress();
-  const Steps::Step step = Steps::onCameraEnd(action, progress);
-  runTutorialStep(progress, step.extra, step.viewType, step.set, step.sendProgress);
+  runTutorialStep(Steps::onCameraEnd(action, tutorialProgress()));
 }
 
 void CCBSceneVothRoom::moveToNextCharacter(bool forward) {
@@ -811,10 +814,11 @@ void CCBSceneVothRoom::poseTutorialCharacter() {
   room->vothMoveIdle(Steps::kTutorialCharacter, true, false);
 }
 
-void CCBSceneVothRoom::runTutorialStep(int progress, int kind, int viewType, int set, int sendProgress) {
-  (void)progress;
+void CCBSceneVothRoom::runTutorialStep(const Steps::Step& step) {
   using Step = Steps::Step;
-  switch (kind) {
+  const int set = step.set;
+  const int sendProgress = step.sendProgress;
+  switch (step.extra) {
     case Step::kPoseCharacter: poseTutorialCharacter(); break;
     case Step::kFocusCharacter:
       m_focusPoint = Camera::tutorialFocusPoint();
@@ -835,29 +839,106 @@ void CCBSceneVothRoom::runTutorialStep(int progress, int kind, int viewType, int
                                                                   m_tutorialWork->getTutorialCommunicationId(),
                                                                   sendProgress);
       return;
-    case Step::kFirstAbsent:
+    case Step::kFirstAbsent: showFirstAbsent(); return;
     case Step::kStoreProgressIfItem:
+      if (!deckOneHoldsAnItem()) return;
+      Work::VothTutorialWork::setTutorialProgressType(sendProgress);
+      m_tutorialWork->ApiRequestMinivothTutorialUpdate(sendProgress);
+      return;
     case Step::kOpenItemSelection:
-    case Step::kApplyCommunication:
-    case Step::kVoice:
-    case Step::kTutorialGimmick:
+      // The item setting panel opens its selection once it is built; the page set shows now.
+      CCLog("CCBSceneVothRoom: the item setting's selection is not built");
+      break;
+    case Step::kApplyCommunication: applyTutorialCommunication(); break;
+    case Step::kVoice: playSelectedVoice(); return;
+    case Step::kTutorialGimmick: startTutorialGimmick(); break;
     default: break;
   }
-  if (viewType >= 0) setViewType(viewType);
-  if (set > 0 && kind != Step::kFirstAbsent && kind != Step::kOpenItemSelection) showSimpleTutorial(set);
-  if (sendProgress > 0 && kind != Step::kStoreProgressIfItem) m_tutorialWork->ApiRequestMinivothTutorialUpdate(sendProgress);
+  if (step.viewType >= 0) setViewType(step.viewType);
+  if (set > 0) showSimpleTutorial(set);
+  if (sendProgress > 0) m_tutorialWork->ApiRequestMinivothTutorialUpdate(sendProgress);
+}
+
+bool CCBSceneVothRoom::deckOneHoldsAnItem() const {
+  Data::TVothDeckInfo deck;
+  if (!MiniVothUtil::getTVothDeckInfo(1, Work::MyUserWork::getUserId(), &deck)) return false;
+  return !deck.mainItemList.empty() || !deck.subItemList.empty();
+}
+
+void CCBSceneVothRoom::showFirstAbsent() {
+  CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+  if (defaults->getBoolForKey(kFirstAbsentKey, false)) return;
+  CCBPartsRoom* room = getRoom();
+  if (!room) return;
+  for (int slot = 1; slot <= CCBPartsRoom::kWalkerSlots; ++slot) {
+    CCBPartsVothMove* walker = room->getVothMoveFromIndex(slot);
+    if (!walker || !walker->isAbsent()) continue;
+    if (!showSimpleTutorial(kSimpleTutorialMinivothAbsent)) return;
+    defaults->setBoolForKey(kFirstAbsentKey, true);
+    defaults->flush();
+    return;
+  }
+}
+
+void CCBSceneVothRoom::playSelectedVoice() {
+  CCBPartsRoom* room = getRoom();
+  CCBPartsVothMove* walker = room ? room->getVothMoveFromIndex(m_selectedIndex) : nullptr;
+  CCBPartsVothChara* chara = walker ? walker->getVothChara() : nullptr;
+  if (!chara || chara->isVoiceActionPlaying()) return;
+  if (walker->isAbsent()) chara->playAbsentVoiceAciton();
+  else chara->playRandomVoiceAction(CCBPartsVothCharaSerif::kTypeSmall);
+}
+
+void CCBSceneVothRoom::getMinivothTutorialCommunicationExecApiCallback(Work::ApiMinivothTutorialCommunicationExec answer) {
+  Work::VothTutorialWork::setTutorialProgressType(answer.progressType);
+  if (answer.communicationResultList.size() != 1) {
+    engine::assertFailed(engine::formatLine("%s", "getMinivothTutorialCommunicationExecApiCallback"));
+    return;
+  }
+  m_tutorialCommunication = answer.communicationResultList.front();
+  m_tutorialCommunicationPending = true;
+  CCBPartsRoom* room = getRoom();
+  CCBPartsVothMove* walker = room ? room->getVothMoveFromIndex(Steps::kTutorialCharacter) : nullptr;
+  if (CCBPartsVothChara* chara = walker ? walker->getVothChara() : nullptr) {
+    const int voiceId = MiniVothUtil::getCommunicationVothVoiceId(false, m_tutorialCommunication.minivothCommunicationId,
+                                                                  m_tutorialCommunication.minivothCharacterId, false);
+    if (voiceId > 0) chara->playVothVoiceAction(voiceId, CCBPartsVothCharaSerif::kTypeSmall);
+  }
+  setViewType(Views::kViewCommunication);
+  // The communication panel shows the running communication once it is built.
+  showSimpleTutorial(kSimpleTutorialMinivothCommuIngApiEnd);
+}
+
+void CCBSceneVothRoom::applyTutorialCommunication() {
+  if (!m_tutorialCommunicationPending) return;
+  m_tutorialCommunicationPending = false;
+  Data::MiniVothDataWork().setIUserMinivothCharacter(m_tutorialCommunication.iuserMinivothCharacter);
+  Work::MiniVothWork::updateMiniVothMoney(m_tutorialCommunication.afterBoardPoint);
+  if (m_header) m_header->setRoomInfo();
+  if (m_roomMoji) m_roomMoji->playAnimation(CCBPartsVothRoomMoji::kAnimeTypeCommunicationComp);
+}
+
+void CCBSceneVothRoom::startTutorialGimmick() {
+  if (m_tutorialNode) m_tutorialNode->removeAllChildren();
+  zoomAround(Camera::kZoomTutorial, CCPoint(getContentSize().width / 2, getContentSize().height / 2));
+  if (CCBPartsRoom* room = getRoom()) room->vothMoveIdleAll(Steps::kTutorialCharacter, false);
+  scheduleOnce(schedule_selector(&CCBSceneVothRoom::playTutorialGimmick), kTutorialGimmickDelay);
+}
+
+void CCBSceneVothRoom::playTutorialGimmick(float /*dt*/) {
+  CCBPartsRoom* room = getRoom();
+  CCBPartsVothMove* walker = room ? room->getVothMoveFromIndex(Steps::kTutorialCharacter) : nullptr;
+  if (!walker) return;
+  walker->playMassGimmickAnimation(m_tutorialWork->getTutorialGimmickId(), 1, 4, 0, false);
 }
 
 void CCBSceneVothRoom::closeSimpleTutorial() {
   if (m_tutorialNode) m_tutorialNode->removeAllChildren();
-  const int progress = tutorialProgress();
-  const Steps::Step step = Steps::onClose(progress, m_viewType);
-  runTutorialStep(progress, step.extra, step.viewType, step.set, step.sendProgress);
+  runTutorialStep(Steps::onClose(tutorialProgress(), m_viewType));
 }
 
 void CCBSceneVothRoom::getMinivothTutorialUpdateApiCallback(Work::ApiMinivothTutorialUpdate answer) {
   const int progress = answer.progressType;
   Work::VothTutorialWork::setTutorialProgressType(progress);
-  const Steps::Step step = Steps::onProgressAnswer(progress);
-  runTutorialStep(progress, step.extra, step.viewType, step.set, step.sendProgress);
+  runTutorialStep(Steps::onProgressAnswer(progress));
 }

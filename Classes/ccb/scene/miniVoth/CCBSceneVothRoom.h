@@ -7,6 +7,7 @@
 
 #include "Classes/Work/GreetingWorkDelegate.h"
 #include "Classes/Work/MiniVothDownloadWorkDelegate.h"
+#include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/VothTutorialWorkDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoomDelegate.h"
@@ -16,6 +17,7 @@
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreetingDelegate.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsSimpleTutorialDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooterDelegate.h"
+#include "Classes/ccb/scene/miniVoth/VothRoomTutorialSteps.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCLayerLoader.h"
@@ -65,6 +67,7 @@ class CCBSceneVothRoom : public CCLayer,
   static constexpr const char* kTapSe = "se_minivoth_chara_tap.mp3";
   static constexpr const char* kLikeSe = "se_minivoth_like.mp3";
   static constexpr const char* kLikePopupHideKey = "LikePopupHideFlg";
+  static constexpr const char* kFirstAbsentKey = "minivotheFirstAbsentShown";
   static constexpr const char* kDownloadErrorKey = "MINIVOTH_DL_ERROR_TEXT";
   static constexpr const char* kDownloadErrorText = "対応するデータを\nダウンロードできませんでした。";
 
@@ -161,6 +164,8 @@ class CCBSceneVothRoom : public CCLayer,
   // ---- tutorial ----
   void closeSimpleTutorial() override;
   void getMinivothTutorialUpdateApiCallback(Work::ApiMinivothTutorialUpdate answer) override;
+  void getMinivothTutorialCommunicationExecApiCallback(Work::ApiMinivothTutorialCommunicationExec answer) override;
+  bool isTutorialCommunicationPending() const { return m_tutorialCommunicationPending; }
   // Shows a simple-tutorial set in the tutorial node; false when the set has no pages.
   bool showSimpleTutorial(int set, bool force = true);
 
@@ -173,7 +178,13 @@ class CCBSceneVothRoom : public CCLayer,
   void setFooterButtonsEnabled(bool enabled);
   void changeScene(int sceneId);
   void poseTutorialCharacter();
-  void runTutorialStep(int progress, int kind, int viewType, int set, int sendProgress);
+  void runTutorialStep(const VothRoomTutorialSteps::Step& step);
+  bool deckOneHoldsAnItem() const;
+  void showFirstAbsent();
+  void playSelectedVoice();
+  void applyTutorialCommunication();
+  void startTutorialGimmick();
+  void playTutorialGimmick(float dt);
   void zoomAround(float zoom, const CCPoint& point);
   void rememberOffset();
   void stepFirstZoom(float dt);
@@ -214,6 +225,9 @@ class CCBSceneVothRoom : public CCLayer,
   int m_firstViewType { 0 };
   std::string m_areaName;
   bool m_listening { false };
+  // The tutorial communication's result, applied once at the progress answer 61.
+  Work::CommunicationResult m_tutorialCommunication;
+  bool m_tutorialCommunicationPending { false };
 
   std::unique_ptr<Work::VothTutorialWork> m_tutorialWork;
   std::unique_ptr<Work::GreetingWork> m_greetingWork;

@@ -23,45 +23,44 @@ CCNode* notBuilt(const char* part) {
 
 // One maker per panel; `scene` is the holder's parent.
 
-// Issue 99 wires the room footer in (refreshed with updateDisp when made).
+// The room footer comes with the footers' work (refreshed with updateDisp when made).
 CCNode* makeRoomFooter(CCNode* /*scene*/) { return notBuilt("CCBPartsVothRoomFooter"); }
-// Issue 98 wires the communication panel in.
+// The communication panel comes with the communication panels' work.
 CCNode* makeCommunication(CCNode* /*scene*/) { return notBuilt("CCBPartsVothCommunication"); }
 CCNode* makeSelectCommunication(CCNode* scene) {
   CCBPartsVothSelectCommunication* panel = CCBPartsVothSelectCommunication::createFromCCB();
   if (panel) panel->setDelegate(dynamic_cast<CCBPartsVothSelectCommunicationDelegate*>(scene));
   return panel;
 }
-// Issue 98 wires the deck panel in.
+// The deck panel comes with the deck's work.
 CCNode* makeDeck(CCNode* /*scene*/) { return notBuilt("CCBPartsVothDeck"); }
-// Issue 98 wires the character list in.
+// The character list comes with the deck's work.
 CCNode* makeCharaList(CCNode* /*scene*/) { return notBuilt("CCBPartsVothCharaList"); }
-// Issue 102 wires the item setting in.
+// The item setting comes with the skill board's work.
 CCNode* makeItemSetting(CCNode* /*scene*/) { return notBuilt("CCBPartsVothItemSetting"); }
-// Issue 101 wires the shop list in.
+// The shop list comes with the shop's work.
 CCNode* makeShopItemList(CCNode* /*scene*/) { return notBuilt("CCBPartsVothShopItemList"); }
-// Issue 102 wires the skill board in.
+// The skill board comes with its own work.
 CCNode* makeSkillBoard(CCNode* /*scene*/) { return notBuilt("CCBPartsVothSkillBoard"); }
-// Issue 101 wires the item menu in.
+// The item menu comes with the shop's work.
 CCNode* makeItemMenu(CCNode* /*scene*/) { return notBuilt("CCBPartsVothItemMenu"); }
-// Issue 99 wires the interior menu in.
+// The interior menu comes with the footers' work.
 CCNode* makeInteriorMenu(CCNode* /*scene*/) { return notBuilt("CCBPartsVothInteriorMenu"); }
 CCNode* makeInteriorControl(CCNode* scene) {
   CCBPartsVothInteriorControl* panel = CCBPartsVothInteriorControl::createFromCCB();
   if (panel) panel->setDelegate(dynamic_cast<CCBPartsVothInteriorControlDelegate*>(scene));
   return panel;
 }
-// Issue 99 wires the visit footer in.
+// The visit footer comes with the footers' work.
 CCNode* makeOtherRoomFooter(CCNode* /*scene*/) { return notBuilt("CCBPartsVothOtherRoomFooter"); }
 CCNode* makeOtherUserInfo(CCNode* /*scene*/) { return CCBPartsVothOtherUserInfo::createFromCCB(); }
 CCNode* makeMessage(CCNode* /*scene*/) { return CCBPartsVothMessage::createFromCCB(); }
 CCNode* makeGreeting(CCNode* /*scene*/) { return CCBPartsVothGreeting::createFromCCB(); }
 
-// The out animation of a panel, by its tag. The panels that are not built have no child yet:
-// issue 99 adds playAnime(0) of the footers and playOutAnime of the interior menu, issue 98
-// playAnime(0) of the communication panel and playOutAnime of the deck and character list,
-// issue 102 playAnimation(2) of the item setting and playOutAnime of the skill board, issue 101
-// playOutAnime of the shop list and the item menu.
+// The out animation of a panel, by its tag. The panels that are not built have no child yet;
+// each adds its out here when it comes: playAnime(0) of the footers and of the communication
+// panel, playOutAnime of the interior menu, deck, character list, skill board, shop list and item
+// menu, playAnimation(2) of the item setting.
 void playOut(CCNode* child) {
   switch (child->getTag()) {
     case Views::kPanelSelectCommunication:
