@@ -146,7 +146,7 @@ CCBPartsRoom* CCBSceneVothRoom::getRoom() const {
 void CCBSceneVothRoom::onEnter() {
   CCLayer::onEnter();
   if (!m_listening) {
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
     m_listening = true;
   }
   m_greetingWork->setDelegate(this);
@@ -767,7 +767,9 @@ bool CCBSceneVothRoom::ccTouchBegan(CCTouch* touch, CCEvent* /*event*/) {
   }
   if (m_cameraStatus < 2 && touch) m_focusPoint = touch->getLocation();
   m_pinchEnded = false;
-  return false;
+  // Claimed to hear the finger's end (the pinch settling), but not swallowed: the scroll view,
+  // the characters and the interiors get the same touch.
+  return true;
 }
 
 void CCBSceneVothRoom::ccTouchEnded(CCTouch* /*touch*/, CCEvent* /*event*/) {
