@@ -359,44 +359,45 @@ TEST_F(VothRoomSceneTest, FooterActionsWaitForTheTutorialAndTheBusyFlag) {
   EXPECT_EQ(std::vector<int> { 5000 }, m_changes) << "the second action waits for the first";
 }
 
-TEST_F(VothRoomSceneTest, LikesInAVisit) {
+struct LikeCase {
+  const char* reply;
+  bool hidePopup;
+  bool coin;
+  size_t popups;
+};
+
+// One visit per case: the like answer starts the data check of the stand-in's answer.
+class VothRoomLikeTest : public VothRoomSceneTest, public ::testing::WithParamInterface<LikeCase> {};
+
+TEST_P(VothRoomLikeTest, ALikeInAVisitIsSentOnceAndShowsItsReward) {
+  const LikeCase& c = GetParam();
   const std::string path = pathOf(Work::GreetingWork::kApiLikeSend);
-  struct Case {
-    const char* reply;
-    bool hidePopup;
-    bool coin;
-    size_t popups;
-  };
-  const Case cases[] = {
-    { "\"rewardGetFlg\":false,\"getCount\":0", false, false, 0 },
-    { "\"rewardGetFlg\":true,\"getCount\":10", true, true, 0 },
-    { "\"rewardGetFlg\":true,\"getCount\":10", false, true, 1 },
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.reply);
-    m_server.clearLog();
-    m_server.setReply(path, LoopbackReply::json(okReply(c.reply)));
-    CCUserDefault::sharedUserDefault()->setBoolForKey(Scene::kLikePopupHideKey, c.hidePopup);
-    handOverVisit(false);
-    Scene* scene = open();
-    ASSERT_NE(nullptr, scene);
-    scene->pressedVothLikeButton();
-    scene->pressedVothLikeButton();
-    pump();
-    EXPECT_EQ(1u, m_server.sendCount(path)) << "the second press does nothing";
-    EXPECT_EQ(kVisited, numberOf(bodyOf(path), "targetUserId"));
-    EXPECT_EQ(2, scene->getLikeState());
-    EXPECT_EQ(6, scene->getLikeCount());
-    bool coin = false;
-    CCArray* children = scene->getLikeButton()->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      coin = coin || dynamic_cast<CCBPartsGreetingGetCoin*>(children->objectAtIndex(i)) != nullptr;
-    }
-    EXPECT_EQ(c.coin, coin);
-    EXPECT_EQ(c.popups, popups().size());
-    CCDirector::sharedDirector()->getRunningScene()->removeAllChildren();
+  m_server.setReply(path, LoopbackReply::json(okReply(c.reply)));
+  CCUserDefault::sharedUserDefault()->setBoolForKey(Scene::kLikePopupHideKey, c.hidePopup);
+  handOverVisit(false);
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  ASSERT_EQ(1, scene->getLikeState());
+  scene->pressedVothLikeButton();
+  scene->pressedVothLikeButton();
+  pump();
+  EXPECT_EQ(1u, m_server.sendCount(path)) << "the second press does nothing";
+  EXPECT_EQ(kVisited, numberOf(bodyOf(path), "targetUserId"));
+  EXPECT_EQ(2, scene->getLikeState());
+  EXPECT_EQ(6, scene->getLikeCount());
+  bool coin = false;
+  CCArray* children = scene->getLikeButton()->getChildren();
+  for (unsigned i = 0; children && i < children->count(); ++i) {
+    coin = coin || dynamic_cast<CCBPartsGreetingGetCoin*>(children->objectAtIndex(i)) != nullptr;
   }
+  EXPECT_EQ(c.coin, coin);
+  EXPECT_EQ(c.popups, popups().size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rewards, VothRoomLikeTest,
+                         ::testing::Values(LikeCase { "\"rewardGetFlg\":false,\"getCount\":0", false, false, 0 },
+                                           LikeCase { "\"rewardGetFlg\":true,\"getCount\":10", true, true, 0 },
+                                           LikeCase { "\"rewardGetFlg\":true,\"getCount\":10", false, true, 1 }));
 
 TEST_F(VothRoomSceneTest, AnInteriorWithMissingFilesIsDownloadedOnceEvenWhenTheDownloadFails) {
   const std::string path = pathOf(Work::MiniVothDownloadWork::kApiInterior);
@@ -432,7 +433,7 @@ TEST_F(VothRoomSceneTest, APinchSettlesBackToTheRestZoom) {
   };
   const Case cases[] = {
     { 2.9f, { 2.6f, 2.3f, 2.0f, 2.0f } },
-    { 0.5f, { 0.6f, 0.7f, 0.745f, 0.745f } },
+    { 0.6f, { 0.7f, 0.745f, 0.745f } },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);

@@ -80,8 +80,7 @@ int tutorialProgress() { return Work::VothTutorialWork::getTutorialProgressType(
 }  // namespace
 
 CCBSceneVothRoom::CCBSceneVothRoom()
-    : m_currentBgm(Views::kTopBgm),
-      m_tutorialWork(std::make_unique<Work::VothTutorialWork>()),
+    : m_tutorialWork(std::make_unique<Work::VothTutorialWork>()),
       m_greetingWork(std::make_unique<Work::GreetingWork>()),
       m_downloadWork(std::make_unique<Work::MiniVothDownloadWork>()) {}
 
@@ -158,6 +157,8 @@ void CCBSceneVothRoom::onEnter() {
       const CCSize view = m_scrollView->getViewSize();
       m_scrollView->setViewSize(CCSize(view.width, view.height + kTallScrollGrowth));
     }
+    // A pinch may go down to the initial zoom; it settles back to the first view's zoom.
+    m_scrollView->setMinScale(Camera::kZoomInitial);
     m_scrollView->setMaxScale(Camera::kZoomMax);
     m_scrollView->setZoomScale(Camera::kZoomInitial);
   }
