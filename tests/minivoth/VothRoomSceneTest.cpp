@@ -230,6 +230,25 @@ class VothRoomSceneTest : public apitest::ApiTest {
     return found;
   }
 
+  // The own room with the shelf chosen to be placed; the add runs its download to the end.
+  Scene* openAndAddShelf() {
+    Scene* scene = open();
+    if (!scene) return nullptr;
+    finishFirstZoom();
+    Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+    Data::MinivothGameData record;
+    data->getMinivothGameData(&record);
+    record.placeInteriorId = kShelf;
+    record.placeUserInteriorId = "u-4";
+    data->setMinivothGameData(&record);
+    scene->selectAddInterior();
+    EXPECT_TRUE(scene->isAddInteriorPending());
+    pump(3);
+    testsupport::advanceSeconds(0.5f);
+    pump(2);
+    return scene;
+  }
+
   std::vector<int> m_changes;
 };
 
@@ -402,25 +421,27 @@ INSTANTIATE_TEST_SUITE_P(Rewards, VothRoomLikeTest,
 TEST_F(VothRoomSceneTest, AnInteriorWithMissingFilesIsDownloadedOnceEvenWhenTheDownloadFails) {
   const std::string path = pathOf(Work::MiniVothDownloadWork::kApiInterior);
   m_server.setReply(path, LoopbackReply::json(codeReply(23605)));
-  Scene* scene = open();
+  Scene* scene = openAndAddShelf();
   ASSERT_NE(nullptr, scene);
-  finishFirstZoom();
-  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
-  Data::MinivothGameData record;
-  data->getMinivothGameData(&record);
-  record.placeInteriorId = kShelf;
-  record.placeUserInteriorId = "u-4";
-  data->setMinivothGameData(&record);
-
-  scene->selectAddInterior();
-  EXPECT_TRUE(scene->isAddInteriorPending());
-  pump(3);
-  testsupport::advanceSeconds(0.5f);
-  pump(2);
   EXPECT_EQ(1u, m_server.sendCount(path)) << "nothing is fetched again";
   EXPECT_EQ(1u, popups().size()) << "one error popup";
   EXPECT_FALSE(scene->isAddInteriorPending());
   EXPECT_EQ(Views::kViewTop, scene->getViewType()) << "the interior is not placed, the room stays";
+}
+
+TEST_F(VothRoomSceneTest, AnInteriorWithMissingFilesIsPlacedOnceTheyAreDownloaded) {
+  const std::string path = pathOf(Work::MiniVothDownloadWork::kApiInterior);
+  m_server.setReply("/files/shelf.png", LoopbackReply::file("bytes of the shelf"));
+  m_server.setReply(path, LoopbackReply::json(okReply(
+      "\"interiorResourceList\":[{\"minivothInteriorId\":4,\"version\":1,\"resourceList\":[{\"signedUrl\":\"" +
+      m_server.url("/files/shelf.png") + "\",\"extensionType\":\"1\"}]}]")));
+  Scene* scene = openAndAddShelf();
+  ASSERT_NE(nullptr, scene);
+  EXPECT_EQ(1u, m_server.sendCount(path));
+  EXPECT_EQ(1u, m_server.sendCount("/files/shelf.png"));
+  EXPECT_TRUE(popups().empty());
+  EXPECT_FALSE(scene->isAddInteriorPending());
+  EXPECT_EQ(Views::kViewInteriorPlacing, scene->getViewType()) << "placed without a further tap";
 }
 
 TEST_F(VothRoomSceneTest, APinchSettlesBackToTheRestZoom) {
