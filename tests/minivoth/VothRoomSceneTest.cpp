@@ -10,6 +10,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/GreetingWork.h"
 #include "Classes/Work/MiniVothDownloadWork.h"
+#include "Classes/Work/MiniVothWork.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/greeting/CCBPartsGreetingGetCoin.h"
@@ -36,6 +37,7 @@
 #include "data/master/shop/MShopDisplay.h"
 #include "data/master/shop/MShopItem.h"
 #include "data/user/IUserMiniVothData.h"
+#include "data/work/MiniVothDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
@@ -539,6 +541,13 @@ TEST_F(VothRoomSceneTest, ThePendingCommunicationIsAppliedAtTheAnswer61) {
   IUserMinivothMoney money {};
   ASSERT_TRUE(MiniVothUtil::getMinivothMoney(&money));
   EXPECT_EQ(340, money.boardPoint);
+  IUserMinivothCharacter row {};
+  ASSERT_TRUE(Data::MiniVothDataWork().getIUserMinivothCharacter(Work::MyUserWork::getUserId(), 1, &row));
+  EXPECT_EQ(25, row.exp) << "the result's row is written";
+  Work::MiniVothWork::updateMiniVothMoney(500);
+  scene->getTutorialWork().ApiRequestMinivothTutorialUpdate(61);
+  pump();
+  EXPECT_EQ(500, MiniVothUtil::getMinivothMoney(&money) ? money.boardPoint : -1) << "applied once";
 }
 
 }  // namespace
