@@ -14,6 +14,7 @@
 #include "Classes/ccb/scene/community/CommunityFeature.h"
 #include "Classes/ccb/scene/talk/TalkFeature.h"
 #include "Classes/ccb/scene/greeting/GreetingFeature.h"
+#include "Classes/ccb/scene/miniVoth/MiniVothFeature.h"
 #include "Classes/ccb/scene/album/AlbumFeature.h"
 #include "Classes/ccb/scene/noveltutorial/NovelTutorialFeature.h"
 #include "Classes/ccb/parts/downloading/DownloadingPartsFeature.h"
@@ -109,6 +110,7 @@ constexpr Registration kRegistrations[] = {
   &DiceFeature::registerFeature,
   &ProduceEventFeature::registerFeature,
   &CasinoFeature::registerFeature,
+  &MiniVothFeature::registerFeature,
 };
 
 [[maybe_unused]] const bool kRegisteredAtLoad = [] {

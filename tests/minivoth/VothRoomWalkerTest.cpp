@@ -13,6 +13,11 @@
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInterior.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/Util.h"
+#include "Classes/ccb/scene/miniVoth/CCBSceneVothRoom.h"
+#include "engine/layout/CCBFormat.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/scene/CCScene.h"
 #include "data/master/minivoth/MMinivothAbsent.h"
 #include "engine/platform/CCUserDefault.h"
 #include "engine/layout/CCBAnimationManager.h"
@@ -538,6 +543,64 @@ TEST_F(VothRoomWalkerTest, AVisitedRoomsDecksWalkAndTheirAbsentCharacterStaysOnI
   room->vothMoveStart(4);
   testsupport::advanceSeconds(0.9f);
   EXPECT_EQ(mass, room->getVothMoveMapNumber(4)) << "an absent character never walks";
+}
+
+// The room scene around the fixture room (its scroll view's container) with its tutorial node,
+// and the tutorial overlay with the room's entry and absence page sets.
+CCBSceneVothRoom* openRoomScene(const testsupport::TempDir& bundle) {
+  LayoutNode view("CCBPartsScrollTemplateView");
+  view.member("ccbScrollView_", kCCBTargetTypeDocumentRoot).contentSize(320, 480).propCCBFile("container", "CCBPartsRoom");
+  LayoutNode tutorialNode("CCNode");
+  tutorialNode.member("ccbNodeTutorial_", kCCBTargetTypeDocumentRoot);
+  LayoutNode screen(CCBSceneVothRoom::kLayout);
+  LayoutBuilder().root(screen.contentSize(320, 480).child(view).child(tutorialNode)).writeTo(bundle, "CCBSceneVothRoom.ccbi");
+  LayoutBuilder overlay;
+  for (const char* timeline : { "show", "hide", "TextFadeOut", "TextFadeIn" }) overlay.sequence(timeline, 0.1f);
+  overlay.root(LayoutNode("CCBPartsSimpleTutorial")).writeTo(bundle, "CCBPartsSimpleTutorial.ccbi");
+  const std::string page = "<array><dict><key>message</key><string>p</string></dict></array>";
+  bundle.write("simpleTutorial.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                       "<key>minivoth_enter</key>" + page + "<key>minivoth_absent</key>" + page +
+                                       "</dict></plist>\n");
+  auto* scene = dynamic_cast<CCBSceneVothRoom*>(Util::loadCustomParts(CCBSceneVothRoom::kLayout,
+                                                                      CCBSceneVothRoomBuilderLoader::loader()));
+  if (!scene) return nullptr;
+  CCDirector::sharedDirector()->getRunningScene()->addChild(scene);
+  testsupport::advanceFrames(1);
+  return scene;
+}
+
+TEST_F(VothRoomWalkerTest, TheRoomTutorialStandsCharacterOneOnItsCell) {
+  CCUserDefault::sharedUserDefault()->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 31);
+  deck(1, kChara);
+  deck(2, kChara);
+  openRoom()->removeFromParent();  // the scene's record of the room
+  CCBSceneVothRoom* scene = openRoomScene(m_files->bundle());
+  ASSERT_NE(nullptr, scene);
+  CCBPartsRoom* room = scene->getRoom();
+  ASSERT_NE(nullptr, room);
+  EXPECT_EQ(150, room->getVothMoveMapNumber(1));
+  EXPECT_EQ(1, scene->getSelectedCharacterIndex());
+  EXPECT_EQ(1u, scene->getTutorialNode()->getChildrenCount()) << "set 12";
+  scene->removeFromParent();
+}
+
+TEST_F(VothRoomWalkerTest, TheFirstAbsentCharacterShowsItsPagesOnce) {
+  CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+  defaults->setIntegerForKey(Work::VothTutorialWork::kProgressKey, 1000);
+  defaults->setBoolForKey(CCBSceneVothRoom::kFirstAbsentKey, false);
+  deck(1, kChara);
+  deck(2, kAbsentChara);
+  openRoom()->removeFromParent();
+  for (size_t shown : { 1u, 0u }) {
+    SCOPED_TRACE(shown);
+    CCBSceneVothRoom* scene = openRoomScene(m_files->bundle());
+    ASSERT_NE(nullptr, scene);
+    EXPECT_EQ(shown, scene->getTutorialNode()->getChildrenCount());
+    EXPECT_TRUE(defaults->getBoolForKey(CCBSceneVothRoom::kFirstAbsentKey, false));
+    scene->removeFromParent();
+    testsupport::advanceFrames(1);
+  }
+  defaults->setBoolForKey(CCBSceneVothRoom::kFirstAbsentKey, false);
 }
 
 }  // namespace

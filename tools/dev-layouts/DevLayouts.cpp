@@ -9,6 +9,7 @@
 #include "tools/dev-layouts/WishQuestDevLayouts.h"
 #include "tools/dev-layouts/GvgBattleDevLayouts.h"
 #include "tools/dev-layouts/CasinoDevLayouts.h"
+#include "tools/dev-layouts/MiniVothDevLayouts.h"
 #include "tools/dev-layouts/DiceDevLayouts.h"
 #include "tools/dev-layouts/GvgDevLayouts.h"
 #include "tools/dev-layouts/GvgEventDevLayouts.h"
@@ -435,6 +436,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : diceLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : schoolMapPlaceLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : casinoLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : miniVothLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpResultLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpBattleLayouts()) layouts.push_back(std::move(layout));

@@ -28,6 +28,8 @@
 #include "data/master/casino/MCasinoTable.h"
 #include "data/master/casino/MPoker.h"
 #include "data/master/casino/MPokerHandCorrect.h"
+#include "data/master/minivoth/MMiniVothData.h"
+#include "data/user/IUserMiniVothData.h"
 #include "data/master/casino/MPokerHandOdds.h"
 #include "data/master/election/MElectionDailyRankingPrefigure.h"
 #include "data/master/election/MElectionEvent.h"
@@ -217,7 +219,19 @@ bool writeMasterDB(const std::string& folder) {
                        // tables its holder reads with them, and the player's table rows.
                        && createTables<MCasino, MCasinoGame, MCasinoTable, MCasinoSerif, MCasinoFever,
                                        MCasinoFeverTable, MCasinoDoubleup, MCasinoDoubleupRate, MPoker, MPokerHandOdds,
-                                       MPokerHandCorrect, IUserCasinoTable>();
+                                       MPokerHandCorrect, IUserCasinoTable>()
+                       // the mini room: the interiors, characters, items, gimmicks, communications
+                       // and absences the room reads, and the player's room rows.
+                       && createTables<MMinivothInterior, MMinivothInteriorGimmick, MMinivothCharacter,
+                                       MMinivothCharacterVoice, MMinivothCharacterLevel, MMinivothItem,
+                                       MMinivothItemGimmick, MMinivothGimmick, MMinivothGimmickCategory,
+                                       MMinivothCharacterGimmick, MMinivothCharacterItemGimmick,
+                                       MMinivothCharacterInteriorGimmick, MMinivothCostumeGimmick,
+                                       MMinivothCharacterCommonGimmick, MMinivothCommonGimmick, MMinivothCommunication,
+                                       MMinivothCharacterCommunication, MMinivothCharacterSpecialCommunication,
+                                       MMinivothAbsent, IUserMinivothCharacter, IUserMinivothDeck,
+                                       IUserMinivothDeckItem, IUserMinivothGimmick, IUserMinivothInterior,
+                                       IUserMinivothItem, IUserMinivothMoney>();
   Data::MasterDB::destroyInstance();
   return written;
 }

@@ -41,6 +41,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   DiceDevLayouts.cpp
   SchoolMapPlaceDevLayouts.cpp
   CasinoDevLayouts.cpp
+  MiniVothDevLayouts.cpp
   PvpDeckDevLayouts.cpp
   RaidDeckDevLayouts.cpp
 )

@@ -3,7 +3,10 @@
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/Work/MyPageWork/MyPageManager.h"
+#include "Classes/ccb/parts/mypage/CCBPartsMyData.h"
 #include "Classes/ccb/parts/mypage/CCBPartsMypageCardSlide.h"
+#include "Classes/core/Util.h"
+#include "Classes/popup/PopupPanels.h"
 #include "Classes/ccb/scene/mypage/CCBSceneBadgeSetting.h"
 #include "Classes/ccb/scene/mypage/CCBSceneChangeSetting.h"
 #include "Classes/ccb/scene/mypage/CCBSceneMyData.h"
@@ -12,6 +15,12 @@
 namespace {
 
 CCNode* makeCardSlide() { return CCBPartsMypageCardSlide::createFromCCB(); }
+
+// The profile panel other features embed (the mini room's visited-user profile); it reads the
+// game-data manager's profile user when it starts.
+CCNode* makeProfile(const PopupPanelArgs& /*args*/) {
+  return Util::loadCustomParts(CCBPartsMyData::kLayoutName, CCBPartsMyDataBuilderLoader::loader());
+}
 
 // One scene class per line.
 void registerScenes() {
@@ -26,4 +35,5 @@ void registerScenes() {
 void MypageFeature::registerFeature() {
   registerScenes();
   MyPageManager::setCardSlideMaker(&makeCardSlide);
+  PopupPanels::add(CCBPartsMyData::kLayoutName, &makeProfile);
 }

@@ -1,0 +1,100 @@
+// @file The development layouts of the mini room.
+#include "tools/dev-layouts/MiniVothDevLayouts.h"
+
+#include "engine/layout/CCBFormat.h"
+#include "tools/dev-layouts/DevLayouts.h"
+
+namespace devlayouts {
+
+using testsupport::LayoutBuilder;
+using testsupport::LayoutNode;
+
+namespace {
+
+constexpr float kRoomSize = 960;
+constexpr float kHeaderY = 440;
+
+LayoutNode member(const char* className, const std::string& name, float x = 0, float y = 0) {
+  LayoutNode node = testsupport::documentMember(className, name);
+  node.position(x, y);
+  return node;
+}
+
+LayoutNode colour(unsigned char r, unsigned char g, unsigned char b, float width, float height, float x, float y) {
+  LayoutNode layer("CCLayerColor");
+  layer.position(x, y).contentSize(width, height).propColor3("color", r, g, b).propByte("opacity", 255);
+  return layer;
+}
+
+LayoutBuilder scene() {
+  LayoutNode view("CCBPartsScrollTemplateView");
+  view.member("ccbScrollView_", kCCBTargetTypeDocumentRoot)
+      .contentSize(kDesignWidth, kDesignHeight)
+      .propCCBFile("container", "CCBPartsRoom.ccb");
+  LayoutNode root("CCBSceneVothRoom");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(70, 90, 120))
+      .child(view)
+      .child(subFile("ccbSchoolMapHeader_", "CCBPartsSchoolMapHeader.ccb", 0, kHeaderY))
+      .child(subFile("ccbSchoolMapFooter_", "CCBPartsSchoolMapFooter.ccb", 0, 0))
+      .child(member("CCBPartsVothRoomEtc", "ccbPartsRoomEtc_"))
+      .child(subFile("ccbPartsRoomMoji_", "CCBPartsVothRoomMoji.ccb", 160, 300))
+      .child(member("CCNode", "ccbNodeTutorial_"))
+      .child(member("CCNode", "ccbScrollPickerNode_"))
+      .child(member("CCNode", "ccbPartsLikeButton_", 280, 400).child(colour(230, 120, 150, 40, 40, -20, -20)));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder room() {
+  LayoutNode map = member("CCNode", "ccbNodeMap_", kRoomSize / 2 - 240, 120);
+  map.contentSize(480, 480).child(colour(200, 170, 120, 480, 480, 0, 0));
+  LayoutNode left = member("CCNode", "ccbNodeWallLeft_", 0, 600);
+  left.contentSize(480, 240).child(colour(230, 220, 200, 480, 240, 0, 0));
+  LayoutNode right = member("CCNode", "ccbNodeWallRight_", kRoomSize / 2, 600);
+  right.contentSize(480, 240).child(colour(215, 205, 185, 480, 240, 0, 0));
+  LayoutNode root("CCBPartsRoom");
+  root.contentSize(kRoomSize, kRoomSize).child(colour(120, 160, 110, kRoomSize, kRoomSize, 0, 0));
+  root.child(map).child(left).child(right);
+  for (const char* name : { "ccbNodeLandscape_", "ccbNodeInnerWall_", "ccbNodeOuterWall_", "ccbNodeFloor_", "ccbNodeTree_",
+                            "ccbNodeWeather_", "ccbNodeDecoration_" }) {
+    root.child(member("CCNode", name));
+  }
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder interiorHolder() {
+  LayoutNode skew = member("CCNode", "ccbNodeInteriorSkew_");
+  skew.child(member("CCNode", "ccbNodeInteriorParent_"));
+  LayoutNode root("CCBPartsVothInterior");
+  return LayoutBuilder().root(root.child(skew));
+}
+
+LayoutBuilder roomMoji() {
+  return LayoutBuilder().root(LayoutNode("CCBPartsVothRoomMoji"));
+}
+
+LayoutBuilder greeting() {
+  LayoutNode head = member("CCNode", "ccbNodeHeader_", 0, kHeaderY);
+  head.child(label("ccbLabelHeaderTitle_", 160, 20));
+  LayoutNode root("CCBPartsVothGreeting");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(member("CCLayerColor", "ccbLayerColorBg_").contentSize(kDesignWidth, kDesignHeight))
+      .child(head)
+      .child(member("CCNode", "ccbNodeGreeting_", 20, 60));
+  return withTimelines(root, { "in", "out" });
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, LayoutBuilder>> miniVothLayouts() {
+  return {
+    { "CCBSceneVothRoom.ccbi", scene() },
+    { "CCBPartsRoom.ccbi", room() },
+    { "CCBPartsVothInterior.ccbi", interiorHolder() },
+    { "CCBPartsVothInteriorWall.ccbi", interiorHolder() },
+    { "CCBPartsVothRoomMoji.ccbi", roomMoji() },
+    { "CCBPartsVothGreeting.ccbi", greeting() },
+  };
+}
+
+}  // namespace devlayouts
