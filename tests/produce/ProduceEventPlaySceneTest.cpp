@@ -598,4 +598,19 @@ TEST_F(ProduceEventPlaySceneTest, WithARecoveryItemTheItemPopupOffersItsUseAndAU
   EXPECT_EQ(R::kButtonAdvance, screen->getFooter()->getButtonType());
 }
 
+TEST_F(ProduceEventPlaySceneTest, AStudentOfNoKnownCharacterShowsTheErrorWhoseButtonGoesToTheTitle) {
+  Data::ProduceEventData held = record();
+  held.characterId = 0;
+  held.imageChanged = true;
+  Scene* screen = openWith(held);
+  ASSERT_NE(nullptr, screen);
+  ASSERT_TRUE(untilPopup(screen, R::kPopupDownloadError));
+  ASSERT_NE(nullptr, screen->getPopup());
+  ASSERT_NE(nullptr, screen->getPopup()->getContainerStringLabel());
+  EXPECT_STREQ("予期せぬエラーが発生しました。", screen->getPopup()->getContainerStringLabel()->getString());
+  press(screen->getPopup(), PopupMasterTypes::kPositive);
+  ASSERT_FALSE(m_askedScenes.empty());
+  EXPECT_EQ(2, m_askedScenes.back());
+}
+
 }  // namespace
