@@ -11,6 +11,7 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ItemWork.h"
 #include "Classes/Work/UserRowStore.h"
+#include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestGetCard.h"
@@ -239,6 +240,8 @@ TEST_F(ProduceEventPlaySceneTest, ATapSendsTheStepBehindTheBlindAndANormalStepCo
   testsupport::TouchSimulator touch;
   touch.down(centre);
   EXPECT_EQ(1, screen->getRequestCount());
+  ASSERT_NE(nullptr, screen->getBlind()) << "the step goes out behind the blind";
+  EXPECT_EQ(17, screen->getBlind()->getZOrder());
   EXPECT_TRUE(screen->isAdvance());
   touch.up(centre);
   EXPECT_FALSE(screen->isAdvance()) << "a release stops the run when auto play is off";
@@ -248,6 +251,8 @@ TEST_F(ProduceEventPlaySceneTest, ATapSendsTheStepBehindTheBlindAndANormalStepCo
   ASSERT_NE(nullptr, body);
   EXPECT_STREQ("40", body->valueForKey("eventId")->getCString());
   EXPECT_EQ(R::kQuestMessageWait, screen->getQuestStatus());
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_EQ(nullptr, screen->getBlind()) << "the blind leaves with the answer";
   EXPECT_EQ(50, screen->getPreviousData().questPoint);
   EXPECT_EQ(5, screen->getCurrentData().decreaseVital);
   EXPECT_STREQ("　", screen->getLine().text.c_str()) << "no line rows: the blank line";

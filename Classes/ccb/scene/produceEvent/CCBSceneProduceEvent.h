@@ -172,6 +172,7 @@ class CCBSceneProduceEvent : public CCLayer,
   CCBPartsProduceSerifWindow* getSerifWindow() const { return ccbPartsProduceSerifWindow.get(); }
   CCBPartsNovelMsgWindow* getMessageWindow() const { return ccbPartsNovelMsgWindow.get(); }
   CCBPartsProduceEventResultBox* getResultBox() const { return m_resultBox.get(); }
+  CCBPartsBasicAnim* getBlind() const { return m_blind.get(); }
   CCBPartsProduceRewardpanel* getRewardPanel() const { return m_rewardPanel.get(); }
   CCBPartsCharaNaviMotion* getNavigator() const { return m_navigator.get(); }
   // Execute and communication requests sent so far.
