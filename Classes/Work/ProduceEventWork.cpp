@@ -98,17 +98,21 @@ ProduceEventWork::Failure getFailure(int status, bool eventPublic, const std::st
   return failure;
 }
 
+// The owner hears the code: 22307 on a step, and any code of a play step that changes no scene,
+// so that the play screen takes its touches back instead of waiting behind its blind.
+ProduceEventWork::Failure ownerError() {
+  ProduceEventWork::Failure failure;
+  failure.action = ProduceEventWork::Failure::Action::kOwnerError;
+  return failure;
+}
+
 ProduceEventWork::Failure executeFailure(int status, bool eventPublic) {
   switch (status) {
     case kResultEventOver: return eventOver(eventPublic);
-    case kResultQuestPointShort: {
-      ProduceEventWork::Failure failure;
-      failure.action = ProduceEventWork::Failure::Action::kOwnerError;
-      return failure;
-    }
+    case kResultQuestPointShort: return ownerError();
     case kResultBadParameter:
     case kResultBadQuest: return toScene(ProduceEventWork::kBadParameterText, SceneConst::kSceneIdTitle);
-    default: return {};
+    default: return ownerError();
   }
 }
 
@@ -120,7 +124,7 @@ ProduceEventWork::Failure communicationFailure(int status, bool eventPublic) {
     case kResultItemShort: return toScene(ProduceEventWork::kPremiumItemShortText, SceneConst::kSceneIdTitle);
     case kResultNotCommunication:
       return toScene(ProduceEventWork::kNotCommunicationText, SceneConst::kSceneIdTitle);
-    default: return {};
+    default: return ownerError();
   }
 }
 

@@ -211,6 +211,22 @@ TEST(ProduceEventPlayRules, TalksShowTheirRewardOnTheSecondToLastText) {
   for (const auto& c : cases) EXPECT_EQ(c[1], R::rewardShowIndex(c[0])) << c[0];
 }
 
+TEST(ProduceEventPlayRules, ExpiringStocksAreSummedAndTheEarliestHeldOneComesFirst) {
+  auto stock = [](int itemId, const char* expiry, int count) {
+    IUserConsumeItemExpire row;
+    row.itemId = itemId;
+    std::strcpy(row.expireDatetime, expiry);
+    row.count = count;
+    return row;
+  };
+  const R::ExpiringItems items = R::expiringItemsOf({ stock(71, "2027-03-01T00:00:00", 2),
+                                                      stock(72, "2027-01-05T00:00:00", 0),
+                                                      stock(73, "2027-02-01T12:00:00", 1) });
+  EXPECT_EQ(3, items.total);
+  EXPECT_EQ(73, items.firstItemId) << "the earliest stock is empty; the next one is held";
+  EXPECT_EQ(0, R::expiringItemsOf({ stock(72, "2027-01-05T00:00:00", 0) }).firstItemId);
+}
+
 TEST(ProduceEventPlayRules, NamesBySuccessGradeEventAndMode) {
   EXPECT_STREQ("bigSuccess", R::heartTimelineFor(1));
   EXPECT_STREQ("se_produce_heart_chance_perfect.mp3", R::heartChanceSoundFor(2));

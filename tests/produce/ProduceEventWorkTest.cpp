@@ -394,7 +394,8 @@ TEST_F(ProduceEventWorkTest, TheFeaturesResultCodesFollowTheTable) {
     { kGet, 23803, "", "error 2 パラメーターが不正です", "" },
     { kGet, 10002, "休止中です", "error 1000 休止中です", "" },
     { kGet, 24999, "", "error 1000 イベントの開催期間外です。マイページへ戻ります", "" },
-    { kExecute, 24999, "", "", "" },
+    { kExecute, 24999, "", "", "error 24999" },  // the play screen takes its touches back
+    { kCommunication, 24999, "", "", "error 24999" },
   };
   for (const Case& c : cases) {
     m_platform.clear();

@@ -4,7 +4,9 @@
 # home answer lists the produce event), the title leads home, the home carousel's produce button
 # opens the produce event top page (13000), which fetches "/produce/top/" (answered by the
 # stand-in) and shows the page's text; the page's link to the story list, followed as a tap on the
-# page reports it, opens scene 13002. Pictures of scenes 13000 and 13002 are kept in
+# page reports it, opens scene 13002. A third launch follows the page's link to the quest instead:
+# the pre-call's "/produce/quest/get/" answer opens the play screen (13001), and a tap on it sends
+# "/produce/quest/execute/". Pictures of scenes 13000, 13002 and 13001 are kept in
 # BUILD_DIR/road-pictures.
 #   usage: check-produce-road.sh BUILD_DIR
 set -euo pipefail
@@ -39,3 +41,19 @@ cp "${shots}/frame-850.png" "${pictures}/produce-BasicScene-13000.png"
 cp "${shots}/frame-1100.png" "${pictures}/produce-BasicScene-13002.png"
 echo "check-produce-road: the produce top: picture ${pictures}/produce-BasicScene-13000.png (frame 850)"
 echo "check-produce-road: the story list: picture ${pictures}/produce-BasicScene-13002.png (frame 1100)"
+
+# The quest: the page's link opens the play screen once its get answer is stored; a tap runs a step.
+play="$("${root}/scripts/play-road" --replies "${produce}" "${build}" "${data}" -- --frames 1300 \
+  --touches "${root}/tools/dev-layouts/produce-play-road.touches" \
+  --screenshot "${shots}/play.png" --screenshot-at 1100 --screenshot-at 1250 2>&1)" || fail "the produce play launch failed" "${play}"
+link="$(first_line "${play}" '^link: frame 900 action:changeScene/13001$')"
+get="$(first_line "${play}" '^dev-server: /produce/quest/get/ -> ')"
+quest="$(first_line "${play}" 'frame [0-9]+: scene BasicScene 13001$')"
+step="$(first_line "${play}" '^dev-server: /produce/quest/execute/ -> ')"
+[ -n "${link}" ] || fail "the page's quest link was not followed" "${play}"
+[ -n "${get}" ] && [ "${get}" -gt "${link}" ] || fail "the quest link did not send the quest's get request" "${play}"
+[ -n "${quest}" ] && [ "${quest}" -gt "${get}" ] || fail "the get answer did not open scene 13001" "${play}"
+[ -n "${step}" ] && [ "${step}" -gt "${quest}" ] || fail "a tap on the play screen did not send a quest step" "${play}"
+[ -f "${shots}/play-1250.png" ] || fail "no picture of the play screen was taken" "${play}"
+cp "${shots}/play-1250.png" "${pictures}/produce-BasicScene-13001.png"
+echo "check-produce-road: the play screen: picture ${pictures}/produce-BasicScene-13001.png (frame 1250)"

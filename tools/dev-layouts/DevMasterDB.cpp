@@ -37,6 +37,10 @@
 #include "data/master/produceevent/MProduceEvent.h"
 #include "data/master/produceevent/MProduceMemoriesLevel.h"
 #include "data/master/produceevent/MProduceMemoriesLevelNovel.h"
+#include "data/master/produceevent/MProduceMemoriesLevelRangeImg.h"
+#include "data/master/produceevent/MProduceMemoriesLevelSerif.h"
+#include "data/master/produceevent/MProduceQuestItem.h"
+#include "data/master/produceevent/MProduceVoice.h"
 #include "data/master/produceevent/MProduceQuest.h"
 #include "data/master/produceevent/MProduceRankingPointNovel.h"
 #include "data/user/IUserProduce.h"
@@ -207,6 +211,9 @@ bool writeMasterDB(const std::string& folder) {
                        // the novels of both tabs and the player's points and levels (empty).
                        && createTables<MProduceEvent, MProduceQuest, MProduceMemoriesLevel, MProduceMemoriesLevelNovel,
                                        MProduceRankingPointNovel, IUserProduce, IUserProduceQuest>()
+                       // the produce play: the level bands' images, the student's lines, items and voices.
+                       && createTables<MProduceMemoriesLevelRangeImg, MProduceMemoriesLevelSerif, MProduceQuestItem,
+                                       MProduceVoice>()
                        // the dice event's raise card screen and story list: the raise card, its ladders,
                        // levels and copies, and the event's main and students' novels.
                        && createTables<MRaiseCard, MRaiseCardPoint, MRaiseLevel, MRaiseLevelDistributionCount,

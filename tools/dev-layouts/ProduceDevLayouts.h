@@ -37,8 +37,30 @@ struct ProduceStoryPoints {
   static constexpr float kCharaHeadHeight = 110;
 };
 
+// Where the play screen (13001) puts its parts: the full-screen button over the middle, the
+// student, the serif window, the time limit, the header and the auto button; the footer's and
+// the item panel's heights; the panel buttons; the chance timelines' length.
+struct ProducePlayPoints {
+  static constexpr float kScreenY = 240;
+  static constexpr float kScreenHeight = 300;
+  static constexpr float kCharaY = 120;
+  static constexpr float kSerifY = 300;
+  static constexpr float kTimelimitY = 400;
+  static constexpr float kHeaderY = 420;
+  static constexpr float kAutoX = 280;
+  static constexpr float kAutoY = 380;
+  static constexpr float kFooterHeight = 80;
+  static constexpr float kPanelHeight = 120;
+  static constexpr float kPanelLeftX = 10;
+  static constexpr float kPanelRightX = 160;
+  static constexpr float kPanelButtonY = 20;
+  static constexpr float kChanceSeconds = 2.5f;
+};
+
 // "CCBSceneProduceEventTop" (the web-view area and the inner header); the story list's scene,
-// its content part, ranking box, novel cell and student block.
+// its content part, ranking box, novel cell and student block; the play screen with its header,
+// footer, serif window, time limit, background, item panel and buttons, item wipe, reward panel,
+// result box, story-released container and effects.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> produceLayouts();
 
 // Placeholder art of the story list: the cells' balloons and reward plates, and the locked

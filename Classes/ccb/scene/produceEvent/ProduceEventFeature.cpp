@@ -3,6 +3,7 @@
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/ccb/scene/produceEvent/CCBSceneEventStory.h"
+#include "Classes/ccb/scene/produceEvent/CCBSceneProduceEvent.h"
 #include "Classes/ccb/scene/produceEvent/CCBSceneProduceEventTop.h"
 #include "Classes/core/GameDataManager.h"
 #include "platform/FeatureServices.h"
@@ -16,6 +17,7 @@ void fill(FeatureServices& services) { services.clearProduceEventMenuFlags = &Pr
 void ProduceEventFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneProduceEventTopBuilderLoader>("CCBSceneProduceEventTop");
   SceneLoaderRegistry::add<CCBSceneEventStoryBuilderLoader>("CCBSceneEventStory");
+  SceneLoaderRegistry::add<CCBSceneProduceEventBuilderLoader>("CCBSceneProduceEvent");
   FeatureServices::get().addProvider(&fill);
 }
 

@@ -1,9 +1,11 @@
 // @file The produce play screen's decisions that need no scene.
 #include "Classes/ccb/scene/produceEvent/ProduceEventPlayRules.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/Work/ProduceEventWork.h"
+#include "Classes/core/ZelvothTime.h"
 
 namespace ProduceEventPlayRules {
 
@@ -184,6 +186,18 @@ const MProduceRankingPointResource* rankingResourceFor(const std::vector<MProduc
 int rewardShowIndex(int count) {
   if (count >= 3) return count - 2;
   return count > 0 ? count - 1 : 0;
+}
+
+ExpiringItems expiringItemsOf(std::vector<IUserConsumeItemExpire> rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const IUserConsumeItemExpire& a, const IUserConsumeItemExpire& b) {
+    return ZelvothTime::getTimeFromAPIFormatJST(a.expireDatetime) < ZelvothTime::getTimeFromAPIFormatJST(b.expireDatetime);
+  });
+  ExpiringItems items;
+  for (const IUserConsumeItemExpire& row : rows) {
+    items.total += row.count;
+    if (items.firstItemId == 0 && row.count > 0) items.firstItemId = row.itemId;
+  }
+  return items;
 }
 
 int reachedRankingPoint(const std::vector<MProduceRankingPointReward>& rows, int points) {

@@ -15,6 +15,7 @@
 #include "data/master/produceevent/MProduceRankingPointResource.h"
 #include "data/master/produceevent/MProduceRankingPointReward.h"
 #include "data/master/produceevent/MProduceSuccessTypeSerif.h"
+#include "data/user/IUserConsumeItemExpire.h"
 
 namespace ProduceEventPlayRules {
 
@@ -85,6 +86,9 @@ constexpr int kSceneIdEventTop = 13000;
 constexpr int kSceneIdPlay = 13001;
 constexpr int kSceneIdStory = 150;
 constexpr int kSceneIdTitle = 2;
+// The `MProduceVoice` categories of the chance and of the high-tension start.
+constexpr int kVoiceChance = 1004;
+constexpr int kVoiceHighTension = 1005;
 
 // One line of the student: its text with line breaks, face, motion and emotion.
 struct Line {
@@ -150,6 +154,13 @@ const MProduceRankingPointResource* rankingResourceFor(const std::vector<MProduc
                                                        int points);
 // The text index at which a talk shows its reward (the second-to-last, or the last of two or fewer).
 int rewardShowIndex(int count);
+// The premium item's expiring stocks: their summed count and, taken earliest expiry first, the
+// item id of the first stock with a positive count (0 when none).
+struct ExpiringItems {
+  int total { 0 };
+  int firstItemId { 0 };
+};
+ExpiringItems expiringItemsOf(std::vector<IUserConsumeItemExpire> rows);
 // The rankingPoint of the highest reached reward, 0 when none.
 int reachedRankingPoint(const std::vector<MProduceRankingPointReward>& rows, int points);
 

@@ -19,6 +19,7 @@
 #include "Classes/ccb/parts/popup/produceEvent/CCBPartsProduceEventContainerMenu.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestGetCard.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItem.h"
+#include "Classes/ccb/parts/popup/quest/QuestPointPopup.h"
 #include "Classes/ccb/parts/popup/window/CCBPartsPopupWindow.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsQuestUserParameter.h"
 #include "Classes/ccb/parts/raid/quest/CCBPartsRadeQuestBG.h"
@@ -522,25 +523,10 @@ void CCBSceneRaidQuest::stepNotQuestPoint() {
 }
 
 void CCBSceneRaidQuest::openQuestPointPopup() {
-  m_hasItems = Work::QuestWork::hasQusetItem() || Work::QuestWork::hasExpireQusetItem();
-  CCBPartsPopupMaster* popup =
-      m_hasItems ? PopupUtil::tripleButtonPopup("使用する", "マイページ", "取り消し", "", PopupUtil::kMediumHeaderPopup, this)
-                 : PopupUtil::doubleButtonPopup("購買部", "マイページ", "", PopupUtil::kMediumHeaderPopup, this);
+  m_hasItems = QuestPointPopup::hasRecoveryItems();
+  CCBPartsPopupMaster* popup = QuestPointPopup::create(m_hasItems, this, this);
   m_popupKind = kPopupQuestPoint;
   m_popup.reset(popup);
-  if (!popup) return;
-  popup->setTitleText("クエPがなくなりました");
-  popup->setTitleVisible(true);
-  if (m_hasItems) {
-    popup->setNeutralCloseFlag(false);
-    if (auto* content = dynamic_cast<CCBPartsContainerQuestSelectItem*>(Util::loadCustomParts(
-            "CCBPartsContainerQuestSelectItem", CCBPartsContainerQuestSelectItemBuilderLoader::loader()))) {
-      content->setPopupMaster(popup);
-      content->setDelegate(this);
-      content->initSetting(Work::QuestWork::hasExpireQusetItem());
-      popup->setContainer(content);
-    }
-  }
   addToRunningScene(popup);
 }
 
