@@ -94,13 +94,16 @@ home="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 1000$')"
 expect "${home}" "the rescue pass's title did not lead home"
 list="$(scene_after "${road}" "${home}" 14506)"
 expect "${list}" "the notice button did not open scene 14506"
-expect "$(line_after "${road}" "${home}" '^dev-server: /raid/boss/list/ -> .*/replies-rescue/')" \
-  "the rescue list did not get the rescue folder's bosses"
+# The rescue folder's answer to PATH after line AFTER; empty when none.
+#   usage: rescue_after OUTPUT AFTER PATH
+rescue_after() { line_after "$1" "$2" "^dev-server: $3 -> .*/replies-rescue/"; }
+expect "$(rescue_after "${road}" "${home}" /raid/boss/list/)" "the rescue list did not get the rescue folder's bosses"
+expect "$(rescue_after "${road}" "${list}" /raid/boss/advance/)" "the rescue launch did not get the rescue boss's advance"
 preparation="$(scene_after "${road}" "${list}" 14502)"
 expect "${preparation}" "the rescue launch did not open scene 14502"
 playback="$(scene_after "${road}" "${preparation}" 14511)"
 expect "${playback}" "the rescue attack did not open scene 14511"
-expect "$(request_after "${road}" "${preparation}" /raid/boss/execute/)" "the rescue attack did not ask for the execute"
+expect "$(rescue_after "${road}" "${preparation}" /raid/boss/execute/)" "the rescue attack did not get the rescue boss's execute"
 result="$(scene_after "${road}" "${playback}" 14503)"
 expect "${result}" "the rescue playback's skip did not open scene 14503"
 keep 650 rescue-BasicScene-14506
