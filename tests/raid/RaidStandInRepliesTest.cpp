@@ -3,15 +3,19 @@
 // history with an empty MVP, one attack of the battle, and the top page as bytes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/Work/RaidRecords.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/ccb/parts/raid/RaidAppearedBossRules.h"
 #include "Classes/ccb/parts/raid/RaidHistoryRules.h"
 #include "Classes/core/ZelvothTime.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCAutoreleasePool.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCJSONConverter.h"
@@ -78,6 +82,49 @@ TEST_F(RaidStandInRepliesTest, TheTopIsAPageWithTheQuestAndBossListCommands) {
   EXPECT_EQ(nullptr, CCJSONConverter::sharedConverter()->dictionaryFrom(page.c_str())) << "not a JSON answer";
   EXPECT_NE(std::string::npos, page.find("action:changeScene/14004"));
   EXPECT_NE(std::string::npos, page.find("action:changeScene/14006"));
+}
+
+// The stand-in's raid date texts, field name and text, of every dictionary in ANSWER.
+void collectDates(CCObject* answer, std::vector<std::pair<std::string, std::string>>& dates) {
+  if (auto* list = dynamic_cast<CCArray*>(answer)) {
+    for (unsigned index = 0; index < list->count(); ++index) collectDates(list->objectAtIndex(index), dates);
+    return;
+  }
+  auto* dictionary = dynamic_cast<CCDictionary*>(answer);
+  if (!dictionary) return;
+  CCDictElement* element = nullptr;
+  CCDICT_FOREACH(dictionary, element) {
+    const std::string key = element->getStrKey();
+    auto* text = dynamic_cast<CCString*>(element->getObject());
+    const bool dated = key.size() > 4 && (key.compare(key.size() - 4, 4, "time") == 0 ||
+                                          key.compare(key.size() - 4, 4, "Time") == 0);
+    if (dated && text && text->length() > 0) dates.emplace_back(key, text->getCString());
+    collectDates(element->getObject(), dates);
+  }
+}
+
+TEST_F(RaidStandInRepliesTest, EveryRaidDateReadsOnTheGameClock) {
+  // A text the clock cannot read (a slash date) gives some other instant, so it does not come
+  // back unchanged in the API form.
+  namespace fs = std::filesystem;
+  const std::string main = GAME_DEV_SERVER_REPLIES;
+  size_t checked = 0;
+  for (const std::string& folder : { main + "/raid", main + "-rescue/raid" }) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      std::vector<std::pair<std::string, std::string>> dates;
+      collectDates(CCJSONConverter::sharedConverter()->dictionaryFrom(bytes.str().c_str()), dates);
+      for (const auto& [key, text] : dates) {
+        SCOPED_TRACE(entry.path().string() + " " + key);
+        EXPECT_EQ(text, ZelvothTime::getAPIFormat(ZelvothTime::getTimeFromAPIFormatJST(text.c_str())));
+        ++checked;
+      }
+    }
+  }
+  EXPECT_LT(0u, checked) << "the replies hold dates";
 }
 
 }  // namespace

@@ -358,6 +358,8 @@ const std::vector<PlaceholderImage>& images() {
     { "ui_dummy.png", 4, 4, 255, 0, 255 },
     // The development raid event's boss encounter badge.
     { "event_501_raid_encount_1.png", 80, 80, 150, 40, 40 },
+    // Its badge when the development event is the rescue kind (the rescue reply folder).
+    { "event_501_rescue_encount_1.png", 80, 80, 40, 110, 150 },
     // The rescue raid's class party backgrounds.
     { "ui_rescue_event_deck_bg_lily.png", 32, 32, 230, 230, 250 },
     { "ui_rescue_event_deck_bg_rose.png", 32, 32, 220, 60, 90 },
