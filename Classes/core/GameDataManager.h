@@ -145,6 +145,9 @@ class GameDataManager {
   void setPvpBp(int points) { pvpBp_ = points; }
   long getPvpBpMaxRecoveryTime() const { return pvpBpMaxRecoveryTime_; }
   void setPvpBpMaxRecoveryTime(long time) { pvpBpMaxRecoveryTime_ = time; }
+  // When (game-clock seconds) the player last levelled up; set as the level-up popup opens.
+  long getLastLevelUpTime() const { return lastLevelUpTime_; }
+  void setLastLevelUpTime(long time) { lastLevelUpTime_ = time; }
 
   // The card-selection values, kept in the card-selection record.
   int getCardSelectSkillDisplayType() const { return m_cardSelectTypeData.skillDisplayType; }
@@ -471,6 +474,7 @@ class GameDataManager {
   long nowTimeAtStart_ { 0 };
   int pvpBp_ { 0 };
   long pvpBpMaxRecoveryTime_ { 0 };
+  long lastLevelUpTime_ { 0 };
 
   MultiCharacterViewerGameData m_multiCharacterViewerGameData;
   CardGameData m_cardGameData;

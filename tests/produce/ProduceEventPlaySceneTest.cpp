@@ -305,7 +305,12 @@ TEST_F(ProduceEventPlaySceneTest, TheLevelUpPopupGoesOnTappingOrHome) {
     answerStep("LEVEL_UP", 45, 5);
     tap(screen);
     EXPECT_TRUE(screen->getQuestResult().levelUp);
+    Data::GameDataManager::sharedManager()->setLastLevelUpTime(0);
+    const long before = ZelvothTime::sharedTime()->getNowTimeJST();
     ASSERT_TRUE(untilPopup(screen, R::kPopupLevelUp));
+    const long levelUp = Data::GameDataManager::sharedManager()->getLastLevelUpTime();
+    EXPECT_GE(levelUp, before) << "the popup's opening is the last level-up";
+    EXPECT_LE(levelUp, ZelvothTime::sharedTime()->getNowTimeJST());
     EXPECT_EQ((std::vector<std::string> { "続ける", "マイページ" }), buttonTexts(screen->getPopup()));
     press(screen->getPopup(), c.pressed);
     if (c.scene == 0) {

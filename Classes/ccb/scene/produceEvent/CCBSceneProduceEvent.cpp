@@ -836,6 +836,7 @@ void CCBSceneProduceEvent::stepLevelup() {
     case 1: {
       m_step = 2;
       removeEffect(ccbNodeEffect.get(), kEffectTag);
+      Data::GameDataManager::sharedManager()->setLastLevelUpTime(ZelvothTime::sharedTime()->getNowTimeJST());
       m_popupKind = R::kPopupLevelUp;
       m_popup.reset(PopupUtil::doubleButtonPopup("続ける", "マイページ", "", PopupUtil::kMediumHeaderPopup, this));
       if (CCBPartsPopupMaster* popup = m_popup.get()) {
