@@ -1,6 +1,8 @@
 // @file The master download: game start, the user records, the tables (pipelined or one by one) and the end.
 #include "Classes/network/DownloadMaster.h"
 
+#include <cstdlib>
+
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/Work/ReplyReader.h"
 #include "Classes/core/GameDataManager.h"
@@ -21,6 +23,16 @@ namespace {
 
 // One insert at a time in the whole process, in the order the workers get it.
 std::mutex s_insertMutex;
+// Set once the process is exiting: inserts that have not started store nothing.
+std::atomic<bool> s_processExiting { false };
+
+// Registered with the first insert, so after the crypto and database libraries' own exit
+// handlers, and therefore run before them: an insert still writing when the process exits
+// would otherwise commit through state those handlers have already freed.
+void registerExitWait() {
+  static const bool registered = std::atexit([] { DownloadMaster::waitForInsertsAtExit(); }) == 0;
+  (void)registered;
+}
 
 constexpr const char* kLegacyMethodKey = "legacyMasterDownloadMethod";
 constexpr const char* kRestartMessage = "パース中問題が起きたため再度APIリクエストします。";
@@ -225,14 +237,20 @@ void DownloadMaster::masterDataCallbackZv(const std::string& body) {
   createDbInsertThread(body, table);
 }
 
+void DownloadMaster::waitForInsertsAtExit() {
+  s_processExiting = true;
+  std::lock_guard<std::mutex> running(s_insertMutex);
+}
+
 void DownloadMaster::createDbInsertThread(const std::string& body, const std::string& tableName) {
+  registerExitWait();
   std::lock_guard<std::mutex> lock(m_threadsMutex);
   m_inserts.emplace_back([this, body, tableName] { dbInsertFunction(body, tableName); });
 }
 
 void DownloadMaster::dbInsertFunction(const std::string& body, const std::string& tableName) {
   std::lock_guard<std::mutex> lock(s_insertMutex);
-  if (m_dbInsertErrorFlg || m_cancelled) {
+  if (m_dbInsertErrorFlg || m_cancelled || s_processExiting) {
     if (++m_doneTaskCountDb == m_doneTaskCountApi) m_masterDataDownloadRetry = true;
     return;
   }

@@ -40,6 +40,10 @@ class DownloadMaster : public CCObject {
   int getDoneTask() const;
   void masterDownloadCompleted();
 
+  // Stops inserts that have not started and waits for the running one; run at process exit
+  // (the host ends with workers still busy), it leaves every table whole.
+  static void waitForInsertsAtExit();
+
   // Counts one saved table and tells the delegate.
   void saveOneTable(const std::string& tableName, int rowCount);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Classes/Work/DownLoadWork.h"
 #include "Classes/network/DataUpdateManager.h"
 #include "Classes/network/DownloadMaster.h"
@@ -73,6 +75,31 @@ TEST_F(MasterDownloadTest, EveryTableIsStoredAndTheVersionWithThem) {
   auto* sent = dynamic_cast<CCNumber*>(bodyOf(pathOf(kGameStart))->objectForKey("masterDataVersion"));
   ASSERT_NE(nullptr, sent);
   EXPECT_EQ(-1, sent->getIntValue()) << "no master version stored yet";
+}
+
+// At exit the host may leave table inserts running: the exit wait lets the running insert end
+// and starts no other, so every table is whole and nothing writes after it (checked in a child
+// process, which ends without the exit handlers).
+TEST_F(MasterDownloadTest, TheExitWaitEndsTheRunningInsertAndStartsNoOther) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        announce(42, 0, 0, 0);
+        m_server.setReply(pathOf(kGameStart), LoopbackReply::json(gameStartReply({ "MAlpha", "MBig", "MGamma" }, 42)));
+        m_server.queueReply(pathOf(kMasterGet), LoopbackReply::json(tableReply("MAlpha", rows(3, "a"))));
+        m_server.queueReply(pathOf(kMasterGet), LoopbackReply::json(tableReply("MBig", rows(20000, "b"))));
+        m_server.queueReply(pathOf(kMasterGet), LoopbackReply::json(tableReply("MGamma", rows(1001, "c"))));
+        startMaster();
+        const bool asked = runUntil([this] { return m_server.sendCount(pathOf(kMasterGet)) >= 3; });
+        Data::DownloadMaster::waitForInsertsAtExit();
+        const int big = rowCount("MBig");
+        const int gamma = rowCount("MGamma");
+        runUntil([] { return false; }, 200);
+        const bool whole = (big == 0 || big == 20000) && (gamma == 0 || gamma == 1001);
+        const bool still = rowCount("MBig") == big && rowCount("MGamma") == gamma;
+        _exit(asked && whole && still ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A table whose reply cannot be used (not JSON, no map, a member that is no array) keeps its
