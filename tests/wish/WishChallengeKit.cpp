@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "Classes/ccb/parts/wish/CCBPartsWishChallengeMaterialTab.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishChallengeSelect.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeSelectCell.h"
 #include "Classes/ccb/parts/wish/WishUtil.h"
 #include "data/master/item/MConsumeItem.h"
@@ -54,12 +56,42 @@ void writeCellLayout(const testsupport::ScopedFileSandbox& sandbox) {
   popupstest::writeLayoutTo(sandbox.bundle(), CCBPartsWishChallengeSelectCell::kLayout, cell);
 }
 
+void writeSelectLayouts(const testsupport::ScopedFileSandbox& sandbox) {
+  testsupport::LayoutNode tab(CCBPartsWishChallengeMaterialTab::kLayout);
+  tab.contentSize(50, 50)
+      .child(member("CCNode", "ccbNodeImage_"))
+      .child(member("CCSprite", "ccbSpriteOnIcon_"))
+      .child(member("CCSprite", "ccbSpriteOffIcon_"))
+      .child(button("ccbButton_", "pressedButton:", 0, 0));
+  popupstest::writeLayoutTo(sandbox.bundle(), CCBPartsWishChallengeMaterialTab::kLayout, tab);
+  testsupport::LayoutNode buttons = member("CCNode", "ccbNodeButton_");
+  buttons.child(button("ccbButtonReset_", "pressedButton:", kResetX, kPanelButtonY, CCBPartsWishChallengeSelect::kTagReset))
+      .child(button("ccbButtonCreate_", "pressedButton:", kCreateX, kPanelButtonY,
+                    CCBPartsWishChallengeSelect::kTagCreate));
+  testsupport::LayoutNode panel(CCBPartsWishChallengeSelect::kLayout);
+  panel.contentSize(320, 568)
+      .child(member("CCNode", "ccbNodeCellGroup_"))
+      .child(member("CCNode", "ccbNodeTab_", kTabCentreX, kTabY))
+      .child(buttons)
+      .child(member("CCNode", "ccbNodeOffset_"))
+      .child(member("CCLayerColor", "ccbLayerColorBg_"))
+      .child(member("CCSprite", "ccbSpriteSelectTitle_"))
+      .child(member("CCSprite", "ccbSpriteText_", 0, 300))
+      .child(member("CCNode", "ccbPartsArrowR_"))
+      .child(member("CCNode", "ccbPartsArrowL_"))
+      .child(button("ccbButtonL_", "pressedButton:", kLeftArrowX, kPanelButtonY, CCBPartsWishChallengeSelect::kTagLeft))
+      .child(button("ccbButtonR_", "pressedButton:", kRightArrowX, kPanelButtonY,
+                    CCBPartsWishChallengeSelect::kTagRight));
+  popupstest::writeLayoutTo(sandbox.bundle(), CCBPartsWishChallengeSelect::kLayout, panel);
+}
+
 }  // namespace
 
 void WishChallengeTest::SetUp() {
   WishPartsTest::SetUp();
   writePictures({ "group_1.png", "group_2.png", "group_3.png", "item_501.png", "item_502.png", "item_503.png" });
   writeCellLayout(m_sandbox);
+  writeSelectLayouts(m_sandbox);
   for (int itemId : { 501, 502, 503 }) {
     MConsumeItem item {};
     item.itemId = itemId;

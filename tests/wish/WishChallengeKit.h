@@ -26,6 +26,7 @@ constexpr float kRightArrowX = 300;
 constexpr float kResetX = 100;
 constexpr float kCreateX = 220;
 constexpr float kTabY = 440;
+constexpr float kTabCentreX = 160;
 
 class WishChallengeTest : public WishPartsTest {
  protected:

@@ -46,7 +46,7 @@ WishChallengeSelectRules::CellView WishChallengeSelectRules::cellView(const TWis
 }
 
 std::vector<TWishChallengeSelectItem> WishChallengeSelectRules::selectItemList(
-    const std::vector<TWishChallengeParameter*>& parameters) {
+    const std::vector<const TWishChallengeParameter*>& parameters) {
   std::vector<TWishChallengeSelectItem> items;
   for (const TWishChallengeParameter* parameter : parameters) {
     if (!parameter) continue;

@@ -47,7 +47,11 @@ class WishChallengeSelectRules {
 
   // Chosen count x need per material, entries in first-seen order (zero entries kept).
   static std::vector<Data::TWishChallengeSelectItem> selectItemList(
-      const std::vector<Data::TWishChallengeParameter*>& parameters);
+      const std::vector<const Data::TWishChallengeParameter*>& parameters);
+  static std::vector<Data::TWishChallengeSelectItem> selectItemList(
+      const std::vector<Data::TWishChallengeParameter*>& parameters) {
+    return selectItemList(std::vector<const Data::TWishChallengeParameter*>(parameters.begin(), parameters.end()));
+  }
   // Sets every parameter's counts used by the other choices from all chosen counts.
   static void refreshOtherUses(const std::vector<Data::TWishChallengeParameter*>& parameters);
   static int totalCount(const std::vector<Data::TWishChallengeParameter*>& parameters);
