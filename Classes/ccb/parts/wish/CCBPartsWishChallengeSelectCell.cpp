@@ -76,15 +76,9 @@ CCSprite* CCBPartsWishChallengeSelectCell::getItemPicture() const {
 void CCBPartsWishChallengeSelectCell::setData(const Data::TWishChallengeParameter* parameter, int eventId) {
   if (!parameter) return;
   m_parameter = *parameter;
-  WishChallengeCellLook::setItemPicture(m_itemHolder.get(), kPictureTag, eventId,
-                                        m_parameter.challenge.challengeGroupId);
-  if (m_name) m_name->setString(m_parameter.challenge.name);
+  WishChallengeCellLook::showChallenge({ m_itemHolder.get(), kPictureTag, m_name.get(), m_rarity.get(), kRarityFrame },
+                                       m_parameter, eventId, m_slots);
   if (m_point) m_point->setString(std::to_string(m_parameter.challenge.point).c_str());
-  WishChallengeCellLook::setFrame(m_rarity.get(), engine::formatLine(kRarityFrame,
-                                                                      m_parameter.challenge.wishChallengeRarityType));
-  for (int slot = 0; slot < Data::TWishChallengeParameter::kSlots; ++slot) {
-    m_slots[slot].setItem(&m_parameter.items[slot], m_parameter.needCounts[slot]);
-  }
   updateValue();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
 #include "engine/render/CCSpriteFrameCache.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCSprite.h"
 
 CCSprite* WishChallengeCellLook::setItemPicture(CCNode* holder, int tag, int eventId, int challengeGroupId) {
@@ -31,4 +32,15 @@ void WishChallengeCellLook::setFrame(CCSprite* sprite, const std::string& frameN
 
 void WishChallengeCellLook::setStar(CCSprite* star, int rarity, bool coloured) {
   setFrame(star, engine::formatLine(coloured ? kStarFrame : kGreyStarFrame, rarity));
+}
+
+void WishChallengeCellLook::showChallenge(
+    const ChallengeLook& look, const Data::TWishChallengeParameter& parameter, int eventId,
+    std::array<WishChallengeMaterialSlot, Data::TWishChallengeParameter::kSlots>& slots) {
+  setItemPicture(look.itemHolder, look.pictureTag, eventId, parameter.challenge.challengeGroupId);
+  if (look.name) look.name->setString(parameter.challenge.name);
+  setFrame(look.rarity, engine::formatLine(look.rarityFrame, parameter.challenge.wishChallengeRarityType));
+  for (int slot = 0; slot < Data::TWishChallengeParameter::kSlots; ++slot) {
+    slots[slot].setItem(&parameter.items[slot], parameter.needCounts[slot]);
+  }
 }

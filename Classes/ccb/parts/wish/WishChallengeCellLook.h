@@ -2,8 +2,13 @@
 // the packed sheets, and the rarity star.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "Classes/ccb/parts/wish/WishChallengeMaterialSlot.h"
+#include "Classes/core/GameDataRecords.h"
+
+class CCLabelTTF;
 class CCNode;
 class CCSprite;
 
@@ -18,4 +23,16 @@ class WishChallengeCellLook {
   // Shows the packed frame of that name; a missing frame leaves the sprite as it is.
   static void setFrame(CCSprite* sprite, const std::string& frameName);
   static void setStar(CCSprite* star, int rarity, bool coloured);
+
+  // What a cell and a card show of a challenge alike: the group picture (tag `tag`), the name,
+  // the rarity background of `rarityFrame` and the material slots.
+  struct ChallengeLook {
+    CCNode* itemHolder;
+    int pictureTag;
+    CCLabelTTF* name;
+    CCSprite* rarity;
+    const char* rarityFrame;
+  };
+  static void showChallenge(const ChallengeLook& look, const Data::TWishChallengeParameter& parameter, int eventId,
+                            std::array<WishChallengeMaterialSlot, Data::TWishChallengeParameter::kSlots>& slots);
 };
