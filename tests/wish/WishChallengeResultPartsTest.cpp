@@ -10,7 +10,10 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeCheckContainer.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengePointCell.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengePointContainer.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishChallengeRankingReward.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishChallengeRankingRewardDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeResult.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishChallengeResultDelegate.h"
 #include "Classes/core/RewardUtil.h"
 #include "data/master/event/MEventItem.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/CCScale9Sprite.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/TouchSimulator.h"
 #include "tests/wish/WishChallengeKit.h"
 
 namespace wishtest {
@@ -32,8 +36,14 @@ using PointContainer = CCBPartsWishChallengePointContainer;
 constexpr float kMedalLayoutX = 100;
 constexpr float kRowHeight = 40;
 
-class WishChallengeResultPartsTest : public WishChallengeTest {
+class WishChallengeResultPartsTest : public WishChallengeTest,
+                                     public CCBPartsWishChallengeResultDelegate,
+                                     public CCBPartsWishChallengeRankingRewardDelegate {
  protected:
+  void pressedResult(int tag) override { m_pressed.push_back(tag); }
+  void pressedRankingReward(int tag) override { m_pressed.push_back(tag); }
+  std::vector<int> m_pressed;
+
   void SetUp() override {
     WishChallengeTest::SetUp();
     writePictures({ "medal_1.png", "medal_2.png", "medal_3.png" });
@@ -53,7 +63,21 @@ class WishChallengeResultPartsTest : public WishChallengeTest {
           .child(member("CCSprite", std::string("ccbSpriteMedal") + n + "_"));
       result.child(medal);
     }
+    for (int tag : { 99, 100, 101, 102 }) {
+      result.child(button("", "pressedButton:", static_cast<float>(tag - 99) * 60 + 40, 500, tag));
+    }
     popupstest::writeLayoutTo(m_sandbox.bundle(), Result::kLayout, result);
+    testsupport::LayoutNode reward(CCBPartsWishChallengeRankingReward::kLayout);
+    reward.contentSize(320, 300)
+        .child(member("CCNode", "ccbNodeNextReward_"))
+        .child(member("CCNode", "ccbNodeNonNextReward_"))
+        .child(member("CCNode", "ccbNodeNextItem1_"))
+        .child(member("CCNode", "ccbNodeNextItem2_"))
+        .child(member("CCNode", "ccbNodeNonNextItem_"));
+    for (int tag : { 9, 10, 11 }) {
+      reward.child(button("", "pressedButton:", static_cast<float>(tag - 9) * 60 + 40, 500, tag));
+    }
+    popupstest::writeLayoutTo(m_sandbox.bundle(), CCBPartsWishChallengeRankingReward::kLayout, reward);
     testsupport::LayoutNode cell(PointCell::kLayout);
     cell.contentSize(254, kRowHeight)
         .child(member("CCNode", "ccbNodeImage_"))
@@ -183,6 +207,26 @@ TEST_F(WishChallengeResultPartsTest, TheResultHidesWhatItHasNotAndPlacesOneOrTwo
     }
     result->removeFromParent();
   }
+}
+
+TEST_F(WishChallengeResultPartsTest, TheResultAndRankingRewardReportTheirButtonsByTag) {
+  Result* result = load<Result, CCBPartsWishChallengeResultBuilderLoader>(Result::kLayout);
+  ASSERT_NE(nullptr, result);
+  result->setDelegate(this);
+  for (float x : { 40, 100, 160, 220 }) testsupport::TouchSimulator().tap(CCPoint(x, 500));
+  EXPECT_EQ((std::vector<int> { 100, 101, 102 }), m_pressed) << "tag 99 is not one of the panel's";
+  result->removeFromParent();
+
+  m_pressed.clear();
+  auto* reward = load<CCBPartsWishChallengeRankingReward, CCBPartsWishChallengeRankingRewardBuilderLoader>(
+      CCBPartsWishChallengeRankingReward::kLayout);
+  ASSERT_NE(nullptr, reward);
+  reward->setDelegate(this);
+  reward->setData("medal_1.png", "");
+  EXPECT_EQ(1u, reward->getNextItem1()->getChildrenCount());
+  EXPECT_EQ(0u, reward->getNextItem2()->getChildrenCount()) << "no next reward";
+  for (float x : { 40, 100, 160 }) testsupport::TouchSimulator().tap(CCPoint(x, 500));
+  EXPECT_EQ((std::vector<int> { 10, 11 }), m_pressed);
 }
 
 TEST_F(WishChallengeResultPartsTest, PointRowsShowSpecialPointsWithSeparatorsAndStackUp) {
