@@ -6,6 +6,7 @@
 #include "tools/dev-layouts/RaidDevLayouts.h"
 #include "tools/dev-layouts/ProduceDevLayouts.h"
 #include "tools/dev-layouts/WishDevLayouts.h"
+#include "tools/dev-layouts/WishChallengeDevLayouts.h"
 #include "tools/dev-layouts/WishQuestDevLayouts.h"
 #include "tools/dev-layouts/GvgBattleDevLayouts.h"
 #include "tools/dev-layouts/CasinoDevLayouts.h"
@@ -427,6 +428,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : electionLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : wishLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : wishQuestLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : wishChallengeLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : produceLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : gvgBattleLayouts()) layouts.push_back(std::move(layout));

@@ -28,6 +28,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   RaidCellDevLayouts.cpp
   RaidStoryDevLayouts.cpp
   ElectionDevLayouts.cpp
+  WishChallengeDevLayouts.cpp
   WishDevLayouts.cpp
   WishQuestDevLayouts.cpp
   GvgBattleDevLayouts.cpp

@@ -1,0 +1,35 @@
+// @file The development layouts of the wish event's create-challenge parts.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LayoutBuilder.h"
+
+namespace devlayouts {
+
+// Where the create-challenge layouts put their nodes.
+struct WishChallengePoints {
+  static constexpr float kCellWidth = 198;
+  static constexpr float kCellHeight = 185;
+  static constexpr float kDownX = 40;
+  static constexpr float kUpX = 158;
+  static constexpr float kCountButtonY = 24;
+  static constexpr float kCellX = 61;
+  static constexpr float kCellY = 200;
+  static constexpr float kTabY = 420;
+  static constexpr float kPanelButtonY = 140;
+  static constexpr float kViewHeight = 300;
+};
+
+// The selector cell "CCBPartsWishChallengeSelectCell" (count buttons tagged 100 and 101), its
+// card "CCBPartsWishChallengeSelectCell2", the material line "CCBPartsWishChallengeHaveCell",
+// the tab "CCBPartsWishChallengeMaterialTab", the selector "CCBPartsWishChallengeSelect" (arrows
+// 1 and 2, reset 100, create 101), the result "CCBPartsWishChallengeResult" (buttons 100 to
+// 102), the ranking reward "CCBPartsWishChallengeRankingReward" (buttons 10 and 11), the point
+// row "CCBPartsWishChallengePointCell" and the owned-materials popup
+// "CCBPartsWishHaveMaterialContainer" (its tabs from "CCBPartsTwoTabs").
+std::vector<std::pair<std::string, testsupport::LayoutBuilder>> wishChallengeLayouts();
+
+}  // namespace devlayouts
