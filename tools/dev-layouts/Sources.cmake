@@ -40,6 +40,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   PvpSeasonDevLayouts.cpp
   DiceDevLayouts.cpp
   SchoolMapPlaceDevLayouts.cpp
+  SchoolMapDevLayouts.cpp
   CasinoDevLayouts.cpp
   PvpDeckDevLayouts.cpp
   RaidDeckDevLayouts.cpp
