@@ -11,7 +11,6 @@
 namespace devlayouts {
 
 using testsupport::documentMember;
-using testsupport::documentSubFile;
 using testsupport::LayoutBuilder;
 using testsupport::LayoutKeyframe;
 using testsupport::LayoutNode;
@@ -25,22 +24,16 @@ LayoutNode memberAt(const char* className, const std::string& name, float x = 0,
   return node;
 }
 
-LayoutNode subFileAt(const std::string& name, const std::string& file, float x, float y) {
-  LayoutNode node = documentSubFile(name, file);
-  node.position(x, y);
-  return node;
-}
-
 LayoutBuilder mapScene() {
   LayoutNode root("CCBSceneRizerSchoolMap");
   root.contentSize(kDesignWidth, kDesignHeight)
       .child(backdrop(40, 60, 40))
-      .child(subFileAt("ccbPartsMap_", "CCBPartsSchoolMap.ccbi", 0, 0))
-      .child(subFileAt("ccbPartsBoard_", "CCBPartsSchoolMapBoard.ccbi", P::kBoardX, P::kBoardY))
-      .child(subFileAt("ccbPatrsHeader_", "CCBPartsSchoolMapHeader.ccbi", 0, P::kHeaderY))
-      .child(subFileAt("ccbPartsAppointmentListIcon_", "CCBPartsSchoolMapAppointmentListIcon.ccbi", P::kListIconX,
+      .child(subFile("ccbPartsMap_", "CCBPartsSchoolMap.ccbi", 0, 0))
+      .child(subFile("ccbPartsBoard_", "CCBPartsSchoolMapBoard.ccbi", P::kBoardX, P::kBoardY))
+      .child(subFile("ccbPatrsHeader_", "CCBPartsSchoolMapHeader.ccbi", 0, P::kHeaderY))
+      .child(subFile("ccbPartsAppointmentListIcon_", "CCBPartsSchoolMapAppointmentListIcon.ccbi", P::kListIconX,
                        P::kListIconY))
-      .child(subFileAt("ccbPatrsFooter_", "CCBPartsSchoolMapFooter.ccbi", 0, P::kFooterY))
+      .child(subFile("ccbPatrsFooter_", "CCBPartsSchoolMapFooter.ccbi", 0, P::kFooterY))
       .child(memberAt("CCNode", "ccbNodeSelectPlace_"))
       .child(memberAt("CCNode", "ccbNodeChangeTime_"))
       .child(memberAt("CCNode", "ccbNodeOpenPlaceAnim_", 160, 240))
