@@ -487,7 +487,10 @@ TEST_F(MapSceneTest, TheMiniRoomAreaWithTheButtonOffExplainsTheRequirement) {
   Data::PartsSchoolMapAreaData room = *Work::SchoolWork::getAreaDataForAreaId(1, kRoomArea);
   scene->pressedAreaIcon(&room);
   EXPECT_EQ(Scene::kModeNormal, scene->getMode()) << "no place selection";
-  EXPECT_NE(nullptr, popupTagged(Scene::kPopupMiniRoom));
+  CCBPartsPopupMaster* requirement = popupTagged(Scene::kPopupMiniRoom);
+  ASSERT_NE(nullptr, requirement);
+  EXPECT_NE(nullptr, findLabel(requirement, "ミニヴォスはメインミッション5 - 10クリア後に入れるようになるぞ！"))
+      << "the built-in text with the missing mission's 5 and 10";
   EXPECT_NE(30000, nextScene());
 
   Work::VothTutorialWork::setTutorialProgressType(Work::VothTutorialWork::kProgressRoom);
