@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/ccb/parts/mypage/MinivothLockMessage.h"
+#include "Classes/Work/MinivothLockMessage.h"
 #include "Classes/ccb/parts/mypage/MypageCarouselMath.h"
 #include "Classes/ccb/parts/mypage/MypageCountDown.h"
 #include "Classes/ccb/parts/mypage/MypageFooterButtonList.h"

@@ -36,6 +36,7 @@
 #include "tools/dev-layouts/LoginStampDevLayouts.h"
 #include "tools/dev-layouts/LongLoginStampDevLayouts.h"
 #include "tools/dev-layouts/StoryCatalogDevLayouts.h"
+#include "tools/dev-layouts/SchoolMapDevLayouts.h"
 #include "tools/dev-layouts/SchoolMapPlaceDevLayouts.h"
 #include "tools/dev-layouts/SelectLoginDevLayouts.h"
 #include "tools/dev-layouts/MenuDevLayouts.h"
@@ -365,6 +366,15 @@ const std::vector<PlaceholderImage>& images() {
     { "ui_rescue_event_deck_bg_lily.png", 32, 32, 230, 230, 250 },
     { "ui_rescue_event_deck_bg_rose.png", 32, 32, 220, 60, 90 },
     { "ui_rescue_event_deck_bg_sunflower.png", 32, 32, 240, 200, 40 },
+    // The stand-in school map's three pictures at its one time zone ("%s_%s_%d.jpg", PNG data),
+    // 400 × 568 points each, and its two areas' icons and name plates.
+    { "dev_schoolmap_daytime_1.jpg", 800, 1136, 90, 150, 90 },
+    { "dev_schoolmap_daytime_2.jpg", 800, 1136, 110, 170, 100 },
+    { "dev_schoolmap_daytime_3.jpg", 800, 1136, 90, 140, 110 },
+    { "schoolmapAreaIcon10_daytime.png", 120, 120, 200, 120, 60 },
+    { "schoolmapAreaIcon11_daytime.png", 120, 120, 60, 120, 200 },
+    { "schoolmapAreaNameIcon10.png", 160, 48, 250, 240, 220 },
+    { "schoolmapAreaNameIcon11.png", 160, 48, 250, 240, 220 },
   };
   return s_images;
 }
@@ -439,6 +449,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> all() {
   for (auto& layout : pvpSeasonLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : diceLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : schoolMapPlaceLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : schoolMapLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : casinoLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : miniVothLayouts()) layouts.push_back(std::move(layout));
   for (auto& layout : pvpLayouts()) layouts.push_back(std::move(layout));

@@ -89,6 +89,7 @@
 #include "data/master/school/MChatDetail.h"
 #include "data/master/school/MMap.h"
 #include "data/master/school/MMapWeather.h"
+#include "data/master/school/MEventTimeZone.h"
 #include "data/master/school/MNormalTimeZone.h"
 #include "data/master/school/MPlace.h"
 #include "data/master/school/MSerif.h"
@@ -110,6 +111,7 @@
 #include "data/master/talk/MTalkRoom.h"
 #include "data/master/user/MUserLevel.h"
 #include "data/master/voice/MVoice.h"
+#include "data/user/IUserAccessDateCount.h"
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserConsumeItemExpire.h"
 #include "data/user/IUserCard.h"
@@ -219,9 +221,10 @@ bool writeMasterDB(const std::string& folder) {
                        && createTables<MRaiseCard, MRaiseCardPoint, MRaiseLevel, MRaiseLevelDistributionCount,
                                        MDicegameNovel, MDicegameCharacterNovel>()
                        // the school map's place: zones, map, area, places, the students' chats,
-                       // their lines and idle lines, and the weather.
+                       // their lines and idle lines, and the weather; the map: event zones (none)
+                       // and the player's access count.
                        && createTables<MNormalTimeZone, MMap, MArea, MPlace, MChat, MChatDetail, MChatAnimation,
-                                       MSerif, MWeather, MMapWeather>()
+                                       MSerif, MWeather, MMapWeather, MEventTimeZone, IUserAccessDateCount>()
                        // the casino: its dealers, games, tables and lines (filled by the stand-in), the
                        // tables its holder reads with them, and the player's table rows.
                        && createTables<MCasino, MCasinoGame, MCasinoTable, MCasinoSerif, MCasinoFever,

@@ -8,7 +8,7 @@
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaCircleIcon.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
-#include "Classes/ccb/parts/mypage/MinivothLockMessage.h"
+#include "Classes/Work/MinivothLockMessage.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/popup/PopupUtil.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -97,16 +97,7 @@ void CCBPartsMypageMinivothButton::followScale(float /*dt*/) {
 
 int CCBPartsMypageMinivothButton::unlockedScene(bool accessible) { return accessible ? kSceneMinivoth : kSceneSchoolMap; }
 
-std::string CCBPartsMypageMinivothButton::lockMessage() {
-  const char* configured = Data::CommonDataWork::getMConfigValue(Data::MConfigKey::MINIVOTH_TUTORIAL_DISABLE_WORD);
-  const std::string text = configured ? configured : MinivothLockMessage::kDefaultText;
-  const int missionId = Data::CommonDataWork::getMConfigValueInt(Data::MConfigKey::MINIVOTH_TUTORIAL_REQUIREMENT_MAIN_MISSION_ID);
-  MMainMission mission {};
-  if (!Data::SchoolDataWork().getMMainMission(&mission, missionId)) {
-    return MinivothLockMessage::fill(text, MinivothLockMessage::kFallbackChapter, MinivothLockMessage::kFallbackSequence);
-  }
-  return MinivothLockMessage::fill(text, mission.questChapterId, mission.missionSeq);
-}
+std::string CCBPartsMypageMinivothButton::lockMessage() { return MinivothLockMessage::text(); }
 
 void CCBPartsMypageMinivothButton::pressed(CCObject* /*sender*/, CCControlEvent /*event*/) {
   if (m_enabled) {

@@ -32,6 +32,7 @@
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCString.h"
+#include "engine/base/CCLog.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
@@ -294,6 +295,7 @@ void CCBSceneSchoolMapPlace::initPlace() {
     m_students.emplace_back(student);
   }
   if (m_scrollView) m_scrollView->setContainer(container);
+  CCLog("CCBSceneSchoolMapPlace: place %d shows %zu students", m_place.place.placeId, m_students.size());
   if (m_header) m_header->initCharacters(list);
   if (m_students.empty() && m_animationManager) m_animationManager->runAnimationsForSequenceNamed(kNoCharacterTimeline);
 
