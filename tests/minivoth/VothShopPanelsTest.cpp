@@ -1,4 +1,6 @@
 // @file Tests of the sale question's content: the total of the selected goods, missing rows, and the layout's count text filled only by its one number.
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothShopBuyContainer.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothShopCharaContainer.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopSellContainer.h"
 
 #include <cstdio>
@@ -14,7 +16,7 @@ using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
 using Panel = CCBPartsVothShopSellContainer;
 
-class VothShopSellContainerTest : public RoomPartsTest {
+class VothShopPanelsTest : public RoomPartsTest {
  protected:
   void SetUp() override {
     RoomPartsTest::SetUp();
@@ -44,7 +46,7 @@ class VothShopSellContainerTest : public RoomPartsTest {
   }
 };
 
-TEST_F(VothShopSellContainerTest, TheTotalSkipsAMissingRowButCountsIt) {
+TEST_F(VothShopPanelsTest, TheTotalSkipsAMissingRowButCountsIt) {
   Panel* shown = panel("%d個のアイテムが選択されています。");
   ASSERT_NE(nullptr, shown);
   shown->createMinivothItemContainer({ "a", "b", "c" });
@@ -56,7 +58,7 @@ TEST_F(VothShopSellContainerTest, TheTotalSkipsAMissingRowButCountsIt) {
   EXPECT_EQ(1u, assertionsContaining("Assert failed: userMinivothItemIdが不正 \niUsrMinivothItemId:zz"));
 }
 
-TEST_F(VothShopSellContainerTest, ACountTextWithOtherConversionsIsShownUnfilled) {
+TEST_F(VothShopPanelsTest, ACountTextWithOtherConversionsIsShownUnfilled) {
   const char* const texts[] = { "%s個を売却", "%d個と%d個", "%n%d" };
   for (const char* text : texts) {
     Panel* shown = panel(text);
@@ -67,7 +69,7 @@ TEST_F(VothShopSellContainerTest, ACountTextWithOtherConversionsIsShownUnfilled)
   }
 }
 
-TEST_F(VothShopSellContainerTest, InteriorsAreCountedInTheirOwnText) {
+TEST_F(VothShopPanelsTest, InteriorsAreCountedInTheirOwnText) {
   MMinivothInterior chair {};
   chair.minivothInteriorId = 5;
   chair.soldPrice = 40;
@@ -83,6 +85,37 @@ TEST_F(VothShopSellContainerTest, InteriorsAreCountedInTheirOwnText) {
   EXPECT_EQ(40, shown->getTotal());
   EXPECT_STREQ("2つのインテリアが選択されています。", shown->getCountLabel()->getString());
   EXPECT_EQ(1u, assertionsContaining("Assert failed: userMinivothInteriorIdが不正 \niUsrMinivothInteriorId:i2"));
+}
+
+TEST_F(VothShopPanelsTest, PurchaseAndInvitationTexts) {
+  LayoutNode buyRoot(CCBPartsVothShopBuyContainer::kLayout);
+  buyRoot.child(layouts::label("ccbLabelText_")).child(layouts::label("ccbLabelType_")).child(layouts::label("ccbLabelCount_"));
+  LayoutBuilder().root(buyRoot).writeTo(m_files->bundle(), std::string(CCBPartsVothShopBuyContainer::kLayout) + ".ccbi");
+  CCBPartsVothShopBuyContainer* buy = CCBPartsVothShopBuyContainer::createFromCCB();
+  ASSERT_NE(nullptr, buy);
+  buy->setData("くま", 3, 150);
+  EXPECT_STREQ("くまを\n3個購入しますか？", buy->getTextLabel()->getString());
+  EXPECT_STREQ("150枚", buy->getCountLabel()->getString());
+  EXPECT_EQ(3, buy->getCount());
+
+  LayoutNode check = layouts::node("ccbNodeCheck_");
+  check.child(layouts::label("ccbLabelMedal_")).child(layouts::label("ccbLabelUserMedal_"));
+  LayoutNode charaRoot(CCBPartsVothShopCharaContainer::kLayout);
+  charaRoot.child(check).child(layouts::node("ccbNodeResult_")).child(layouts::label("ccbLabelText_"))
+      .child(layouts::sprite("ccbSpriteChara_"));
+  LayoutBuilder().root(charaRoot).writeTo(m_files->bundle(), std::string(CCBPartsVothShopCharaContainer::kLayout) + ".ccbi");
+  CCBPartsVothShopCharaContainer* chara = CCBPartsVothShopCharaContainer::createFromCCB();
+  ASSERT_NE(nullptr, chara);
+  chara->setCheckData("アリス", 4, 30, 12);  // the medals do not reach the price
+  EXPECT_TRUE(chara->getCheckNode()->isVisible());
+  EXPECT_FALSE(chara->getResultNode()->isVisible());
+  EXPECT_STREQ("アリスをミニヴォスに招待しますか？", chara->getTextLabel()->getString());
+  EXPECT_STREQ("30枚", chara->getMedalLabel()->getString());
+  EXPECT_STREQ("12枚", chara->getUserMedalLabel()->getString());
+  chara->setResultData("アリス", 4);
+  EXPECT_FALSE(chara->getCheckNode()->isVisible());
+  EXPECT_TRUE(chara->getResultNode()->isVisible());
+  EXPECT_STREQ("アリスを追加しました。", chara->getTextLabel()->getString());
 }
 
 }  // namespace
