@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "engine/base/CCLog.h"
+
 #include "tests/minivoth/RoomPartsTestKit.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
@@ -63,8 +65,10 @@ TEST_F(VothShopPanelsTest, ACountTextWithOtherConversionsIsShownUnfilled) {
   for (const char* text : texts) {
     Panel* shown = panel(text);
     ASSERT_NE(nullptr, shown);
+    const size_t refused = engine::LogRecorder::getInstance()->countContaining("does not take the given arguments");
     shown->createMinivothItemContainer({ "a" });
     EXPECT_STREQ(text, shown->getCountLabel()->getString());
+    EXPECT_EQ(refused + 1, engine::LogRecorder::getInstance()->countContaining("does not take the given arguments"));
     EXPECT_EQ(10, shown->getTotal());
   }
 }
