@@ -1,4 +1,5 @@
-// @file Tests of a mini shop row: the item's figures and badges, the buy button against the coins in hand, and an article image name that leaves the resources.
+// @file Tests of the mini shop's rows: the item's figures and badges, the buy and invite buttons against the money in hand, and an article image name that leaves the resources.
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothShopMiniCharaCell.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopMiniItemCell.h"
 
 #include <cstring>
@@ -109,6 +110,68 @@ TEST_F(VothShopMiniItemCellTest, AnArticleImageOutsideTheResourcesShowsThePlaceh
   cell->setData(article("../x.png", 0), 0);
   EXPECT_EQ(texture(Data::ResourceManager::kPlaceholderImage), cell->getThumb()->getTexture());
   EXPECT_EQ(refusals + 1, engine::LogRecorder::getInstance()->countContaining("refused resource name"));
+}
+
+class VothShopMiniCharaCellTest : public RoomPartsTest, public CCBPartsVothShopMiniCharaCellDelegate {
+ protected:
+  using Chara = CCBPartsVothShopMiniCharaCell;
+  void SetUp() override {
+    RoomPartsTest::SetUp();
+    LayoutNode root(Chara::kLayout);
+    root.contentSize(Chara::kWidth, Chara::kHeight);
+    for (const char* label : { "ccbLabelName_", "ccbLabelLove_", "ccbLabelTrust_", "ccbLabelFriednShip_", "ccbLabelSum_",
+                               "ccbLabelPrice_", "ccbLabelBuyText_" }) {
+      root.child(layouts::label(label));
+    }
+    for (const char* sprite : { "ccbClassBadgeSprite_", "ccbSpriteChara_", "ccbSpriteNew_" }) {
+      root.child(layouts::sprite(sprite));
+    }
+    LayoutNode button("CCControlButton");
+    button.member("ccbButtonBuy_", kCCBTargetTypeDocumentRoot)
+        .position(kBuy.x, kBuy.y)
+        .propSize("preferedSize", 60, 40, kCCBSizeTypeAbsolute)
+        .propBlockCCControl("ccControl", "pressedInviteButton:", kCCBTargetTypeDocumentRoot,
+                            CCControlEventTouchUpInside);
+    root.child(layouts::node("ccbNodeButton_")).child(button);
+    LayoutBuilder().root(root).writeTo(m_files->bundle(), std::string(Chara::kLayout) + ".ccbi");
+  }
+  void pressedInviteButton(int shopArticleId, int minivothCharacterId) override {
+    m_pressed.push_back({ shopArticleId, minivothCharacterId });
+  }
+  std::vector<std::pair<int, int>> m_pressed;
+};
+
+TEST_F(VothShopMiniCharaCellTest, TheInviteButtonNeedsEnoughMedals) {
+  Chara* cell = Chara::createFromCCB();
+  ASSERT_NE(nullptr, cell);
+  cell->setDelegate(this);
+  m_scene->addChild(cell);
+  testsupport::advanceFrames(1);
+  Data::TVothShopCharacterInfo info;
+  info.mMinivothCharacter.minivothCharacterId = 6;
+  std::strcpy(info.mMinivothCharacter.name, "アリス");
+  info.mMinivothCharacter.initialLovePoint = 3;
+  info.mMinivothCharacter.initialTrustPoint = 4;
+  info.mMinivothCharacter.initialFriendshipPoint = 5;
+  info.mShopArticle.shopArticleId = 40;
+  info.mShopArticle.price = 20;
+  info.isNew = true;
+  cell->setData(info, 20);
+  const std::pair<const char*, const char*> texts[] = {
+    { "ccbLabelName_", "アリス" }, { "ccbLabelLove_", "3" }, { "ccbLabelTrust_", "4" },
+    { "ccbLabelFriednShip_", "5" }, { "ccbLabelSum_", "12" }, { "ccbLabelPrice_", "20枚" },
+  };
+  for (const auto& text : texts) EXPECT_STREQ(text.second, cell->getLabel(text.first)->getString()) << text.first;
+  EXPECT_TRUE(cell->getNewSprite()->isVisible());
+  EXPECT_TRUE(cell->getInviteButton()->isVisible());
+  testsupport::TouchSimulator().tap(kBuy);
+  ASSERT_EQ(1u, m_pressed.size());
+  EXPECT_EQ(std::make_pair(40, 6), m_pressed[0]);
+  info.isNew = false;
+  cell->setData(info, 19);
+  EXPECT_FALSE(cell->getNewSprite()->isVisible());
+  EXPECT_FALSE(cell->getInviteButton()->isVisible());
+  EXPECT_TRUE(cell->getLabel("ccbLabelBuyText_")->isVisible());
 }
 
 }  // namespace
