@@ -47,6 +47,7 @@
 #include "engine/scene/CCScene.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/minivoth/VothInteriorTestKit.h"
+#include "tests/minivoth/VothRoomPanelsKit.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
@@ -165,7 +166,7 @@ class VothRoomSceneTest : public apitest::ApiTest {
         .child(member("CCBPartsVothRoomEtc", "ccbPartsRoomEtc_"))
         .child(member("CCNode", "ccbNodeTutorial_"))
         .child(member("CCNode", "ccbScrollPickerNode_"))
-        .child(member("CCNode", "ccbPartsLikeButton_").position(280, 400));
+        .child(testsupport::documentSubFile("ccbPartsLikeButton_", "CCBPartsVothLikeButton").position(280, 400));
     write(Scene::kLayout, LayoutBuilder().root(screen));
     LayoutNode header("CCBPartsSchoolMapHeader");
     header.child(member("CCNode", "ccbNodeRoomGroup_"));
@@ -175,10 +176,7 @@ class VothRoomSceneTest : public apitest::ApiTest {
     LayoutNode greeting(CCBPartsVothGreeting::kLayout);
     greeting.contentSize(320, 480).child(member("CCNode", "ccbNodeGreeting_"));
     write(CCBPartsVothGreeting::kLayout, LayoutBuilder().sequence("in", 0.1f).sequence("out", 0.1f).root(greeting));
-    LayoutNode coin(CCBPartsGreetingGetCoin::kLayoutName);
-    coin.child(member("CCLabelTTF", "ccbLabelCount_"));
-    write(CCBPartsGreetingGetCoin::kLayoutName,
-          LayoutBuilder().sequence(CCBPartsGreetingGetCoin::kTimeline, 0.5f).root(coin));
+    writeRoomPanelLayouts(m_sandbox.bundle());
     LayoutNode tutorial("CCBPartsSimpleTutorial");
     tutorial.child(member("CCLayerColor", "ccbBackColor_"))
         .child(member("CCNode", "ccbNodeBtn_"))
