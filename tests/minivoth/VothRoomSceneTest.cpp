@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
@@ -22,6 +23,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooter.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapHeader.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/ccb/scene/miniVoth/CCBSceneVothRoom.h"
 #include "Classes/ccb/scene/miniVoth/MiniVothFeature.h"
@@ -335,6 +337,59 @@ TEST_F(VothRoomSceneTest, TheSceneAppliesTheViewTable) {
     EXPECT_EQ(viewType, scene->getRoomEtc()->getViewType());
     testsupport::advanceSeconds(0.2f);
   }
+}
+
+TEST_F(VothRoomSceneTest, TheRoomsPanelsShowInTheirViews) {
+  struct Case {
+    int viewType;
+    const std::type_info* panel;
+  };
+  const Case cases[] = {
+    { Views::kViewTop, &typeid(CCBPartsVothRoomFooter) },
+    { Views::kViewCommunication, &typeid(CCBPartsVothCommunication) },
+    { Views::kViewDeck, &typeid(CCBPartsVothDeck) },
+    { Views::kViewCharaList, &typeid(CCBPartsVothCharaList) },
+    { Views::kViewInteriorMenu, &typeid(CCBPartsVothInteriorMenu) },
+    { Views::kViewVisit, &typeid(CCBPartsVothOtherRoomFooter) },
+  };
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("view " + std::to_string(c.viewType));
+    engine::LogRecorder::getInstance()->clear();
+    scene->setViewType(c.viewType);
+    CCNode* panel = scene->getRoomEtc()->getChildByTag(Views::panelTagOf(c.viewType));
+    ASSERT_NE(nullptr, panel);
+    EXPECT_TRUE(typeid(*panel) == *c.panel) << typeid(*panel).name();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(0u, engine::LogRecorder::getInstance()->countContaining("is not built"));
+    testsupport::advanceSeconds(0.3f);
+  }
+}
+
+TEST_F(VothRoomSceneTest, ThePanelsReportToTheScene) {
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  testsupport::TouchSimulator touches;
+  testsupport::advanceSeconds(0.3f);
+  touches.tap(CCPoint(30, 30));  // the room footer's first button
+  EXPECT_EQ(Views::kViewDeck, scene->getViewType());
+
+  scene->setViewType(Views::kViewCharaList);
+  testsupport::advanceSeconds(0.3f);
+  touches.tap(CCPoint(60, 450));  // the list's sort button
+  CCArray* pickers = scene->getScrollPickerHolder()->getChildren();
+  ASSERT_TRUE(pickers && pickers->count() == 1) << "the sort picker opens in the scene's picker node";
+  EXPECT_NE(nullptr, dynamic_cast<Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker*>(pickers->objectAtIndex(0)));
+  scene->getScrollPickerHolder()->removeAllChildren();
+
+  scene->setViewType(Views::kViewCommunication);
+  testsupport::advanceSeconds(0.3f);
+  touches.tap(CCPoint(220, 60));  // the communication panel's back button
+  EXPECT_EQ(Views::kViewTop, scene->getViewType());
+  EXPECT_EQ(3, scene->getCameraStatus()) << "the room zooms out";
 }
 
 TEST_F(VothRoomSceneTest, MusicRestartsOnlyWhenTheViewsMusicDiffers) {

@@ -182,8 +182,8 @@ void CCBSceneVothRoom::onEnter() {
   }
   if (m_roomMoji) m_roomMoji->setDelegate(this);
   if (m_likeButton) m_likeButton->setDelegate(this);
-  // The character list's sort picker opens in this scene's picker node.
-  CCBPartsVothCharaList::setPickerHolder([this]() { return getScrollPickerNode(); });
+  // The character list makes its own sort picker; it opens in this scene's picker node.
+  CCBPartsVothCharaList::setPickerHolder([this]() { return m_scrollPickerNode.get(); });
   Data::GameDataManager::sharedManager()->setMinivothInteriorShopArticleLogList(
       MiniVothUtil::getMinivothShopArticleLogList());
   applyEntry();

@@ -144,6 +144,8 @@ class CCBSceneVothRoom : public CCLayer,
   CCBPartsScrollTemplateView* getScrollView() const { return m_scrollView.get(); }
   CCBPartsVothLikeButton* getLikeButton() const { return m_likeButton.get(); }
   CCNode* getTutorialNode() const { return m_tutorialNode.get(); }
+  // The layout's node holding the scroll pickers (the character list's sort picker too).
+  CCNode* getScrollPickerHolder() const { return m_scrollPickerNode.get(); }
   Work::VothTutorialWork& getTutorialWork() { return *m_tutorialWork; }
 
   // ---- footers and buttons ----
