@@ -20,6 +20,7 @@
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothRoomEtc.h"
+#include "data/master/minivoth/MMinivothCommunication.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooter.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapHeader.h"
@@ -29,6 +30,7 @@
 #include "Classes/ccb/scene/miniVoth/MiniVothFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/ZelvothTime.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "data/local/OtherDataManager.h"
 #include "data/master/character/MCharacter.h"
@@ -578,8 +580,13 @@ TEST_F(VothRoomSceneTest, ThePendingCommunicationIsAppliedAtTheAnswer61) {
   testsupport::insertRow(before);
   Work::ApiMinivothTutorialCommunicationExec exec;
   exec.progressType = 51;
+  MMinivothCommunication communication {};
+  communication.minivothCommunicationId = 3;
+  communication.intervalMinutes = 5;
+  testsupport::insertRow(communication);
   Work::CommunicationResult result;
   result.minivothCharacterId = 1;
+  result.minivothCommunicationId = 3;
   result.afterBoardPoint = 340;
   result.iuserMinivothCharacter.userId = Work::MyUserWork::getUserId();
   result.iuserMinivothCharacter.minivothCharacterId = 1;
@@ -588,6 +595,11 @@ TEST_F(VothRoomSceneTest, ThePendingCommunicationIsAppliedAtTheAnswer61) {
   scene->getMinivothTutorialCommunicationExecApiCallback(exec);
   EXPECT_TRUE(scene->isTutorialCommunicationPending());
   EXPECT_EQ(Views::kViewCommunication, scene->getViewType());
+  CCBPartsVothCommunication* panel = scene->getRoomEtc()->getCommunicationNode();
+  ASSERT_NE(nullptr, panel);
+  EXPECT_FALSE(panel->isFree()) << "the tutorial's communication runs";
+  EXPECT_TRUE(panel->isCounting());
+  EXPECT_EQ(5 * 60, panel->getEndTime() - ZelvothTime::sharedTime()->getNowTimeJST()) << "for the master's whole time";
   scene->getTutorialWork().ApiRequestMinivothTutorialUpdate(61);
   pump();
   EXPECT_FALSE(scene->isTutorialCommunicationPending());

@@ -19,6 +19,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomCameraRules.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomViewTable.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsCharaParamUpMoji.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaSerif.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
@@ -43,6 +44,7 @@
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/popup/PopupUtil.h"
+#include "data/master/minivoth/MMinivothCommunication.h"
 #include "data/master/minivoth/MMinivothInterior.h"
 #include "data/user/IUserMinivothInterior.h"
 #include "data/work/CommonDataWork.h"
@@ -287,11 +289,7 @@ void CCBSceneVothRoom::applyView(int viewType) {
       }
       break;
     case Views::kViewCommunication:
-      if (CCBPartsVothCommunication* panel = m_roomEtc ? m_roomEtc->getCommunicationNode() : nullptr) {
-        CCBPartsVothChara* chara = getVothCharaByTargetIndex();
-        panel->setCharacterInfo(chara ? chara->getMinivothCharacterId() : 0, chara);
-        panel->playInAnime();
-      }
+      if (CCBPartsVothCommunication* panel = showSelectedInCommunication()) panel->playInAnime();
       break;
     case Views::kViewSelectCommunication:
       if (CCBPartsVothSelectCommunication* panel = m_roomEtc ? m_roomEtc->getVothSelectCommunicationNode() : nullptr) {
@@ -337,6 +335,14 @@ void CCBSceneVothRoom::applyView(int viewType) {
     default: break;
   }
   playBgmOfView(viewType);
+}
+
+CCBPartsVothCommunication* CCBSceneVothRoom::showSelectedInCommunication() {
+  CCBPartsVothCommunication* panel = m_roomEtc ? m_roomEtc->getCommunicationNode() : nullptr;
+  if (!panel) return nullptr;
+  CCBPartsVothChara* chara = getVothCharaByTargetIndex();
+  panel->setCharacterInfo(chara ? chara->getMinivothCharacterId() : 0, chara);
+  return panel;
 }
 
 void CCBSceneVothRoom::playBgmOfView(int viewType) {
@@ -865,6 +871,7 @@ void CCBSceneVothRoom::playCameraAction(int action) {
       m_focusPoint = Camera::characterPoint(to, ScreenConst::isTallScreen());
       rememberOffset();
       schedule(schedule_selector(&CCBSceneVothRoom::stepMoveToCentre), Camera::kMoveInterval);
+      showSelectedInCommunication();
       return;
     }
     default: return;
@@ -1093,7 +1100,14 @@ void CCBSceneVothRoom::getMinivothTutorialCommunicationExecApiCallback(Work::Api
     if (voiceId > 0) chara->playVothVoiceAction(voiceId, CCBPartsVothCharaSerif::kTypeSmall);
   }
   setViewType(Views::kViewCommunication);
-  // The communication panel shows the running communication once it is built.
+  // The panel shows the tutorial's communication as running for the master's whole time.
+  MMinivothCommunication communication {};
+  if (!Data::MiniVothDataWork().getMMinivothCommunication(m_tutorialCommunication.minivothCommunicationId, &communication)) {
+    engine::assertFailed(engine::formatLine("getMMinivothCommunication failed. communicationId = %d",
+                                            m_tutorialCommunication.minivothCommunicationId));
+  } else if (CCBPartsVothCommunication* panel = m_roomEtc ? m_roomEtc->getCommunicationNode() : nullptr) {
+    panel->updateCommuStatusForTutorial(true, static_cast<long>(communication.intervalMinutes) * 60);
+  }
   showSimpleTutorial(kSimpleTutorialMinivothCommuIngApiEnd);
 }
 
@@ -1102,6 +1116,12 @@ void CCBSceneVothRoom::applyTutorialCommunication() {
   m_tutorialCommunicationPending = false;
   Data::MiniVothDataWork().setIUserMinivothCharacter(m_tutorialCommunication.iuserMinivothCharacter);
   Work::MiniVothWork::updateMiniVothMoney(m_tutorialCommunication.afterBoardPoint);
+  CCBPartsRoom* room = getRoom();
+  CCBPartsVothMove* walker = room ? room->getVothMoveFromIndex(m_selectedIndex) : nullptr;
+  CCBPartsVothChara* chara = walker ? walker->getVothChara() : nullptr;
+  if (CCBPartsCharaParamUpMoji* letters = chara ? chara->getCharaMojiAnime() : nullptr) {
+    letters->playCommunicationCompAnime(m_tutorialCommunication.afterBoardPoint, m_tutorialCommunication.exp);
+  }
   if (m_header) m_header->setRoomInfo();
   if (m_roomMoji) m_roomMoji->playAnimation(CCBPartsVothRoomMoji::kAnimeTypeCommunicationComp);
 }

@@ -43,6 +43,7 @@ class CCBPartsSchoolMapHeader;
 class CCBPartsSchoolMapFooter;
 class CCBPartsScrollTemplateView;
 class CCBPartsVothChara;
+class CCBPartsVothCommunication;
 class CCBPartsVothLikeButton;
 class CCBPartsVothRoomEtc;
 
@@ -237,6 +238,8 @@ class CCBSceneVothRoom : public CCLayer,
   void unscheduleCamera();
   void showDownloadErrorPopup();
   void placeInterior(bool trial);
+  // The communication panel set to the selected character; null without the panel.
+  CCBPartsVothCommunication* showSelectedInCommunication();
   void showDeck(int deckNo);
 
   int m_viewType { -1 };
