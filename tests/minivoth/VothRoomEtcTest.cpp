@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 
 #include "Classes/ccb/parts/greeting/CCBPartsGreeting.h"
 #include "Classes/ccb/parts/greeting/CCBSceneMessage.h"
@@ -19,6 +20,7 @@
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBFormat.h"
 #include "tests/minivoth/RoomPartsTestKit.h"
+#include "tests/minivoth/VothRoomPanelsKit.h"
 #include "tests/support/FrameStepper.h"
 
 namespace minivothtest {
@@ -53,6 +55,7 @@ class VothRoomEtcTest : public RoomPartsTest {
   void SetUp() override {
     RoomPartsTest::SetUp();
     const testsupport::TempDir& bundle = m_files->bundle();
+    writeRoomPanelLayouts(bundle);
     LayoutBuilder().sequence("in", 0.1f).sequence("out", kOutSeconds).root(
         LayoutNode(CCBPartsVothInteriorControl::kLayout)).writeTo(bundle, "CCBPartsVothInteriorControl.ccbi");
     LayoutBuilder().sequence("in", 0.1f).sequence("out", kOutSeconds).root(
@@ -91,12 +94,25 @@ class VothRoomEtcTest : public RoomPartsTest {
 TEST_F(VothRoomEtcTest, ViewTypesShowTheirPanelsAndPanelsNotBuiltLogOneLine) {
   struct Case {
     int viewType;
-    bool built;
+    const std::type_info* panel;  // null: not built
   };
   const Case cases[] = {
-    { 0, false }, { 1, false }, { 2, true }, { 3, false }, { 4, false }, { 5, false }, { 6, false },
-    { 7, false }, { 8, false }, { 9, false }, { 10, true }, { 11, true }, { 12, false }, { 14, true },
-    { 15, true }, { 16, true },
+    { 0, &typeid(CCBPartsVothRoomFooter) },
+    { 1, &typeid(CCBPartsVothCommunication) },
+    { 2, &typeid(CCBPartsVothSelectCommunication) },
+    { 3, nullptr },
+    { 4, &typeid(CCBPartsVothDeck) },
+    { 5, &typeid(CCBPartsVothCharaList) },
+    { 6, nullptr },
+    { 7, nullptr },
+    { 8, nullptr },
+    { 9, &typeid(CCBPartsVothInteriorMenu) },
+    { 10, &typeid(CCBPartsVothInteriorControl) },
+    { 11, &typeid(CCBPartsVothInteriorControl) },
+    { 12, &typeid(CCBPartsVothOtherRoomFooter) },
+    { 14, &typeid(CCBPartsVothOtherUserInfo) },
+    { 15, &typeid(CCBPartsVothMessage) },
+    { 16, &typeid(CCBPartsVothGreeting) },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("view " + std::to_string(c.viewType));
@@ -104,8 +120,9 @@ TEST_F(VothRoomEtcTest, ViewTypesShowTheirPanelsAndPanelsNotBuiltLogOneLine) {
     m_host->setViewType(c.viewType);
     const int tag = Views::panelTagOf(c.viewType);
     CCNode* panel = m_host->getChildByTag(tag);
-    if (c.built) {
+    if (c.panel) {
       ASSERT_NE(panel, nullptr);
+      EXPECT_TRUE(typeid(*panel) == *c.panel) << typeid(*panel).name();
       EXPECT_TRUE(panel->isVisible());
       EXPECT_EQ(notBuiltLines(), 0u);
     } else {

@@ -17,6 +17,7 @@
 #include "engine/scene/CCSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/minivoth/RoomPartsTestKit.h"
+#include "tests/minivoth/VothRoomFooterTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
@@ -27,14 +28,6 @@ namespace {
 
 using testsupport::LayoutBuilder;
 using testsupport::LayoutNode;
-
-// A 40 × 40 button calling `selector` at (x, 30).
-LayoutNode tagButton(int tag, float x, const char* selector = "pressedButton:") {
-  LayoutNode made("CCControlButton");
-  made.tag(tag).position(x, 30).propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute).propBlockCCControl(
-      "ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-  return made;
-}
 
 class Listener : public CCBPartsVothRoomFooterDelegate,
                  public CCBPartsVothOtherRoomFooterDelegate,
@@ -56,35 +49,7 @@ class VothRoomFooterTest : public RoomPartsTest {
   void SetUp() override {
     RoomPartsTest::SetUp();
     Data::GameDataManager::sharedManager()->clearMinivothGameData();
-    // Own footer: buttons 0 to 4 every 60 points from x 30; the three badges.
-    LayoutNode own(CCBPartsVothRoomFooter::kLayout);
-    own.contentSize(320, 60);
-    for (int tag = 0; tag <= 4; ++tag) own.child(tagButton(tag, 30 + 60 * tag));
-    for (const char* badge : { "ccbNodeNewInvite_", "ccbNodeNewItem_", "ccbNodeNewInterior_" }) {
-      own.child(layouts::node(badge));
-    }
-    LayoutBuilder().sequence("in", 0.2f).sequence("out", 0.2f).root(own).writeTo(
-        m_files->bundle(), std::string(CCBPartsVothRoomFooter::kLayout) + ".ccbi");
-    LayoutNode other(CCBPartsVothOtherRoomFooter::kLayout);
-    other.contentSize(320, 60);
-    for (int tag = 0; tag <= 2; ++tag) other.child(tagButton(tag, 30 + 60 * tag));
-    LayoutBuilder().sequence("in", 0.2f).sequence("out", 0.2f).root(other).writeTo(
-        m_files->bundle(), std::string(CCBPartsVothOtherRoomFooter::kLayout) + ".ccbi");
-    // The like button (in the room scene's layout) and the coin counter.
-    LayoutNode label("CCLabelBMFont");
-    label.member("ccbLabelCount_", kCCBTargetTypeDocumentRoot);
-    LayoutNode button = tagButton(0, 30, "pressedLikeButton:");
-    button.member("ccbButton_", kCCBTargetTypeDocumentRoot);
-    LayoutNode like("CCBPartsVothLikeButton");
-    like.contentSize(60, 60).child(button).child(layouts::sprite("ccbSpriteButton_")).child(label);
-    LayoutBuilder().root(like).writeTo(m_files->bundle(), "CCBPartsVothLikeButton.ccbi");
-    LayoutNode coin(CCBPartsGreetingGetCoin::kLayoutName);
-    coin.child(layouts::label("ccbLabelCount_"));
-    LayoutBuilder().sequence(CCBPartsGreetingGetCoin::kTimeline, 0.5f).root(coin).writeTo(
-        m_files->bundle(), std::string(CCBPartsGreetingGetCoin::kLayoutName) + ".ccbi");
-    for (int kind = 0; kind <= 2; ++kind) {
-      popupstest::writeImageTo(m_files->bundle(), CCBPartsVothLikeButton::imageOf(kind), 20 + kind, 20);
-    }
+    writeFooterLayouts(m_files->bundle());
   }
   void TearDown() override {
     Data::GameDataManager::sharedManager()->clearMinivothGameData();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
@@ -19,14 +20,17 @@
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothRoomEtc.h"
+#include "data/master/minivoth/MMinivothCommunication.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooter.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapHeader.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollTemplateView.h"
 #include "Classes/ccb/scene/miniVoth/CCBSceneVothRoom.h"
 #include "Classes/ccb/scene/miniVoth/MiniVothFeature.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/ZelvothTime.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "data/local/OtherDataManager.h"
 #include "data/master/character/MCharacter.h"
@@ -47,6 +51,7 @@
 #include "engine/scene/CCScene.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/minivoth/VothInteriorTestKit.h"
+#include "tests/minivoth/VothRoomPanelsKit.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
@@ -165,7 +170,7 @@ class VothRoomSceneTest : public apitest::ApiTest {
         .child(member("CCBPartsVothRoomEtc", "ccbPartsRoomEtc_"))
         .child(member("CCNode", "ccbNodeTutorial_"))
         .child(member("CCNode", "ccbScrollPickerNode_"))
-        .child(member("CCNode", "ccbPartsLikeButton_").position(280, 400));
+        .child(testsupport::documentSubFile("ccbPartsLikeButton_", "CCBPartsVothLikeButton").position(280, 400));
     write(Scene::kLayout, LayoutBuilder().root(screen));
     LayoutNode header("CCBPartsSchoolMapHeader");
     header.child(member("CCNode", "ccbNodeRoomGroup_"));
@@ -175,10 +180,7 @@ class VothRoomSceneTest : public apitest::ApiTest {
     LayoutNode greeting(CCBPartsVothGreeting::kLayout);
     greeting.contentSize(320, 480).child(member("CCNode", "ccbNodeGreeting_"));
     write(CCBPartsVothGreeting::kLayout, LayoutBuilder().sequence("in", 0.1f).sequence("out", 0.1f).root(greeting));
-    LayoutNode coin(CCBPartsGreetingGetCoin::kLayoutName);
-    coin.child(member("CCLabelTTF", "ccbLabelCount_"));
-    write(CCBPartsGreetingGetCoin::kLayoutName,
-          LayoutBuilder().sequence(CCBPartsGreetingGetCoin::kTimeline, 0.5f).root(coin));
+    writeRoomPanelLayouts(m_sandbox.bundle());
     LayoutNode tutorial("CCBPartsSimpleTutorial");
     tutorial.child(member("CCLayerColor", "ccbBackColor_"))
         .child(member("CCNode", "ccbNodeBtn_"))
@@ -337,6 +339,59 @@ TEST_F(VothRoomSceneTest, TheSceneAppliesTheViewTable) {
     EXPECT_EQ(viewType, scene->getRoomEtc()->getViewType());
     testsupport::advanceSeconds(0.2f);
   }
+}
+
+TEST_F(VothRoomSceneTest, TheRoomsPanelsShowInTheirViews) {
+  struct Case {
+    int viewType;
+    const std::type_info* panel;
+  };
+  const Case cases[] = {
+    { Views::kViewTop, &typeid(CCBPartsVothRoomFooter) },
+    { Views::kViewCommunication, &typeid(CCBPartsVothCommunication) },
+    { Views::kViewDeck, &typeid(CCBPartsVothDeck) },
+    { Views::kViewCharaList, &typeid(CCBPartsVothCharaList) },
+    { Views::kViewInteriorMenu, &typeid(CCBPartsVothInteriorMenu) },
+    { Views::kViewVisit, &typeid(CCBPartsVothOtherRoomFooter) },
+  };
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("view " + std::to_string(c.viewType));
+    engine::LogRecorder::getInstance()->clear();
+    scene->setViewType(c.viewType);
+    CCNode* panel = scene->getRoomEtc()->getChildByTag(Views::panelTagOf(c.viewType));
+    ASSERT_NE(nullptr, panel);
+    EXPECT_TRUE(typeid(*panel) == *c.panel) << typeid(*panel).name();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(0u, engine::LogRecorder::getInstance()->countContaining("is not built"));
+    testsupport::advanceSeconds(0.3f);
+  }
+}
+
+TEST_F(VothRoomSceneTest, ThePanelsReportToTheScene) {
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  testsupport::TouchSimulator touches;
+  testsupport::advanceSeconds(0.3f);
+  touches.tap(CCPoint(30, 30));  // the room footer's first button
+  EXPECT_EQ(Views::kViewDeck, scene->getViewType());
+
+  scene->setViewType(Views::kViewCharaList);
+  testsupport::advanceSeconds(0.3f);
+  touches.tap(CCPoint(60, 450));  // the list's sort button
+  CCArray* pickers = scene->getScrollPickerHolder()->getChildren();
+  ASSERT_TRUE(pickers && pickers->count() == 1) << "the sort picker opens in the scene's picker node";
+  EXPECT_NE(nullptr, dynamic_cast<Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker*>(pickers->objectAtIndex(0)));
+  scene->getScrollPickerHolder()->removeAllChildren();
+
+  scene->setViewType(Views::kViewCommunication);
+  testsupport::advanceSeconds(0.3f);
+  touches.tap(CCPoint(220, 60));  // the communication panel's back button
+  EXPECT_EQ(Views::kViewTop, scene->getViewType());
+  EXPECT_EQ(3, scene->getCameraStatus()) << "the room zooms out";
 }
 
 TEST_F(VothRoomSceneTest, MusicRestartsOnlyWhenTheViewsMusicDiffers) {
@@ -525,8 +580,13 @@ TEST_F(VothRoomSceneTest, ThePendingCommunicationIsAppliedAtTheAnswer61) {
   testsupport::insertRow(before);
   Work::ApiMinivothTutorialCommunicationExec exec;
   exec.progressType = 51;
+  MMinivothCommunication communication {};
+  communication.minivothCommunicationId = 3;
+  communication.intervalMinutes = 5;
+  testsupport::insertRow(communication);
   Work::CommunicationResult result;
   result.minivothCharacterId = 1;
+  result.minivothCommunicationId = 3;
   result.afterBoardPoint = 340;
   result.iuserMinivothCharacter.userId = Work::MyUserWork::getUserId();
   result.iuserMinivothCharacter.minivothCharacterId = 1;
@@ -535,6 +595,11 @@ TEST_F(VothRoomSceneTest, ThePendingCommunicationIsAppliedAtTheAnswer61) {
   scene->getMinivothTutorialCommunicationExecApiCallback(exec);
   EXPECT_TRUE(scene->isTutorialCommunicationPending());
   EXPECT_EQ(Views::kViewCommunication, scene->getViewType());
+  CCBPartsVothCommunication* panel = scene->getRoomEtc()->getCommunicationNode();
+  ASSERT_NE(nullptr, panel);
+  EXPECT_FALSE(panel->isFree()) << "the tutorial's communication runs";
+  EXPECT_TRUE(panel->isCounting());
+  EXPECT_EQ(5 * 60, panel->getEndTime() - ZelvothTime::sharedTime()->getNowTimeJST()) << "for the master's whole time";
   scene->getTutorialWork().ApiRequestMinivothTutorialUpdate(61);
   pump();
   EXPECT_FALSE(scene->isTutorialCommunicationPending());

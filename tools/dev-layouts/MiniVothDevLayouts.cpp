@@ -2,6 +2,7 @@
 #include "tools/dev-layouts/MiniVothDevLayouts.h"
 
 #include "engine/layout/CCBFormat.h"
+#include "engine/ui/CCControlTypes.h"
 #include "tools/dev-layouts/DevLayouts.h"
 
 namespace devlayouts {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr float kRoomSize = 960;
 constexpr float kHeaderY = 440;
+// The room and visit footers stand above the school-map footer.
+constexpr float kFooterY = 50;
+constexpr float kMenuButtonWidth = 56;
 
 LayoutNode member(const char* className, const std::string& name, float x = 0, float y = 0) {
   LayoutNode node = testsupport::documentMember(className, name);
@@ -37,11 +41,57 @@ LayoutBuilder scene() {
       .child(view)
       .child(subFile("ccbSchoolMapHeader_", "CCBPartsSchoolMapHeader.ccb", 0, kHeaderY))
       .child(subFile("ccbSchoolMapFooter_", "CCBPartsSchoolMapFooter.ccb", 0, 0))
-      .child(member("CCBPartsVothRoomEtc", "ccbPartsRoomEtc_"))
+      .child(member("CCBPartsVothRoomEtc", "ccbPartsRoomEtc_", 0, kFooterY))
       .child(subFile("ccbPartsRoomMoji_", "CCBPartsVothRoomMoji.ccb", 160, 300))
       .child(member("CCNode", "ccbNodeTutorial_"))
       .child(member("CCNode", "ccbScrollPickerNode_"))
-      .child(member("CCNode", "ccbPartsLikeButton_", 280, 400).child(colour(230, 120, 150, 40, 40, -20, -20)));
+      .child(subFile("ccbPartsLikeButton_", "CCBPartsVothLikeButton.ccb", 280, 400));
+  return LayoutBuilder().root(root);
+}
+
+// A coloured menu button of the room footers (tag 0..), calling "pressedButton:".
+LayoutNode menuButton(int tag, float x) {
+  LayoutNode button("CCControlButton");
+  button.position(x, 20)
+      .anchorPoint(0.5f, 0.5f)
+      .tag(tag)
+      .propSize("preferedSize", kMenuButtonWidth - 4, 36, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return button;
+}
+
+// `count` menu buttons in a row on a strip of the footer's colour.
+LayoutNode footerStrip(const char* className, int count, unsigned char r, unsigned char g, unsigned char b) {
+  LayoutNode root(className);
+  root.contentSize(kDesignWidth, 40).child(colour(r, g, b, kDesignWidth, 40, 0, 0));
+  for (int tag = 0; tag < count; ++tag) {
+    const float x = kMenuButtonWidth / 2 + 8 + kMenuButtonWidth * tag;
+    root.child(colour(250, 240, 220, kMenuButtonWidth - 4, 36, x - (kMenuButtonWidth - 4) / 2, 2)).child(menuButton(tag, x));
+  }
+  return root;
+}
+
+LayoutBuilder roomFooter() {
+  LayoutNode root = footerStrip("CCBPartsVothRoomFooter", 5, 90, 120, 160);
+  for (const char* badge : { "ccbNodeNewInvite_", "ccbNodeNewItem_", "ccbNodeNewInterior_" }) {
+    root.child(member("CCNode", badge));
+  }
+  return withTimelines(root, { "in", "out" });
+}
+
+LayoutBuilder otherRoomFooter() { return withTimelines(footerStrip("CCBPartsVothOtherRoomFooter", 3, 120, 90, 140), { "in", "out" }); }
+
+LayoutBuilder likeButton() {
+  LayoutNode button("CCControlButton");
+  button.member("ccbButton_", kCCBTargetTypeDocumentRoot)
+      .position(-20, -20)
+      .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedLikeButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsVothLikeButton");
+  root.child(colour(230, 120, 150, 40, 40, -20, -20))
+      .child(button)
+      .child(member("CCSprite", "ccbSpriteButton_"))
+      .child(member("CCLabelBMFont", "ccbLabelCount_", 0, -14).propText("string", ""));
   return LayoutBuilder().root(root);
 }
 
@@ -94,6 +144,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> miniVothLayouts() {
     { "CCBPartsVothInteriorWall.ccbi", interiorHolder() },
     { "CCBPartsVothRoomMoji.ccbi", roomMoji() },
     { "CCBPartsVothGreeting.ccbi", greeting() },
+    { "CCBPartsVothRoomFooter.ccbi", roomFooter() },
+    { "CCBPartsVothOtherRoomFooter.ccbi", otherRoomFooter() },
+    { "CCBPartsVothLikeButton.ccbi", likeButton() },
   };
 }
 

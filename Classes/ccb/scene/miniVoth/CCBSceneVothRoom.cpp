@@ -12,13 +12,21 @@
 #include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/greeting/CCBPartsGreetingGetCoin.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoom.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButton.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothMove.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooter.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomCameraRules.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomViewTable.h"
+#include "Classes/ccb/parts/miniVoth/chara/CCBPartsCharaParamUpMoji.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothChara.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothCharaSerif.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
+#include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothCommunication.h"
+#include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothSelectCommunication.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorControl.h"
+#include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenu.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothMessage.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothOtherUserInfo.h"
@@ -36,6 +44,7 @@
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/popup/PopupUtil.h"
+#include "data/master/minivoth/MMinivothCommunication.h"
 #include "data/master/minivoth/MMinivothInterior.h"
 #include "data/user/IUserMinivothInterior.h"
 #include "data/work/CommonDataWork.h"
@@ -119,8 +128,7 @@ void CCBSceneVothRoom::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
   library->registerCCNodeLoader("CCBPartsVothRoomEtc", CCBPartsVothRoomEtcBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsVothRoomMoji", CCBPartsVothRoomMojiBuilderLoader::loader());
   library->registerCCNodeLoader("CCBPartsScrollTemplateView", CCBPartsScrollTemplateViewBuilderLoader::loader());
-  // The like button's own loader (CCBPartsVothLikeButton) comes with the footers' work; until
-  // then the member is a plain node.
+  library->registerCCNodeLoader("CCBPartsVothLikeButton", CCBPartsVothLikeButtonBuilderLoader::loader());
 }
 
 bool CCBSceneVothRoom::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -138,6 +146,14 @@ bool CCBSceneVothRoom::onAssignCCBMemberVariable(CCObject* target, const char* n
 
 CCBPartsRoom* CCBSceneVothRoom::getRoom() const {
   return m_scrollView ? dynamic_cast<CCBPartsRoom*>(m_scrollView->getContainer()) : nullptr;
+}
+
+CCBPartsVothChara* CCBSceneVothRoom::getVothCharaByTargetIndex() {
+  CCBPartsRoom* room = getRoom();
+  CCBPartsVothMove* walker = room ? room->getVothMoveFromIndex(m_selectedIndex) : nullptr;
+  if (walker) return walker->getVothChara();
+  return engine::assertFailedReturn<CCBPartsVothChara*>(
+      nullptr, engine::formatLine("vothMove is null selectedCharacterIndex_ = %d", m_selectedIndex));
 }
 
 // ---- entering and leaving ----
@@ -167,6 +183,9 @@ void CCBSceneVothRoom::onEnter() {
     room->setSceneViewType([this]() { return m_viewType; });
   }
   if (m_roomMoji) m_roomMoji->setDelegate(this);
+  if (m_likeButton) m_likeButton->setDelegate(this);
+  // The character list makes its own sort picker; it opens in this scene's picker node.
+  CCBPartsVothCharaList::setPickerHolder([this]() { return m_scrollPickerNode.get(); });
   Data::GameDataManager::sharedManager()->setMinivothInteriorShopArticleLogList(
       MiniVothUtil::getMinivothShopArticleLogList());
   applyEntry();
@@ -220,6 +239,7 @@ void CCBSceneVothRoom::onExit() {
     m_listening = false;
   }
   unscheduleCamera();
+  CCBPartsVothCharaList::setPickerHolder(nullptr);
   CCLayer::onExit();
 }
 
@@ -262,6 +282,37 @@ void CCBSceneVothRoom::applyView(int viewType) {
     }
   }
   switch (viewType) {
+    case Views::kViewTop:
+      if (CCBPartsVothRoomFooter* footer = m_roomEtc ? m_roomEtc->getRoomFooterNode() : nullptr) {
+        footer->playAnime(true);
+        footer->updateDisp();
+      }
+      break;
+    case Views::kViewCommunication:
+      if (CCBPartsVothCommunication* panel = showSelectedInCommunication()) panel->playInAnime();
+      break;
+    case Views::kViewSelectCommunication:
+      if (CCBPartsVothSelectCommunication* panel = m_roomEtc ? m_roomEtc->getVothSelectCommunicationNode() : nullptr) {
+        CCBPartsVothChara* chara = getVothCharaByTargetIndex();
+        panel->setCommunicationData(chara ? chara->getMinivothCharacterId() : 0, chara);
+        panel->playInAnime();
+      }
+      break;
+    case Views::kViewInteriorMenu:
+      if (CCBPartsVothInteriorMenu* menu = m_roomEtc ? m_roomEtc->getVothInteriorMenuNode() : nullptr) {
+        Data::MinivothGameData record;
+        Data::GameDataManager::sharedManager()->getMinivothGameData(&record);
+        menu->setMode(record.trialSettingFlg ? CCBPartsVothInteriorMenu::kModeHave
+                      : record.trialFlg      ? CCBPartsVothInteriorMenu::kModeShop
+                                             : CCBPartsVothInteriorMenu::kModeSelect);
+      }
+      break;
+    case Views::kViewVisit:
+    case Views::kViewVisitFromSeason:
+      if (CCBPartsVothOtherRoomFooter* footer = m_roomEtc ? m_roomEtc->getOtherRoomFooterNode() : nullptr) {
+        footer->playAnime(true);
+      }
+      break;
     case Views::kViewGreeting:
       if (CCBPartsVothGreeting* greeting = m_roomEtc ? m_roomEtc->getGreetingNode() : nullptr) {
         greeting->setDelegate(this);
@@ -286,6 +337,14 @@ void CCBSceneVothRoom::applyView(int viewType) {
   playBgmOfView(viewType);
 }
 
+CCBPartsVothCommunication* CCBSceneVothRoom::showSelectedInCommunication() {
+  CCBPartsVothCommunication* panel = m_roomEtc ? m_roomEtc->getCommunicationNode() : nullptr;
+  if (!panel) return nullptr;
+  CCBPartsVothChara* chara = getVothCharaByTargetIndex();
+  panel->setCharacterInfo(chara ? chara->getMinivothCharacterId() : 0, chara);
+  return panel;
+}
+
 void CCBSceneVothRoom::playBgmOfView(int viewType) {
   const char* music = Views::musicToStart(m_currentBgm.c_str(), viewType);
   if (!music) return;
@@ -296,7 +355,7 @@ void CCBSceneVothRoom::playBgmOfView(int viewType) {
 void CCBSceneVothRoom::setLikeButtonState(int state, int count) {
   m_likeState = state;
   m_likeCount = count;
-  // The like button shows them once it is wired in: setLikeButtonState(state, count).
+  if (m_likeButton) m_likeButton->setData(state, count);
 }
 
 void CCBSceneVothRoom::setLikeButtonVisible(bool visible) {
@@ -370,12 +429,20 @@ void CCBSceneVothRoom::pressedFooterBackButton() {
       setViewType(record.trialFlg || record.trialSettingFlg ? Views::kViewInteriorMenu : Views::kViewTop);
       return;
     }
-    // The item setting, skill board, item menu and interior menu go back through their panels,
-    // which are not built: back to the communication view or the top meanwhile.
+    case Views::kViewInteriorMenu: {
+      CCBPartsVothInteriorMenu* menu = m_roomEtc ? m_roomEtc->getVothInteriorMenuNode() : nullptr;
+      if (menu && menu->getMode() != CCBPartsVothInteriorMenu::kModeSelect) {
+        menu->pressFooterBackButton();
+        return;
+      }
+      setViewType(Views::kViewTop);
+      return;
+    }
+    // The item setting, skill board and item menu go back through their panels, which are not
+    // built: back to the communication view or the top meanwhile.
     case Views::kViewItemSetting:
     case Views::kViewSkillBoard: setViewType(Views::kViewCommunication); return;
-    case Views::kViewItemMenu:
-    case Views::kViewInteriorMenu: setViewType(Views::kViewTop); return;
+    case Views::kViewItemMenu: setViewType(Views::kViewTop); return;
     default: return;
   }
 }
@@ -412,12 +479,7 @@ void CCBSceneVothRoom::pressedVothLikeButton() {
 void CCBSceneVothRoom::callbackLikeSend(const Work::LikeSend& answer) {
   setLikeButtonState(Rules::kLikeSent, m_likeCount + 1);
   if (!answer.rewardGetFlg) return;
-  if (m_likeButton) {
-    if (CCBPartsGreetingGetCoin* coin = CCBPartsGreetingGetCoin::load()) {
-      coin->playGetCoinAnimation(answer.getCount);
-      m_likeButton->addChild(coin);
-    }
-  }
+  if (m_likeButton) m_likeButton->playGetCoinAnimation(answer.getCount);
   if (CCUserDefault::sharedUserDefault()->getBoolForKey(kLikePopupHideKey, false)) return;
   if (m_header) m_header->setRoomInfo();
   CCBPartsPopupMaster* popup = PopupUtil::singleButtonPopup(kClose, "", PopupUtil::kSmallPopup2, nullptr);
@@ -490,11 +552,77 @@ void CCBSceneVothRoom::interiorStatusChangeCallback(CCBPartsInteriorBase::eInter
 }
 
 void CCBSceneVothRoom::endMojiAnimation(int type) {
-  if (type == CCBPartsVothRoomMoji::kAnimeTypeFriendLv && m_roomMoji) m_roomMoji->playAnimation(2);
-  // Types 1 and 2 in view 1 tell the communication panel once it is built.
+  if (type == CCBPartsVothRoomMoji::kAnimeTypeFriendLv) {
+    if (m_roomMoji) m_roomMoji->playAnimation(CCBPartsVothRoomMoji::kAnimeTypeFriendUp);
+    return;
+  }
+  if (m_viewType != Views::kViewCommunication || !m_roomEtc) return;
+  CCBPartsVothCommunication* panel = m_roomEtc->getCommunicationNode();
+  if (!panel) return;
+  if (type == CCBPartsVothRoomMoji::kAnimeTypeCommunicationComp) panel->updateCommuStatus();
+  if (type == CCBPartsVothRoomMoji::kAnimeTypeFriendUp) panel->endClearCommunication();
 }
 
 void CCBSceneVothRoom::showVothDetail() { setViewType(Views::kViewCommunication); }
+
+// ---- communication, deck and character list ----
+
+void CCBSceneVothRoom::pressedCommunicationButton(int type) {
+  if (m_viewType != Views::kViewCommunication) return;
+  switch (type) {
+    case 0: setViewType(Views::kViewSelectCommunication); return;
+    case 2: setViewType(Views::kViewSkillBoard); return;
+    case 3: moveToNextCharacter(false); return;
+    case 4: moveToNextCharacter(true); return;
+    default: return;
+  }
+}
+
+void CCBSceneVothRoom::pressedItemButton(int /*minivothCharacterId*/) { setViewType(Views::kViewItemSetting); }
+
+void CCBSceneVothRoom::pressedBackButton() {
+  if (m_cameraStatus != 0) return;
+  setViewType(Views::kViewTop);
+  playCameraAction(3);
+}
+
+// The rise of the level plays first; the communication panel ends its clear when the letters of
+// the friendship rise that follow it end (endMojiAnimation).
+void CCBSceneVothRoom::callbackCharaLevelUp() {
+  if (m_roomMoji) m_roomMoji->playAnimation(CCBPartsVothRoomMoji::kAnimeTypeFriendLv);
+}
+
+void CCBSceneVothRoom::callbackCharaCommunicationClear() {
+  if (m_header) m_header->setRoomInfo();
+  if (m_roomMoji) m_roomMoji->playAnimation(CCBPartsVothRoomMoji::kAnimeTypeCommunicationComp);
+}
+
+void CCBSceneVothRoom::showCharacterList() { setViewType(Views::kViewCharaList); }
+
+void CCBSceneVothRoom::showRoomView(int deckNo) {
+  setViewType(Views::kViewTop);
+  charaClickCallback(deckNo);
+}
+
+void CCBSceneVothRoom::releasedCharacterInDeckNo(int deckNo) {
+  if (CCBPartsRoom* room = getRoom()) room->deleteDeck(deckNo);
+}
+
+void CCBSceneVothRoom::endDeckSaveSuccessCharaList() { setViewType(Views::kViewDeck); }
+
+void CCBSceneVothRoom::changeDeckNo(int deckNo) { showDeck(deckNo); }
+
+void CCBSceneVothRoom::addDeckNo(int deckNo) { showDeck(deckNo); }
+
+void CCBSceneVothRoom::showDeck(int deckNo) {
+  if (checkVothResourceDL(deckNo)) {
+    m_pendingDeckNo = deckNo;
+    return;
+  }
+  updateVothData(deckNo);
+}
+
+void CCBSceneVothRoom::endCharaAnim(const char* name) { endVothRoomFooterAnim(name); }
 
 void CCBSceneVothRoom::interiorControlBtnClickedCallback(eBtnType type) {
   CCBPartsRoom* room = getRoom();
@@ -531,34 +659,48 @@ bool CCBSceneVothRoom::checkInteriorCommit() {
 
 // ---- interiors and downloads ----
 
-void CCBSceneVothRoom::selectAddInterior() {
+void CCBSceneVothRoom::selectAddInterior() { placeInterior(false); }
+
+// A shop interior tried in the room: the control bar in trial mode, the interior of the hand-over's
+// trial added as a shop interior.
+void CCBSceneVothRoom::selectShopInteriorSetting() { placeInterior(true); }
+
+void CCBSceneVothRoom::placeInterior(bool trial) {
   Data::MinivothGameData record;
   Data::GameDataManager::sharedManager()->getMinivothGameData(&record);
+  const int interiorId = trial ? record.trialInteriorId : record.placeInteriorId;
   std::vector<int> interiorIds;
   std::vector<int> gimmickIds;
-  MiniVothUtil::checkNeedResourcesForInterior(record.placeInteriorId, interiorIds, gimmickIds);
+  MiniVothUtil::checkNeedResourcesForInterior(interiorId, interiorIds, gimmickIds);
   if (!interiorIds.empty() || !gimmickIds.empty()) {
     // After a download that left the same resources missing, the one error popup has been
     // shown: the interior is not placed and nothing is fetched again.
     if (m_afterDownload) return;
     m_pendingAddInterior = true;
+    m_pendingTrial = trial;
     m_downloadWork->setDelegate(this);
     m_downloadWork->ApiRequestResourceEtc(interiorIds, gimmickIds, {}, 0);
     return;
   }
   MMinivothInterior master {};
-  if (!Data::MiniVothDataWork().getMMinivothInterior(record.placeInteriorId, &master)) {
-    engine::assertFailed(engine::formatLine("getMMinivothInterior fail minivothInteriorId = %d", record.placeInteriorId));
+  if (!Data::MiniVothDataWork().getMMinivothInterior(interiorId, &master)) {
+    engine::assertFailed(engine::formatLine("getMMinivothInterior fail minivothInteriorId = %d", interiorId));
     return;
   }
   setViewType(Views::kViewInteriorPlacing);
   CCBPartsRoom* room = getRoom();
   if (!room) return;
-  IUserMinivothInterior owned {};
-  owned.minivothInteriorId = record.placeInteriorId;
-  std::snprintf(owned.userMinivothInteriorId, sizeof owned.userMinivothInteriorId, "%s", record.placeUserInteriorId.c_str());
-  room->addInterior(owned, master.interiorPositionType);
   CCBPartsVothInteriorControl* bar = m_roomEtc ? m_roomEtc->getVothInteriorControlNode() : nullptr;
+  if (trial) {
+    if (bar) bar->setTrialMode();
+    room->addShopInterior(master, master.interiorPositionType);
+  } else {
+    IUserMinivothInterior owned {};
+    owned.minivothInteriorId = interiorId;
+    std::snprintf(owned.userMinivothInteriorId, sizeof owned.userMinivothInteriorId, "%s",
+                  record.placeUserInteriorId.c_str());
+    room->addInterior(owned, master.interiorPositionType);
+  }
   const int positionType = master.interiorPositionType;
   if (positionType == 2 || positionType == 3) {
     if (bar) bar->setControlType(CCBPartsVothInteriorControl::kControlMoveMirror);
@@ -571,6 +713,55 @@ void CCBSceneVothRoom::selectAddInterior() {
     m_scrollView->setContentOffset(Camera::surfaceOffset(positionType), false);
   }
 }
+
+void CCBSceneVothRoom::updateTrialInteriorData() {
+  CCBPartsRoom* room = getRoom();
+  if (!room) return;
+  CCBPartsVothInteriorControl* bar = m_roomEtc ? m_roomEtc->getVothInteriorControlNode() : nullptr;
+  if (room->needsToSettingInterior()) {
+    auto* selected = dynamic_cast<CCBPartsInteriorBase*>(room->getSelectedInterior());
+    if (bar && selected) bar->setInteriorData(selected->getInteriorData());
+    return;
+  }
+  room->cancelInteriorEdit();
+  Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+  Data::MinivothGameData record;
+  data->getMinivothGameData(&record);
+  record.placeUserInteriorId.clear();
+  data->setMinivothGameData(&record);
+}
+
+void CCBSceneVothRoom::stockMinivothInterior(CCBPartsVothInteriorSellList* /*sellList*/,
+                                             const std::vector<IUserMinivothInterior>& interiors) {
+  if (interiors.size() != 1) {
+    engine::assertFailed(engine::formatLine("pStockUserInteriorIdList->size() invalid = %ld",
+                                            static_cast<long>(interiors.size())));
+    return;
+  }
+  CCBPartsRoom* room = getRoom();
+  if (!room) return;
+  // The sold piece as the room placed it: its cell, mirror and the master's position type.
+  const IUserMinivothInterior& owned = interiors.front();
+  MMinivothInterior master {};
+  if (!Data::MiniVothDataWork().getMMinivothInterior(owned.minivothInteriorId, &master)) {
+    engine::assertFailed(engine::formatLine("getMMinivothInterior fail minivothInteriorId = %d", owned.minivothInteriorId));
+    return;
+  }
+  TInteriorData stocked;
+  stocked.minivothInteriorId = owned.minivothInteriorId;
+  stocked.userMinivothInteriorId = owned.userMinivothInteriorId;
+  stocked.positionX = owned.positionX;
+  stocked.positionY = owned.positionY;
+  stocked.mirror = owned.reverseFlg == 1;
+  stocked.positionType = master.interiorPositionType;
+  room->stockInterior(stocked);
+}
+
+void CCBSceneVothRoom::requestCancelInterior() {
+  if (CCBPartsRoom* room = getRoom()) room->cancelInteriorEdit();
+}
+
+void CCBSceneVothRoom::pressedInteriorMenuBackButton() { pressedFooterBackButton(); }
 
 bool CCBSceneVothRoom::checkVothResourceDL(int deckNo) {
   std::vector<int> interiorIds;
@@ -603,7 +794,7 @@ void CCBSceneVothRoom::checkResourceDLSuccess() {
   if (!m_pendingAddInterior) return;
   m_pendingAddInterior = false;
   m_afterDownload = true;
-  selectAddInterior();
+  placeInterior(m_pendingTrial);
   m_afterDownload = false;
 }
 
@@ -680,6 +871,7 @@ void CCBSceneVothRoom::playCameraAction(int action) {
       m_focusPoint = Camera::characterPoint(to, ScreenConst::isTallScreen());
       rememberOffset();
       schedule(schedule_selector(&CCBSceneVothRoom::stepMoveToCentre), Camera::kMoveInterval);
+      showSelectedInCommunication();
       return;
     }
     default: return;
@@ -908,7 +1100,14 @@ void CCBSceneVothRoom::getMinivothTutorialCommunicationExecApiCallback(Work::Api
     if (voiceId > 0) chara->playVothVoiceAction(voiceId, CCBPartsVothCharaSerif::kTypeSmall);
   }
   setViewType(Views::kViewCommunication);
-  // The communication panel shows the running communication once it is built.
+  // The panel shows the tutorial's communication as running for the master's whole time.
+  MMinivothCommunication communication {};
+  if (!Data::MiniVothDataWork().getMMinivothCommunication(m_tutorialCommunication.minivothCommunicationId, &communication)) {
+    engine::assertFailed(engine::formatLine("getMMinivothCommunication failed. communicationId = %d",
+                                            m_tutorialCommunication.minivothCommunicationId));
+  } else if (CCBPartsVothCommunication* panel = m_roomEtc ? m_roomEtc->getCommunicationNode() : nullptr) {
+    panel->updateCommuStatusForTutorial(true, static_cast<long>(communication.intervalMinutes) * 60);
+  }
   showSimpleTutorial(kSimpleTutorialMinivothCommuIngApiEnd);
 }
 
@@ -917,6 +1116,12 @@ void CCBSceneVothRoom::applyTutorialCommunication() {
   m_tutorialCommunicationPending = false;
   Data::MiniVothDataWork().setIUserMinivothCharacter(m_tutorialCommunication.iuserMinivothCharacter);
   Work::MiniVothWork::updateMiniVothMoney(m_tutorialCommunication.afterBoardPoint);
+  CCBPartsRoom* room = getRoom();
+  CCBPartsVothMove* walker = room ? room->getVothMoveFromIndex(m_selectedIndex) : nullptr;
+  CCBPartsVothChara* chara = walker ? walker->getVothChara() : nullptr;
+  if (CCBPartsCharaParamUpMoji* letters = chara ? chara->getCharaMojiAnime() : nullptr) {
+    letters->playCommunicationCompAnime(m_tutorialCommunication.afterBoardPoint, m_tutorialCommunication.exp);
+  }
   if (m_header) m_header->setRoomInfo();
   if (m_roomMoji) m_roomMoji->playAnimation(CCBPartsVothRoomMoji::kAnimeTypeCommunicationComp);
 }

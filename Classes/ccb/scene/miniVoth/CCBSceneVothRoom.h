@@ -11,9 +11,16 @@
 #include "Classes/Work/VothTutorialWorkDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoomDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaListDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothDeckDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButtonDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooterDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooterDelegate.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothRoomMoji.h"
+#include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothCommunicationDelegate.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothSelectCommunicationDelegate.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorControlDelegate.h"
+#include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenuDelegate.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreetingDelegate.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsSimpleTutorialDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooterDelegate.h"
@@ -35,6 +42,9 @@ class CCBPartsRoom;
 class CCBPartsSchoolMapHeader;
 class CCBPartsSchoolMapFooter;
 class CCBPartsScrollTemplateView;
+class CCBPartsVothChara;
+class CCBPartsVothCommunication;
+class CCBPartsVothLikeButton;
 class CCBPartsVothRoomEtc;
 
 // Read from "CCBSceneVothRoom" (members "ccbSchoolMapHeader_", "ccbSchoolMapFooter_",
@@ -48,7 +58,14 @@ class CCBSceneVothRoom : public CCLayer,
                          public CCBPartsSchoolMapFooterDelegate,
                          public CCBPartsRoomDelegate,
                          public CCBPartsVothRoomMojiDelegate,
+                         public CCBPartsVothRoomFooterDelegate,
+                         public CCBPartsVothOtherRoomFooterDelegate,
+                         public CCBPartsVothLikeButtonDelegate,
+                         public CCBPartsVothCommunicationDelegate,
                          public CCBPartsVothSelectCommunicationDelegate,
+                         public CCBPartsVothDeckDelegate,
+                         public CCBPartsVothCharaListDelegate,
+                         public CCBPartsVothInteriorMenuDelegate,
                          public CCBPartsVothInteriorControlDelegate,
                          public CCBPartsVothGreetingDelegate,
                          public CCBPartsSimpleTutorialDelegate,
@@ -120,22 +137,26 @@ class CCBSceneVothRoom : public CCLayer,
   void updateVothData(int deckNo);
   void changeScrollViewEnable(bool enabled);
   CCBPartsRoom* getRoom() const;
+  // The character of the selected walker; null with a logged assertion.
+  CCBPartsVothChara* getVothCharaByTargetIndex();
   CCBPartsVothRoomEtc* getRoomEtc() const { return m_roomEtc.get(); }
   CCBPartsSchoolMapHeader* getHeader() const { return m_header.get(); }
   CCBPartsSchoolMapFooter* getFooter() const { return m_footer.get(); }
   CCBPartsScrollTemplateView* getScrollView() const { return m_scrollView.get(); }
-  CCNode* getLikeButton() const { return m_likeButton.get(); }
+  CCBPartsVothLikeButton* getLikeButton() const { return m_likeButton.get(); }
   CCNode* getTutorialNode() const { return m_tutorialNode.get(); }
+  // The layout's node holding the scroll pickers (the character list's sort picker too).
+  CCNode* getScrollPickerHolder() const { return m_scrollPickerNode.get(); }
   Work::VothTutorialWork& getTutorialWork() { return *m_tutorialWork; }
 
   // ---- footers and buttons ----
   void footerBtnClicked(CCBPartsSchoolMapFooter::eFOOTER_ACTION action) override;
   void endAnimation(const char* name) override;
   void pressedFooterBackButton();
-  void pressedRoomMenuButton(int type);
-  void pressedOtherRoomMenuButton(int type);
-  void endVothRoomFooterAnim(const char* name);
-  void pressedVothLikeButton();
+  void pressedRoomMenuButton(int type) override;
+  void pressedOtherRoomMenuButton(int type) override;
+  void endVothRoomFooterAnim(const char* name) override;
+  void pressedVothLikeButton() override;
   void callbackLikeSend(const Work::LikeSend& answer) override;
   void callbackLikeSendError(int code, const std::string& message) override;
 
@@ -151,8 +172,28 @@ class CCBSceneVothRoom : public CCLayer,
   bool checkInteriorCommit() override;
   void updateMiniCoin() override;
 
+  // ---- communication, deck and character list ----
+  void pressedCommunicationButton(int type) override;
+  void pressedItemButton(int minivothCharacterId) override;
+  void pressedBackButton() override;
+  void callbackCharaLevelUp() override;
+  void callbackCharaCommunicationClear() override;
+  void showCharacterList() override;
+  void showRoomView(int deckNo) override;
+  void releasedCharacterInDeckNo(int deckNo) override;
+  void endDeckSaveSuccessCharaList() override;
+  void changeDeckNo(int deckNo) override;
+  void addDeckNo(int deckNo) override;
+  void endCharaAnim(const char* name) override;
+
   // ---- interiors and downloads ----
-  void selectAddInterior();
+  void selectAddInterior() override;
+  void selectShopInteriorSetting() override;
+  void updateTrialInteriorData() override;
+  void stockMinivothInterior(CCBPartsVothInteriorSellList* sellList,
+                             const std::vector<IUserMinivothInterior>& interiors) override;
+  void requestCancelInterior() override;
+  void pressedInteriorMenuBackButton() override;
   // The deck's resources are checked and, when any is missing, downloaded; true then.
   bool checkVothResourceDL(int deckNo);
   void checkResourceDLSuccess();
@@ -196,6 +237,10 @@ class CCBSceneVothRoom : public CCLayer,
   void endVoiceInterval(float dt);
   void unscheduleCamera();
   void showDownloadErrorPopup();
+  void placeInterior(bool trial);
+  // The communication panel set to the selected character; null without the panel.
+  CCBPartsVothCommunication* showSelectedInCommunication();
+  void showDeck(int deckNo);
 
   int m_viewType { -1 };
   int m_cameraStatus { 0 };
@@ -214,6 +259,7 @@ class CCBSceneVothRoom : public CCLayer,
   int m_targetUserId { 0 };
   int m_pendingDeckNo { 0 };
   bool m_pendingAddInterior { false };
+  bool m_pendingTrial { false };  // the pending add is a shop interior's trial
   // Set while selectAddInterior runs from a download's end: what is still missing then is not
   // fetched again.
   bool m_afterDownload { false };
@@ -240,7 +286,7 @@ class CCBSceneVothRoom : public CCLayer,
   engine::RetainPtr<CCBPartsVothRoomMoji> m_roomMoji;
   engine::RetainPtr<CCNode> m_tutorialNode;
   engine::RetainPtr<CCNode> m_scrollPickerNode;
-  engine::RetainPtr<CCNode> m_likeButton;
+  engine::RetainPtr<CCBPartsVothLikeButton> m_likeButton;
 };
 
 class CCBSceneVothRoomBuilderLoader

@@ -1,10 +1,16 @@
 // @file The holder of the room scene's panels.
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothRoomEtc.h"
 
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothDeck.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooter.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomViewTable.h"
+#include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothCommunication.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothSelectCommunication.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorControl.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorControlDelegate.h"
+#include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenu.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothMessage.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothOtherUserInfo.h"
@@ -21,21 +27,30 @@ CCNode* notBuilt(const char* part) {
   return engine::errorLineReturn<CCNode*>(nullptr, std::string("CCBPartsVothRoomEtc: ") + part + " is not built");
 }
 
-// One maker per panel; `scene` is the holder's parent.
-
-// The room footer comes with the footers' work (refreshed with updateDisp when made).
-CCNode* makeRoomFooter(CCNode* /*scene*/) { return notBuilt("CCBPartsVothRoomFooter"); }
-// The communication panel comes with the communication panels' work.
-CCNode* makeCommunication(CCNode* /*scene*/) { return notBuilt("CCBPartsVothCommunication"); }
-CCNode* makeSelectCommunication(CCNode* scene) {
-  CCBPartsVothSelectCommunication* panel = CCBPartsVothSelectCommunication::createFromCCB();
-  if (panel) panel->setDelegate(dynamic_cast<CCBPartsVothSelectCommunicationDelegate*>(scene));
+// The panel of a layout with the scene as its delegate when the scene implements the panel's
+// delegate interface; `scene` is the holder's parent.
+template <typename Panel, typename Delegate>
+Panel* makeWithDelegate(CCNode* scene) {
+  Panel* panel = Panel::createFromCCB();
+  if (panel) panel->setDelegate(dynamic_cast<Delegate*>(scene));
   return panel;
 }
-// The deck panel comes with the deck's work.
-CCNode* makeDeck(CCNode* /*scene*/) { return notBuilt("CCBPartsVothDeck"); }
-// The character list comes with the deck's work.
-CCNode* makeCharaList(CCNode* /*scene*/) { return notBuilt("CCBPartsVothCharaList"); }
+
+CCNode* makeRoomFooter(CCNode* scene) {
+  auto* footer = makeWithDelegate<CCBPartsVothRoomFooter, CCBPartsVothRoomFooterDelegate>(scene);
+  if (footer) footer->updateDisp();
+  return footer;
+}
+CCNode* makeCommunication(CCNode* scene) {
+  return makeWithDelegate<CCBPartsVothCommunication, CCBPartsVothCommunicationDelegate>(scene);
+}
+CCNode* makeSelectCommunication(CCNode* scene) {
+  return makeWithDelegate<CCBPartsVothSelectCommunication, CCBPartsVothSelectCommunicationDelegate>(scene);
+}
+CCNode* makeDeck(CCNode* scene) { return makeWithDelegate<CCBPartsVothDeck, CCBPartsVothDeckDelegate>(scene); }
+CCNode* makeCharaList(CCNode* scene) {
+  return makeWithDelegate<CCBPartsVothCharaList, CCBPartsVothCharaListDelegate>(scene);
+}
 // The item setting comes with the skill board's work.
 CCNode* makeItemSetting(CCNode* /*scene*/) { return notBuilt("CCBPartsVothItemSetting"); }
 // The shop list comes with the shop's work.
@@ -44,36 +59,44 @@ CCNode* makeShopItemList(CCNode* /*scene*/) { return notBuilt("CCBPartsVothShopI
 CCNode* makeSkillBoard(CCNode* /*scene*/) { return notBuilt("CCBPartsVothSkillBoard"); }
 // The item menu comes with the shop's work.
 CCNode* makeItemMenu(CCNode* /*scene*/) { return notBuilt("CCBPartsVothItemMenu"); }
-// The interior menu comes with the footers' work.
-CCNode* makeInteriorMenu(CCNode* /*scene*/) { return notBuilt("CCBPartsVothInteriorMenu"); }
-CCNode* makeInteriorControl(CCNode* scene) {
-  CCBPartsVothInteriorControl* panel = CCBPartsVothInteriorControl::createFromCCB();
-  if (panel) panel->setDelegate(dynamic_cast<CCBPartsVothInteriorControlDelegate*>(scene));
-  return panel;
+CCNode* makeInteriorMenu(CCNode* scene) {
+  return makeWithDelegate<CCBPartsVothInteriorMenu, CCBPartsVothInteriorMenuDelegate>(scene);
 }
-// The visit footer comes with the footers' work.
-CCNode* makeOtherRoomFooter(CCNode* /*scene*/) { return notBuilt("CCBPartsVothOtherRoomFooter"); }
+CCNode* makeInteriorControl(CCNode* scene) {
+  return makeWithDelegate<CCBPartsVothInteriorControl, CCBPartsVothInteriorControlDelegate>(scene);
+}
+CCNode* makeOtherRoomFooter(CCNode* scene) {
+  return makeWithDelegate<CCBPartsVothOtherRoomFooter, CCBPartsVothOtherRoomFooterDelegate>(scene);
+}
 CCNode* makeOtherUserInfo(CCNode* /*scene*/) { return CCBPartsVothOtherUserInfo::createFromCCB(); }
 CCNode* makeMessage(CCNode* /*scene*/) { return CCBPartsVothMessage::createFromCCB(); }
 CCNode* makeGreeting(CCNode* /*scene*/) { return CCBPartsVothGreeting::createFromCCB(); }
 
-// The out animation of a panel, by its tag. The panels that are not built have no child yet;
-// each adds its out here when it comes: playAnime(0) of the footers and of the communication
-// panel, playOutAnime of the interior menu, deck, character list, skill board, shop list and item
-// menu, playAnimation(2) of the item setting.
+template <typename Panel>
+void playOutOf(CCNode* child) {
+  if (auto* panel = dynamic_cast<Panel*>(child)) panel->playOutAnime();
+}
+
+template <typename Footer>
+void playFooterOut(CCNode* child) {
+  if (auto* footer = dynamic_cast<Footer*>(child)) footer->playAnime(false);
+}
+
+// The out animation of a panel, by its tag. The panels that are not built yet have no child;
+// the item setting's out is its playAnimation(2), the others' their playOutAnime.
 void playOut(CCNode* child) {
   switch (child->getTag()) {
-    case Views::kPanelSelectCommunication:
-      if (auto* panel = dynamic_cast<CCBPartsVothSelectCommunication*>(child)) panel->playOutAnime();
-      return;
-    case Views::kPanelInteriorControl:
-      if (auto* panel = dynamic_cast<CCBPartsVothInteriorControl*>(child)) panel->playOutAnime();
-      return;
+    case Views::kPanelRoomFooter: playFooterOut<CCBPartsVothRoomFooter>(child); return;
+    case Views::kPanelOtherRoomFooter: playFooterOut<CCBPartsVothOtherRoomFooter>(child); return;
+    case Views::kPanelCommunication: playOutOf<CCBPartsVothCommunication>(child); return;
+    case Views::kPanelSelectCommunication: playOutOf<CCBPartsVothSelectCommunication>(child); return;
+    case Views::kPanelDeck: playOutOf<CCBPartsVothDeck>(child); return;
+    case Views::kPanelCharaList: playOutOf<CCBPartsVothCharaList>(child); return;
+    case Views::kPanelInteriorMenu: playOutOf<CCBPartsVothInteriorMenu>(child); return;
+    case Views::kPanelInteriorControl: playOutOf<CCBPartsVothInteriorControl>(child); return;
     case Views::kPanelOtherUserInfo:
     case Views::kPanelMessage:
-    case Views::kPanelGreeting:
-      if (auto* panel = dynamic_cast<CCBPartsVothRoomOverlay*>(child)) panel->playOutAnime();
-      return;
+    case Views::kPanelGreeting: playOutOf<CCBPartsVothRoomOverlay>(child); return;
     default: return;
   }
 }
@@ -94,22 +117,34 @@ CCNode* CCBPartsVothRoomEtc::fetch(int tag, Maker maker) {
   return panel;
 }
 
-CCNode* CCBPartsVothRoomEtc::getRoomFooterNode() { return fetch(Views::kPanelRoomFooter, &makeRoomFooter); }
-CCNode* CCBPartsVothRoomEtc::getCommunicationNode() { return fetch(Views::kPanelCommunication, &makeCommunication); }
+CCBPartsVothRoomFooter* CCBPartsVothRoomEtc::getRoomFooterNode() {
+  return dynamic_cast<CCBPartsVothRoomFooter*>(fetch(Views::kPanelRoomFooter, &makeRoomFooter));
+}
+CCBPartsVothCommunication* CCBPartsVothRoomEtc::getCommunicationNode() {
+  return dynamic_cast<CCBPartsVothCommunication*>(fetch(Views::kPanelCommunication, &makeCommunication));
+}
 CCBPartsVothSelectCommunication* CCBPartsVothRoomEtc::getVothSelectCommunicationNode() {
   return dynamic_cast<CCBPartsVothSelectCommunication*>(fetch(Views::kPanelSelectCommunication, &makeSelectCommunication));
 }
-CCNode* CCBPartsVothRoomEtc::getVothDeckNode() { return fetch(Views::kPanelDeck, &makeDeck); }
-CCNode* CCBPartsVothRoomEtc::getVothCharaListNode() { return fetch(Views::kPanelCharaList, &makeCharaList); }
+CCBPartsVothDeck* CCBPartsVothRoomEtc::getVothDeckNode() {
+  return dynamic_cast<CCBPartsVothDeck*>(fetch(Views::kPanelDeck, &makeDeck));
+}
+CCBPartsVothCharaList* CCBPartsVothRoomEtc::getVothCharaListNode() {
+  return dynamic_cast<CCBPartsVothCharaList*>(fetch(Views::kPanelCharaList, &makeCharaList));
+}
 CCNode* CCBPartsVothRoomEtc::getVothItemSettingNode() { return fetch(Views::kPanelItemSetting, &makeItemSetting); }
 CCNode* CCBPartsVothRoomEtc::getVothShopItemListNode() { return fetch(Views::kPanelShopItemList, &makeShopItemList); }
 CCNode* CCBPartsVothRoomEtc::getVothSkillBoardNode() { return fetch(Views::kPanelSkillBoard, &makeSkillBoard); }
 CCNode* CCBPartsVothRoomEtc::getVothItemMenuNode() { return fetch(Views::kPanelItemMenu, &makeItemMenu); }
-CCNode* CCBPartsVothRoomEtc::getVothInteriorMenuNode() { return fetch(Views::kPanelInteriorMenu, &makeInteriorMenu); }
+CCBPartsVothInteriorMenu* CCBPartsVothRoomEtc::getVothInteriorMenuNode() {
+  return dynamic_cast<CCBPartsVothInteriorMenu*>(fetch(Views::kPanelInteriorMenu, &makeInteriorMenu));
+}
 CCBPartsVothInteriorControl* CCBPartsVothRoomEtc::getVothInteriorControlNode() {
   return dynamic_cast<CCBPartsVothInteriorControl*>(fetch(Views::kPanelInteriorControl, &makeInteriorControl));
 }
-CCNode* CCBPartsVothRoomEtc::getOtherRoomFooterNode() { return fetch(Views::kPanelOtherRoomFooter, &makeOtherRoomFooter); }
+CCBPartsVothOtherRoomFooter* CCBPartsVothRoomEtc::getOtherRoomFooterNode() {
+  return dynamic_cast<CCBPartsVothOtherRoomFooter*>(fetch(Views::kPanelOtherRoomFooter, &makeOtherRoomFooter));
+}
 CCBPartsVothOtherUserInfo* CCBPartsVothRoomEtc::getOtherUserInfoNode() {
   return dynamic_cast<CCBPartsVothOtherUserInfo*>(fetch(Views::kPanelOtherUserInfo, &makeOtherUserInfo));
 }

@@ -7,10 +7,16 @@
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
 
+class CCBPartsVothCharaList;
+class CCBPartsVothCommunication;
+class CCBPartsVothDeck;
 class CCBPartsVothGreeting;
 class CCBPartsVothInteriorControl;
+class CCBPartsVothInteriorMenu;
 class CCBPartsVothMessage;
+class CCBPartsVothOtherRoomFooter;
 class CCBPartsVothOtherUserInfo;
+class CCBPartsVothRoomFooter;
 class CCBPartsVothSelectCommunication;
 
 // Panels keep living while hidden; the holder never removes one itself. Panels that remove
@@ -30,18 +36,18 @@ class CCBPartsVothRoomEtc : public CCNode, public CCBSelectorResolver, public CC
   SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject*, const char*) override { return nullptr; }
   bool onAssignCCBMemberVariable(CCObject*, const char*, CCNode*) override { return false; }
 
-  CCNode* getRoomFooterNode();
-  CCNode* getCommunicationNode();
+  CCBPartsVothRoomFooter* getRoomFooterNode();
+  CCBPartsVothCommunication* getCommunicationNode();
   CCBPartsVothSelectCommunication* getVothSelectCommunicationNode();
-  CCNode* getVothDeckNode();
-  CCNode* getVothCharaListNode();
+  CCBPartsVothDeck* getVothDeckNode();
+  CCBPartsVothCharaList* getVothCharaListNode();
   CCNode* getVothItemSettingNode();
   CCNode* getVothShopItemListNode();
   CCNode* getVothSkillBoardNode();
   CCNode* getVothItemMenuNode();
-  CCNode* getVothInteriorMenuNode();
+  CCBPartsVothInteriorMenu* getVothInteriorMenuNode();
   CCBPartsVothInteriorControl* getVothInteriorControlNode();
-  CCNode* getOtherRoomFooterNode();
+  CCBPartsVothOtherRoomFooter* getOtherRoomFooterNode();
   CCBPartsVothOtherUserInfo* getOtherUserInfoNode();
   CCBPartsVothMessage* getMessageNode();
   CCBPartsVothGreeting* getGreetingNode();

@@ -1,0 +1,30 @@
+// @file Layouts of the panels the room scene's panel host makes: footers, communication, deck, character list and a bare interior menu.
+#pragma once
+
+#include <string>
+
+#include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenu.h"
+#include "tests/minivoth/VothCharaListTestKit.h"
+#include "tests/minivoth/VothCommunicationTestKit.h"
+#include "tests/minivoth/VothDeckTestKit.h"
+#include "tests/minivoth/VothRoomFooterTestKit.h"
+#include "tests/popups/PopupsTestKit.h"
+#include "tests/support/LayoutBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace minivothtest {
+
+inline void writeRoomPanelLayouts(const testsupport::TempDir& bundle) {
+  namespace layouts = popupstest::layouts;
+  writeFooterLayouts(bundle);
+  writeCommunicationLayouts(bundle);
+  writeDeckLayouts(bundle);
+  writeCharaListLayouts(bundle);
+  // The interior menu on its choice only: no lists are opened by these tests.
+  testsupport::LayoutNode menu(CCBPartsVothInteriorMenu::kLayout);
+  menu.contentSize(320, 480).child(layouts::node("ccbNodeSelect_")).child(layouts::node("ccbNodeAddTarget_"));
+  testsupport::LayoutBuilder().sequence("in", 0.1f).sequence("out", 0.1f).root(menu).writeTo(
+      bundle, std::string(CCBPartsVothInteriorMenu::kLayout) + ".ccbi");
+}
+
+}  // namespace minivothtest
