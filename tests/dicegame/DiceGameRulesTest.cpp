@@ -199,9 +199,7 @@ TEST_F(DiceGameRulesTest, ErrorRoutes) {
   EXPECT_EQ(errorRoute(26104), kErrorMessage);
 }
 
-TEST_F(DiceGameRulesTest, TallScreensAndThePinchZoomBack) {
-  EXPECT_TRUE(isTallScreen(320, 568));
-  EXPECT_FALSE(isTallScreen(320, 480));
+TEST_F(DiceGameRulesTest, ThePinchZoomFallsBackToOne) {
   EXPECT_FLOAT_EQ(zoomBack(1.5f), 1.2f);
   EXPECT_FLOAT_EQ(zoomBack(1.2f), 1.0f);
   EXPECT_FLOAT_EQ(zoomBack(1.0f), 1.0f);

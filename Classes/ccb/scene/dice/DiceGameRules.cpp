@@ -143,8 +143,6 @@ eErrorRoute errorRoute(int resultCode) {
   return kErrorMessage;
 }
 
-bool isTallScreen(float width, float height) { return width > 0 && height / width > kTallScreenRatio; }
-
 float zoomBack(float zoom) { return std::max(1.0f, zoom - kPinchStep); }
 
 }  // namespace DiceGameRules

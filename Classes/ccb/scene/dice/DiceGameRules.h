@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Work/DicegameRecords.h"
+#include "Classes/ccb/parts/dice/mass/CCBPartsDiceBackgroundDelegate.h"
 
 namespace DiceGameRules {
 
@@ -27,21 +28,9 @@ enum eDicegameState {
 };
 
 // Popups carry their kind as node tag.
-enum ePopupType {
-  kPopupShop = 928111,
-  kPopupStoryUnlocked = 928112,
-  kPopupMenu = 928113,
-  kPopupRankingReward = 928114,
-  kPopupCardGet = 928115,
-  kPopupRaiseLevelUp = 928116,
-  kPopupReward = 928117,
-  kPopupChallengeFailed = 928118,
-  kPopupChallengeSucceeded = 928119,
-  kPopupGoalReward = 928120,
-  kPopupItemUse = 928121,
-  kPopupPresentBox = 928122,
-  kPopupDiceRestored = 928123,
-};
+using ePopupType = CCBPartsDiceBackgroundDelegate::eDicegamePopupType;
+constexpr ePopupType kPopupChallengeFailed = CCBPartsDiceBackgroundDelegate::kPopupChallengeFailed;
+constexpr ePopupType kPopupChallengeSucceeded = CCBPartsDiceBackgroundDelegate::kPopupChallengeSucceeded;
 
 // The die kinds of a pending throw; 1 to 5 are the dice items' kinds.
 enum ePendingDice {
@@ -82,7 +71,6 @@ constexpr int kRewardTypeItem = 1;
 constexpr int kRewardTypeCard = 2;
 constexpr int kRetryReach = 6;
 constexpr float kPinchStep = 0.3f;
-constexpr float kTallScreenRatio = 1.7f;
 
 // ---- a throw's points ----
 // What the board is given for a throw: the ranking points a step walked, the square points.
@@ -175,7 +163,6 @@ enum eErrorRoute { kErrorMessage, kErrorLeaveToTop, kErrorItemPopup };
 eErrorRoute errorRoute(int resultCode);
 
 // ---- camera ----
-bool isTallScreen(float width, float height);
 // One frame of the zoom back after a pinch: down by 0.3, never below 1.
 float zoomBack(float zoom);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "Classes/core/ScreenConst.h"
+
 namespace DiceBoardRules {
 
 CCPoint tileCentre(int i, int j, float w, float h) {
@@ -48,7 +50,7 @@ SpecialRoadPlacement specialRoadPlacement(const CCPoint& from, const CCPoint& ta
 }
 
 CCPoint cameraOffset(const CCPoint& maxOffset, const CCPoint& piece, bool tallScreen, float zoom) {
-  const float lift = tallScreen ? 0.0f : kShortScreenLift;
+  const float lift = tallScreen ? 0.0f : ScreenConst::kTallScreenShift;
   return CCPoint((maxOffset.x - piece.x + kCentreX) * zoom, (maxOffset.y - piece.y + kCentreY - lift) * zoom);
 }
 

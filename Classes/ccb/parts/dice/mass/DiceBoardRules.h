@@ -11,7 +11,6 @@ constexpr int kBoardTiles = 3;
 constexpr float kRoadLift = 5.0f;
 constexpr float kCentreX = 160.0f;
 constexpr float kCentreY = 240.0f;
-constexpr float kShortScreenLift = 32.0f;
 constexpr float kZoomInStep = 0.07f;
 constexpr float kZoomInDelay = 3.0f;
 constexpr int kCameraSteps = 10;
