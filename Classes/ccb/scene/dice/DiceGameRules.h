@@ -7,6 +7,7 @@
 
 #include "Classes/Work/DicegameRecords.h"
 #include "Classes/ccb/parts/dice/mass/CCBPartsDiceBackgroundDelegate.h"
+#include "Classes/ccb/parts/dice/mass/DiceMassKind.h"
 
 namespace DiceGameRules {
 
@@ -53,18 +54,7 @@ constexpr int kStatusOpen = 1;
 constexpr int kStatusFinished = 2;
 constexpr int kStatusRetry = 3;
 
-// Squares kinds of `currentEventMassType` and `massEventType`.
-enum eMassKind {
-  kMassNone = 0,
-  kMassGrowth = 1,
-  kMassRanking = 2,
-  kMassItemGet = 3,
-  kMassDiceChallenge = 4,
-  kMassBranch = 5,
-  kMassNovel = 6,
-  kMassStart = 7,
-  kMassGoal = 8,
-};
+using namespace DiceMassKind;
 
 constexpr int kRewardTypeRaiseExp = 70;
 constexpr int kRewardTypeItem = 1;

@@ -138,7 +138,7 @@ void CCBPartsDiceBackground::buildMasses() {
     part->setPosition(CCPoint(mass.massX, mass.massY));
     part->setEffectValue(mass.massEventValue);
     addChild(part, 1, massId + kMassTagBase);
-    if (mass.massEventType != CCBPartsDiceMass::kKindCount - 1) addRoad(mass);
+    if (mass.massEventType != DiceMassKind::kMassGoal) addRoad(mass);
   }
 }
 
@@ -223,7 +223,7 @@ void CCBPartsDiceBackground::initComa() {
   coma->setPosition(massPosition(m_currentMassId));
   addChild(coma, 3, kComaTag);
   const auto current = m_masses.find(m_currentMassId);
-  if (current != m_masses.end() && current->second.massEventType == CCBPartsDiceMass::kKindCount - 2) {
+  if (current != m_masses.end() && current->second.massEventType == DiceMassKind::kMassStart) {
     zoomInStart();
     if (m_delegate) m_delegate->showStartAnim();
     return;
@@ -337,7 +337,7 @@ void CCBPartsDiceBackground::arrivedMasu() {
   if (!m_delegate) return;
   const auto current = m_masses.find(m_currentMassId);
   const int kind = current == m_masses.end() ? 0 : current->second.massEventType;
-  const bool stopsWalk = kind == 5 || kind == 8;
+  const bool stopsWalk = kind == DiceMassKind::kMassBranch || kind == DiceMassKind::kMassGoal;
   const bool stepsLeft = m_restSteps > 0;
   if (stopsWalk) {
     if (m_coma) {
@@ -345,7 +345,7 @@ void CCBPartsDiceBackground::arrivedMasu() {
       m_coma->showPtAnim(!stepsLeft);
     }
     if (!stepsLeft) return doMassAction();
-    if (kind == 5) return m_delegate->showBranchChallenge();
+    if (kind == DiceMassKind::kMassBranch) return m_delegate->showBranchChallenge();
     return m_delegate->showNextMapPopup();
   }
   if (stepsLeft) {
@@ -369,9 +369,9 @@ void CCBPartsDiceBackground::doMassAction() {
   const auto current = m_masses.find(m_currentMassId);
   const int kind = current == m_masses.end() ? 0 : current->second.massEventType;
   if (m_delegate) {
-    if (kind == 1) {
+    if (kind == DiceMassKind::kMassGrowth) {
       m_delegate->showRaiseExp(0);
-    } else if (kind == 2) {
+    } else if (kind == DiceMassKind::kMassRanking) {
       m_delegate->showRankingPt();
     } else {
       m_delegate->endMove();

@@ -33,15 +33,15 @@ CCBPartsDiceMass* readMass() {
 
 CCBPartsDiceMass* CCBPartsDiceMass::createMass(int kind) {
   switch (kind) {
-    case 0: return readMass<CCBPartsDiceMassNoneBuilderLoader>();
-    case 1: return readMass<CCBPartsDiceMassGrowthBuilderLoader>();
-    case 2: return readMass<CCBPartsDiceMassRankingBuilderLoader>();
-    case 3: return readMass<CCBPartsDiceMassItemGetBuilderLoader>();
-    case 4: return readMass<CCBPartsDiceMassDiceChallengeBuilderLoader>();
-    case 5: return readMass<CCBPartsDiceMassBranchBuilderLoader>();
-    case 6: return readMass<CCBPartsDiceMassNovelBuilderLoader>();
-    case 7: return readMass<CCBPartsDiceMassStartBuilderLoader>();
-    case 8: return readMass<CCBPartsDiceMassGoalBuilderLoader>();
+    case DiceMassKind::kMassNone: return readMass<CCBPartsDiceMassNoneBuilderLoader>();
+    case DiceMassKind::kMassGrowth: return readMass<CCBPartsDiceMassGrowthBuilderLoader>();
+    case DiceMassKind::kMassRanking: return readMass<CCBPartsDiceMassRankingBuilderLoader>();
+    case DiceMassKind::kMassItemGet: return readMass<CCBPartsDiceMassItemGetBuilderLoader>();
+    case DiceMassKind::kMassDiceChallenge: return readMass<CCBPartsDiceMassDiceChallengeBuilderLoader>();
+    case DiceMassKind::kMassBranch: return readMass<CCBPartsDiceMassBranchBuilderLoader>();
+    case DiceMassKind::kMassNovel: return readMass<CCBPartsDiceMassNovelBuilderLoader>();
+    case DiceMassKind::kMassStart: return readMass<CCBPartsDiceMassStartBuilderLoader>();
+    case DiceMassKind::kMassGoal: return readMass<CCBPartsDiceMassGoalBuilderLoader>();
     default: return nullptr;
   }
 }

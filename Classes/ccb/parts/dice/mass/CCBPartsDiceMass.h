@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/ccb/parts/common/CCBPartsPattern.h"
+#include "Classes/ccb/parts/dice/mass/DiceMassKind.h"
 #include "engine/layout/CCBAnimationManagerDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
@@ -17,8 +18,7 @@ class CCBPartsDiceMass : public CCNode,
                          public CCBAnimationManagerDelegate {
  public:
   static constexpr const char* kLayout = "CCBPartsDiceMass";
-  // Kinds 9 and above have no part.
-  static constexpr int kKindCount = 9;
+  static constexpr int kKindCount = DiceMassKind::kMassKindCount;
 
   // The part of a square kind (`massEventType`), read from the square layout; null for an
   // unknown kind or when the layout cannot be read.

@@ -6,7 +6,7 @@
 class CCBPartsDiceMassBranch : public CCBPartsDiceMass {
  public:
   static CCBPartsDiceMassBranch* create(CCNode* parent, CCBReader* reader);
-  int kind() const override { return 5; }
+  int kind() const override { return DiceMassKind::kMassBranch; }
 };
 
 class CCBPartsDiceMassBranchBuilderLoader

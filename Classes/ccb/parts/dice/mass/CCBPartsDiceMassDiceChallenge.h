@@ -6,7 +6,7 @@
 class CCBPartsDiceMassDiceChallenge : public CCBPartsDiceMass {
  public:
   static CCBPartsDiceMassDiceChallenge* create(CCNode* parent, CCBReader* reader);
-  int kind() const override { return 4; }
+  int kind() const override { return DiceMassKind::kMassDiceChallenge; }
 };
 
 class CCBPartsDiceMassDiceChallengeBuilderLoader

@@ -6,7 +6,7 @@
 class CCBPartsDiceMassGoal : public CCBPartsDiceMass {
  public:
   static CCBPartsDiceMassGoal* create(CCNode* parent, CCBReader* reader);
-  int kind() const override { return 8; }
+  int kind() const override { return DiceMassKind::kMassGoal; }
 };
 
 class CCBPartsDiceMassGoalBuilderLoader

@@ -8,7 +8,7 @@ class CCBPartsDiceMassGrowth : public CCBPartsDiceMass {
   static constexpr const char* kBadgeFormat = "ui_sugoroku_event_mass_ikusei_%d.png";
 
   static CCBPartsDiceMassGrowth* create(CCNode* parent, CCBReader* reader);
-  int kind() const override { return 1; }
+  int kind() const override { return DiceMassKind::kMassGrowth; }
   bool onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) override;
   // Shows the badge of the value.
   void setEffectValue(int value) override;

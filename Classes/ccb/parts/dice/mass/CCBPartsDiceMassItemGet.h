@@ -6,7 +6,7 @@
 class CCBPartsDiceMassItemGet : public CCBPartsDiceMass {
  public:
   static CCBPartsDiceMassItemGet* create(CCNode* parent, CCBReader* reader);
-  int kind() const override { return 3; }
+  int kind() const override { return DiceMassKind::kMassItemGet; }
 };
 
 class CCBPartsDiceMassItemGetBuilderLoader

@@ -6,7 +6,7 @@
 class CCBPartsDiceMassNone : public CCBPartsDiceMass {
  public:
   static CCBPartsDiceMassNone* create(CCNode* parent, CCBReader* reader);
-  int kind() const override { return 0; }
+  int kind() const override { return DiceMassKind::kMassNone; }
 };
 
 class CCBPartsDiceMassNoneBuilderLoader

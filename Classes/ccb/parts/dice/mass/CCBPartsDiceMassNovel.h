@@ -6,7 +6,7 @@
 class CCBPartsDiceMassNovel : public CCBPartsDiceMass {
  public:
   static CCBPartsDiceMassNovel* create(CCNode* parent, CCBReader* reader);
-  int kind() const override { return 6; }
+  int kind() const override { return DiceMassKind::kMassNovel; }
 };
 
 class CCBPartsDiceMassNovelBuilderLoader

@@ -8,7 +8,7 @@ class CCBPartsDiceMassRanking : public CCBPartsDiceMass {
   static constexpr const char* kBadgeFormat = "ui_sugoroku_event_mass_rankingpt_%d.png";
 
   static CCBPartsDiceMassRanking* create(CCNode* parent, CCBReader* reader);
-  int kind() const override { return 2; }
+  int kind() const override { return DiceMassKind::kMassRanking; }
   bool onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) override;
   // Shows the badge of the value.
   void setEffectValue(int value) override;

@@ -6,7 +6,7 @@
 class CCBPartsDiceMassStart : public CCBPartsDiceMass {
  public:
   static CCBPartsDiceMassStart* create(CCNode* parent, CCBReader* reader);
-  int kind() const override { return 7; }
+  int kind() const override { return DiceMassKind::kMassStart; }
 };
 
 class CCBPartsDiceMassStartBuilderLoader
