@@ -2,6 +2,7 @@
 #include "Classes/Work/ItemWork.h"
 
 #include "Classes/Work/UserRowStore.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/Work/WorkParameter.h"
 #include "Classes/network/ApiRequestGenerator.h"
 #include "data/user/MyUserData.h"
@@ -94,7 +95,18 @@ void ItemWork::storeUserRows(const AUserItemUseParam& use) {
   if (use.hasUserStatus) UserRowStore::writeStatus(use.userStatus);
   if (use.hasUserMoney) UserRowStore::writeMoney(use.userMoney);
   for (const UserConsumeItem& item : use.userConsumeItemList) UserRowStore::writeConsumeItem(item);
-  // The dice game's record that a use answer also updates is written here by the dice feature.
+  storeDiceRow(use);
+}
+
+void ItemWork::storeDiceRow(const AUserItemUseParam& use) {
+  // Only a dice answer carries the row, and only a held dice record takes it: a quest or raid
+  // item use leaves the dice record as it is.
+  if (!use.hasUserDicegame) return;
+  Data::GameDataManager* manager = Data::GameDataManager::sharedManager();
+  Data::DiceGameData dice;
+  if (!manager->getDiceGameData(&dice)) return;
+  dice.mapGet.userDicegame = use.userDicegame;
+  manager->setDiceGameData(&dice);
 }
 
 void ItemWork::onAnswer(CCDictionary* answer) {

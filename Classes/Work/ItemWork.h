@@ -58,6 +58,8 @@ class ItemWork : public ApiRequestWork {
   bool hasUsedItem();
   // Writes the user objects of a use answer into the cached rows.
   static void storeUserRows(const AUserItemUseParam& use);
+  // Writes the answer's dice user row into the held dice record.
+  static void storeDiceRow(const AUserItemUseParam& use);
 
   std::vector<MConsumeItem> m_items;
   std::vector<IUserConsumeItem> m_userItems;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/DicegameRecords.h"
 #include "Classes/Work/EventNovelRecords.h"
 #include "Classes/Work/MinivothRecords.h"
 #include "Classes/Work/RecordLayout.h"
@@ -146,6 +147,9 @@ struct AUserItemUseParam {
   bool hasUserMoney { false };
   UserMoney userMoney;
   std::vector<UserConsumeItem> userConsumeItemList;
+  // The dice game's user row, sent when a dice restore item was used.
+  bool hasUserDicegame { false };
+  UserDicegame userDicegame;
 };
 
 // The story released by using an item; the record starts afresh for each reply.
@@ -413,6 +417,8 @@ struct ReplyRecordLayout<AUserItemUseParam> {
         presenceField("userMoney", &AUserItemUseParam::hasUserMoney),
         recordField("userMoney", &AUserItemUseParam::userMoney),
         recordListField("userConsumeItemList", &AUserItemUseParam::userConsumeItemList),
+        presenceField("userDicegame", &AUserItemUseParam::hasUserDicegame),
+        recordField("userDicegame", &AUserItemUseParam::userDicegame),
     });
     return layout;
   }

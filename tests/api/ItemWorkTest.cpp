@@ -184,6 +184,38 @@ TEST_F(ItemWorkTest, TheCachedRowsAreWrittenBeforeTheAnswer) {
   EXPECT_EQ(1, m_work.getIUserConsumeItemList()[0].count);
 }
 
+TEST_F(ItemWorkTest, TheDiceRowOfAnAnswerGoesIntoAHeldDiceRecordOnly) {
+  const std::string withDice =
+      "\"userConsumeItemList\":[],\"userDicegame\":{\"raiseLevel\":4,"
+      "\"dicePointRecoveryDatetime\":\"2024-05-01T14:00:00\"}";
+  struct Case { const char* name; bool held; std::string reply; const char* recovery; };
+  const Case cases[] = {
+    { "dice answer, record held", true, withDice, "2024-05-01T14:00:00" },
+    { "dice answer, no record", false, withDice, nullptr },
+    { "quest answer, record held", true, "\"userConsumeItemList\":[]", "2024-05-01T09:00:00" },
+  };
+  Data::GameDataManager* manager = Data::GameDataManager::sharedManager();
+  for (const Case& c : cases) {
+    manager->clearDiceGameData();
+    if (c.held) {
+      Data::DiceGameData dice;
+      dice.mapGet.userDicegame.dicePointRecoveryDatetime = "2024-05-01T09:00:00";
+      dice.mapGet.userDicegameMass.currentMassId = 7;
+      manager->setDiceGameData(&dice);
+    }
+    m_server.setReply(pathOf(kItemUse), LoopbackReply::json(okReply(c.reply)));
+    m_work.setUsedItemId(1, 1);
+    m_work.ApiRequest(&m_answers);
+    pump();
+    Data::DiceGameData after;
+    ASSERT_EQ(manager->getDiceGameData(&after), c.held) << c.name;
+    if (!c.held) continue;
+    EXPECT_EQ(after.mapGet.userDicegame.dicePointRecoveryDatetime, c.recovery) << c.name;
+    EXPECT_EQ(after.mapGet.userDicegameMass.currentMassId, 7) << c.name;
+  }
+  manager->clearDiceGameData();
+}
+
 TEST_F(ItemWorkTest, AServerErrorReachesTheDelegateWithItsMessage) {
   m_server.setReply(pathOf(kItemUse), LoopbackReply::json(codeReply(20001, "\"errorMessage\":\"使えません\"")));
   m_work.setUsedItemId(1, 1);
