@@ -440,6 +440,31 @@ LayoutBuilder roundHistoryPage() {
   return LayoutBuilder().root(root);
 }
 
+// The circle's activity log: a list over the part with a transparent listener button on top.
+LayoutBuilder guildMemberLog() {
+  LayoutNode listener = documentMember("CCControlButton", "ccbCtlBtnTapListener_");
+  listener.anchorPoint(0, 0)
+      .propSize("preferedSize", kDesignWidth, P::kGuildListHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "tapEnded:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsWishGuildMember");
+  root.contentSize(kDesignWidth, P::kGuildListHeight)
+      .customFloat("ccbPropMoreLoadThresholdY_", P::kGuildMoreLoadThresholdY)
+      .customInt("ccbPropOffsetValue_", 10)
+      .child(documentMember("CCNode", "ccbNodeRoot_"))
+      .child(listener);
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder guildMemberCell() {
+  LayoutNode root("CCBPartsWishGuildMemberCell");
+  root.contentSize(kDesignWidth, 76)
+      .child(subFile("ccbPartsThumb_", "CCBPartsThumb", 10, 5))
+      .child(label("ccbLabelUserName_", 120, 55))
+      .child(label("ccbLabelAction_", 180, 30))
+      .child(label("ccbLabelTime_", 290, 55, 10));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
@@ -479,6 +504,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
     { "CCBPartsWishRoundHistory.ccbi", roundHistoryPage() },
     { "CCBPartsWishRoundHistoryCell.ccbi", roundHistoryCell() },
     { "CCBPartsWishRoundMemberCell.ccbi", roundMemberCell() },
+    { "CCBPartsWishGuildMember.ccbi", guildMemberLog() },
+    { "CCBPartsWishGuildMemberCell.ccbi", guildMemberCell() },
   };
   // The battle details show the PvP battle log and its tabs in files of their own, of the same shape.
   for (auto& [name, layout] : pvpResultLayouts()) {
