@@ -393,6 +393,78 @@ LayoutBuilder pvpResultText() {
   return LayoutBuilder().root(root);
 }
 
+// The round history: the scene's scroll view takes the page, whose blocks stack from the bottom:
+// the earlier rounds, the two buttons, the current round.
+LayoutBuilder roundHistoryScene() {
+  LayoutNode scroll = documentMember("CCBPartsScrollTemplateView", "ccbScrollView_");
+  scroll.position(0, P::kScrollY).contentSize(kDesignWidth, P::kScrollHeight).propIntegerLabeled("direction", 1);
+  LayoutNode root("CCBSceneWishRoundHistory");
+  root.contentSize(kDesignWidth, kDesignHeight).child(backdrop(40, 50, 90)).child(scroll).child(innerHeader());
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder roundHistoryCell() {
+  LayoutNode root("CCBPartsWishRoundHistoryCell");
+  root.contentSize(kDesignWidth, P::kRoundCellHeight)
+      .child(subFile("ccbPartsThumb_", "CCBPartsThumb", 10, 15))
+      .child(label("ccbLabelRound_", 150, 80))
+      .child(label("ccbLabelRank_", 150, 50))
+      .child(label("ccbLabelPoint_", 250, 50));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder roundMemberCell() {
+  LayoutNode root("CCBPartsWishRoundMemberCell");
+  root.contentSize(kDesignWidth, P::kRoundMemberCellHeight)
+      .child(subFile("ccbPartsThumb_", "CCBPartsThumb", 10, 5))
+      .child(label("ccbLabelName_", 150, 55))
+      .child(label("ccbLabelNowPoint_", 150, 25))
+      .child(label("ccbLabelAllPoint_", 250, 25));
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder roundHistoryPage() {
+  LayoutNode now = documentMember("CCNode", "ccbNodeNowRound_");
+  now.contentSize(kDesignWidth, P::kRoundCellHeight + 30)
+      .child(subFile("ccbPartsNowCell_", "CCBPartsWishRoundHistoryCell.ccb", 0, 0));
+  LayoutNode buttons = documentMember("CCNode", "ccbNodeButton_");
+  buttons.contentSize(kDesignWidth, P::kRoundButtonsHeight)
+      .child(wishButton("ccbButtonMember_", "pressedButton:", 80, P::kRoundButtonsHeight / 2, 1))
+      .child(wishButton("ccbButtonBbs_", "pressedButton:", 240, P::kRoundButtonsHeight / 2, 2));
+  LayoutNode old = documentMember("CCNode", "ccbNodeOldRound_");
+  old.contentSize(kDesignWidth, P::kRoundCellHeight)
+      .child(sprite("ccbSpriteOldBelt_", 160, P::kRoundCellHeight + 15))
+      .child(label("ccbLabelOldTitle_", 160, P::kRoundCellHeight + 15));
+  LayoutNode root("CCBPartsWishRoundHistory");
+  root.contentSize(kDesignWidth, P::kRoundCellHeight).child(now).child(buttons).child(old);
+  return LayoutBuilder().root(root);
+}
+
+// The circle's activity log: a list over the part with a transparent listener button on top.
+LayoutBuilder guildMemberLog() {
+  LayoutNode listener = documentMember("CCControlButton", "ccbCtlBtnTapListener_");
+  listener.anchorPoint(0, 0)
+      .propSize("preferedSize", kDesignWidth, P::kGuildListHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "tapEnded:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsWishGuildMember");
+  root.contentSize(kDesignWidth, P::kGuildListHeight)
+      .customFloat("ccbPropMoreLoadThresholdY_", P::kGuildMoreLoadThresholdY)
+      .customInt("ccbPropOffsetValue_", 10)
+      .child(documentMember("CCNode", "ccbNodeRoot_"))
+      .child(listener);
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder guildMemberCell() {
+  LayoutNode root("CCBPartsWishGuildMemberCell");
+  root.contentSize(kDesignWidth, 76)
+      .child(subFile("ccbPartsThumb_", "CCBPartsThumb", 10, 5))
+      .child(label("ccbLabelUserName_", 120, 55))
+      .child(label("ccbLabelAction_", 180, 30))
+      .child(label("ccbLabelTime_", 290, 55, 10));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
@@ -428,6 +500,12 @@ std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
     { "CCBPartsWishPvpLoseBG.ccbi", LayoutBuilder().root(LayoutNode("CCNode").contentSize(kDesignWidth, kDesignHeight)) },
     { "CCBPartsWishContainerPvpResult.ccbi", containerPvpResult() },
     { "CCBPartsWishPvpResultText.ccbi", pvpResultText() },
+    { "CCBSceneWishRoundHistory.ccbi", roundHistoryScene() },
+    { "CCBPartsWishRoundHistory.ccbi", roundHistoryPage() },
+    { "CCBPartsWishRoundHistoryCell.ccbi", roundHistoryCell() },
+    { "CCBPartsWishRoundMemberCell.ccbi", roundMemberCell() },
+    { "CCBPartsWishGuildMember.ccbi", guildMemberLog() },
+    { "CCBPartsWishGuildMemberCell.ccbi", guildMemberCell() },
   };
   // The battle details show the PvP battle log and its tabs in files of their own, of the same shape.
   for (auto& [name, layout] : pvpResultLayouts()) {

@@ -17,6 +17,11 @@ struct WishPoints {
   static constexpr float kScrollY = 60;
   static constexpr float kScrollHeight = 330;
   static constexpr float kPageHeight = 330;
+  static constexpr float kRoundCellHeight = 107;
+  static constexpr float kRoundMemberCellHeight = 77;
+  static constexpr float kRoundButtonsHeight = 60;
+  static constexpr float kGuildListHeight = 300;
+  static constexpr float kGuildMoreLoadThresholdY = 40;
   static constexpr float kOpeningX = 85;
   static constexpr float kEndingX = 235;
   static constexpr float kButtonY = 120;
