@@ -16,6 +16,7 @@
 #include "Classes/popup/PopupUtil.h"
 #include "data/user/IUserMinivothMoney.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/layout/CCBReader.h"
 #include "engine/base/CCString.h"
 #include "engine/base/LogGuard.h"
 #include "engine/scene/CCDirector.h"
@@ -71,9 +72,24 @@ CCBPartsVothShopItemList* CCBPartsVothShopItemList::createFromCCB() {
 CCBPartsVothShopItemList::CCBPartsVothShopItemList() : m_shopWork(std::make_unique<Work::ShopWork>()) {}
 
 CCBPartsVothShopItemList::~CCBPartsVothShopItemList() {
+  if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
   if (!m_table) return;
   m_table->setDataSource(nullptr);
   m_table->setDelegate(nullptr);
+}
+
+void CCBPartsVothShopItemList::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
+  if (!reader) return;
+  m_animationManager = reader->getAnimationManager();
+  if (m_animationManager) m_animationManager->setDelegate(this);
+}
+
+void CCBPartsVothShopItemList::playOutAnime() {
+  if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("out");
+}
+
+void CCBPartsVothShopItemList::completedAnimationSequenceNamed(const char* name) {
+  if (name && std::string(name) == "out") removeFromParent();
 }
 
 bool CCBPartsVothShopItemList::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {

@@ -14,6 +14,8 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "Classes/ccb/parts/scroll/CCBPartsScrollPickerDelegate.h"
 #include "data/work/MiniVothRecords.h"
+#include "engine/layout/CCBAnimationManager.h"
+#include "engine/layout/CCBAnimationManagerDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
@@ -34,6 +36,7 @@ class ShopWork;
 class CCBPartsVothShopItemList : public CCNode,
                                  public CCBSelectorResolver,
                                  public CCBMemberVariableAssigner,
+                                 public CCBAnimationManagerDelegate,
                                  public CCBPartsVothShopMiniItemCellDelegate,
                                  public CCBPartsVothShopMiniCharaCellDelegate,
                                  public CCBPartsPopupMasterDelegate,
@@ -75,7 +78,7 @@ class CCBPartsVothShopItemList : public CCNode,
 
   bool init() override { return CCNode::init(); }
   void onEnter() override;
-  void onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
+  void onLoadCCB(CCNode* parent, CCBReader* reader);
   SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* /*target*/, const char* /*name*/) override {
     return nullptr;
   }
@@ -86,6 +89,9 @@ class CCBPartsVothShopItemList : public CCNode,
 
   // Not owned.
   void setDelegate(CCBPartsVothShopItemListDelegate* delegate) { m_delegate = delegate; }
+  // Runs the timeline "out"; the list leaves its parent when it ends.
+  void playOutAnime();
+  void completedAnimationSequenceNamed(const char* name) override;
   // Switches to `type` and rebuilds the articles; any other type is logged and changes nothing.
   void updateList(int type);
   // CCBPartsPagerDelegate: a different page is stored and the table reloads.
@@ -154,6 +160,7 @@ class CCBPartsVothShopItemList : public CCNode,
   MMinivothCharacter m_character {};
   bool m_requestRunning { false };
   std::unique_ptr<Work::ShopWork> m_shopWork;
+  CCBAnimationManager* m_animationManager { nullptr };  // held by the layout root
   CCBPartsVothShopItemListDelegate* m_delegate { nullptr };
 
   engine::RetainPtr<CCTableView> m_table;
