@@ -17,6 +17,8 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
+#include "data/local/OMyPageLogData.h"
+#include "data/local/OtherDataManager.h"
 #include "data/master/character/MCharacter.h"
 #include "data/master/minivoth/MMinivothCharacter.h"
 #include "data/master/minivoth/MMinivothItem.h"
@@ -25,6 +27,7 @@
 #include "data/master/shop/MShopDisplay.h"
 #include "data/master/shop/MShopItem.h"
 #include "data/user/IUserMinivothCharacter.h"
+#include "data/user/IUserMinivothDeck.h"
 #include "data/user/IUserMinivothItem.h"
 #include "data/user/IUserMinivothMoney.h"
 #include "data/user/IUserMoney.h"
@@ -73,6 +76,7 @@ class VothShopItemListTest : public apitest::ApiTest, public CCBPartsVothShopIte
     testsupport::createMasterTable<IUserMoney>();
     testsupport::createMasterTable<IUserMinivothItem>();
     testsupport::createMasterTable<IUserMinivothCharacter>();
+    testsupport::createMasterTable<IUserMinivothDeck>();
     popupstest::writePopupFrames(m_sandbox.bundle());
     writeLayouts();
   }
@@ -157,14 +161,19 @@ class VothShopItemListTest : public apitest::ApiTest, public CCBPartsVothShopIte
     testsupport::insertRow(item);
     article(VothShopListRules::kMiniShopType, articleId, item.minivothItemId, price, max);
   }
-  // An invitation of the mini character `minivothCharacterId` whose card character is `characterId`.
+  // An invitation of the mini character `minivothCharacterId` (its first shop item) whose card
+  // character is `characterId`.
   static void invitation(int articleId, int minivothCharacterId, int characterId) {
     MMinivothCharacter chara {};
     chara.minivothCharacterId = minivothCharacterId;
     chara.characterId = characterId;
     std::snprintf(chara.name, sizeof chara.name, "生徒%d", minivothCharacterId);
     testsupport::insertRow(chara);
-    article(VothShopListRules::kInvitationShopType, articleId, characterId, 10);
+    MCharacter card {};
+    card.characterId = characterId;
+    card.attribute = 1;
+    testsupport::insertRow(card);
+    article(VothShopListRules::kInvitationShopType, articleId, minivothCharacterId, 10);
   }
   static void money(int coins, int medals) {
     IUserMinivothMoney row {};
@@ -235,6 +244,10 @@ TEST_F(VothShopItemListTest, ArticlesArePagedTenARowWithThePagerRowLast) {
   ASSERT_NE(nullptr, empty);
   EXPECT_EQ(0u, empty->numberOfCellsInTableView(empty->getTable()));
   EXPECT_STREQ("ミニショップ", empty->getTitleLabel()->getString());
+  EXPECT_FALSE(empty->getNoCharaLabel()->isVisible());
+  empty->updateList(List::kListCharacter);
+  EXPECT_EQ(0u, empty->numberOfCellsInTableView(empty->getTable()));
+  EXPECT_TRUE(empty->getNoCharaLabel()->isVisible());
   empty->removeFromParent();
 
   for (int id = 1; id <= 25; ++id) itemArticle(id);
@@ -257,21 +270,44 @@ TEST_F(VothShopItemListTest, BoughtUpArticlesAndInvitationsOfOwnedCharactersAreL
   itemArticle(2, 100, 9999);
   bought(1, 3);
   bought(2, 20);
+  // The owned mini character 61 has the card character 61: the invitation of 61 is left out.
+  invitation(11, 61, 61);
+  invitation(12, 62, 8000);
+  IUserMinivothCharacter owned {};
+  owned.userId = Work::MyUserWork::getUserId();
+  owned.minivothCharacterId = 61;
+  testsupport::insertRow(owned);
   List* items = openList(List::kListItem);
   ASSERT_NE(nullptr, items);
   ASSERT_EQ(1u, items->getItemEntries().size());
   EXPECT_EQ(2, items->getItemEntries()[0].mShopArticle.shopArticleId);
 
-  invitation(11, 61, 7001);
-  IUserMinivothCharacter owned {};
-  owned.userId = Work::MyUserWork::getUserId();
-  owned.minivothCharacterId = 61;
-  testsupport::insertRow(owned);
   List* invitations = openList(List::kListCharacter);
   ASSERT_NE(nullptr, invitations);
   EXPECT_STREQ("ミニキャラ招待", invitations->getTitleLabel()->getString());
-  EXPECT_TRUE(invitations->getCharacterEntries().empty());
-  EXPECT_TRUE(invitations->getNoCharaLabel()->isVisible());
+  ASSERT_EQ(1u, invitations->getCharacterEntries().size());
+  EXPECT_EQ(12, invitations->getCharacterEntries()[0].mShopArticle.shopArticleId);
+  EXPECT_FALSE(invitations->getNoCharaLabel()->isVisible());
+}
+
+// Opening a list writes when it was seen; an invitation that went on sale before that is no longer new.
+TEST_F(VothShopItemListTest, OpeningAListRecordsItAndInvitationsSeenBeforeAreNotNew) {
+  Data::OMyPageLogData* log = Data::OtherDataManager::sharedManager()->getOMyPageLogData();
+  ASSERT_NE(nullptr, openList(List::kListItem));
+  ASSERT_NE(nullptr, log->getOMyPageLogTime(10));
+  EXPECT_EQ(static_cast<int>(ZelvothTime::sharedTime()->getNowTimeJST()), log->getOMyPageLogTime(10)->logDatetime);
+  EXPECT_EQ(nullptr, log->getOMyPageLogTime(9));
+
+  invitation(11, 61, 7001);
+  List* first = openList(List::kListCharacter);
+  ASSERT_NE(nullptr, first);
+  ASSERT_EQ(1u, first->getCharacterEntries().size());
+  EXPECT_TRUE(first->getCharacterEntries()[0].isNew) << "never seen";
+  ASSERT_NE(nullptr, log->getOMyPageLogTime(9));
+  List* again = openList(List::kListCharacter);
+  ASSERT_NE(nullptr, again);
+  ASSERT_EQ(1u, again->getCharacterEntries().size());
+  EXPECT_FALSE(again->getCharacterEntries()[0].isNew) << "on sale since before the last visit";
 }
 
 // A refused purchase bought nothing: the list takes the next tap. After a failed connection the

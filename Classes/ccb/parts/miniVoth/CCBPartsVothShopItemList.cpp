@@ -13,6 +13,9 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/ZelvothTime.h"
+#include "data/local/OMyPageLogData.h"
+#include "data/local/OtherDataManager.h"
 #include "Classes/popup/PopupUtil.h"
 #include "data/user/IUserMinivothMoney.h"
 #include "engine/base/CCDictionary.h"
@@ -36,6 +39,25 @@ void removeTagged(CCNode* row, int tag) {
 
 void show(CCNode* node, bool visible) {
   if (node) node->setVisible(visible);
+}
+
+// The my-page log keys of the two lists: when the player last saw them.
+constexpr int kItemLogType = 10;
+constexpr int kCharacterLogType = 9;
+
+void recordSeen(int logType) {
+  OMyPageLogTime row;
+  row.logType = logType;
+  row.logDatetime = static_cast<int>(ZelvothTime::sharedTime()->getNowTimeJST());
+  Data::OtherDataManager::sharedManager()->getOMyPageLogData()->setOMyPageLogTime(row);
+}
+
+// False when the list was never seen.
+bool lastSeen(int logType, long* out) {
+  const OMyPageLogTime* row = Data::OtherDataManager::sharedManager()->getOMyPageLogData()->getOMyPageLogTime(logType);
+  if (!row) return false;
+  *out = row->logDatetime;
+  return true;
 }
 
 IUserMinivothMoney money() {
@@ -144,6 +166,7 @@ void CCBPartsVothShopItemList::updateList(int type) {
   createArticleList(items ? VothShopListRules::kMiniShopType : VothShopListRules::kInvitationShopType);
   sortList();
   reloadTable();
+  recordSeen(items ? kItemLogType : kCharacterLogType);
   if (m_labelMedal) m_labelMedal->setString(engine::formatLine("%d枚", money().miniCharaMedal).c_str());
 }
 
@@ -278,7 +301,9 @@ void CCBPartsVothShopItemList::createArticleList(int shopType) {
     for (const Data::TVothCharaInfo& chara : MiniVothUtil::getTVothCharaInfoList()) {
       owned.push_back(chara.mMinivothCharacter.characterId);
     }
-    m_characters = VothShopListRules::characterEntriesOf(m_shopWork->getMShopArticleList(), source, owned, false, 0);
+    long seen = 0;
+    const bool hasSeen = lastSeen(kCharacterLogType, &seen);
+    m_characters = VothShopListRules::characterEntriesOf(m_shopWork->getMShopArticleList(), source, owned, hasSeen, seen);
   }
   show(m_labelNoChara.get(), shopType == VothShopListRules::kInvitationShopType && m_characters.empty());
   m_pageCount = VothShopListRules::pageCount(listSize());
