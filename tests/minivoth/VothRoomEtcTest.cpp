@@ -103,7 +103,7 @@ TEST_F(VothRoomEtcTest, ViewTypesShowTheirPanelsAndPanelsNotBuiltLogOneLine) {
     { 3, nullptr },
     { 4, &typeid(CCBPartsVothDeck) },
     { 5, &typeid(CCBPartsVothCharaList) },
-    { 6, nullptr },
+    { 6, &typeid(CCBPartsVothShopItemList) },
     { 7, nullptr },
     { 8, nullptr },
     { 9, &typeid(CCBPartsVothInteriorMenu) },

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenu.h"
 #include "tests/minivoth/VothCharaListTestKit.h"
 #include "tests/minivoth/VothCommunicationTestKit.h"
@@ -25,6 +26,13 @@ inline void writeRoomPanelLayouts(const testsupport::TempDir& bundle) {
   menu.contentSize(320, 480).child(layouts::node("ccbNodeSelect_")).child(layouts::node("ccbNodeAddTarget_"));
   testsupport::LayoutBuilder().sequence("in", 0.1f).sequence("out", 0.1f).root(menu).writeTo(
       bundle, std::string(CCBPartsVothInteriorMenu::kLayout) + ".ccbi");
+  // The shop list with its title and table node; the shop has no articles here.
+  testsupport::LayoutNode shop(CCBPartsVothShopItemList::kLayout);
+  testsupport::LayoutNode table = layouts::node("ccbNodeTableView_");
+  table.contentSize(320, 335);
+  shop.contentSize(320, 480).child(layouts::label("ccbLabelTitle_")).child(table);
+  testsupport::LayoutBuilder().sequence("out", 0.1f).root(shop).writeTo(
+      bundle, std::string(CCBPartsVothShopItemList::kLayout) + ".ccbi");
 }
 
 }  // namespace minivothtest

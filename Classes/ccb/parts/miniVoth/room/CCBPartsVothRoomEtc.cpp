@@ -5,6 +5,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeck.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooter.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomViewTable.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothCommunication.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothSelectCommunication.h"
@@ -53,8 +54,12 @@ CCNode* makeCharaList(CCNode* scene) {
 }
 // The item setting comes with the skill board's work.
 CCNode* makeItemSetting(CCNode* /*scene*/) { return notBuilt("CCBPartsVothItemSetting"); }
-// The shop list comes with the shop's work.
-CCNode* makeShopItemList(CCNode* /*scene*/) { return notBuilt("CCBPartsVothShopItemList"); }
+// The shop list opens on the mini shop; the scene switches it to the invitations.
+CCNode* makeShopItemList(CCNode* scene) {
+  auto* list = makeWithDelegate<CCBPartsVothShopItemList, CCBPartsVothShopItemListDelegate>(scene);
+  if (list) list->updateList(CCBPartsVothShopItemList::kListItem);
+  return list;
+}
 // The skill board comes with its own work.
 CCNode* makeSkillBoard(CCNode* /*scene*/) { return notBuilt("CCBPartsVothSkillBoard"); }
 // The item menu comes with the shop's work.
@@ -92,6 +97,7 @@ void playOut(CCNode* child) {
     case Views::kPanelSelectCommunication: playOutOf<CCBPartsVothSelectCommunication>(child); return;
     case Views::kPanelDeck: playOutOf<CCBPartsVothDeck>(child); return;
     case Views::kPanelCharaList: playOutOf<CCBPartsVothCharaList>(child); return;
+    case Views::kPanelShopItemList: playOutOf<CCBPartsVothShopItemList>(child); return;
     case Views::kPanelInteriorMenu: playOutOf<CCBPartsVothInteriorMenu>(child); return;
     case Views::kPanelInteriorControl: playOutOf<CCBPartsVothInteriorControl>(child); return;
     case Views::kPanelOtherUserInfo:
