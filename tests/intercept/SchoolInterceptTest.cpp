@@ -200,8 +200,9 @@ TEST_F(SchoolInterceptTest, ADueAppointmentWhoseStudentIsAbsentIsMarkedBeforeThe
       map.mapList[0].areaList.resize(1);
       map.mapList[0].areaList[0].placeList = { place };
     }
-    Data::GameDataManager::sharedManager()->setSchoolMapGameData(&map);
+    // Opening the map scene rewrites the record from the master maps (none here): set it after.
     runBasicScene(5000);
+    Data::GameDataManager::sharedManager()->setSchoolMapGameData(&map);
     scenes()->changeScene(5002, false);
     ASSERT_TRUE(landsOn(5002));
     EXPECT_EQ(c.flagged, Data::GameDataManager::sharedManager()->getSchoolMapGameData()->appointmentFlg);
