@@ -594,7 +594,9 @@ class CasinoPokerSceneTest : public CasinoPokerGameTest {
     write("CCBPartsCasinoPokerRoleEffect01", effect("NoPair", 0.2f).root(LayoutNode("CCBPartsBasicAnim")));
   }
   CCBSceneCasinoPoker* openPoker() {
-    CCDirector::sharedDirector()->replaceScene(BasicScene::create(24000));
+    // The table is entered from the casino top; a scene without a screen stands for it, so no top screen
+    // opens and, with no dealer rows, leaves for the home screen on its own.
+    CCDirector::sharedDirector()->replaceScene(BasicScene::create(SceneConst::kSceneIdNone));
     testsupport::advanceFrames(1);
     SceneManager::getInstance()->setCurrentSceneId(24000);
     SceneManager::getInstance()->changeScene(CCBSceneCasinoPoker::kSceneId, true);
