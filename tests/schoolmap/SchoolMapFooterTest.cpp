@@ -106,6 +106,16 @@ TEST_F(SchoolMapFooterTest, APressPlaysTheSoundAndReportsItsTagUnlessTheGuardIsU
   EXPECT_EQ(4u, pressSounds()) << "without a delegate nothing happens";
 }
 
+TEST_F(SchoolMapFooterTest, OnTheMapTheBackButtonIsTheTownButtonAndLeadsToTheCasino) {
+  const Footer::eViewType types[] = { Footer::kViewTypeMap, Footer::kViewTypePlaceSelect, Footer::kViewTypeMap,
+                                      Footer::kViewTypeCasinoGameList };
+  for (Footer::eViewType type : types) {
+    m_footer->setViewType(type);
+    tap(m_footer->getBackButton());
+  }
+  EXPECT_EQ((std::vector<int> { 60, 10, 60, 10 }), m_log.actions);
+}
+
 TEST_F(SchoolMapFooterTest, EachViewTypeShowsItsButtonsAndOnlyThePlaceShowsTheArrows) {
   for (int type = Footer::kViewTypeMap; type <= Footer::kViewTypeRoomBack; ++type) {
     SCOPED_TRACE(type);

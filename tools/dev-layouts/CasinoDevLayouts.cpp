@@ -238,4 +238,33 @@ std::vector<std::pair<std::string, LayoutBuilder>> casinoLayouts() {
   return layouts;
 }
 
+const std::vector<PlaceholderImage>& casinoImages() {
+  // Every card face "ui_casino_card_<suit><number>.png", a colour per suit, then the boards.
+  static const std::vector<std::string> s_cardNames = [] {
+    std::vector<std::string> names;
+    for (const char* suit : { "s", "h", "d", "c" }) {
+      for (int number = 1; number <= 13; ++number) names.push_back(std::string("ui_casino_card_") + suit + std::to_string(number) + ".png");
+    }
+    return names;
+  }();
+  static const std::vector<PlaceholderImage> s_images = [] {
+    const unsigned char suitColours[4][3] = { { 60, 60, 70 }, { 210, 60, 70 }, { 230, 120, 60 }, { 40, 120, 80 } };
+    std::vector<PlaceholderImage> images;
+    const int width = static_cast<int>(P::kCardWidth), height = static_cast<int>(P::kCardHeight);
+    for (size_t index = 0; index < s_cardNames.size(); ++index) {
+      const unsigned char* colour = suitColours[index / 13];
+      const auto shade = static_cast<unsigned char>(10 * (index % 13));
+      images.push_back({ s_cardNames[index].c_str(), width, height, colour[0], colour[1],
+                         static_cast<unsigned char>(colour[2] + shade) });
+    }
+    images.push_back({ "ui_casino_titleplate_poker_001.png", 300, 50, 200, 160, 60 });
+    images.push_back({ "ui_casino_titleplate_poker_001_high.png", 300, 50, 230, 90, 60 });
+    images.push_back({ "ui_casino_message_bg_001.png", 280, 50, 240, 230, 210 });
+    images.push_back({ "ui_casino_chip_bet10.png", 30, 30, 60, 140, 220 });
+    images.push_back({ "ui_casino_chip_bet100.png", 30, 30, 220, 60, 60 });
+    return images;
+  }();
+  return s_images;
+}
+
 }  // namespace devlayouts

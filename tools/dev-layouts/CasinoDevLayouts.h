@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/LayoutBuilder.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace devlayouts {
 
@@ -28,5 +29,8 @@ struct CasinoPoints {
 // button, the bet node with four cells, the bet cell, the chip-shop cell and its head, the frame
 // effect and the effects, each playing one timeline by itself.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> casinoLayouts();
+// The card faces of every suit and number, the title boards, the dealer's message backing and the
+// bet chips.
+const std::vector<PlaceholderImage>& casinoImages();
 
 }  // namespace devlayouts

@@ -477,7 +477,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
   }
   for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages(),
                             &tutorialImages(), &couponImages(), &pvpBattleImages(), &gvgEventImages(), &raidBossImages(),
-                            &produceImages(), &raidStoryImages() }) {
+                            &produceImages(), &raidStoryImages(), &casinoImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;

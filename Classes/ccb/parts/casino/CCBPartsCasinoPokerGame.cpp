@@ -565,6 +565,7 @@ void CCBPartsCasinoPokerGame::callbackApiPokerStart(Work::ApiCasinoPokerStartPar
     return;
   }
   m_info.dealtCards = param.cardList;
+  CCLog("CCBPartsCasinoPokerGame: a hand of %d cards is dealt", Rules::kHandSize);
   const bool high = isPokerGame(param.exciteMode.gameType);
   if (m_delegate) m_delegate->setHighMode(high);
   if (high && !isPokerGame(m_lastHighMode.gameType)) playEffectAnime(Rules::kEffectExciteChance);

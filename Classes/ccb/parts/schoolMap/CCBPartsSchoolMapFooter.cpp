@@ -45,19 +45,19 @@ void enable(CCControlButton* button, bool enabled) {
 
 CCBPartsSchoolMapFooter::Look CCBPartsSchoolMapFooter::lookOf(eViewType type) {
   switch (type) {
-    case kViewTypeMap: return { kBackground1, kTown, kTownDisabled, true, true, false };
+    case kViewTypeMap: return { kBackground1, kTown, kTownDisabled, true, true, false, kActionCasino };
     case kViewTypeCasinoGameList:
-    case kViewTypeCasinoTable: return { kBackground1, kBack, kBackDisabled, false, true, false };
-    case kViewTypePlace: return { kBackground1, kSchoolBack, kSchoolBackDisabled, true, true, true };
-    case kViewTypeRoom: return { kBackground3, kSchoolBack, kSchoolBackDisabled, false, true, false };
+    case kViewTypeCasinoTable: return { kBackground1, kBack, kBackDisabled, false, true, false, kActionBack };
+    case kViewTypePlace: return { kBackground1, kSchoolBack, kSchoolBackDisabled, true, true, true, kActionBack };
+    case kViewTypeRoom: return { kBackground3, kSchoolBack, kSchoolBackDisabled, false, true, false, kActionBack };
     case kViewTypePlaceSelect:
-    case kViewTypePlaceSelectStudents: return { kBackground1, kBack, kBackDisabled, true, true, false };
-    case kViewTypeRoomSchoolBack: return { kBackground3, kSchoolBack, kSchoolBackDisabled, false, true, false };
+    case kViewTypePlaceSelectStudents: return { kBackground1, kBack, kBackDisabled, true, true, false, kActionBack };
+    case kViewTypeRoomSchoolBack: return { kBackground3, kSchoolBack, kSchoolBackDisabled, false, true, false, kActionBack };
     case kViewTypeRoomVisit:
-    case kViewTypeRoomShop: return { kBackground3, kBackToRoom, kBackToRoom, false, true, false };
-    case kViewTypeRoomBack: return { kBackground3, kBack, kBackToRoom, false, true, false };
+    case kViewTypeRoomShop: return { kBackground3, kBackToRoom, kBackToRoom, false, true, false, kActionBack };
+    case kViewTypeRoomBack: return { kBackground3, kBack, kBackToRoom, false, true, false, kActionBack };
   }
-  return { kBackground1, kBack, kBackDisabled, true, true, false };
+  return { kBackground1, kBack, kBackDisabled, true, true, false, kActionBack };
 }
 
 CCBPartsSchoolMapFooter* CCBPartsSchoolMapFooter::create(CCNode* parent, CCBReader* reader) {
@@ -107,6 +107,7 @@ void CCBPartsSchoolMapFooter::setViewType(eViewType type) {
   const Look look = lookOf(type);
   if (m_background) Zorvik::CCB::Parts::showLookedUpImage(m_background.get(), look.background);
   if (m_back) {
+    m_back->setTag(look.backAction);
     m_back->setBackgroundSpriteForState(Zorvik::CCB::Parts::createWholeTextureSprite(look.back), CCControlStateNormal);
     m_back->setBackgroundSpriteForState(Zorvik::CCB::Parts::createWholeTextureSprite(look.back), CCControlStateHighlighted);
     m_back->setBackgroundSpriteForState(Zorvik::CCB::Parts::createWholeTextureSprite(look.backDisabled),

@@ -19,7 +19,8 @@ class CCSprite;
 // Read from "CCBPartsSchoolMapFooter.ccbi" with the members "ccbCtlBtnTapGuard_",
 // "ccbControlButtonBack", "ccbControlButtonStudents_", "ccbControlButtonMypage_",
 // "ccbFooterBgSprite_", "ccbNextPlaceNode_", "ccbCtlBtnRight_", "ccbCtlBtnLeft_", the selector
-// "pressedButton:" and the timelines "in" and "out". Each button's tag is its action.
+// "pressedButton:" and the timelines "in" and "out". Each button's tag is its action; the back
+// button's follows the view type, so the map's town button reports the casino.
 class CCBPartsSchoolMapFooter : public CCNode,
                                 public CCBSelectorResolver,
                                 public CCBMemberVariableAssigner,
@@ -59,6 +60,8 @@ class CCBPartsSchoolMapFooter : public CCNode,
     bool students;
     bool mypage;
     bool arrows;
+    // The back button reports this action: the map's town button leads to the casino.
+    eFOOTER_ACTION backAction;
   };
   static Look lookOf(eViewType type);
 

@@ -279,6 +279,7 @@ void CCBSceneCasinoTop::setGameList() {
     button->setTag(kGameButtonTag);
     button->setPositionX(m_gameScrollView->getViewSize().width / 2);
     container->addChild(button);
+    CCLog("CCBSceneCasinoTop: the hall lists the poker game %d", game.casinoGameId);
     return;
   }
 }
@@ -295,6 +296,7 @@ void CCBSceneCasinoTop::setBetGameList(int casinoGameId) {
   node->setDelegate(this);
   node->playAnime();
   m_containerNode->addChild(node);
+  CCLog("CCBSceneCasinoTop: the tables of game %d are listed", casinoGameId);
 }
 
 void CCBSceneCasinoTop::pressedGameSelectButton(int casinoGameId, ZelvothCommon::eCasinoGameType /*gameType*/) {
