@@ -50,6 +50,10 @@ std::string WishChallengeArrangements::createdItemsTimeline(int items) {
 WishChallengeArrangements::RankingDigits WishChallengeArrangements::rankingDigits(int value) {
   RankingDigits shown;
   shown.digits = Util::checkDigit(value, kMaxDigits);
-  shown.shiftLeft = static_cast<float>(kRankingSprites - static_cast<int>(shown.digits.size())) * kRankingDigitShift;
+  shown.shiftLeft = rankingShiftLeft(static_cast<int>(shown.digits.size()));
   return shown;
+}
+
+float WishChallengeArrangements::rankingShiftLeft(int digitCount) {
+  return static_cast<float>(kRankingSprites - digitCount) * kRankingDigitShift;
 }

@@ -32,4 +32,5 @@ class WishChallengeArrangements {
     float shiftLeft { 0.0f };
   };
   static RankingDigits rankingDigits(int value);
+  static float rankingShiftLeft(int digitCount);
 };
