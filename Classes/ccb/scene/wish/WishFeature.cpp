@@ -5,6 +5,7 @@
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/ccb/parts/pvp/CCBPartsSCSkillEffect.h"
+#include "Classes/ccb/scene/wish/CCBSceneWishChallenge.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishChallengeAnimation.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishEventStory.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishRoundHistory.h"
@@ -31,6 +32,7 @@ void WishFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneWishTopBuilderLoader>("CCBSceneWishTop");
   SceneLoaderRegistry::add<CCBSceneWishEventStoryBuilderLoader>("CCBSceneWishEventStory");
   SceneLoaderRegistry::add<CCBSceneWishRoundHistoryBuilderLoader>("CCBSceneWishRoundHistory");
+  SceneLoaderRegistry::add<CCBSceneWishChallengeBuilderLoader>("CCBSceneWishChallenge");
   SceneLoaderRegistry::add<CCBSceneWishChallengeAnimationBuilderLoader>("CCBSceneWishChallengeAnimation");
   SceneInterceptManager* manager = SceneInterceptManager::sharedManager();
   manager->registerCardCollector(kSceneBattleReplay, &WishFeature::collectCards);
