@@ -281,6 +281,37 @@ LayoutBuilder animationScene() {
   return plain(root);
 }
 
+// The create challenge: the selector over the whole screen, the footer with the back and help
+// buttons and the next reward, the screen button over the message window, the header at the top.
+LayoutBuilder challengeScene() {
+  LayoutNode footer = node("ccbNodeFooter_");
+  footer.child(sprite("ccbSpriteFooterBg_", 160, 20))
+      .child(node("ccbNodeNextItem_", 120, 20))
+      .child(label("ccbLabelNextPoint_", 200, 20))
+      .child(label("ccbLabelAllGet_", 200, 20).visible(false))
+      .child(control("CCBPartsButtonSoundTap", "", "pressedButton:", P::kBackX, P::kFooterButtonY, 0))
+      .child(control("CCBPartsButtonSoundTap", "", "helpClicked:", P::kHelpX, P::kFooterButtonY, 0));
+  LayoutNode screen = control("CCBPartsButtonSoundTap", "", "pressedScreen:", 160, P::kScreenTapY, 0);
+  screen.propSize("preferedSize", kDesignWidth, 40, kCCBSizeTypeAbsolute);
+  LayoutNode message = node("ccbNodeMessage_");
+  message.child(subFile("ccbPartsMessageWindow_", "CCBPartsNovelMsgWindow.ccb", 160, 60));
+  LayoutNode up = node("ccbNodeUp_");
+  up.child(subFile("ccbPartsWishHeader_", "CCBPartsWishHeader.ccb", 0, kDesignHeight - 116));
+  LayoutNode root("CCBSceneWishChallenge");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(50, 40, 70).member("ccbLayerBgColor_", kCCBTargetTypeDocumentRoot))
+      .child(node("ccbNodeBg_", 160, 0))
+      .child(node("ccbNodeChara_", 160, 100))
+      .child(node("ccbNodeSelect_"))
+      .child(footer)
+      .child(message)
+      .child(screen)
+      .child(node("ccbNodeAnim_"))
+      .child(node("ccbNodeRoulette_"))
+      .child(up);
+  return plain(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> wishChallengeLayouts() {
@@ -300,6 +331,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> wishChallengeLayouts() {
     { "CCBPartsWishMojiRanking.ccbi", rankingDigits() },
     { "CCBPartsWishFeverEffect.ccbi", feverEffect() },
     { "CCBSceneWishChallengeAnimation.ccbi", animationScene() },
+    { "CCBSceneWishChallenge.ccbi", challengeScene() },
+    { "CCBPartsWishChallengeNonCreateContainer.ccbi", plain(LayoutNode("CCNode").contentSize(260, 80)) },
   };
 }
 

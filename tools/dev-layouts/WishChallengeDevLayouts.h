@@ -25,6 +25,11 @@ struct WishChallengePoints {
   static constexpr float kSkipX = 280;
   static constexpr float kSkipY = 340;
   static constexpr float kScreenY = 220;
+  // The create challenge's footer buttons (back, help) and its screen button.
+  static constexpr float kBackX = 30;
+  static constexpr float kHelpX = 290;
+  static constexpr float kFooterButtonY = 20;
+  static constexpr float kScreenTapY = 80;
 };
 
 // The selector cell "CCBPartsWishChallengeSelectCell" (count buttons tagged 100 and 101), its
@@ -36,7 +41,8 @@ struct WishChallengePoints {
 // "CCBPartsWishHaveMaterialContainer" (its tabs from "CCBPartsTwoTabs"); the result's material
 // conversion "CCBPartsWishItemConversion" with its icons, the created items
 // "CCBPartsWishItemLayout", the ranking digits "CCBPartsWishMojiRanking", the fever effect
-// "CCBPartsWishFeverEffect" and the result scene "CCBSceneWishChallengeAnimation" (skip 10, screen 11).
+// "CCBPartsWishFeverEffect" and the result scene "CCBSceneWishChallengeAnimation" (skip 10, screen 11), the create-challenge scene
+// "CCBSceneWishChallenge" and its nothing-to-create notice "CCBPartsWishChallengeNonCreateContainer".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> wishChallengeLayouts();
 
 }  // namespace devlayouts
