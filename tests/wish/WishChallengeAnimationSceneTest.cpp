@@ -67,11 +67,7 @@ class WishChallengeAnimationSceneTest : public WishPartsTest {
  protected:
   void SetUp() override {
     WishPartsTest::SetUp();
-    SceneConst::createInstance()->create();
-    for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
-    for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
-      ASSERT_TRUE(devlayouts::writeImage(image, m_sandbox.bundlePath())) << image.name;
-    }
+    writeScreenLayouts();
     testsupport::createMasterTable<MWishCharacter>();
     testsupport::createMasterTable<MCharacter>();
     testsupport::createMasterTable<MVoice>();
@@ -95,9 +91,7 @@ class WishChallengeAnimationSceneTest : public WishPartsTest {
     m_wish.challengeParameterList = { first, second };
   }
   void TearDown() override {
-    testsupport::resetScene();
-    Data::GameDataManager::destroyInstance();
-    SceneConst::destroyInstance();
+    closeScreens();
     WishPartsTest::TearDown();
   }
 
@@ -132,12 +126,7 @@ class WishChallengeAnimationSceneTest : public WishPartsTest {
   static void tapSkip() { tap(P::kSkipX, P::kSkipY + tallShift()); }
   static void tapScreen() { tap(160, P::kScreenY); }
   // Taps the centre of the button with that tag under the root.
-  static void tapTagged(CCNode* root, int tag) {
-    CCNode* button = WishPartsSupport::findTagged(root, tag);
-    ASSERT_NE(nullptr, button) << tag;
-    const CCPoint at = button->getParent()->convertToWorldSpace(button->getPosition());
-    tap(at.x, at.y);
-  }
+  static void tapTagged(CCNode* root, int tag) { tapAt(WishPartsSupport::findTagged(root, tag)); }
   static std::string shownLine(Scene* s) {
     CCBPartsMessageText* text = s->getMessageWindow() ? s->getMessageWindow()->getMessageText() : nullptr;
     return text ? text->getShownText() : "";
@@ -150,15 +139,6 @@ class WishChallengeAnimationSceneTest : public WishPartsTest {
     tapScreen();
     step(0.5f);
     ASSERT_EQ(Mode::Result, s->getFlow().mode());
-  }
-  CCBPartsPopupMaster* popupTagged(int tag) const {
-    CCBPartsPopupMaster* found = nullptr;
-    CCArray* children = scene()->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i));
-      if (popup && popup->getTag() == tag) found = popup;
-    }
-    return found;
   }
   static bool played(const std::vector<std::string>& effects, const char* name) {
     for (const std::string& effect : effects) {

@@ -53,11 +53,7 @@ class WishChallengeSceneTest : public WishChallengeTest {
  protected:
   void SetUp() override {
     WishChallengeTest::SetUp();
-    SceneConst::createInstance()->create();
-    for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
-    for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
-      ASSERT_TRUE(devlayouts::writeImage(image, m_sandbox.bundlePath())) << image.name;
-    }
+    writeScreenLayouts();
     testsupport::createMasterTable<MWishCharacter>();
     testsupport::createMasterTable<MCharacter>();
     testsupport::createMasterTable<MVoice>();
@@ -70,9 +66,7 @@ class WishChallengeSceneTest : public WishChallengeTest {
     CCUserDefault::sharedUserDefault()->setStringForKey(WishFeverGate::kShowedEndKey, "");
   }
   void TearDown() override {
-    testsupport::resetScene();
-    Data::GameDataManager::destroyInstance();
-    SceneConst::destroyInstance();
+    closeScreens();
     WishChallengeTest::TearDown();
   }
 
@@ -104,20 +98,6 @@ class WishChallengeSceneTest : public WishChallengeTest {
     }
     s->removeFromParent();
     testsupport::advanceFrames(1);
-  }
-  static void tapAt(CCNode* button) {
-    ASSERT_NE(nullptr, button);
-    const CCPoint at = button->getParent()->convertToWorldSpace(button->getPosition());
-    testsupport::TouchSimulator().tap(at);
-  }
-  CCBPartsPopupMaster* popupTagged(int tag) const {
-    CCBPartsPopupMaster* found = nullptr;
-    CCArray* children = scene()->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-      auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i));
-      if (popup && popup->getTag() == tag) found = popup;
-    }
-    return found;
   }
   static std::string shownLine(Scene* s) {
     CCBPartsMessageText* text = s->getMessageWindow() ? s->getMessageWindow()->getMessageText() : nullptr;
