@@ -248,6 +248,11 @@ void CCBSceneWishChallenge::pressedScreen(CCObject* /*sender*/, CCControlEvent /
 
 void CCBSceneWishChallenge::endNovelMsgWindow() { run(m_flow.lineEnded()); }
 
+void CCBSceneWishChallenge::endCharaDL(bool success) {
+  CCBPartsCommonChara* figure = m_character.figure();
+  if (success && figure) figure->setPositionY(figure->getBodyImageSize().height / 2);
+}
+
 void CCBSceneWishChallenge::enterSelect(float /*delta*/) {
   m_flow.selectEntered();
   if (m_header) {

@@ -102,6 +102,8 @@ class CCBSceneWishChallenge : public XTLayer,
   void menuBbsTapped() override;
   void roulleteResult(int kind) override;
   void endNovelMsgWindow() override;
+  // The figure stands at half its body picture's height once its pictures are there.
+  void endCharaDL(bool success) override;
   void onCCBPartsBasicAnimCompleted(CCBPartsBasicAnim* anim, const char* name) override;
   void endRemovePopupAnimation(CCBPartsPopupMaster* popup, PopupMasterTypes::PopupButtonType type) override;
 
