@@ -24,6 +24,7 @@
 #include "Classes/ccb/parts/wish/WishPartsSupport.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishChallenge.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/ScreenConst.h"
 #include "data/master/character/MCharacter.h"
 #include "data/master/voice/MVoice.h"
 #include "data/master/wish/MWishCharacter.h"
@@ -248,6 +249,36 @@ TEST_F(WishChallengeSceneTest, TheConfirmationListsTheMaterialsByItemIdAndDecide
   Data::GameDataManager::sharedManager()->getWishGameData(&stored);
   EXPECT_EQ(2u, stored.usedMaterialList.size());
   EXPECT_EQ(2u, stored.challengeParameterList.size());
+}
+
+}  // namespace
+}  // namespace wishtest
+
+namespace wishtest {
+namespace {
+
+TEST_F(WishChallengeSceneTest, TheFooterLeadsBackToTheQuestOrOpensTheHelpAndTheNextRewardShows) {
+  using P = devlayouts::WishChallengePoints;
+  Scene* s = open();
+  ASSERT_NE(nullptr, s);
+  const float footerY = P::kFooterButtonY - (ScreenConst::isTallScreen() ? ScreenConst::kTallScreenShift : 0.0f);
+  testsupport::TouchSimulator().tap(CCPoint(P::kHelpX, footerY));
+  EXPECT_NE(nullptr, popupTagged(0));
+  EXPECT_EQ(-1, SceneManager::getInstance()->getNextSceneId());
+  popupTagged(0)->removeFromParent();
+  testsupport::TouchSimulator().tap(CCPoint(P::kBackX, footerY));
+  EXPECT_EQ(15001, SceneManager::getInstance()->getNextSceneId());
+}
+
+TEST_F(WishChallengeSceneTest, AChangedSheetReplacesTheStoredBingoAndClearsTheFlag) {
+  m_wish.sheetChangedFlg = true;
+  Scene* s = open();
+  ASSERT_NE(nullptr, s);
+  s->bingoSheetChanged(bingo(4, { 1 }));
+  Data::WishGameData stored;
+  Data::GameDataManager::sharedManager()->getWishGameData(&stored);
+  EXPECT_EQ(4, stored.challengeGet.bingoInfo.currentBingoSheetId);
+  EXPECT_FALSE(stored.sheetChangedFlg);
 }
 
 }  // namespace
