@@ -8,6 +8,9 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishContainerPvpSelectItem.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpSelectItem.h"
 #include "Classes/ccb/parts/wish/WishBingoLines.h"
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/core/GameDataManager.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/network/ResourceManager.h"
 #include "data/master/event/MEvent.h"
@@ -25,6 +28,9 @@
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/SceneTest.h"
+#include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DevLayouts.h"
 
 namespace wishtest {
 
@@ -286,6 +292,36 @@ Work::BingoInfo WishPartsTest::bingo(int sheetId, const std::vector<int>& cleare
   info.bingoSheetCount = sheetCount;
   info.clearedBingoMassList = cleared;
   return info;
+}
+
+void WishPartsTest::writeScreenLayouts() const {
+  SceneConst::createInstance()->create();
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
+  for (const devlayouts::PlaceholderImage& image : devlayouts::images()) {
+    ASSERT_TRUE(devlayouts::writeImage(image, m_sandbox.bundlePath())) << image.name;
+  }
+}
+
+void WishPartsTest::closeScreens() {
+  testsupport::resetScene();
+  Data::GameDataManager::destroyInstance();
+  SceneConst::destroyInstance();
+}
+
+CCBPartsPopupMaster* WishPartsTest::popupTagged(int tag) const {
+  CCBPartsPopupMaster* found = nullptr;
+  CCArray* children = scene()->getChildren();
+  for (unsigned i = 0; children && i < children->count(); ++i) {
+    auto* popup = dynamic_cast<CCBPartsPopupMaster*>(children->objectAtIndex(i));
+    if (popup && popup->getTag() == tag) found = popup;
+  }
+  return found;
+}
+
+void WishPartsTest::tapAt(CCNode* button) {
+  ASSERT_NE(nullptr, button);
+  ASSERT_NE(nullptr, button->getParent());
+  testsupport::TouchSimulator().tap(button->getParent()->convertToWorldSpace(button->getPosition()));
 }
 
 std::string WishPartsTest::timelineOf(CCNode* node) {

@@ -14,6 +14,7 @@
 #include "tests/support/SoundRecorder.h"
 #include "tests/wish/WishTestSupport.h"
 
+class CCBPartsPopupMaster;
 class CCNode;
 class CCSprite;
 
@@ -88,6 +89,15 @@ class WishPartsTest : public WishTest {
   static void addConsumeItem(int itemId, const std::string& name);
   // A bingo record of the sheet with these cleared cells.
   static Work::BingoInfo bingo(int sheetId, const std::vector<int>& cleared, int sheetCount = 1);
+
+  // For the screens' tests: the scene tables and every development layout with its pictures, and
+  // their end (the scene, the hand-over records and the scene tables go).
+  void writeScreenLayouts() const;
+  static void closeScreens();
+  // The popup of the running scene with that tag (the last added); null when none.
+  CCBPartsPopupMaster* popupTagged(int tag) const;
+  // Taps the centre of a button (anchored in its middle) through the dispatcher.
+  static void tapAt(CCNode* button);
 
   // The timeline the node's layout runs now, else the one it completed last ("" when none).
   static std::string timelineOf(CCNode* node);

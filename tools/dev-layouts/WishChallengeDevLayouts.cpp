@@ -1,7 +1,9 @@
 // @file The development layouts of the wish event's create-challenge parts.
 #include "tools/dev-layouts/WishChallengeDevLayouts.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/layout/CCBFormat.h"
 #include "engine/ui/CCControlTypes.h"
@@ -162,7 +164,9 @@ LayoutBuilder rankingReward() {
   LayoutNode none = node("ccbNodeNonNextReward_", 160, 200);
   none.child(node("ccbNodeNonNextItem_"));
   LayoutNode panel("CCBPartsWishChallengeRankingReward");
+  // Centred on where the result scene places it.
   panel.contentSize(320, 300)
+      .anchorPoint(0.5f, 0.5f)
       .child(next)
       .child(none)
       .child(pressButton("", 100, 60, 10))
@@ -196,6 +200,118 @@ LayoutBuilder haveMaterialContainer() {
   return plain(root);
 }
 
+
+// One material icon with its four count digits side by side under it.
+LayoutBuilder conversionItem() {
+  LayoutNode all = node("ccbNodeAll_");
+  all.child(sprite("ccbSpriteIcon_"));
+  for (int k = 1; k <= 4; ++k) all.child(sprite("ccbSpriteNumber" + std::to_string(k) + "_", -12 + 8 * static_cast<float>(k - 1), -22));
+  LayoutNode root("CCBPartsWishItemConversionItem");
+  root.child(all);
+  return plain(root);
+}
+
+// Eighteen places in two rows of nine; the three arrangements' timelines do not move them here.
+LayoutBuilder conversion() {
+  LayoutNode root("CCBPartsWishItemConversion");
+  root.contentSize(kDesignWidth, kDesignHeight).child(node("ccbNodeIcon_", 160, 240));
+  for (int k = 1; k <= 18; ++k) {
+    const float x = 24 + 34 * static_cast<float>((k - 1) % 9);
+    const float y = (k <= 9) ? 320 : 250;
+    root.child(subFile("ccbItem" + std::to_string(k) + "_", "CCBPartsWishItemConversionItem.ccb", x, y));
+  }
+  return withTimelines(root, { "item_5", "item_12", "item_18" });
+}
+
+// Twelve created items in three rows of four.
+LayoutBuilder createdItems() {
+  LayoutNode root("CCBPartsWishItemLayout");
+  root.contentSize(kDesignWidth, kDesignHeight);
+  for (int k = 1; k <= 12; ++k) {
+    const float x = 40 + 80 * static_cast<float>((k - 1) % 4);
+    const float y = 340 - 90 * static_cast<float>((k - 1) / 4);
+    root.child(sprite("ccbSpriteItem" + std::to_string(k) + "_", x, y));
+  }
+  LayoutBuilder builder;
+  for (int k = 1; k <= 12; ++k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Layout%02d", k);
+    builder.sequence(name, 0.2f);
+  }
+  builder.root(root);
+  return builder;
+}
+
+// Nine digit sprites, the units on the right.
+LayoutBuilder rankingDigits() {
+  LayoutNode root("CCBPartsWishMojiRanking");
+  for (int k = 1; k <= 9; ++k) root.child(sprite("ccbSpriteNumber" + std::to_string(k) + "_", 304 - 18 * static_cast<float>(k - 1), 300));
+  return plain(root);
+}
+
+// The fever effect: "in" once, then "loop".
+LayoutBuilder feverEffect() {
+  LayoutNode root("CCBPartsBasicAnim");
+  root.contentSize(kDesignWidth, kDesignHeight);
+  return withTimelines(root, { "in", "loop" });
+}
+
+// The create-challenge result: skip at the top right, the screen button over the middle, the
+// message window at the bottom and the header at the top.
+LayoutBuilder animationScene() {
+  LayoutNode skip = node("ccbNodeSkip_");
+  skip.child(pressButton("", P::kSkipX, P::kSkipY, 10));
+  LayoutNode screen = control("CCBPartsButtonSoundTap", "ccbButtonScreen_", "pressedButton:", 160, P::kScreenY, 11);
+  screen.propSize("preferedSize", kDesignWidth, 200, kCCBSizeTypeAbsolute);
+  LayoutNode message = node("ccbNodeMessage_");
+  message.child(subFile("ccbPartsMessageWindow_", "CCBPartsNovelMsgWindow.ccb", 160, 60));
+  LayoutNode up = node("ccbNodeUp_");
+  up.child(subFile("ccbPartsWishHeader_", "CCBPartsWishHeader.ccb", 0, kDesignHeight - 116));
+  LayoutNode root("CCBSceneWishChallengeAnimation");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(60, 40, 80))
+      .child(node("ccbNodeBg_", 160, 0))
+      .child(node("ccbNodeChara_", 160, 100))
+      .child(node("ccbNodeAnim_"))
+      .child(message)
+      .child(skip)
+      .child(screen)
+      .child(up)
+      .child(node("ccbNodeFeverAnim_"));
+  return plain(root);
+}
+
+// The create challenge: the selector over the whole screen, the footer with the back and help
+// buttons and the next reward, the screen button over the message window, the header at the top.
+LayoutBuilder challengeScene() {
+  LayoutNode footer = node("ccbNodeFooter_");
+  footer.child(sprite("ccbSpriteFooterBg_", 160, 20))
+      .child(node("ccbNodeNextItem_", 120, 20))
+      .child(label("ccbLabelNextPoint_", 200, 20))
+      .child(label("ccbLabelAllGet_", 200, 20).visible(false))
+      .child(control("CCBPartsButtonSoundTap", "", "pressedButton:", P::kBackX, P::kFooterButtonY, 0))
+      .child(control("CCBPartsButtonSoundTap", "", "helpClicked:", P::kHelpX, P::kFooterButtonY, 0));
+  LayoutNode screen = control("CCBPartsButtonSoundTap", "", "pressedScreen:", 160, P::kScreenTapY, 0);
+  screen.propSize("preferedSize", kDesignWidth, 40, kCCBSizeTypeAbsolute);
+  LayoutNode message = node("ccbNodeMessage_");
+  message.child(subFile("ccbPartsMessageWindow_", "CCBPartsNovelMsgWindow.ccb", 160, 60));
+  LayoutNode up = node("ccbNodeUp_");
+  up.child(subFile("ccbPartsWishHeader_", "CCBPartsWishHeader.ccb", 0, kDesignHeight - 116));
+  LayoutNode root("CCBSceneWishChallenge");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(backdrop(50, 40, 70).member("ccbLayerBgColor_", kCCBTargetTypeDocumentRoot))
+      .child(node("ccbNodeBg_", 160, 0))
+      .child(node("ccbNodeChara_", 160, 100))
+      .child(node("ccbNodeSelect_"))
+      .child(footer)
+      .child(message)
+      .child(screen)
+      .child(node("ccbNodeAnim_"))
+      .child(node("ccbNodeRoulette_"))
+      .child(up);
+  return plain(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> wishChallengeLayouts() {
@@ -209,6 +325,14 @@ std::vector<std::pair<std::string, LayoutBuilder>> wishChallengeLayouts() {
     { "CCBPartsWishChallengeRankingReward.ccbi", rankingReward() },
     { "CCBPartsWishChallengePointCell.ccbi", pointCell() },
     { "CCBPartsWishHaveMaterialContainer.ccbi", haveMaterialContainer() },
+    { "CCBPartsWishItemConversionItem.ccbi", conversionItem() },
+    { "CCBPartsWishItemConversion.ccbi", conversion() },
+    { "CCBPartsWishItemLayout.ccbi", createdItems() },
+    { "CCBPartsWishMojiRanking.ccbi", rankingDigits() },
+    { "CCBPartsWishFeverEffect.ccbi", feverEffect() },
+    { "CCBSceneWishChallengeAnimation.ccbi", animationScene() },
+    { "CCBSceneWishChallenge.ccbi", challengeScene() },
+    { "CCBPartsWishChallengeNonCreateContainer.ccbi", plain(LayoutNode("CCNode").contentSize(260, 80)) },
   };
 }
 

@@ -5,6 +5,8 @@
 
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/ccb/parts/pvp/CCBPartsSCSkillEffect.h"
+#include "Classes/ccb/scene/wish/CCBSceneWishChallenge.h"
+#include "Classes/ccb/scene/wish/CCBSceneWishChallengeAnimation.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishEventStory.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishRoundHistory.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishTop.h"
@@ -30,6 +32,8 @@ void WishFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneWishTopBuilderLoader>("CCBSceneWishTop");
   SceneLoaderRegistry::add<CCBSceneWishEventStoryBuilderLoader>("CCBSceneWishEventStory");
   SceneLoaderRegistry::add<CCBSceneWishRoundHistoryBuilderLoader>("CCBSceneWishRoundHistory");
+  SceneLoaderRegistry::add<CCBSceneWishChallengeBuilderLoader>("CCBSceneWishChallenge");
+  SceneLoaderRegistry::add<CCBSceneWishChallengeAnimationBuilderLoader>("CCBSceneWishChallengeAnimation");
   SceneInterceptManager* manager = SceneInterceptManager::sharedManager();
   manager->registerCardCollector(kSceneBattleReplay, &WishFeature::collectCards);
   manager->registerStandImageCollector(kSceneBattleReplay, &WishFeature::collectStandImages);
