@@ -322,7 +322,9 @@ TEST_P(WishPvpBelovedTest, ThePresentationFollowsItsConfiguredTypeAndTheDropsWai
       ASSERT_NE(nullptr, zv->getSkipButton());
       EXPECT_EQ(Util::getPopupContainerButtonToucnPriority(), zv->getSkipButton()->getTouchPriority());
     }
-    if (!c.zv) EXPECT_EQ(Material::kBelovedAnimeTag, anime->getTag());
+    if (!c.zv) {
+      EXPECT_EQ(Material::kBelovedAnimeTag, anime->getTag());
+    }
     EXPECT_EQ(0u, shownItems(view)) << "the drops wait for the presentation";
     step(kTimelineSeconds + 0.05f);
     EXPECT_EQ(c.zv ? 0u : 1u, node->getChildrenCount()) << "the button form leaves its node";
