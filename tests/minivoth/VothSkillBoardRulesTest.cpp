@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ccb/parts/miniVoth/VothSkillBoardRules.h"
+#include "Classes/core/ScreenConst.h"
 
 namespace minivothtest {
 namespace {
@@ -18,11 +19,12 @@ TEST(VothSkillBoardRulesTest, BoardIsNarrowerOnScreensUpToRatioOnePointSeven) {
     { 320, 480, 212, 54 * 0.8f },
   };
   for (const Case& c : cases) {
-    const float board = Rules::boardWidth(c.width, c.height);
+    const bool tall = ScreenConst::isTallFrame(CCSize(c.width, c.height));
+    const float board = Rules::boardWidth(tall);
     EXPECT_FLOAT_EQ(c.board, board) << c.height;
     EXPECT_FLOAT_EQ(c.board / 320, Rules::unit(board)) << c.height;
     EXPECT_FLOAT_EQ((320 - c.board) / 2, Rules::margin(board)) << c.height;
-    EXPECT_FLOAT_EQ(c.y, Rules::containerY(board, Rules::isTallScreen(c.width, c.height))) << c.height;
+    EXPECT_FLOAT_EQ(c.y, Rules::containerY(board, tall)) << c.height;
   }
 }
 

@@ -5,14 +5,6 @@
 
 #include "engine/base/LogGuard.h"
 
-float VothSkillBoardRules::boardWidth(float screenWidth, float screenHeight) {
-  return isTallScreen(screenWidth, screenHeight) ? kTallBoardWidth : kShortBoardWidth;
-}
-
-bool VothSkillBoardRules::isTallScreen(float screenWidth, float screenHeight) {
-  return screenWidth > 0 && screenHeight / screenWidth > kTallRatio;
-}
-
 VothSkillBoardRules::eBoardState VothSkillBoardRules::boardState(bool hasRow, int currentBoardNumber, int boardNumber) {
   if (!hasRow || currentBoardNumber < boardNumber) return kBoardAhead;
   return currentBoardNumber == boardNumber ? kBoardCurrent : kBoardDone;

@@ -22,16 +22,14 @@ class VothSkillBoardRules {
   static constexpr float kScreenWidth = 320;
   static constexpr float kTallBoardWidth = 224;
   static constexpr float kShortBoardWidth = 212;
-  static constexpr float kTallRatio = 1.7f;
   static constexpr float kLineWidth = 9;
   static constexpr float kLineInset = 2;
   static constexpr float kShortMarginScale = 0.8f;
   static constexpr const char* kReleasedLine = "ui_minivoth_board_line_001.png";
   static constexpr const char* kLockedLine = "ui_minivoth_board_line_disable.png";
 
-  // 224, or 212 when height / width is 1.7 or less.
-  static float boardWidth(float screenWidth, float screenHeight);
-  static bool isTallScreen(float screenWidth, float screenHeight);
+  // 224 on a tall screen (ScreenConst), else 212.
+  static float boardWidth(bool tall) { return tall ? kTallBoardWidth : kShortBoardWidth; }
   static float unit(float boardWidth) { return boardWidth / kScreenWidth; }
   static float margin(float boardWidth) { return (kScreenWidth - boardWidth) / 2; }
   // The container's y: the margin, or 0.8 of it on a short screen (x is always the margin).
