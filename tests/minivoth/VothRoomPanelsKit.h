@@ -9,6 +9,7 @@
 #include "tests/minivoth/VothCommunicationTestKit.h"
 #include "tests/minivoth/VothDeckTestKit.h"
 #include "tests/minivoth/VothRoomFooterTestKit.h"
+#include "tests/minivoth/VothSkillBoardTestKit.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/TempDir.h"
@@ -21,6 +22,7 @@ inline void writeRoomPanelLayouts(const testsupport::TempDir& bundle) {
   writeCommunicationLayouts(bundle);
   writeDeckLayouts(bundle);
   writeCharaListLayouts(bundle);
+  skillboard::writeSkillBoardLayouts(bundle);
   // The interior menu on its choice only: no lists are opened by these tests.
   testsupport::LayoutNode menu(CCBPartsVothInteriorMenu::kLayout);
   menu.contentSize(320, 480).child(layouts::node("ccbNodeSelect_")).child(layouts::node("ccbNodeAddTarget_"));

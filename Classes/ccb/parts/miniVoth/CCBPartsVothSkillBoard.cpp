@@ -135,8 +135,11 @@ Work::MiniVothDownloadWork& CCBPartsVothSkillBoard::getDownloadWork() {
   return *m_downloadWork;
 }
 
+// Parts read with the panel's layout may have taken the timeline reports over.
 void CCBPartsVothSkillBoard::play(const char* timeline) {
-  if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed(timeline);
+  if (!m_animationManager) return;
+  m_animationManager->setDelegate(this);
+  m_animationManager->runAnimationsForSequenceNamed(timeline);
 }
 
 void CCBPartsVothSkillBoard::playOutAnime() { play("out"); }
@@ -349,7 +352,7 @@ void CCBPartsVothSkillBoard::handleRelease(const Work::ApiMinivothBoardUpdate& a
   if (m_delegate && (!answer.minivothGimmickList.empty() || !answer.minivothVoiceList.empty())) {
     m_delegate->skillBoardUnlocked(answer);
   }
-  if (m_delegate) m_delegate->skillBoardReleased();
+  if (m_delegate) m_delegate->updateMinivothMoneyInfo();
   addGuard();
 }
 
@@ -479,5 +482,6 @@ void CCBPartsVothSkillBoard::addGuard() {
 }
 
 void CCBPartsVothSkillBoard::removeGuard() {
-  if (CCScene* scene = RunningScene::scene()) scene->removeChildByTag(kTagGuard);
+  CCScene* scene = RunningScene::scene();
+  if (scene && scene->getChildByTag(kTagGuard)) scene->removeChildByTag(kTagGuard);
 }

@@ -6,8 +6,8 @@
 class CCBPartsVothSkillBoardDelegate {
  public:
   virtual ~CCBPartsVothSkillBoardDelegate() = default;
-  // The release answer when it unlocked gimmicks or voices; comes before skillBoardReleased.
+  // The release answer when it unlocked gimmicks or voices; comes before updateMinivothMoneyInfo.
   virtual void skillBoardUnlocked(const Work::ApiMinivothBoardUpdate& /*answer*/) {}
-  // After every successful release.
-  virtual void skillBoardReleased() {}
+  // After every successful release: the board points changed.
+  virtual void updateMinivothMoneyInfo() {}
 };

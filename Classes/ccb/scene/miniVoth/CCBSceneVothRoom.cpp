@@ -30,6 +30,7 @@
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothMessage.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothOtherUserInfo.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoard.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothRoomEtc.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsSimpleTutorial.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -329,6 +330,10 @@ void CCBSceneVothRoom::applyView(int viewType) {
       if (CCBPartsVothMessage* message = m_roomEtc ? m_roomEtc->getMessageNode() : nullptr) message->setData(m_targetUserId);
       break;
     case Views::kViewSkillBoard:
+      if (CCBPartsVothSkillBoard* board = m_roomEtc ? m_roomEtc->getVothSkillBoardNode() : nullptr) {
+        CCBPartsVothChara* chara = getVothCharaByTargetIndex();
+        board->setMinivothCharacterId(chara ? chara->getMinivothCharacterId() : 0);
+      }
       // The skill board's own step of the tutorial runs as soon as it opens.
       if (tutorialProgress() == 61) closeSimpleTutorial();
       break;
@@ -504,6 +509,8 @@ void CCBSceneVothRoom::callbackLikeSendError(int /*code*/, const std::string& me
 void CCBSceneVothRoom::updateMiniCoin() {
   if (m_header) m_header->setRoomInfo();
 }
+
+void CCBSceneVothRoom::updateMinivothMoneyInfo() { updateMiniCoin(); }
 
 // ---- the room ----
 

@@ -14,6 +14,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaListDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeckDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButtonDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoardDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooterDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooterDelegate.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothRoomMoji.h"
@@ -68,6 +69,7 @@ class CCBSceneVothRoom : public CCLayer,
                          public CCBPartsVothInteriorMenuDelegate,
                          public CCBPartsVothInteriorControlDelegate,
                          public CCBPartsVothGreetingDelegate,
+                         public CCBPartsVothSkillBoardDelegate,
                          public CCBPartsSimpleTutorialDelegate,
                          public Work::GreetingWorkDelegate,
                          public Work::MiniVothDownloadWorkDelegate,
@@ -171,6 +173,7 @@ class CCBSceneVothRoom : public CCLayer,
   void interiorEditEndCallback(eInteriorControlRequestType type, bool cancelled) override;
   bool checkInteriorCommit() override;
   void updateMiniCoin() override;
+  void updateMinivothMoneyInfo() override;
 
   // ---- communication, deck and character list ----
   void pressedCommunicationButton(int type) override;

@@ -18,6 +18,7 @@ class CCBPartsVothOtherRoomFooter;
 class CCBPartsVothOtherUserInfo;
 class CCBPartsVothRoomFooter;
 class CCBPartsVothSelectCommunication;
+class CCBPartsVothSkillBoard;
 
 // Panels keep living while hidden; the holder never removes one itself. Panels that remove
 // themselves when their "out" ends are made again by their getter on the next request. The
@@ -43,7 +44,7 @@ class CCBPartsVothRoomEtc : public CCNode, public CCBSelectorResolver, public CC
   CCBPartsVothCharaList* getVothCharaListNode();
   CCNode* getVothItemSettingNode();
   CCNode* getVothShopItemListNode();
-  CCNode* getVothSkillBoardNode();
+  CCBPartsVothSkillBoard* getVothSkillBoardNode();
   CCNode* getVothItemMenuNode();
   CCBPartsVothInteriorMenu* getVothInteriorMenuNode();
   CCBPartsVothInteriorControl* getVothInteriorControlNode();
