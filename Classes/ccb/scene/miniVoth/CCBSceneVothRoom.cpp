@@ -13,6 +13,7 @@
 #include "Classes/ccb/parts/greeting/CCBPartsGreetingGetCoin.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoom.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
+#include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButton.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothMove.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooter.h"
@@ -186,6 +187,8 @@ void CCBSceneVothRoom::onEnter() {
   if (m_likeButton) m_likeButton->setDelegate(this);
   // The character list makes its own sort picker; it opens in this scene's picker node.
   CCBPartsVothCharaList::setPickerHolder([this]() { return m_scrollPickerNode.get(); });
+  // So do the item and interior sell lists, which also refresh a deck's walker through it.
+  VothRoomHooks::set({ [this]() { return m_scrollPickerNode.get(); }, [this](int deckNo) { updateVothData(deckNo); } });
   Data::GameDataManager::sharedManager()->setMinivothInteriorShopArticleLogList(
       MiniVothUtil::getMinivothShopArticleLogList());
   applyEntry();
@@ -240,6 +243,7 @@ void CCBSceneVothRoom::onExit() {
   }
   unscheduleCamera();
   CCBPartsVothCharaList::setPickerHolder(nullptr);
+  VothRoomHooks::clear();
   CCLayer::onExit();
 }
 
