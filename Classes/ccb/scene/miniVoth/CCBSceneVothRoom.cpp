@@ -13,6 +13,7 @@
 #include "Classes/ccb/parts/greeting/CCBPartsGreetingGetCoin.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoom.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenu.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButton.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothMove.h"
@@ -442,11 +443,20 @@ void CCBSceneVothRoom::pressedFooterBackButton() {
       setViewType(Views::kViewTop);
       return;
     }
-    // The item setting, skill board and item menu go back through their panels, which are not
-    // built: back to the communication view or the top meanwhile.
+    // A screen of the item menu goes back to its choice; the choice goes back to the top.
+    case Views::kViewItemMenu: {
+      CCBPartsVothItemMenu* menu = m_roomEtc ? m_roomEtc->getVothItemMenuNode() : nullptr;
+      if (menu && menu->getMode() != CCBPartsVothItemMenu::kModeSelect) {
+        menu->setMode(CCBPartsVothItemMenu::kModeSelect);
+        return;
+      }
+      setViewType(Views::kViewTop);
+      return;
+    }
+    // The item setting and skill board go back through their panels, which are not built:
+    // back to the communication view meanwhile.
     case Views::kViewItemSetting:
     case Views::kViewSkillBoard: setViewType(Views::kViewCommunication); return;
-    case Views::kViewItemMenu: setViewType(Views::kViewTop); return;
     default: return;
   }
 }
@@ -766,6 +776,8 @@ void CCBSceneVothRoom::requestCancelInterior() {
 }
 
 void CCBSceneVothRoom::pressedInteriorMenuBackButton() { pressedFooterBackButton(); }
+
+void CCBSceneVothRoom::pressedItemMenuBackButton() { pressedFooterBackButton(); }
 
 bool CCBSceneVothRoom::checkVothResourceDL(int deckNo) {
   std::vector<int> interiorIds;

@@ -3,6 +3,7 @@
 
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeck.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenu.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
@@ -62,8 +63,12 @@ CCNode* makeShopItemList(CCNode* scene) {
 }
 // The skill board comes with its own work.
 CCNode* makeSkillBoard(CCNode* /*scene*/) { return notBuilt("CCBPartsVothSkillBoard"); }
-// The item menu comes with the shop's work.
-CCNode* makeItemMenu(CCNode* /*scene*/) { return notBuilt("CCBPartsVothItemMenu"); }
+// The item menu hands the scene on to the shop list it opens.
+CCNode* makeItemMenu(CCNode* scene) {
+  auto* menu = makeWithDelegate<CCBPartsVothItemMenu, CCBPartsVothItemMenuDelegate>(scene);
+  if (menu) menu->setShopListDelegate(dynamic_cast<CCBPartsVothShopItemListDelegate*>(scene));
+  return menu;
+}
 CCNode* makeInteriorMenu(CCNode* scene) {
   return makeWithDelegate<CCBPartsVothInteriorMenu, CCBPartsVothInteriorMenuDelegate>(scene);
 }
@@ -98,6 +103,7 @@ void playOut(CCNode* child) {
     case Views::kPanelDeck: playOutOf<CCBPartsVothDeck>(child); return;
     case Views::kPanelCharaList: playOutOf<CCBPartsVothCharaList>(child); return;
     case Views::kPanelShopItemList: playOutOf<CCBPartsVothShopItemList>(child); return;
+    case Views::kPanelItemMenu: playOutOf<CCBPartsVothItemMenu>(child); return;
     case Views::kPanelInteriorMenu: playOutOf<CCBPartsVothInteriorMenu>(child); return;
     case Views::kPanelInteriorControl: playOutOf<CCBPartsVothInteriorControl>(child); return;
     case Views::kPanelOtherUserInfo:
@@ -141,7 +147,9 @@ CCBPartsVothCharaList* CCBPartsVothRoomEtc::getVothCharaListNode() {
 CCNode* CCBPartsVothRoomEtc::getVothItemSettingNode() { return fetch(Views::kPanelItemSetting, &makeItemSetting); }
 CCNode* CCBPartsVothRoomEtc::getVothShopItemListNode() { return fetch(Views::kPanelShopItemList, &makeShopItemList); }
 CCNode* CCBPartsVothRoomEtc::getVothSkillBoardNode() { return fetch(Views::kPanelSkillBoard, &makeSkillBoard); }
-CCNode* CCBPartsVothRoomEtc::getVothItemMenuNode() { return fetch(Views::kPanelItemMenu, &makeItemMenu); }
+CCBPartsVothItemMenu* CCBPartsVothRoomEtc::getVothItemMenuNode() {
+  return dynamic_cast<CCBPartsVothItemMenu*>(fetch(Views::kPanelItemMenu, &makeItemMenu));
+}
 CCBPartsVothInteriorMenu* CCBPartsVothRoomEtc::getVothInteriorMenuNode() {
   return dynamic_cast<CCBPartsVothInteriorMenu*>(fetch(Views::kPanelInteriorMenu, &makeInteriorMenu));
 }
