@@ -29,6 +29,7 @@
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothSelectCommunication.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorControl.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenu.h"
+#include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorSellList.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothMessage.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothOtherUserInfo.h"
@@ -745,7 +746,7 @@ void CCBSceneVothRoom::updateTrialInteriorData() {
   data->setMinivothGameData(&record);
 }
 
-void CCBSceneVothRoom::stockMinivothInterior(CCBPartsVothInteriorSellList* /*sellList*/,
+void CCBSceneVothRoom::stockMinivothInterior(CCBPartsVothInteriorSellList* sellList,
                                              const std::vector<IUserMinivothInterior>& interiors) {
   if (interiors.size() != 1) {
     engine::assertFailed(engine::formatLine("pStockUserInteriorIdList->size() invalid = %ld",
@@ -769,6 +770,8 @@ void CCBSceneVothRoom::stockMinivothInterior(CCBPartsVothInteriorSellList* /*sel
   stocked.mirror = owned.reverseFlg == 1;
   stocked.positionType = master.interiorPositionType;
   room->stockInterior(stocked);
+  // The list reads the piece again, now in the warehouse.
+  if (sellList) sellList->endStockInterior();
 }
 
 void CCBSceneVothRoom::requestCancelInterior() {
