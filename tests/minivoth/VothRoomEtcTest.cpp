@@ -106,7 +106,7 @@ TEST_F(VothRoomEtcTest, ViewTypesShowTheirPanelsAndPanelsNotBuiltLogOneLine) {
     { 5, &typeid(CCBPartsVothCharaList) },
     { 6, &typeid(CCBPartsVothShopItemList) },
     { 7, &typeid(CCBPartsVothSkillBoard) },
-    { 8, nullptr },
+    { 8, &typeid(CCBPartsVothItemMenu) },
     { 9, &typeid(CCBPartsVothInteriorMenu) },
     { 10, &typeid(CCBPartsVothInteriorControl) },
     { 11, &typeid(CCBPartsVothInteriorControl) },

@@ -13,6 +13,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoomDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaListDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeckDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenuDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButtonDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoardDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooterDelegate.h"
@@ -67,6 +68,7 @@ class CCBSceneVothRoom : public CCLayer,
                          public CCBPartsVothDeckDelegate,
                          public CCBPartsVothCharaListDelegate,
                          public CCBPartsVothInteriorMenuDelegate,
+                         public CCBPartsVothItemMenuDelegate,
                          public CCBPartsVothInteriorControlDelegate,
                          public CCBPartsVothGreetingDelegate,
                          public CCBPartsVothSkillBoardDelegate,
@@ -197,6 +199,7 @@ class CCBSceneVothRoom : public CCLayer,
                              const std::vector<IUserMinivothInterior>& interiors) override;
   void requestCancelInterior() override;
   void pressedInteriorMenuBackButton() override;
+  void pressedItemMenuBackButton() override;
   // The deck's resources are checked and, when any is missing, downloaded; true then.
   bool checkVothResourceDL(int deckNo);
   void checkResourceDLSuccess();

@@ -3,6 +3,7 @@
 
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeck.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenu.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
@@ -64,8 +65,12 @@ CCNode* makeShopItemList(CCNode* scene) {
 CCNode* makeSkillBoard(CCNode* scene) {
   return makeWithDelegate<CCBPartsVothSkillBoard, CCBPartsVothSkillBoardDelegate>(scene);
 }
-// The item menu comes with the shop's work.
-CCNode* makeItemMenu(CCNode* /*scene*/) { return notBuilt("CCBPartsVothItemMenu"); }
+// The item menu hands the scene on to the shop list it opens.
+CCNode* makeItemMenu(CCNode* scene) {
+  auto* menu = makeWithDelegate<CCBPartsVothItemMenu, CCBPartsVothItemMenuDelegate>(scene);
+  if (menu) menu->setShopListDelegate(dynamic_cast<CCBPartsVothShopItemListDelegate*>(scene));
+  return menu;
+}
 CCNode* makeInteriorMenu(CCNode* scene) {
   return makeWithDelegate<CCBPartsVothInteriorMenu, CCBPartsVothInteriorMenuDelegate>(scene);
 }
@@ -101,6 +106,7 @@ void playOut(CCNode* child) {
     case Views::kPanelCharaList: playOutOf<CCBPartsVothCharaList>(child); return;
     case Views::kPanelShopItemList: playOutOf<CCBPartsVothShopItemList>(child); return;
     case Views::kPanelSkillBoard: playOutOf<CCBPartsVothSkillBoard>(child); return;
+    case Views::kPanelItemMenu: playOutOf<CCBPartsVothItemMenu>(child); return;
     case Views::kPanelInteriorMenu: playOutOf<CCBPartsVothInteriorMenu>(child); return;
     case Views::kPanelInteriorControl: playOutOf<CCBPartsVothInteriorControl>(child); return;
     case Views::kPanelOtherUserInfo:
@@ -146,7 +152,9 @@ CCNode* CCBPartsVothRoomEtc::getVothShopItemListNode() { return fetch(Views::kPa
 CCBPartsVothSkillBoard* CCBPartsVothRoomEtc::getVothSkillBoardNode() {
   return dynamic_cast<CCBPartsVothSkillBoard*>(fetch(Views::kPanelSkillBoard, &makeSkillBoard));
 }
-CCNode* CCBPartsVothRoomEtc::getVothItemMenuNode() { return fetch(Views::kPanelItemMenu, &makeItemMenu); }
+CCBPartsVothItemMenu* CCBPartsVothRoomEtc::getVothItemMenuNode() {
+  return dynamic_cast<CCBPartsVothItemMenu*>(fetch(Views::kPanelItemMenu, &makeItemMenu));
+}
 CCBPartsVothInteriorMenu* CCBPartsVothRoomEtc::getVothInteriorMenuNode() {
   return dynamic_cast<CCBPartsVothInteriorMenu*>(fetch(Views::kPanelInteriorMenu, &makeInteriorMenu));
 }

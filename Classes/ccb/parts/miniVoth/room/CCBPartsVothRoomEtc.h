@@ -13,6 +13,7 @@ class CCBPartsVothDeck;
 class CCBPartsVothGreeting;
 class CCBPartsVothInteriorControl;
 class CCBPartsVothInteriorMenu;
+class CCBPartsVothItemMenu;
 class CCBPartsVothMessage;
 class CCBPartsVothOtherRoomFooter;
 class CCBPartsVothOtherUserInfo;
@@ -45,7 +46,7 @@ class CCBPartsVothRoomEtc : public CCNode, public CCBSelectorResolver, public CC
   CCNode* getVothItemSettingNode();
   CCNode* getVothShopItemListNode();
   CCBPartsVothSkillBoard* getVothSkillBoardNode();
-  CCNode* getVothItemMenuNode();
+  CCBPartsVothItemMenu* getVothItemMenuNode();
   CCBPartsVothInteriorMenu* getVothInteriorMenuNode();
   CCBPartsVothInteriorControl* getVothInteriorControlNode();
   CCBPartsVothOtherRoomFooter* getOtherRoomFooterNode();
