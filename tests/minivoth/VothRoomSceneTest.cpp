@@ -119,6 +119,7 @@ class VothRoomSceneTest : public apitest::ApiTest {
   }
 
   static void createTables() {
+    skillboard::createBoardTables();
     testsupport::createMasterTable<MMinivothGimmickCategory>();
     testsupport::createMasterTable<MMinivothCharacterItemGimmick>();
     testsupport::createMasterTable<MMinivothGimmick>();
@@ -353,6 +354,7 @@ TEST_F(VothRoomSceneTest, TheRoomsPanelsShowInTheirViews) {
     { Views::kViewCharaList, &typeid(CCBPartsVothCharaList) },
     { Views::kViewShop, &typeid(CCBPartsVothShopItemList) },
     { Views::kViewItemMenu, &typeid(CCBPartsVothItemMenu) },
+    { Views::kViewSkillBoard, &typeid(CCBPartsVothSkillBoard) },
     { Views::kViewInteriorMenu, &typeid(CCBPartsVothInteriorMenu) },
     { Views::kViewVisit, &typeid(CCBPartsVothOtherRoomFooter) },
   };
