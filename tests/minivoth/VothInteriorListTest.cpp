@@ -17,6 +17,7 @@
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorCommonContainer.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorList.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenu.h"
+#include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorSellList.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorOther.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorSelectDetail.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -731,17 +732,22 @@ TEST_F(VothInteriorMenuTest, TheFooterBackLeavesTheDetailThenTheList) {
   EXPECT_TRUE(menu->getSelectNode()->isVisible());
 }
 
-TEST_F(VothInteriorMenuTest, TheChoiceShowsTheShopBadgeLeavesOnTheBackgroundAndSellingWaitsForItsList) {
+TEST_F(VothInteriorMenuTest, TheChoiceShowsTheShopBadgeLeavesOnTheBackgroundAndOpensTheSellList) {
   Data::MinivothGameData made;
   made.interiorShopArticleLogList = { OShopArticleLog { 1, 5000, 1 } };
   storeRecord(made);
+  write(CCBPartsVothInteriorSellList::kLayout, LayoutNode(CCBPartsVothInteriorSellList::kLayout).contentSize(320, 300));
   Menu* menu = openMenu(Menu::kModeSelect);
   ASSERT_NE(nullptr, menu);
   EXPECT_TRUE(menu->getShopNewBadge()->isVisible());
   engine::LogRecorder::getInstance()->clear();
   testsupport::TouchSimulator().tap(kSellChoice);
-  EXPECT_EQ(Menu::kModeSelect, menu->getMode());
-  EXPECT_EQ(1u, engine::LogRecorder::getInstance()->countContaining("sell list"));
+  EXPECT_EQ(Menu::kModeSell, menu->getMode());
+  EXPECT_NE(nullptr, menu->getSellList());
+  EXPECT_EQ(0u, engine::LogRecorder::getInstance()->countContaining("sell list"));
+  EXPECT_FALSE(menu->getSelectNode()->isVisible());
+  menu->pressFooterBackButton();
+  EXPECT_EQ(nullptr, menu->getSellList());
   EXPECT_TRUE(menu->getSelectNode()->isVisible());
   testsupport::TouchSimulator().tap(kScreenTap);
   EXPECT_EQ((std::vector<std::string> { "back" }), m_listener.events);

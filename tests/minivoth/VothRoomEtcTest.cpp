@@ -7,6 +7,7 @@
 
 #include "Classes/ccb/parts/greeting/CCBPartsGreeting.h"
 #include "Classes/ccb/parts/greeting/CCBSceneMessage.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoard.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomViewTable.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothSelectCommunication.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorControl.h"
@@ -104,8 +105,8 @@ TEST_F(VothRoomEtcTest, ViewTypesShowTheirPanelsAndPanelsNotBuiltLogOneLine) {
     { 4, &typeid(CCBPartsVothDeck) },
     { 5, &typeid(CCBPartsVothCharaList) },
     { 6, &typeid(CCBPartsVothShopItemList) },
-    { 7, nullptr },
-    { 8, nullptr },
+    { 7, &typeid(CCBPartsVothSkillBoard) },
+    { 8, &typeid(CCBPartsVothItemMenu) },
     { 9, &typeid(CCBPartsVothInteriorMenu) },
     { 10, &typeid(CCBPartsVothInteriorControl) },
     { 11, &typeid(CCBPartsVothInteriorControl) },

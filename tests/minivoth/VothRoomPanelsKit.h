@@ -1,14 +1,16 @@
-// @file Layouts of the panels the room scene's panel host makes: footers, communication, deck, character list and a bare interior menu.
+// @file Layouts of the panels the room scene's panel host makes: footers, communication, deck, character list, shop list and bare interior and item menus.
 #pragma once
 
 #include <string>
 
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenu.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenu.h"
 #include "tests/minivoth/VothCharaListTestKit.h"
 #include "tests/minivoth/VothCommunicationTestKit.h"
 #include "tests/minivoth/VothDeckTestKit.h"
 #include "tests/minivoth/VothRoomFooterTestKit.h"
+#include "tests/minivoth/VothSkillBoardTestKit.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/TempDir.h"
@@ -21,6 +23,7 @@ inline void writeRoomPanelLayouts(const testsupport::TempDir& bundle) {
   writeCommunicationLayouts(bundle);
   writeDeckLayouts(bundle);
   writeCharaListLayouts(bundle);
+  skillboard::writeSkillBoardLayouts(bundle);
   // The interior menu on its choice only: no lists are opened by these tests.
   testsupport::LayoutNode menu(CCBPartsVothInteriorMenu::kLayout);
   menu.contentSize(320, 480).child(layouts::node("ccbNodeSelect_")).child(layouts::node("ccbNodeAddTarget_"));
@@ -33,6 +36,11 @@ inline void writeRoomPanelLayouts(const testsupport::TempDir& bundle) {
   shop.contentSize(320, 480).child(layouts::label("ccbLabelTitle_")).child(table);
   testsupport::LayoutBuilder().sequence("out", 0.1f).root(shop).writeTo(
       bundle, std::string(CCBPartsVothShopItemList::kLayout) + ".ccbi");
+  // The item menu on its choice.
+  testsupport::LayoutNode items(CCBPartsVothItemMenu::kLayout);
+  items.contentSize(320, 480).child(layouts::node("ccbNodeSelect_")).child(layouts::node("ccbNodeAddTarget_"));
+  testsupport::LayoutBuilder().sequence("out", 0.1f).root(items).writeTo(
+      bundle, std::string(CCBPartsVothItemMenu::kLayout) + ".ccbi");
 }
 
 }  // namespace minivothtest

@@ -119,6 +119,7 @@ class VothRoomSceneTest : public apitest::ApiTest {
   }
 
   static void createTables() {
+    skillboard::createBoardTables();
     testsupport::createMasterTable<MMinivothGimmickCategory>();
     testsupport::createMasterTable<MMinivothCharacterItemGimmick>();
     testsupport::createMasterTable<MMinivothGimmick>();
@@ -351,6 +352,9 @@ TEST_F(VothRoomSceneTest, TheRoomsPanelsShowInTheirViews) {
     { Views::kViewCommunication, &typeid(CCBPartsVothCommunication) },
     { Views::kViewDeck, &typeid(CCBPartsVothDeck) },
     { Views::kViewCharaList, &typeid(CCBPartsVothCharaList) },
+    { Views::kViewShop, &typeid(CCBPartsVothShopItemList) },
+    { Views::kViewItemMenu, &typeid(CCBPartsVothItemMenu) },
+    { Views::kViewSkillBoard, &typeid(CCBPartsVothSkillBoard) },
     { Views::kViewInteriorMenu, &typeid(CCBPartsVothInteriorMenu) },
     { Views::kViewVisit, &typeid(CCBPartsVothOtherRoomFooter) },
   };
@@ -368,6 +372,23 @@ TEST_F(VothRoomSceneTest, TheRoomsPanelsShowInTheirViews) {
     EXPECT_EQ(0u, engine::LogRecorder::getInstance()->countContaining("is not built"));
     testsupport::advanceSeconds(0.3f);
   }
+}
+
+TEST_F(VothRoomSceneTest, BackFromAnItemMenuScreenReturnsToItsChoiceThenToTheTop) {
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  scene->setViewType(Views::kViewItemMenu);
+  CCBPartsVothItemMenu* menu = scene->getRoomEtc()->getVothItemMenuNode();
+  ASSERT_NE(nullptr, menu);
+  menu->setMode(CCBPartsVothItemMenu::kModeShop);
+  ASSERT_NE(nullptr, menu->getShopList());
+  scene->pressedFooterBackButton();
+  EXPECT_EQ(Views::kViewItemMenu, scene->getViewType());
+  EXPECT_EQ(CCBPartsVothItemMenu::kModeSelect, menu->getMode());
+  EXPECT_EQ(nullptr, menu->getShopList());
+  menu->pressedScreen(nullptr, CCControlEventTouchUpInside);
+  EXPECT_EQ(Views::kViewTop, scene->getViewType());
 }
 
 TEST_F(VothRoomSceneTest, ThePanelsReportToTheScene) {

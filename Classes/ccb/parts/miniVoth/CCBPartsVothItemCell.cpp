@@ -2,9 +2,9 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothItemCell.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Classes/ccb/parts/miniVoth/common/MiniVothSkillItemCalculator.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/core/Util.h"
 #include "Classes/network/ResourceManager.h"
 #include "data/work/MiniVothDataWork.h"
@@ -119,8 +119,7 @@ void CCBPartsVothItemCell::setVothItem(const std::string& userMinivothItemId, bo
     if (!m_category[slot]) continue;
     m_category[slot]->setVisible(types[slot] != 0);
     if (types[slot] == 0) continue;
-    char badge[64];
-    std::snprintf(badge, sizeof badge, "ui_minivoth_badge_category_%03d.png", types[slot]);
+    const std::string badge = MiniVothUtil::getItemCategoryBadge(types[slot]);
     if (CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(badge, true)) {
       m_category[slot]->setTexture(texture);
     }

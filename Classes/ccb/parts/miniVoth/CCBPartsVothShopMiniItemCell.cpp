@@ -1,8 +1,7 @@
 // @file One article row of the mini shop.
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopMiniItemCell.h"
 
-#include <cstdio>
-
+#include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/core/Util.h"
 #include "Classes/network/ResourceManager.h"
 
@@ -101,9 +100,8 @@ void CCBPartsVothShopMiniItemCell::showCategories(const MMinivothItem& item) {
     if (!m_category[slot]) continue;
     m_category[slot]->setVisible(types[slot] >= 1);
     if (types[slot] < 1) continue;
-    char name[64];
-    std::snprintf(name, sizeof name, "ui_minivoth_badge_category_%03d.png", types[slot]);
-    if (CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(name, true)) {
+    const std::string badge = MiniVothUtil::getItemCategoryBadge(types[slot]);
+    if (CCTexture2D* texture = Data::ResourceManager::sharedResourceManager()->getDBTexture(badge, true)) {
       m_category[slot]->setTexture(texture);
     }
   }

@@ -13,6 +13,8 @@
 #include "Classes/ccb/parts/greeting/CCBPartsGreetingGetCoin.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoom.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenu.h"
+#include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButton.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothMove.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooter.h"
@@ -27,9 +29,11 @@
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothSelectCommunication.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorControl.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenu.h"
+#include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorSellList.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothMessage.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothOtherUserInfo.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoard.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothRoomEtc.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsSimpleTutorial.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -186,6 +190,8 @@ void CCBSceneVothRoom::onEnter() {
   if (m_likeButton) m_likeButton->setDelegate(this);
   // The character list makes its own sort picker; it opens in this scene's picker node.
   CCBPartsVothCharaList::setPickerHolder([this]() { return m_scrollPickerNode.get(); });
+  // So do the item and interior sell lists, which also refresh a deck's walker through it.
+  VothRoomHooks::set({ [this]() { return m_scrollPickerNode.get(); }, [this](int deckNo) { updateVothData(deckNo); } });
   Data::GameDataManager::sharedManager()->setMinivothInteriorShopArticleLogList(
       MiniVothUtil::getMinivothShopArticleLogList());
   applyEntry();
@@ -240,6 +246,7 @@ void CCBSceneVothRoom::onExit() {
   }
   unscheduleCamera();
   CCBPartsVothCharaList::setPickerHolder(nullptr);
+  VothRoomHooks::clear();
   CCLayer::onExit();
 }
 
@@ -329,6 +336,10 @@ void CCBSceneVothRoom::applyView(int viewType) {
       if (CCBPartsVothMessage* message = m_roomEtc ? m_roomEtc->getMessageNode() : nullptr) message->setData(m_targetUserId);
       break;
     case Views::kViewSkillBoard:
+      if (CCBPartsVothSkillBoard* board = m_roomEtc ? m_roomEtc->getVothSkillBoardNode() : nullptr) {
+        CCBPartsVothChara* chara = getVothCharaByTargetIndex();
+        board->setMinivothCharacterId(chara ? chara->getMinivothCharacterId() : 0);
+      }
       // The skill board's own step of the tutorial runs as soon as it opens.
       if (tutorialProgress() == 61) closeSimpleTutorial();
       break;
@@ -438,11 +449,20 @@ void CCBSceneVothRoom::pressedFooterBackButton() {
       setViewType(Views::kViewTop);
       return;
     }
-    // The item setting, skill board and item menu go back through their panels, which are not
-    // built: back to the communication view or the top meanwhile.
+    // A screen of the item menu goes back to its choice; the choice goes back to the top.
+    case Views::kViewItemMenu: {
+      CCBPartsVothItemMenu* menu = m_roomEtc ? m_roomEtc->getVothItemMenuNode() : nullptr;
+      if (menu && menu->getMode() != CCBPartsVothItemMenu::kModeSelect) {
+        menu->setMode(CCBPartsVothItemMenu::kModeSelect);
+        return;
+      }
+      setViewType(Views::kViewTop);
+      return;
+    }
+    // The item setting and skill board go back through their panels, which are not built:
+    // back to the communication view meanwhile.
     case Views::kViewItemSetting:
     case Views::kViewSkillBoard: setViewType(Views::kViewCommunication); return;
-    case Views::kViewItemMenu: setViewType(Views::kViewTop); return;
     default: return;
   }
 }
@@ -504,6 +524,8 @@ void CCBSceneVothRoom::callbackLikeSendError(int /*code*/, const std::string& me
 void CCBSceneVothRoom::updateMiniCoin() {
   if (m_header) m_header->setRoomInfo();
 }
+
+void CCBSceneVothRoom::updateMinivothMoneyInfo() { updateMiniCoin(); }
 
 // ---- the room ----
 
@@ -731,7 +753,7 @@ void CCBSceneVothRoom::updateTrialInteriorData() {
   data->setMinivothGameData(&record);
 }
 
-void CCBSceneVothRoom::stockMinivothInterior(CCBPartsVothInteriorSellList* /*sellList*/,
+void CCBSceneVothRoom::stockMinivothInterior(CCBPartsVothInteriorSellList* sellList,
                                              const std::vector<IUserMinivothInterior>& interiors) {
   if (interiors.size() != 1) {
     engine::assertFailed(engine::formatLine("pStockUserInteriorIdList->size() invalid = %ld",
@@ -755,6 +777,8 @@ void CCBSceneVothRoom::stockMinivothInterior(CCBPartsVothInteriorSellList* /*sel
   stocked.mirror = owned.reverseFlg == 1;
   stocked.positionType = master.interiorPositionType;
   room->stockInterior(stocked);
+  // The list reads the piece again, now in the warehouse.
+  if (sellList) sellList->endStockInterior();
 }
 
 void CCBSceneVothRoom::requestCancelInterior() {
@@ -762,6 +786,8 @@ void CCBSceneVothRoom::requestCancelInterior() {
 }
 
 void CCBSceneVothRoom::pressedInteriorMenuBackButton() { pressedFooterBackButton(); }
+
+void CCBSceneVothRoom::pressedItemMenuBackButton() { pressedFooterBackButton(); }
 
 bool CCBSceneVothRoom::checkVothResourceDL(int deckNo) {
   std::vector<int> interiorIds;

@@ -13,7 +13,9 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoomDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaListDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeckDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenuDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButtonDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoardDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooterDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooterDelegate.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothRoomMoji.h"
@@ -66,8 +68,10 @@ class CCBSceneVothRoom : public CCLayer,
                          public CCBPartsVothDeckDelegate,
                          public CCBPartsVothCharaListDelegate,
                          public CCBPartsVothInteriorMenuDelegate,
+                         public CCBPartsVothItemMenuDelegate,
                          public CCBPartsVothInteriorControlDelegate,
                          public CCBPartsVothGreetingDelegate,
+                         public CCBPartsVothSkillBoardDelegate,
                          public CCBPartsSimpleTutorialDelegate,
                          public Work::GreetingWorkDelegate,
                          public Work::MiniVothDownloadWorkDelegate,
@@ -171,6 +175,7 @@ class CCBSceneVothRoom : public CCLayer,
   void interiorEditEndCallback(eInteriorControlRequestType type, bool cancelled) override;
   bool checkInteriorCommit() override;
   void updateMiniCoin() override;
+  void updateMinivothMoneyInfo() override;
 
   // ---- communication, deck and character list ----
   void pressedCommunicationButton(int type) override;
@@ -194,6 +199,7 @@ class CCBSceneVothRoom : public CCLayer,
                              const std::vector<IUserMinivothInterior>& interiors) override;
   void requestCancelInterior() override;
   void pressedInteriorMenuBackButton() override;
+  void pressedItemMenuBackButton() override;
   // The deck's resources are checked and, when any is missing, downloaded; true then.
   bool checkVothResourceDL(int deckNo);
   void checkResourceDLSuccess();

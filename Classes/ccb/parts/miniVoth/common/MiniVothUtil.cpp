@@ -291,6 +291,10 @@ bool MiniVothUtil::isCosutume(int minivothItemId) {
   return false;
 }
 
+std::string MiniVothUtil::getItemCategoryBadge(int categoryType) {
+  return imageName("ui_minivoth_badge_category_%03d.png", categoryType);
+}
+
 namespace {
 
 constexpr int kFirstTargetFilter = MiniVothUtil::kFilterLoveUp;

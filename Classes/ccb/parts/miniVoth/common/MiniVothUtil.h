@@ -90,6 +90,8 @@ class MiniVothUtil {
   static std::vector<Data::TVothItemInfo> getTVothItemInfoListDistinct();
   static int getVothItemDeckStatus(const char* userMinivothItemId, int deckNo);
   static bool isCosutume(int minivothItemId);
+  // The badge picture of an item category, "ui_minivoth_badge_category_%03d.png".
+  static std::string getItemCategoryBadge(int categoryType);
   static std::vector<Data::TVothItemInfo> getFilterdItemList(const std::vector<Data::TVothItemInfo>* list,
                                                              eVothItemFilter filter);
   static bool isHiddenFilter(eVothItemFilter filter);

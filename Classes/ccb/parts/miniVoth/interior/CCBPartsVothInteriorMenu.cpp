@@ -5,6 +5,7 @@
 
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorCell.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorList.h"
+#include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorSellList.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "engine/base/LogGuard.h"
@@ -94,16 +95,16 @@ void CCBPartsVothInteriorMenu::onEnter() {
 }
 
 void CCBPartsVothInteriorMenu::setMode(int mode) {
-  if (mode == kModeSell) {
-    // The sell list comes with the mini items, shop and sell lists work, which hosts it here
-    // (and adds its test); until then the menu stays in the choice.
-    return engine::errorLine("CCBPartsVothInteriorMenu: the interior sell list is not available");
-  }
   m_mode = mode;
   if (m_list) {
     m_list->setDelegate(nullptr);
     m_list->removeFromParent();
     m_list.reset();
+  }
+  if (m_sellList) {
+    m_sellList->setDelegate(nullptr);
+    m_sellList->removeFromParent();
+    m_sellList.reset();
   }
   if (mode == kModeSelect) {
     show(m_nodeSelect.get(), true);
@@ -111,7 +112,21 @@ void CCBPartsVothInteriorMenu::setMode(int mode) {
     return;
   }
   show(m_nodeSelect.get(), false);
+  if (mode == kModeSell) return showSellList();
   showList(mode);
+}
+
+void CCBPartsVothInteriorMenu::addToTarget(CCNode* screen) {
+  if (m_nodeAddTarget) return m_nodeAddTarget->addChild(screen);
+  addChild(screen);
+}
+
+void CCBPartsVothInteriorMenu::showSellList() {
+  m_sellList.reset(CCBPartsVothInteriorSellList::createFromCCB());
+  if (!m_sellList) return engine::errorLine("CCBPartsVothInteriorMenu: the interior sell list cannot be read");
+  m_sellList->setDelegate(this);
+  addToTarget(m_sellList.get());
+  m_sellList->createInteriorList();
 }
 
 void CCBPartsVothInteriorMenu::showList(int mode) {
@@ -119,11 +134,7 @@ void CCBPartsVothInteriorMenu::showList(int mode) {
   m_list.reset(CCBPartsVothInteriorList::createFromCCB());
   if (!m_list) return engine::errorLine("CCBPartsVothInteriorMenu: the interior list cannot be read");
   m_list->setDelegate(this);
-  if (m_nodeAddTarget) {
-    m_nodeAddTarget->addChild(m_list.get());
-  } else {
-    addChild(m_list.get());
-  }
+  addToTarget(m_list.get());
   if (mode == kModeShop) {
     m_list->setList(CCBPartsVothInteriorCell::kTypeShop, start.category, start.interiorId);
     if (start.buyAfterTrial) m_list->createBuyCheckPopup(start.shopArticleId, true);

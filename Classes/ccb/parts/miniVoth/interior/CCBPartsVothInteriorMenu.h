@@ -7,18 +7,21 @@
 #include "Classes/ccb/parts/miniVoth/VothFooterTimeline.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorListDelegate.h"
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenuDelegate.h"
+#include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorSellListDelegate.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
 #include "engine/layout/CCBSelectorResolver.h"
 #include "engine/layout/CCNodeLoader.h"
 #include "engine/layout/RetainPtr.h"
 
 class CCBPartsVothInteriorList;
+class CCBPartsVothInteriorSellList;
 
 // Read from "CCBPartsVothInteriorMenu"; its "out" timeline removes it. GL thread.
 class CCBPartsVothInteriorMenu : public CCNode,
                                  public CCBSelectorResolver,
                                  public CCBMemberVariableAssigner,
-                                 public CCBPartsVothInteriorListDelegate {
+                                 public CCBPartsVothInteriorListDelegate,
+                                 public CCBPartsVothInteriorSellListDelegate {
  public:
   static constexpr const char* kLayout = "CCBPartsVothInteriorMenu";
   enum eMode { kModeSelect = 0, kModeShop = 1, kModeHave = 2, kModeSell = 3 };
@@ -49,13 +52,14 @@ class CCBPartsVothInteriorMenu : public CCNode,
   void selectAddInterior() override;
   void selectShopInteriorSetting() override;
   void cancelInterior() override;
-  // What the sell list reports.
-  void sellMinivothInterior();
+  // CCBPartsVothInteriorSellListDelegate
+  void sellMinivothInterior() override;
   void stockMinivothInterior(CCBPartsVothInteriorSellList* sellList,
-                             const std::vector<IUserMinivothInterior>& interiors);
+                             const std::vector<IUserMinivothInterior>& interiors) override;
 
   int getMode() const { return m_mode; }
   CCBPartsVothInteriorList* getList() const { return m_list.get(); }
+  CCBPartsVothInteriorSellList* getSellList() const { return m_sellList.get(); }
   CCNode* getSelectNode() const { return m_nodeSelect.get(); }
   CCNode* getShopNewBadge() const { return m_newShop.get(); }
 
@@ -63,12 +67,15 @@ class CCBPartsVothInteriorMenu : public CCNode,
   void pressedButton(CCObject* sender, CCControlEvent event);
   void pressedScreen(CCObject* sender, CCControlEvent event);
   void showList(int mode);
+  void showSellList();
+  void addToTarget(CCNode* screen);
 
   int m_mode { kModeSelect };
   engine::RetainPtr<CCNode> m_nodeSelect;
   engine::RetainPtr<CCNode> m_nodeAddTarget;
   engine::RetainPtr<CCNode> m_newShop;
   engine::RetainPtr<CCBPartsVothInteriorList> m_list;
+  engine::RetainPtr<CCBPartsVothInteriorSellList> m_sellList;
   bool m_tallScreenDone { false };
   CCBPartsVothInteriorMenuDelegate* m_delegate { nullptr };
   VothFooterTimeline m_timeline { this, nullptr };

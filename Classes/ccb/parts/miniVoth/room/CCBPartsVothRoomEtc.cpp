@@ -3,9 +3,11 @@
 
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeck.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenu.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoard.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomViewTable.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothCommunication.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothSelectCommunication.h"
@@ -60,10 +62,15 @@ CCNode* makeShopItemList(CCNode* scene) {
   if (list) list->updateList(CCBPartsVothShopItemList::kListItem);
   return list;
 }
-// The skill board comes with its own work.
-CCNode* makeSkillBoard(CCNode* /*scene*/) { return notBuilt("CCBPartsVothSkillBoard"); }
-// The item menu comes with the shop's work.
-CCNode* makeItemMenu(CCNode* /*scene*/) { return notBuilt("CCBPartsVothItemMenu"); }
+CCNode* makeSkillBoard(CCNode* scene) {
+  return makeWithDelegate<CCBPartsVothSkillBoard, CCBPartsVothSkillBoardDelegate>(scene);
+}
+// The item menu hands the scene on to the shop list it opens.
+CCNode* makeItemMenu(CCNode* scene) {
+  auto* menu = makeWithDelegate<CCBPartsVothItemMenu, CCBPartsVothItemMenuDelegate>(scene);
+  if (menu) menu->setShopListDelegate(dynamic_cast<CCBPartsVothShopItemListDelegate*>(scene));
+  return menu;
+}
 CCNode* makeInteriorMenu(CCNode* scene) {
   return makeWithDelegate<CCBPartsVothInteriorMenu, CCBPartsVothInteriorMenuDelegate>(scene);
 }
@@ -98,6 +105,8 @@ void playOut(CCNode* child) {
     case Views::kPanelDeck: playOutOf<CCBPartsVothDeck>(child); return;
     case Views::kPanelCharaList: playOutOf<CCBPartsVothCharaList>(child); return;
     case Views::kPanelShopItemList: playOutOf<CCBPartsVothShopItemList>(child); return;
+    case Views::kPanelSkillBoard: playOutOf<CCBPartsVothSkillBoard>(child); return;
+    case Views::kPanelItemMenu: playOutOf<CCBPartsVothItemMenu>(child); return;
     case Views::kPanelInteriorMenu: playOutOf<CCBPartsVothInteriorMenu>(child); return;
     case Views::kPanelInteriorControl: playOutOf<CCBPartsVothInteriorControl>(child); return;
     case Views::kPanelOtherUserInfo:
@@ -140,8 +149,12 @@ CCBPartsVothCharaList* CCBPartsVothRoomEtc::getVothCharaListNode() {
 }
 CCNode* CCBPartsVothRoomEtc::getVothItemSettingNode() { return fetch(Views::kPanelItemSetting, &makeItemSetting); }
 CCNode* CCBPartsVothRoomEtc::getVothShopItemListNode() { return fetch(Views::kPanelShopItemList, &makeShopItemList); }
-CCNode* CCBPartsVothRoomEtc::getVothSkillBoardNode() { return fetch(Views::kPanelSkillBoard, &makeSkillBoard); }
-CCNode* CCBPartsVothRoomEtc::getVothItemMenuNode() { return fetch(Views::kPanelItemMenu, &makeItemMenu); }
+CCBPartsVothSkillBoard* CCBPartsVothRoomEtc::getVothSkillBoardNode() {
+  return dynamic_cast<CCBPartsVothSkillBoard*>(fetch(Views::kPanelSkillBoard, &makeSkillBoard));
+}
+CCBPartsVothItemMenu* CCBPartsVothRoomEtc::getVothItemMenuNode() {
+  return dynamic_cast<CCBPartsVothItemMenu*>(fetch(Views::kPanelItemMenu, &makeItemMenu));
+}
 CCBPartsVothInteriorMenu* CCBPartsVothRoomEtc::getVothInteriorMenuNode() {
   return dynamic_cast<CCBPartsVothInteriorMenu*>(fetch(Views::kPanelInteriorMenu, &makeInteriorMenu));
 }

@@ -13,11 +13,13 @@ class CCBPartsVothDeck;
 class CCBPartsVothGreeting;
 class CCBPartsVothInteriorControl;
 class CCBPartsVothInteriorMenu;
+class CCBPartsVothItemMenu;
 class CCBPartsVothMessage;
 class CCBPartsVothOtherRoomFooter;
 class CCBPartsVothOtherUserInfo;
 class CCBPartsVothRoomFooter;
 class CCBPartsVothSelectCommunication;
+class CCBPartsVothSkillBoard;
 
 // Panels keep living while hidden; the holder never removes one itself. Panels that remove
 // themselves when their "out" ends are made again by their getter on the next request. The
@@ -43,8 +45,8 @@ class CCBPartsVothRoomEtc : public CCNode, public CCBSelectorResolver, public CC
   CCBPartsVothCharaList* getVothCharaListNode();
   CCNode* getVothItemSettingNode();
   CCNode* getVothShopItemListNode();
-  CCNode* getVothSkillBoardNode();
-  CCNode* getVothItemMenuNode();
+  CCBPartsVothSkillBoard* getVothSkillBoardNode();
+  CCBPartsVothItemMenu* getVothItemMenuNode();
   CCBPartsVothInteriorMenu* getVothInteriorMenuNode();
   CCBPartsVothInteriorControl* getVothInteriorControlNode();
   CCBPartsVothOtherRoomFooter* getOtherRoomFooterNode();
