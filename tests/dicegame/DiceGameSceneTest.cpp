@@ -1,0 +1,322 @@
+// @file The board screen over the development layouts with loopback answers: entering on the start square or in an interrupted walk, a throw from an upward drag and its walk, the points a step, the error routes, the skip button and the pinch's zoom back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/DicegameWork/DicegameWork.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceComa.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceMoji.h"
+#include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemNormal.h"
+#include "Classes/ccb/parts/dice/mass/CCBPartsDiceBackground.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/scene/dice/CCBSceneDiceGame.h"
+#include "Classes/core/GameDataManager.h"
+#include "data/master/common/MConfig.h"
+#include "data/master/item/MConsumeItem.h"
+#include "data/master/dicegame/MDicegameEvent.h"
+#include "data/master/dicegame/MDicegameMap.h"
+#include "data/master/dicegame/MDicegameMapDecoration.h"
+#include "data/master/dicegame/MDicegameMass.h"
+#include "data/master/dicegame/MRaiseLevel.h"
+#include "data/master/dicegame/MRaiseLevelDistributionCount.h"
+#include "data/master/event/MEvent.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCJSONConverter.h"
+#include "engine/base/CCLog.h"
+#include "engine/layout/CCBAnimationManager.h"
+#include "engine/scene/CCDirector.h"
+#include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCScrollView.h"
+#include "tests/api/ApiTestSupport.h"
+#include "tests/storycatalog/StoryCatalogSceneKit.h"
+#include "tests/support/EventRows.h"
+#include "tests/support/FrameStepper.h"
+#include "tests/support/LoopbackReply.h"
+#include "tests/support/MasterRows.h"
+#include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DiceGameDevLayouts.h"
+
+namespace {
+
+using testsupport::LoopbackReply;
+using Work::DicegameWork;
+using State = DiceGameRules::eDicegameState;
+
+constexpr int kEvent = 7;
+constexpr int kMap = 3;
+constexpr int kCard = 900;
+
+void mass(int id, int kind, float x, int next) {
+  MDicegameMass row {};
+  row.massId = id;
+  row.dicegameMapId = kMap;
+  row.massEventType = kind;
+  row.massX = x;
+  row.massY = 100;
+  row.nextMassId = next;
+  testsupport::insertRow(row);
+}
+
+void config(const char* key, const char* value) {
+  MConfig row {};
+  std::snprintf(row.configKeyType, sizeof row.configKeyType, "%s", key);
+  std::snprintf(row.value, sizeof row.value, "%s", value);
+  testsupport::insertRow(row);
+}
+
+// The throw's answer: the number, the steps still left, the walking and square points, and where
+// the piece ends.
+std::string throwReply(int diceNumber, int rest, int advancePoint, int massPoint, int currentMassId) {
+  char text[768];
+  std::snprintf(text, sizeof text,
+                "\"diceNumber\":%d,\"advancePoint\":%d,\"advanceSpecialPoint\":0,\"massPoint\":%d,"
+                "\"massSpecialPoint\":0,\"massExp\":0,\"massSpecialExp\":0,\"feverMode\":false,"
+                "\"userDicegame\":{\"raiseLevel\":1,\"raisePoint\":0,\"totalRaiseExp\":5,\"clearMapCount\":0},"
+                "\"userDicegameMass\":{\"eventId\":%d,\"currentMapId\":%d,\"currentMassId\":%d,\"advanceNumberRest\":%d},"
+                "\"currentEventMassType\":0,\"rewardList\":[]",
+                diceNumber, advancePoint, massPoint, kEvent, kMap, currentMassId, rest);
+  return apitest::okReply(text);
+}
+
+class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
+ protected:
+  void SetUp() override {
+    CatalogSceneTest::SetUp();
+    engine::LogRecorder::getInstance()->setEcho(false);
+    testsupport::createMasterTable<MEvent>();
+    testsupport::createMasterTable<MDicegameEvent>();
+    testsupport::createMasterTable<MDicegameMap>();
+    testsupport::createMasterTable<MDicegameMass>();
+    testsupport::createMasterTable<MDicegameMapDecoration>();
+    testsupport::createMasterTable<MRaiseLevel>();
+    testsupport::createMasterTable<MRaiseLevelDistributionCount>();
+    testsupport::createMasterTable<MConfig>();
+    testsupport::createMasterTable<MConsumeItem>();
+    constexpr long kYears = 20L * 365 * 24 * 3600;
+    testsupport::insertRow(testsupport::eventRow(kEvent, 9, true, -kYears, kYears, -kYears, kYears));
+    MDicegameEvent event {};
+    event.eventId = kEvent;
+    event.partitionNumberX = 3;
+    event.partitionNumberY = 3;
+    event.feverModeEffectValue = 2.0f;
+    std::snprintf(event.bgImagePath, sizeof event.bgImagePath, "%s", "dice_tile");
+    testsupport::insertRow(event);
+    MDicegameMap map {};
+    map.dicegameMapId = kMap;
+    map.rankingPoint = 30;
+    map.raiseExp = 4;
+    testsupport::insertRow(map);
+    // A start, three plain squares and a goal, left to right.
+    mass(1, 7, 40, 2);
+    mass(2, 0, 100, 3);
+    mass(3, 0, 160, 4);
+    mass(4, 0, 220, 5);
+    mass(5, 8, 280, 0);
+    MRaiseLevel level {};
+    level.raiseLevel = 1;
+    testsupport::insertRow(level);
+    config(CCBPartsDiceItemNormal::kPointMaxKey, "5");
+    config(CCBPartsDiceItemNormal::kRecoverySecondsKey, "600");
+    for (const devlayouts::PlaceholderImage& image : devlayouts::diceGameImages()) {
+      ASSERT_TRUE(devlayouts::writeImage(image, m_sandbox.bundlePath())) << image.name;
+    }
+  }
+  void TearDown() override {
+    Data::GameDataManager::sharedManager()->clearAll();
+    engine::LogRecorder::getInstance()->setEcho(true);
+    CatalogSceneTest::TearDown();
+  }
+
+  // The board the intercept left: the piece on `current`, `rest` steps of the last throw left.
+  static void storeBoard(int current, int rest) {
+    Data::DiceGameData data;
+    Work::ApiDicegameMapGet& map = data.mapGet;
+    map.userDicegameMass.eventId = kEvent;
+    map.userDicegameMass.currentMapId = kMap;
+    map.userDicegameMass.currentMassId = current;
+    map.userDicegameMass.advanceNumberRest = rest;
+    map.userDicegame.raiseLevel = 1;
+    map.raiseCardInfoList.push_back(Work::RaiseCardInfo { kCard, false });
+    Data::GameDataManager::sharedManager()->setDiceGameData(&data);
+  }
+
+  CCBSceneDiceGame* openScene() {
+    return dynamic_cast<CCBSceneDiceGame*>(open("CCBSceneDiceGame", CCBSceneDiceGameBuilderLoader::loader()));
+  }
+  void answerArrives() {
+    pump(2);
+    Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  }
+  CCDictionary* throwBody(size_t index = 0) { return bodyOf(pathOf(DicegameWork::kApiDicegameDiceThrow), index); }
+  size_t throws() const { return m_server.sendCount(pathOf(DicegameWork::kApiDicegameDiceThrow)); }
+  static size_t logged(const char* text) { return engine::LogRecorder::getInstance()->countContaining(text); }
+  // Steps frames until the screen is in the state, at most `seconds`.
+  static bool reaches(CCBSceneDiceGame* scene, State state, float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60) {
+      if (scene->getState() == state) return true;
+      testsupport::advanceFrames(1);
+    }
+    return scene->getState() == state;
+  }
+};
+
+TEST_F(DiceGameSceneTest, OnTheStartSquareTheBannerAndTheZoomShowAndTheSkipButtonEndsThem) {
+  storeBoard(1, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  ASSERT_NE(nullptr, scene->getBoard());
+  EXPECT_EQ(State::kStateStart, scene->getState());
+  auto* banner = dynamic_cast<CCBPartsDiceMoji*>(scene->getChildByTag(CCBSceneDiceGame::kMojiTag));
+  ASSERT_NE(nullptr, banner);
+  EXPECT_STREQ("mapStart", banner->getAnimationManager()->getRunningSequenceName());
+  ASSERT_NE(nullptr, scene->getSkipButton());
+  EXPECT_TRUE(scene->getSkipButton()->isVisible());
+  EXPECT_LT(scene->getBoard()->getZoom(), 1.0f + 1e-4f);
+  EXPECT_EQ(0u, throws()) << "nothing is left to walk";
+
+  testsupport::TouchSimulator().tap(CCPoint(160, 240));
+  EXPECT_EQ(nullptr, scene->getChildByTag(CCBSceneDiceGame::kMojiTag)) << "the banner goes";
+  EXPECT_FALSE(scene->getSkipButton()->isVisible());
+  EXPECT_FLOAT_EQ(1.0f, scene->getBoard()->getZoom()) << "the camera is on the piece";
+  // The play-start message, then the screen is free.
+  EXPECT_TRUE(reaches(scene, State::kStateReady, 3.0f));
+  EXPECT_EQ(0u, throws());
+}
+
+TEST_F(DiceGameSceneTest, AnInterruptedWalkIsThrownOnWithoutADieAndWalksTheStepsLeft) {
+  storeBoard(2, 2);
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(throwReply(2, 0, 20, 6, 4)));
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  EXPECT_EQ(DiceGameRules::kPendingContinue, scene->getPendingKind());
+  pump(1);
+  ASSERT_EQ(1u, throws());
+  CCDictionary* body = throwBody();
+  ASSERT_NE(nullptr, body);
+  EXPECT_EQ(nullptr, body->objectForKey("diceId")) << "a continuation carries no die";
+
+  answerArrives();
+  EXPECT_EQ(State::kStateMoving, scene->getState());
+  EXPECT_EQ(10, scene->getBoard()->getRankingPtPerStep()) << "20 points over 2 steps";
+  EXPECT_EQ(6, scene->getBoard()->getMassRankingPt());
+  testsupport::advanceSeconds(0.55f);
+  EXPECT_EQ(3, scene->getBoard()->getCurrentMassId()) << "one square in 0.5 s";
+  testsupport::advanceSeconds(0.55f);
+  EXPECT_EQ(4, scene->getBoard()->getCurrentMassId());
+  EXPECT_TRUE(reaches(scene, State::kStateReady, 5.0f));
+  EXPECT_EQ(1u, throws());
+}
+
+TEST_F(DiceGameSceneTest, AnUpwardDragOnTheNormalDieThrowsAndThePieceWalks) {
+  storeBoard(2, 0);
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(throwReply(3, 0, 30, 0, 5)));
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  ASSERT_NE(nullptr, scene->getItemNormal());
+  ASSERT_EQ(0u, throws());
+  using P = devlayouts::DiceGamePoints;
+  const CCPoint start(P::kNormalItemX + 50, P::kItemY + 30);
+  testsupport::TouchSimulator().drag(start, CCPoint(start.x, start.y + 120), 6);
+  pump(1);
+  ASSERT_EQ(1u, throws());
+  EXPECT_EQ(nullptr, throwBody()->objectForKey("diceId"));
+  answerArrives();
+  EXPECT_EQ(State::kStateMoving, scene->getState());
+  EXPECT_TRUE(scene->getSkipButton()->isVisible());
+  EXPECT_EQ(10, scene->getBoard()->getRankingPtPerStep());
+  testsupport::advanceSeconds(1.55f);
+  EXPECT_EQ(5, scene->getBoard()->getCurrentMassId()) << "three squares in 1.5 s";
+}
+
+// The points a step: 0 when the number equals the steps left, nothing for the board when the
+// ranking points are below 1.
+TEST_F(DiceGameSceneTest, ThePointsAStepFollowTheStepsWalkedAndInvalidPointsGiveTheBoardNothing) {
+  struct Case {
+    int diceNumber, rest, advancePoint, massPoint;
+    int perStep, squarePoints;
+    size_t assertions;
+  };
+  const Case cases[] = {
+    { 2, 2, 20, 6, 0, 6, 0 },
+    { 3, 1, 30, 6, 15, 6, 0 },
+    { 2, 0, 0, 6, -1, -1, 1 },
+    { 2, 0, 10, -1, -1, -1, 1 },
+  };
+  for (const Case& c : cases) {
+    storeBoard(2, 0);
+    m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow),
+                      LoopbackReply::json(throwReply(c.diceNumber, c.rest, c.advancePoint, c.massPoint, 2)));
+    CCBSceneDiceGame* scene = openScene();
+    ASSERT_NE(nullptr, scene);
+    CCBPartsDiceBackground* board = scene->getBoard();
+    board->setMassValue(-1, -1, 1);
+    engine::LogRecorder::getInstance()->clear();
+    scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeNormal, 1);
+    answerArrives();
+    EXPECT_EQ(c.perStep, board->getRankingPtPerStep()) << c.diceNumber << " " << c.rest << " " << c.advancePoint;
+    EXPECT_EQ(c.squarePoints, board->getMassRankingPt());
+    EXPECT_EQ(c.assertions, logged("不正な値が含まれています。")) << c.advancePoint;
+    scene->removeFromParentAndCleanup(true);
+  }
+}
+
+TEST_F(DiceGameSceneTest, FeatureErrorsLeaveForTheTopOpenTheShopOrShowTheMessage) {
+  storeBoard(2, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  const size_t before = popupCount();
+  scene->callbackDicegameError(26101, "もう一度お試しください");
+  EXPECT_EQ(before + 1, popupCount()) << "the server's message";
+
+  // No restore item is held: the item popup gives way to the shop popup.
+  scene->callbackDicegameError(26105, "");
+  EXPECT_NE(nullptr, popupTagged(CCBSceneDiceGame::kPopupShop));
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupItemUse));
+
+  for (int code : { 26103, 26106 }) {
+    scene->callbackDicegameError(code, "イベントは終了しました");
+    EXPECT_EQ(CCBSceneDiceGame::kSceneIdTop, SceneManager::getInstance()->getErrorNextSceneId()) << code;
+  }
+}
+
+TEST_F(DiceGameSceneTest, TheSkipButtonPutsAWalkingPieceOnItsTarget) {
+  storeBoard(2, 0);
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(throwReply(3, 0, 30, 0, 5)));
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeNormal, 1);
+  answerArrives();
+  ASSERT_EQ(State::kStateMoving, scene->getState());
+  testsupport::advanceSeconds(0.1f);
+  EXPECT_EQ(2, scene->getBoard()->getCurrentMassId());
+  testsupport::TouchSimulator().tap(CCPoint(160, 240));
+  EXPECT_EQ(3, scene->getBoard()->getCurrentMassId()) << "the piece is put on the square it walked to";
+  EXPECT_EQ(4, scene->getBoard()->getTargetMassId()) << "and goes on with the steps left";
+}
+
+TEST_F(DiceGameSceneTest, AfterAPinchTheZoomFallsByAThirdOfAPointAFrameToOne) {
+  storeBoard(2, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  CCScrollView* view = scene->getScrollView();
+  ASSERT_NE(nullptr, view);
+  testsupport::TouchSimulator first(0), second(1);
+  first.down(CCPoint(100, 200));
+  second.down(CCPoint(200, 300));
+  EXPECT_TRUE(scene->isPinching());
+  view->setZoomScale(1.5f);
+  first.up(CCPoint(100, 200));
+  EXPECT_FLOAT_EQ(1.5f, view->getZoomScale()) << "a finger is still down";
+  second.up(CCPoint(200, 300));
+  testsupport::advanceFrames(1);
+  EXPECT_NEAR(1.2f, view->getZoomScale(), 1e-4f);
+  testsupport::advanceFrames(1);
+  EXPECT_FLOAT_EQ(1.0f, view->getZoomScale());
+  testsupport::advanceFrames(2);
+  EXPECT_FLOAT_EQ(1.0f, view->getZoomScale());
+}
+
+}  // namespace
