@@ -27,6 +27,7 @@
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
+#include "engine/scene/CCDrawNode.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCScrollView.h"
@@ -81,6 +82,26 @@ std::string throwReply(int diceNumber, int rest, int advancePoint, int massPoint
   return apitest::okReply(text);
 }
 
+// A throw of 2 from square 2 that stops on the dice challenge square 4 (target 10, "to reach").
+std::string challengeThrowReply() {
+  std::string reply = throwReply(2, 0, 20, 0, 4);
+  const std::string extra =
+      ",\"currentEventMassType\":4,\"dicegameChallenge\":{\"type\":4,\"challengeId\":31,\"conditionType\":2,"
+      "\"conditionValue\":10}";
+  reply.replace(reply.find(",\"currentEventMassType\":0"), std::string(",\"currentEventMassType\":0").size(), extra);
+  return reply;
+}
+
+std::string execReply(bool success, int diceNumber, int status) {
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "\"successFlg\":%s,\"diceNumber\":%d,\"userChallenge\":{\"statusType\":%d,\"challengeId\":31},"
+                "\"reward\":{\"rewardType\":70,\"rewardId\":0,\"count\":40},"
+                "\"userDicegameMass\":{\"currentMassId\":4,\"nextMassId\":5,\"advanceNumberRest\":0}",
+                success ? "true" : "false", diceNumber, status);
+  return apitest::okReply(text);
+}
+
 class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
  protected:
   void SetUp() override {
@@ -113,7 +134,7 @@ class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
     mass(1, 7, 40, 2);
     mass(2, 0, 100, 3);
     mass(3, 0, 160, 4);
-    mass(4, 0, 220, 5);
+    mass(4, 4, 220, 5);  // a dice challenge
     mass(5, 8, 280, 0);
     MRaiseLevel level {};
     level.raiseLevel = 1;
@@ -317,6 +338,101 @@ TEST_F(DiceGameSceneTest, AfterAPinchTheZoomFallsByAThirdOfAPointAFrameToOne) {
   EXPECT_FLOAT_EQ(1.0f, view->getZoomScale());
   testsupport::advanceFrames(2);
   EXPECT_FLOAT_EQ(1.0f, view->getZoomScale());
+}
+
+// A walk that stops on a dice challenge square opens the challenge; a lost roll in retry status
+// whose number is more than 6 from the target is cancelled without asking, one within 6 asks.
+TEST_F(DiceGameSceneTest, ALostChallengeFarFromItsTargetIsCancelledAtOnceAndANearOneAsks) {
+  struct Case {
+    int diceNumber;
+    bool cancelledAtOnce;
+  };
+  for (const Case& c : { Case { 3, true }, Case { 5, false } }) {
+    storeBoard(2, 0);
+    m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(challengeThrowReply()));
+    m_server.setReply(pathOf(DicegameWork::kApiDicegameChallengeExec), LoopbackReply::json(execReply(false, c.diceNumber, 3)));
+    m_server.setReply(pathOf(DicegameWork::kApiDicegameChallengeCancel),
+                      LoopbackReply::json(apitest::okReply("\"userChallenge\":{\"statusType\":2},"
+                                                           "\"reward\":{\"rewardType\":70,\"count\":10}")));
+    const std::string cancelPath = pathOf(DicegameWork::kApiDicegameChallengeCancel);
+    const size_t cancels = m_server.sendCount(cancelPath);
+    const size_t execs = m_server.sendCount(pathOf(DicegameWork::kApiDicegameChallengeExec));
+    CCBSceneDiceGame* scene = openScene();
+    ASSERT_NE(nullptr, scene);
+    scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeNormal, 1);
+    answerArrives();
+    ASSERT_TRUE(reaches(scene, State::kStateMassAction, 5.0f));
+    EXPECT_EQ(DiceGameRules::kChallengeDice, scene->getChallengeKind());
+    EXPECT_FALSE(scene->getItemNormal()->isVisible()) << "the footer's dice give way to the challenge";
+
+    scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeFree, 0);
+    answerArrives();
+    CCDictionary* body = bodyOf(pathOf(DicegameWork::kApiDicegameChallengeExec), execs);
+    ASSERT_NE(nullptr, body);
+    EXPECT_EQ(4.0, apitest::numberOf(body, "type"));
+    EXPECT_EQ(nullptr, body->objectForKey("subParam"));
+    EXPECT_EQ(DiceGameRules::kStatusRetry, scene->getChallengeStatus());
+    testsupport::advanceSeconds(1.9f);
+    EXPECT_EQ(cancels, m_server.sendCount(cancelPath));
+    EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupChallengeFailed)) << "the result waits 2.0 s";
+    testsupport::advanceSeconds(0.2f);
+    pump(1);
+    if (c.cancelledAtOnce) {
+      EXPECT_EQ(cancels + 1, m_server.sendCount(cancelPath)) << c.diceNumber;
+      EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupChallengeFailed));
+    } else {
+      EXPECT_EQ(cancels, m_server.sendCount(cancelPath)) << c.diceNumber;
+      ASSERT_NE(nullptr, popupTagged(CCBSceneDiceGame::kPopupChallengeFailed));
+      answer(false);  // "諦める"
+      pump(1);
+      EXPECT_EQ(cancels + 1, m_server.sendCount(cancelPath));
+    }
+    answerArrives();
+    EXPECT_EQ(DiceGameRules::kStatusFinished, scene->getChallengeStatus());
+    EXPECT_EQ(0u, logged("キャンセル後、チャレンジステータスが更新されていません。"));
+    scene->removeFromParentAndCleanup(true);
+    testsupport::advanceSeconds(1.0f);
+  }
+}
+
+TEST_F(DiceGameSceneTest, ACancelAnswerWithoutTheFinishedStatusLogsItsAssertion) {
+  storeBoard(2, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  Work::ApiDicegameChallengeCancel cancel;
+  cancel.userChallenge.statusType = 3;
+  scene->getDicegameChallengeCancelApiCallback(cancel);
+  EXPECT_EQ(1u, logged("Assert failed: キャンセル後、チャレンジステータスが更新されていません。"));
+}
+
+// A won branch challenge draws the new road with "make", takes the answer's next square and
+// throws on after the layout's delay.
+TEST_F(DiceGameSceneTest, AWonBranchChallengeDrawsTheRoadAndGoesOnAfterTheDelay) {
+  storeBoard(2, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  EXPECT_FLOAT_EQ(CCBSceneDiceGame::kDefaultMakeRoadDelay, scene->getMakeRoadDelay()) << "the layout gives none";
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameChallengeExec), LoopbackReply::json(apitest::okReply(
+      "\"successFlg\":true,\"diceNumber\":4,\"userChallenge\":{\"statusType\":2},"
+      "\"userDicegameMass\":{\"currentMassId\":2,\"nextMassId\":4,\"advanceNumberRest\":2}")));
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(throwReply(2, 0, 20, 0, 5)));
+  scene->showBranchChallenge();
+  EXPECT_EQ(DiceGameRules::kChallengeBranch, scene->getChallengeKind());
+  scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeNormalFree, 0);
+  answerArrives();
+  EXPECT_EQ(5.0, apitest::numberOf(bodyOf(pathOf(DicegameWork::kApiDicegameChallengeExec)), "type"));
+  CCDrawNode* roads = scene->getBoard()->getRoadLayer();
+  const unsigned before = roads->getChildrenCount();
+  scene->hideDiceChallengeCallback(false);
+  ASSERT_EQ(before + 1, roads->getChildrenCount()) << "the special road";
+  EXPECT_EQ(0u, m_server.sendCount(pathOf(DicegameWork::kApiDicegameDiceThrow)));
+  testsupport::advanceSeconds(0.9f);
+  pump(1);
+  EXPECT_EQ(0u, m_server.sendCount(pathOf(DicegameWork::kApiDicegameDiceThrow)));
+  testsupport::advanceSeconds(0.2f);
+  pump(1);
+  ASSERT_EQ(1u, m_server.sendCount(pathOf(DicegameWork::kApiDicegameDiceThrow)));
+  EXPECT_EQ(nullptr, bodyOf(pathOf(DicegameWork::kApiDicegameDiceThrow))->objectForKey("diceId"));
 }
 
 }  // namespace

@@ -893,7 +893,7 @@ void CCBSceneDiceGame::getDicegameChallengeCancelApiCallback(Work::ApiDicegameCh
   m_hasCancelReward = true;
   m_challengeStatus = answer.userChallenge.statusType;
   m_data.mapGet.userChallenge = answer.userChallenge;
-  if (CCBPartsDiceMojiChallenge* panel = challengePanel()) panel->hideChallenge();
+  showDicegamePopup(kPopupChallengeFailed);
 }
 
 // ---------------------------------------------------------------- the novel square
