@@ -60,7 +60,7 @@ LayoutBuilder board() { return LayoutBuilder().root(LayoutNode("CCBPartsDiceBack
 LayoutBuilder mass() {
   LayoutNode root("CCBPartsDiceMass");
   root.contentSize(60, 40)
-      .child(holder("ccbNodeBG_", 30, 20))
+      .child(holder("ccbNodeBG_", 30, 20).child(LayoutNode("CCSprite").propSpriteFrame("displayFrame", "", "dev_dice_mass.png")))
       .child(holder("ccbNodeMass_", 30, 20)
                  .child(documentMember("CCSprite", "ccbSpriteBonusRaisePoint_"))
                  .child(documentMember("CCSprite", "ccbSpriteBonusRankingPoint_")))
@@ -70,8 +70,8 @@ LayoutBuilder mass() {
 
 LayoutBuilder piece() {
   LayoutNode root("CCBPartsDiceComa");
-  root.contentSize(60, 80)
-      .child(documentMember("CCSprite", "ccbSpriteComa_").position(30, 40))
+  root.contentSize(60, 80).anchorPoint(0.5f, 0.25f)
+      .child(documentMember("CCSprite", "ccbSpriteComa_").position(30, 40).propSpriteFrame("displayFrame", "", "dev_dice_piece.png"))
       .child(holder("ccbNodeMinicharaMoji_", 30, 80))
       .child(documentSubFile("ccbPartsDiceMoveCount_", "CCBPartsDiceMoveCount.ccb").position(30, 90))
       .child(documentSubFile("ccbPartsDiceComaEmotion_", "CCBPartsDiceComaEmotion.ccb").position(50, 80));
@@ -180,11 +180,19 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceGameLayouts() {
 
 const std::vector<PlaceholderImage>& diceGameImages() {
   static const std::vector<PlaceholderImage> s_images = {
-    { "dice_tile_1_1.jpg", 200, 200, 90, 140, 90 },  { "dice_tile_2_1.jpg", 200, 200, 100, 150, 90 },
-    { "dice_tile_3_1.jpg", 200, 200, 90, 140, 100 }, { "dice_tile_1_2.jpg", 200, 200, 100, 140, 90 },
-    { "dice_tile_2_2.jpg", 200, 200, 90, 150, 100 }, { "dice_tile_3_2.jpg", 200, 200, 100, 140, 100 },
-    { "dice_tile_1_3.jpg", 200, 200, 90, 140, 90 },  { "dice_tile_2_3.jpg", 200, 200, 100, 150, 90 },
-    { "dice_tile_3_3.jpg", 200, 200, 90, 140, 100 },
+    { "dice_tile_1_1.jpg", 400, 400, 90, 140, 90 },  { "dice_tile_2_1.jpg", 400, 400, 100, 150, 90 },
+    { "dice_tile_3_1.jpg", 400, 400, 90, 140, 100 }, { "dice_tile_1_2.jpg", 400, 400, 100, 140, 90 },
+    { "dice_tile_2_2.jpg", 400, 400, 90, 150, 100 }, { "dice_tile_3_2.jpg", 400, 400, 100, 140, 100 },
+    { "dice_tile_1_3.jpg", 400, 400, 90, 140, 90 },  { "dice_tile_2_3.jpg", 400, 400, 100, 150, 90 },
+    { "dice_tile_3_3.jpg", 400, 400, 90, 140, 100 },
+    // The squares, the piece, the roads and the normal die's faces.
+    { "dev_dice_mass.png", 56, 36, 230, 220, 150 },    { "dev_dice_piece.png", 30, 50, 220, 70, 70 },
+    { "ui_sugoroku_event_mapline_yoko_001.png", 60, 8, 250, 250, 250 },
+    { "ui_sugoroku_event_mapline_yoko_arrow_001.png", 10, 10, 250, 200, 60 },
+    { "ui_sugoroku_event_btn_blue.png", 90, 90, 60, 110, 220 },
+    { "ui_sugoroku_event_btn_blue_text1.png", 70, 20, 240, 240, 255 },
+    { "ui_sugoroku_event_btn_desable.png", 90, 90, 120, 120, 120 },
+    { "ui_sugoroku_event_btn_blue_text1_desable.png", 70, 20, 180, 180, 180 },
   };
   return s_images;
 }

@@ -32,7 +32,8 @@ struct DiceGamePoints {
 // "CCBPartsDiceMojiChallengeResult", and the message "CCBPartsDiceMessage".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceGameLayouts();
 
-// The development map's background tiles "dice_tile_<column>_<row>.jpg", three by three.
+// The development map's background tiles "dice_tile_<column>_<row>.jpg", three by three
+// (200 points each on the desktop's double-density screen), and the placeholder art of the board.
 const std::vector<PlaceholderImage>& diceGameImages();
 
 }  // namespace devlayouts

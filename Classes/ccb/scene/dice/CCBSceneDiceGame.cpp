@@ -161,6 +161,7 @@ void CCBSceneDiceGame::onEnter() {
   m_nextMassId = m_data.mapGet.userDicegameMass.nextMassId;
   m_raisePoint = m_raisePointBefore = m_data.mapGet.userDicegame.raisePoint;
   m_clearMapCount = m_data.mapGet.userDicegame.clearMapCount;
+  CCLog("CCBSceneDiceGame: map %d opens on square %d", m_data.mapGet.userDicegameMass.currentMapId, m_currentMassId);
 }
 
 void CCBSceneDiceGame::onExit() {
@@ -562,6 +563,7 @@ void CCBSceneDiceGame::onDiceMotionEndCallback(CCBPartsDiceMotion::eDiceCountTyp
     if (CCBPartsDiceMojiChallenge* panel = challengePanel()) panel->hideChallenge();
     return;
   }
+  CCLog("CCBSceneDiceGame: the piece walks %d squares", value);
   if (CCBPartsDiceBackground* board = getBoard()) board->progressMass(value, m_nextMassId);
   m_nextMassId = 0;
 }
