@@ -7,6 +7,11 @@
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/DicegameWork/DicegameWork.h"
+#include "Classes/Work/ItemWork.h"
+#include "data/user/UserDataManager.h"
+#include "data/user/IUserConsumeItem.h"
+#include "data/user/IUserConsumeItemExpire.h"
+#include "data/work/ItemDataWork.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceComa.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMoji.h"
 #include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemNormal.h"
@@ -116,6 +121,8 @@ class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
     testsupport::createMasterTable<MRaiseLevelDistributionCount>();
     testsupport::createMasterTable<MConfig>();
     testsupport::createMasterTable<MConsumeItem>();
+    testsupport::createMasterTable<IUserConsumeItem>();
+    testsupport::createMasterTable<IUserConsumeItemExpire>();
     constexpr long kYears = 20L * 365 * 24 * 3600;
     testsupport::insertRow(testsupport::eventRow(kEvent, 9, true, -kYears, kYears, -kYears, kYears));
     MDicegameEvent event {};
@@ -433,6 +440,95 @@ TEST_F(DiceGameSceneTest, AWonBranchChallengeDrawsTheRoadAndGoesOnAfterTheDelay)
   pump(1);
   ASSERT_EQ(1u, m_server.sendCount(pathOf(DicegameWork::kApiDicegameDiceThrow)));
   EXPECT_EQ(nullptr, bodyOf(pathOf(DicegameWork::kApiDicegameDiceThrow))->objectForKey("diceId"));
+}
+
+// With a restore item held the item popup opens; "使用する" sends the item use of the chosen
+// item, the answer's dice row reaches the stored record and the restored message shows.
+TEST_F(DiceGameSceneTest, UsingARestoreItemSendsTheItemUseAndShowsTheRestoredDice) {
+  storeBoard(2, 0);
+  IUserConsumeItem held {};
+  held.userId = Data::UserDataManager::getMyUserId();
+  held.itemId = 8;
+  held.count = 2;
+  Data::ItemDataWork().setIUserConsumeItem(held);
+  m_server.setReply(pathOf(Work::ItemWork::kApiItemUse), LoopbackReply::json(apitest::okReply(
+      "\"userConsumeItemList\":[],\"userDicegame\":{\"raiseLevel\":1,"
+      "\"dicePointRecoveryDatetime\":\"2019-12-31T09:00:00\"}")));
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  scene->showItemUsePopup(false);
+  ASSERT_NE(nullptr, popupTagged(CCBSceneDiceGame::kPopupItemUse));
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupShop));
+  scene->selectUseItemId(8, 1);
+  answer(true);  // "使用する"
+  answerArrives();
+  ASSERT_EQ(1u, m_server.sendCount(pathOf(Work::ItemWork::kApiItemUse)));
+  Data::DiceGameData stored;
+  ASSERT_TRUE(Data::GameDataManager::sharedManager()->getDiceGameData(&stored));
+  EXPECT_EQ("2019-12-31T09:00:00", stored.mapGet.userDicegame.dicePointRecoveryDatetime);
+  CCBPartsPopupMaster* restored = popupTagged(CCBSceneDiceGame::kPopupDiceRestored);
+  ASSERT_NE(nullptr, restored);
+}
+
+// A finished purchase closes the shop panel's popup; with it gone the assertion is logged.
+TEST_F(DiceGameSceneTest, AFinishedPurchaseClosesTheShopPopup) {
+  storeBoard(2, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  scene->showShopPopup();
+  ASSERT_NE(nullptr, popupTagged(CCBSceneDiceGame::kPopupShop));
+  testsupport::advanceSeconds(1.0f);
+  scene->purchaseCompleted(true);
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupShop));
+  EXPECT_EQ(0u, logged("閉じる購入ポップアップビューがありません。"));
+  scene->purchaseCompleted(false);
+  EXPECT_EQ(1u, logged("Assert failed: 閉じる購入ポップアップビューがありません。"));
+}
+
+// Raise experience (type 70) is shown as a banner and opens no popup; an item opens the reward
+// popup whose "受け取る" opens the present box.
+TEST_F(DiceGameSceneTest, AnExperienceRewardOpensNoPopupAndAnItemRewardOffersThePresentBox) {
+  storeBoard(2, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  Work::ApiDicegameChallengeExec won;
+  won.successFlg = true;
+  won.reward.rewardType = 70;
+  won.reward.count = 40;
+  scene->getDicegameChallengeExecApiCallback(won);
+  scene->showDicegamePopup(CCBSceneDiceGame::kPopupReward);
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupReward));
+
+  won.reward.rewardType = 1;
+  won.reward.rewardId = 8;
+  won.reward.count = 2;
+  scene->getDicegameChallengeExecApiCallback(won);
+  scene->showDicegamePopup(CCBSceneDiceGame::kPopupReward);
+  ASSERT_NE(nullptr, popupTagged(CCBSceneDiceGame::kPopupReward));
+  answer(true);  // "受け取る"
+  EXPECT_NE(nullptr, popupTagged(CCBSceneDiceGame::kPopupPresentBox));
+}
+
+// The goal: its banner, the goal message, the goal reward; "閉じる" opens the board again, and so
+// does the present box's close after "受け取る".
+TEST_F(DiceGameSceneTest, TheGoalsRewardLeadsToANewBoard) {
+  storeBoard(2, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  scene->showGoalAnim();
+  auto* banner = dynamic_cast<CCBPartsDiceMoji*>(scene->getChildByTag(CCBSceneDiceGame::kMojiTag));
+  ASSERT_NE(nullptr, banner);
+  EXPECT_STREQ("mapGoal", banner->getAnimationManager()->getRunningSequenceName());
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupGoalReward));
+  testsupport::advanceSeconds(3.0f);
+  ASSERT_NE(nullptr, popupTagged(CCBSceneDiceGame::kPopupGoalReward)) << "after the goal message";
+  EXPECT_EQ(1u, logged("Assert failed: invalid data")) << "the throw listed no reward";
+  answer(false);  // "閉じる"
+  EXPECT_EQ(CCBSceneDiceGame::kSceneId, nextScene());
+
+  scene->endRemoveGiftPopupAnimation(nullptr, PopupMasterTypes::kNeutral);
+  EXPECT_EQ(CCBSceneDiceGame::kSceneId, nextScene());
 }
 
 }  // namespace
