@@ -19,6 +19,7 @@
 #include "Classes/ccb/parts/dice/CCBPartsDiceMojiChallenge.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMojiChallengeResult.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMojiKakutoku.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceNovel.h"
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceFeverTime.h"
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceMotion.h"
 #include "Classes/ccb/parts/dice/container/CCBPartsDiceContainerCardGetNotice.h"
@@ -871,6 +872,12 @@ void CCBSceneDiceGame::getDicegameChallengeExecApiCallback(Work::ApiDicegameChal
   if (answer.userDicegame.raiseLevel > 0) m_throw.userDicegame.raiseLevel = answer.userDicegame.raiseLevel;
   if (answer.userDicegame.totalRaiseExp > 0) m_throw.userDicegame.totalRaiseExp = answer.userDicegame.totalRaiseExp;
   if (m_challengeKind == kChallengeNovel) {
+    auto* novel = m_novelHolder ? dynamic_cast<CCBPartsDiceNovel*>(m_novelHolder->getChildByTag(kNovelTag)) : nullptr;
+    if (novel) {
+      novel->updateUserNovelData(answer.userCharacterNovel, true);
+      novel->showNovelResult(answer.successFlg ? CCBPartsDiceNovel::kSuccessGood : CCBPartsDiceNovel::kSuccessBad,
+                             m_novelAnswer);
+    }
     updateRecoverTime(answer.userDicegame.dicePointRecoveryDatetime);
     consumeUsedItem();
     return;
@@ -910,9 +917,31 @@ void CCBSceneDiceGame::showNovelEvent(int challengeId) {
         engine::formatLine("ノベル再生失敗！！currentEventId_ = %d novelChallengeId = %d", m_eventId, id));
     return;
   }
-  // The novel part is not in this build: the square ends as a plain stop.
-  CCLog("%s: novel challenge %d has no part in this build yet", kSource, id);
+  if (!m_novelHolder) return;
+  m_novelHolder->removeChildByTag(kNovelTag, true);
+  CCBPartsDiceNovel* novel = CCBPartsDiceNovel::createFromCCB();
+  if (!novel) {
+    CCLogError("%s: the novel part cannot be read; the square ends as a plain stop", kSource);
+    m_challengeKind = kChallengeNone;
+    setState(kStateFeverEnd);
+    return;
+  }
+  novel->setDelegate(this);
+  m_novelHolder->addChild(novel, 0, kNovelTag);
+  novel->setMDicegameChallenge(&row);
+}
+
+void CCBSceneDiceGame::sendNovelChioce(int selectNo) {
+  m_novelAnswer = selectNo;
+  challengeStep(kChallengeNovel, selectNo);
+}
+
+void CCBSceneDiceGame::endDiceNovel(CCBPartsDiceNovel::eSuccessType /*success*/) {
   m_challengeKind = kChallengeNone;
+  if (m_hasExec && m_exec.novelId > 0) {
+    showDicegamePopup(kPopupStoryUnlocked);
+    return;
+  }
   setState(kStateFeverEnd);
 }
 

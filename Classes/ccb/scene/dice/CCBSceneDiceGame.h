@@ -14,6 +14,7 @@
 #include "Classes/ccb/parts/dice/CCBPartsDiceMojiChallengeResultDelegate.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMojiDelegate.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMojiKakutokuDelegate.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceNovelDelegate.h"
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceFeverTimeDelegate.h"
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceMotionDelegate.h"
 #include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemBaseDelegate.h"
@@ -61,6 +62,7 @@ class CCBSceneDiceGame : public CCLayer,
                          public CCBPartsDiceHeaderDelegate,
                          public CCBPartsDiceMessageDelegate,
                          public CCBPartsDiceItemBaseDelegate,
+                         public CCBPartsDiceNovelDelegate,
                          public CCBPartsDiceMojiChallengeDelegate,
                          public CCBPartsDiceMotionDelegate,
                          public CCBPartsDiceMojiDelegate,
@@ -150,6 +152,9 @@ class CCBSceneDiceGame : public CCLayer,
   void showItemUsePopup(bool fromShop) override;
   void showShopPopup() override;
   void onDiceItemScrollScrollLock(bool lock, CCBPartsDiceItemBase::eDiceType kind) override;
+  // CCBPartsDiceNovelDelegate
+  void sendNovelChioce(int selectNo) override;
+  void endDiceNovel(CCBPartsDiceNovel::eSuccessType success) override;
   // CCBPartsDiceMojiChallengeDelegate
   void showDiceChallengeCallback(bool dice) override;
   void hideDiceChallengeCallback(bool dice) override;
@@ -202,6 +207,7 @@ class CCBSceneDiceGame : public CCLayer,
   CCNode* getChallengeResultHolder() const { return m_challengeResultHolder.get(); }
   CCNode* getFeverHolder() const { return m_feverHolder.get(); }
   CCNode* getMessageHolder() const { return m_messageHolder.get(); }
+  CCNode* getNovelHolder() const { return m_novelHolder.get(); }
   int getPendingKind() const { return m_pendingKind; }
   int getChallengeKind() const { return m_challengeKind; }
   int getChallengeStatus() const { return m_challengeStatus; }
