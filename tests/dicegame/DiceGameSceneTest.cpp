@@ -14,6 +14,12 @@
 #include "data/work/ItemDataWork.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceComa.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMoji.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceNovel.h"
+#include "data/master/dicegame/MDicegameNovelChallenge.h"
+#include "data/master/dicegame/MDicegameNovelChallengeAnimation.h"
+#include "data/master/dicegame/MDicegameNovelChoiceAnimation.h"
+#include "data/master/dicegame/MDicegameCharacterNovel.h"
+#include "data/user/IUserDicegameCharacterNovel.h"
 #include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemNormal.h"
 #include "Classes/ccb/parts/dice/mass/CCBPartsDiceBackground.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -36,6 +42,7 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCScrollView.h"
+#include "platform/JavaClassNames.h"
 #include "tests/api/ApiTestSupport.h"
 #include "tests/storycatalog/StoryCatalogSceneKit.h"
 #include "tests/support/EventRows.h"
@@ -529,6 +536,59 @@ TEST_F(DiceGameSceneTest, TheGoalsRewardLeadsToANewBoard) {
 
   scene->endRemoveGiftPopupAnimation(nullptr, PopupMasterTypes::kNeutral);
   EXPECT_EQ(CCBSceneDiceGame::kSceneId, nextScene());
+}
+
+// A novel square: the novel part opens under its holder, the chosen answer goes out as a
+// challenge step of type 6, and the answer shows the verdict.
+TEST_F(DiceGameSceneTest, ANovelSquareSendsTheChosenAnswerAndShowsTheVerdict) {
+  testsupport::createMasterTable<MDicegameNovelChallenge>();
+  testsupport::createMasterTable<MDicegameNovelChallengeAnimation>();
+  testsupport::createMasterTable<MDicegameNovelChoiceAnimation>();
+  testsupport::createMasterTable<MDicegameCharacterNovel>();
+  testsupport::createMasterTable<IUserDicegameCharacterNovel>();
+  MDicegameNovelChallenge challenge {};
+  challenge.eventId = kEvent;
+  challenge.novelChallengeId = 40;
+  challenge.characterId = 3;
+  testsupport::insertRow(challenge);
+  MDicegameNovelChoiceAnimation choice {};
+  choice.eventId = kEvent;
+  choice.novelChallengeId = 40;
+  choice.selectNo = 2;
+  testsupport::insertRow(choice);
+  storeBoard(2, 0);
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameChallengeExec), LoopbackReply::json(apitest::okReply(
+      "\"successFlg\":true,\"diceNumber\":0,\"userChallenge\":{\"statusType\":2},\"novelId\":0,"
+      "\"userCharacterNovel\":{\"eventId\":7,\"characterId\":3,\"successCount\":1}")));
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  scene->showNovelEvent(40);
+  auto* novel = dynamic_cast<CCBPartsDiceNovel*>(scene->getNovelHolder()->getChildByTag(CCBSceneDiceGame::kNovelTag));
+  ASSERT_NE(nullptr, novel);
+  EXPECT_EQ(DiceGameRules::kChallengeNovel, scene->getChallengeKind());
+  scene->sendNovelChioce(2);
+  answerArrives();
+  CCDictionary* body = bodyOf(pathOf(DicegameWork::kApiDicegameChallengeExec));
+  ASSERT_NE(nullptr, body);
+  EXPECT_EQ(6.0, apitest::numberOf(body, "type"));
+  EXPECT_EQ(2.0, apitest::numberOf(body, "subParam"));
+  EXPECT_EQ(CCBPartsDiceNovel::kStatusAnswer, novel->getStatus());
+}
+
+TEST_F(DiceGameSceneTest, MultiTouchIsOnWhileTheBoardIsShownAndOffWhenItIsLeft) {
+  std::vector<bool> switches;
+  m_java.recorder().onStaticCall(kJavaBridgeClass, "multipleTouchEnable", "(Z)V",
+                                 [&switches](const std::vector<engine::JavaValue>& arguments) {
+                                   switches.push_back(arguments.at(0).asBool());
+                                   return engine::JavaValue();
+                                 });
+  storeBoard(2, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  auto lastSwitch = [&switches] { return switches.empty() ? std::string("none") : switches.back() ? "on" : "off"; };
+  EXPECT_EQ("on", lastSwitch());
+  scene->removeFromParentAndCleanup(true);
+  EXPECT_EQ("off", lastSwitch());
 }
 
 }  // namespace

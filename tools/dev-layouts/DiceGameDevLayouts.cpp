@@ -159,6 +159,44 @@ LayoutBuilder message() {
   return withTimelines(root, { "Default Timeline" }, 1.5f);
 }
 
+// A novel square: the count and story line above, the character, the answers, the stamp and a
+// full-screen tap button under them.
+LayoutBuilder novel() {
+  LayoutNode tap("CCControlButton");
+  tap.position(kDesignWidth / 2, kDesignHeight / 2)
+      .contentSize(kDesignWidth, kDesignHeight)
+      .propBlockCCControl("ccControl", "screenTapped:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsDiceNovel");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(documentMember("CCSprite", "ccbSpriteBG_").position(kDesignWidth / 2, kDesignHeight / 2))
+      .child(tap)
+      .child(holder("ccbNodeUp_", 0, 420).child(label("ccbLabelGoodChoiceCount_", 40, 0)).child(label("ccbLabelStoryMsg_", 180, 0)))
+      .child(holder("ccbNodeDown_", 0, 0))
+      .child(holder("ccbNodeCahracter_", kDesignWidth / 2, 200))
+      .child(documentSubFile("ccbPartsDiceNovelChoices_", "CCBPartsDiceNovelChoices.ccb").position(kDesignWidth / 2, 260))
+      .child(documentSubFile("ccbPartsDiceMojiNovel_", "CCBPartsDiceMojiNovel.ccb").position(kDesignWidth / 2, 300));
+  return withTimelines(root, { "FadeOutMask" }, 0.3f);
+}
+
+LayoutBuilder novelChoices() {
+  return LayoutBuilder().root(LayoutNode("CCBPartsDiceNovelChoices").child(holder("ccbNodeChoices_", 0, 0)));
+}
+
+LayoutBuilder novelChoice() {
+  LayoutNode button("CCControlButton");
+  button.member("ccbCtlBtnChoice_", kCCBTargetTypeDocumentRoot)
+      .contentSize(240, 50)
+      .propBlockCCControl("ccControl", "choiced:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsDiceNovelChoice");
+  root.contentSize(240, 50)
+      .child(button)
+      .child(documentMember("CCSprite", "ccbSpriteAlphabet_").position(-100, 0))
+      .child(label("ccbLabelChoice_", 0, 0));
+  return withTimelines(root, { "none", "ScaleIn", "ScaleOut", "Selected" }, 0.2f);
+}
+
+LayoutBuilder novelStamp() { return withTimelines(LayoutNode("CCBPartsBasicAnim"), { "goodChoice", "badChoice" }, 0.5f); }
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceGameLayouts() {
@@ -175,6 +213,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceGameLayouts() {
     { "CCBPartsDiceSpecialRoad.ccbi", specialRoad() },
     { "CCBPartsDiceMoji.ccbi", moji() },
     { "CCBPartsDiceMessage.ccbi", message() },
+    { "CCBPartsDiceNovel.ccbi", novel() },
+    { "CCBPartsDiceNovelChoices.ccbi", novelChoices() },
+    { "CCBPartsDiceNovelChoice.ccbi", novelChoice() },
+    { "CCBPartsDiceMojiNovel.ccbi", novelStamp() },
   };
 }
 

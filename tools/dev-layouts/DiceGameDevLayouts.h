@@ -29,7 +29,9 @@ struct DiceGamePoints {
 // "CCBPartsDiceHeader", the dice items "CCBPartsDiceItemNormal", "CCBPartsDiceItemAllScroll" and
 // "CCBPartsDiceItemFree", the special road "CCBPartsDiceSpecialRoad", the start and goal banner
 // "CCBPartsDiceMoji", the challenge panel "CCBPartsDiceMojiChallenge" and its result
-// "CCBPartsDiceMojiChallengeResult", and the message "CCBPartsDiceMessage".
+// "CCBPartsDiceMojiChallengeResult", the message "CCBPartsDiceMessage", and the novel square
+// "CCBPartsDiceNovel" with its answers "CCBPartsDiceNovelChoices", "CCBPartsDiceNovelChoice" and
+// its stamp "CCBPartsDiceMojiNovel".
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceGameLayouts();
 
 // The development map's background tiles "dice_tile_<column>_<row>.jpg", three by three
