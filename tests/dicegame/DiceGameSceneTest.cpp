@@ -25,6 +25,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/dice/CCBSceneDiceGame.h"
 #include "Classes/core/GameDataManager.h"
+#include "Classes/core/Util.h"
 #include "data/master/common/MConfig.h"
 #include "data/master/item/MConsumeItem.h"
 #include "data/master/dicegame/MDicegameEvent.h"
@@ -589,6 +590,24 @@ TEST_F(DiceGameSceneTest, MultiTouchIsOnWhileTheBoardIsShownAndOffWhenItIsLeft) 
   EXPECT_EQ("on", lastSwitch());
   scene->removeFromParentAndCleanup(true);
   EXPECT_EQ("off", lastSwitch());
+}
+
+// Every part of the board screen's development layouts reads as its class with no binding error.
+TEST_F(DiceGameSceneTest, EveryBoardLayoutReadsAsItsClassWithNoBindingError) {
+  storeBoard(2, 0);
+  const std::vector<std::pair<const char*, CCNodeLoader*>> parts = {
+    { "CCBSceneDiceGame", CCBSceneDiceGameBuilderLoader::loader() },
+    { "CCBPartsDiceNovel", CCBPartsDiceNovelBuilderLoader::loader() },
+    { "CCBPartsDiceMoji", CCBPartsDiceMojiBuilderLoader::loader() },
+    { "CCBPartsDiceComa", CCBPartsDiceComaBuilderLoader::loader() },
+    { "CCBPartsDiceItemNormal", CCBPartsDiceItemNormalBuilderLoader::loader() },
+  };
+  for (const auto& [name, loader] : parts) {
+    engine::LogRecorder::getInstance()->clear();
+    CCNode* part = Util::loadCustomParts(name, loader);
+    EXPECT_NE(nullptr, part) << name;
+    EXPECT_EQ(0u, logged("function:onAssignCCBMemberVariable")) << name;
+  }
 }
 
 }  // namespace
