@@ -299,30 +299,30 @@ TEST_F(SceneChangeTest, TallLayoutsMoveTheirHeaderAndFooterApartOnTallScreens) {
 // that the scene has no screen yet, instead of raising the assertion.
 TEST_F(SceneChangeTest, ExpectedMissingScreensAreNamedOnceWithoutAnAssertion) {
   BasicScene::setMissingScreensExpected(true);
-  ASSERT_NE(nullptr, BasicScene::create(26003));
-  ASSERT_NE(nullptr, BasicScene::create(26003));
+  ASSERT_NE(nullptr, BasicScene::create(31000));
+  ASSERT_NE(nullptr, BasicScene::create(31000));
   BasicScene::setMissingScreensExpected(false);
   EXPECT_TRUE(engine::LogRecorder::getInstance()->assertions().empty());
   size_t named = 0;
   for (const auto& line : engine::LogRecorder::getInstance()->lines(engine::LogLevel::Info)) {
-    named += line.find("scene 26003 (CCBSceneDiceGame) has no screen in this build yet") != std::string::npos;
+    named += line.find("scene 31000 (CCBSceneWarehouse) has no screen in this build yet") != std::string::npos;
   }
   EXPECT_EQ(1u, named);
 }
 
 TEST_F(SceneChangeTest, AnUnregisteredSceneClassOpensAsABaseSceneWithOneError) {
-  BasicScene* scene = BasicScene::create(26003);
+  BasicScene* scene = BasicScene::create(31000);
   ASSERT_NE(nullptr, scene);
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->assertions().size());
   EXPECT_EQ(1u, assertionsContaining("CCBローダーの生成関数が無い"));
   EXPECT_EQ(0u, engine::LogRecorder::getInstance()->lines(engine::LogLevel::Error).size());
   EXPECT_EQ(nullptr, scene->getLayoutRoot());
-  EXPECT_EQ(26003, scene->getTag());
+  EXPECT_EQ(31000, scene->getTag());
 
   // When its layout is shipped, the layout shows as plain nodes.
-  shipLayout("CCBSceneDiceGame", layoutWithHeaderAndFooter("CCBSceneDiceGame"), false);
+  shipLayout("CCBSceneWarehouse", layoutWithHeaderAndFooter("CCBSceneWarehouse"), false);
   engine::LogRecorder::getInstance()->clear();
-  scene = BasicScene::create(26003);
+  scene = BasicScene::create(31000);
   ASSERT_NE(nullptr, scene->getLayoutRoot());
   EXPECT_NE(nullptr, scene->getLayoutRoot()->getChildByTag(900));
   EXPECT_EQ(1u, engine::LogRecorder::getInstance()->assertions().size());

@@ -4,6 +4,8 @@
 #include "Classes/SceneManager/SceneInterceptManager.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/core/GameDataManager.h"
+#include "data/master/dicegame/MDicegameEvent.h"
+#include "data/master/dicegame/MDicegameMass.h"
 #include "data/master/dicegame/MDicegameNovel.h"
 #include "tests/intercept/InterceptTestKit.h"
 #include "tests/support/EventRows.h"
@@ -25,7 +27,15 @@ class DiceInterceptTest : public InterceptTest {
     InterceptTest::SetUp();
     testsupport::createMasterTable<MEvent>();
     testsupport::createMasterTable<MDicegameNovel>();
-    testsupport::insertRow(testsupport::eventRow(7, 9, true, -60, 3600, -60, 7200));
+    // Answers move the game clock to their own time: the period spans it.
+    constexpr long kYears = 20L * 365 * 24 * 3600;
+    testsupport::insertRow(testsupport::eventRow(7, 9, true, -kYears, kYears, -kYears, kYears));
+    // The board screen that opens reads its event's row; without it the board leaves for the top.
+    testsupport::createMasterTable<MDicegameEvent>();
+    testsupport::createMasterTable<MDicegameMass>();
+    MDicegameEvent event {};
+    event.eventId = 7;
+    testsupport::insertRow(event);
     MDicegameNovel novel;
     novel.novelId = 880;
     novel.eventId = 7;

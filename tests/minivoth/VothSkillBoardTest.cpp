@@ -261,7 +261,9 @@ TEST_F(VothSkillBoardTest, ConfirmationTexts) {
     engine::RetainPtr<CCNode> held(body);
     body->setBoardConfirmData({ c.type, kChara, c.before, c.after, c.cost, c.own, c.value });
     EXPECT_EQ(c.comment, std::string(body->getComment()->getString()));
-    if (!c.parameter) EXPECT_EQ(c.top, std::string(body->getCommentTop()->getString()));
+    if (!c.parameter) {
+      EXPECT_EQ(c.top, std::string(body->getCommentTop()->getString()));
+    }
     EXPECT_EQ(c.parameter, body->getParameterInfo()->isVisible());
     if (c.parameter) {
       EXPECT_EQ(std::to_string(c.before), body->getParamBefore()->getString());
@@ -270,7 +272,9 @@ TEST_F(VothSkillBoardTest, ConfirmationTexts) {
     EXPECT_EQ(std::to_string(c.cost) + "pt", body->getUseBoardPt()->getString());
     EXPECT_EQ(c.enough, body->getNowBoardPtNode()->isVisible());
     EXPECT_EQ(!c.enough, body->getNotEnoughPt()->isVisible());
-    if (c.enough) EXPECT_EQ(std::to_string(c.own) + "pt", body->getNowBoardPt()->getString());
+    if (c.enough) {
+      EXPECT_EQ(std::to_string(c.own) + "pt", body->getNowBoardPt()->getString());
+    }
     EXPECT_EQ(Rules::kStatusPicture, body->getStone()->getStatus());
   }
 }
@@ -358,7 +362,9 @@ TEST_P(VothSkillBoardAnnounceTest, AGimmickOrVoiceStoneIsAnnouncedFirstAndThePag
   ASSERT_NE(nullptr, body);
   EXPECT_EQ(c.text01, body->getText01()->getString());
   EXPECT_EQ(c.gimmickShown, body->getGimmickNode()->isVisible());
-  if (c.gimmickShown) EXPECT_EQ("お昼寝", std::string(body->getGimmickName()->getString()));
+  if (c.gimmickShown) {
+    EXPECT_EQ("お昼寝", std::string(body->getGimmickName()->getString()));
+  }
   testsupport::advanceSeconds(3.0f);
   EXPECT_EQ(0, panel->getCurrentPage()) << "the announcement holds the page";
   close(Panel::kTagRelease);

@@ -12,6 +12,7 @@
 #include "tools/dev-layouts/CasinoDevLayouts.h"
 #include "tools/dev-layouts/MiniVothDevLayouts.h"
 #include "tools/dev-layouts/DiceDevLayouts.h"
+#include "tools/dev-layouts/DiceGameDevLayouts.h"
 #include "tools/dev-layouts/GvgDevLayouts.h"
 #include "tools/dev-layouts/GvgEventDevLayouts.h"
 #include "tools/dev-layouts/GuildDevLayouts.h"
@@ -477,7 +478,7 @@ bool writeAll(const std::string& folder, std::string& failed) {
   }
   for (const auto* list : { &images(), &loginStampImages(), &giftImages(), &mypageImages(), &questImages(),
                             &tutorialImages(), &couponImages(), &pvpBattleImages(), &gvgEventImages(), &raidBossImages(),
-                            &produceImages(), &raidStoryImages(), &casinoImages() }) {
+                            &produceImages(), &raidStoryImages(), &casinoImages(), &diceGameImages() }) {
     for (const PlaceholderImage& image : *list) {
       if (!writeImage(image, folder)) {
         failed = image.name;

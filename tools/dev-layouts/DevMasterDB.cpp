@@ -46,6 +46,10 @@
 #include "data/user/IUserProduce.h"
 #include "data/user/IUserProduceQuest.h"
 #include "data/master/dicegame/MDicegameCharacterNovel.h"
+#include "data/master/dicegame/MDicegameEvent.h"
+#include "data/master/dicegame/MDicegameMap.h"
+#include "data/master/dicegame/MDicegameMapDecoration.h"
+#include "data/master/dicegame/MDicegameMass.h"
 #include "data/master/dicegame/MDicegameNovel.h"
 #include "data/master/dicegame/MRaiseCard.h"
 #include "data/master/dicegame/MRaiseCardPoint.h"
@@ -220,6 +224,8 @@ bool writeMasterDB(const std::string& folder) {
                        // levels and copies, and the event's main and students' novels.
                        && createTables<MRaiseCard, MRaiseCardPoint, MRaiseLevel, MRaiseLevelDistributionCount,
                                        MDicegameNovel, MDicegameCharacterNovel>()
+                       // the dice board: the event's tiles, the map, its squares and decorations.
+                       && createTables<MDicegameEvent, MDicegameMap, MDicegameMass, MDicegameMapDecoration>()
                        // the school map's place: zones, map, area, places, the students' chats,
                        // their lines and idle lines, and the weather; the map: event zones (none)
                        // and the player's access count.

@@ -5,6 +5,7 @@
 
 #include "engine/layout/CCBFormat.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/DiceGameDevLayouts.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
 
 namespace devlayouts {
@@ -257,7 +258,7 @@ LayoutBuilder storyCharaList() {
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
-  return {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts {
     { "CCBSceneDiceEventTop.ccbi", topScene() },
     { "CCBPartsDiceContainerRaiseLevelUp.ccbi", raiseLevelUp() },
     { "CCBPartsDiceContainerCardGetNotice.ccbi", cardGetNotice() },
@@ -276,6 +277,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsDiceEventStoryCell.ccbi", storyCell() },
     { "CCBPartsDiceEventStoryCharaList.ccbi", storyCharaList() },
   };
+  for (auto& layout : diceGameLayouts()) layouts.push_back(std::move(layout));
+  return layouts;
 }
 
 }  // namespace devlayouts

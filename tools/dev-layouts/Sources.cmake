@@ -40,6 +40,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   GuildMemberDevLayouts.cpp
   PvpSeasonDevLayouts.cpp
   DiceDevLayouts.cpp
+  DiceGameDevLayouts.cpp
   SchoolMapPlaceDevLayouts.cpp
   SchoolMapDevLayouts.cpp
   CasinoDevLayouts.cpp
