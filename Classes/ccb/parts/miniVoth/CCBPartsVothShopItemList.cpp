@@ -2,22 +2,28 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
 
 #include "Classes/Work/ShopWork.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemGimmickCharacterContainer.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopBuyContainer.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopCharaContainer.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopMiniCharaCell.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopMiniItemCell.h"
 #include "Classes/ccb/parts/common/CCBPartsPager.h"
+#include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/VothShopListRules.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/common/ScopedVothSort.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
 #include "data/local/OMyPageLogData.h"
 #include "data/local/OtherDataManager.h"
 #include "Classes/popup/PopupUtil.h"
+#include "Classes/network/ApiInformation.h"
 #include "data/user/IUserMinivothMoney.h"
+#include "data/work/MiniVothDataWork.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/base/CCString.h"
@@ -32,6 +38,7 @@ using namespace Zorvik::CCB::Parts;
 namespace {
 
 const char* const kSource = "CCBPartsVothShopItemList";
+constexpr float kCharactersLabelScale = 0.85f;
 
 void removeTagged(CCNode* row, int tag) {
   if (CCNode* child = row->getChildByTag(tag)) child->removeFromParent();
@@ -112,6 +119,14 @@ void CCBPartsVothShopItemList::playOutAnime() {
 
 void CCBPartsVothShopItemList::completedAnimationSequenceNamed(const char* name) {
   if (name && std::string(name) == "out") removeFromParent();
+}
+
+SEL_CCControlHandler CCBPartsVothShopItemList::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+  if (target != this) return nullptr;
+  if (isMemberName(name, "pressedSort:")) return cccontrol_selector(&CCBPartsVothShopItemList::pressedSort);
+  if (isMemberName(name, "shopHelpClicked:")) return cccontrol_selector(&CCBPartsVothShopItemList::shopHelpClicked);
+  if (isMemberName(name, "inviteHelpClicked:")) return cccontrol_selector(&CCBPartsVothShopItemList::inviteHelpClicked);
+  return nullptr;
 }
 
 bool CCBPartsVothShopItemList::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -324,12 +339,76 @@ void CCBPartsVothShopItemList::pickerClose(CCString* value, int index) {
   reloadTable();
 }
 
+void CCBPartsVothShopItemList::pressedSort(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  CCNode* holder = VothRoomHooks::pickerNode();
+  if (!holder) return;
+  const bool items = m_listType == kListItem;
+  CCArray* titles = CCArray::create();
+  const int count = items ? kItemSortCount : kCharacterSortCount;
+  for (int type = 1; type <= count; ++type) {
+    titles->addObject(CCString::create(
+        items ? ScopedVothSort::getTileTextShopItemSort(static_cast<ScopedVothSort::eVothShopItemSortType>(type))
+              : ScopedVothSort::getTileTextShopCharacterSort(static_cast<ScopedVothSort::eVothShopCharaSortType>(type))));
+  }
+  Scroll::CCBPartsScrollPicker* picker = Scroll::CCBPartsScrollPicker::createFromCCB();
+  if (!picker) return engine::errorLine("CCBPartsVothShopItemList: the scroll picker cannot be read");
+  picker->createList(titles, kPickerRowHeight, kPickerFontSize);
+  picker->setContentIndexOffset(m_sortIndex);
+  picker->delegate = this;
+  holder->addChild(picker);
+}
+
+void CCBPartsVothShopItemList::shopHelpClicked(CCObject* /*sender*/, CCControlEvent /*event*/) { openHelp(kShopHelpKind); }
+
+void CCBPartsVothShopItemList::inviteHelpClicked(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  openHelp(kInviteHelpKind);
+}
+
+void CCBPartsVothShopItemList::openHelp(int kind) {
+  const char* url = Network::ApiInformation::sharedApiInformation()->getWebViewApiUrl(kind, 0);
+  addToScene(PopupUtil::webviewPopup(kHelpTitle, url ? url : "", nullptr, nullptr), kHelpPopupTag);
+}
+
 void CCBPartsVothShopItemList::pressedBuyButton(int shopArticleId, int minivothItemId) {
   if (m_requestRunning) return;
   m_shopArticleId = shopArticleId;
   m_itemId = minivothItemId;
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup(kBuyButton, kCancelButton, "", PopupUtil::kSmallPopup, this);
+  openCheck();
+}
+
+// "購入する", "キャンセル" and the item's characters, the last blue when it has any, else off.
+void CCBPartsVothShopItemList::openCheck() {
+  using Type = PopupMasterTypes::PopupButtonType;
+  CCBPartsPopupMaster* popup =
+      PopupUtil::tripleButtonPopup(kBuyButton, kCancelButton, kCharactersButton, "", PopupUtil::kSmallPopup, this);
+  if (popup) {
+    if (Data::MiniVothDataWork().getCharacterIdListByItemId(m_itemId).empty()) {
+      popup->setButtonEnable(Type::kNeutral, false);
+      popup->setButtonColorDisable(Type::kNeutral);
+    } else {
+      popup->setButtonColorBlue(Type::kNeutral);
+    }
+    popup->setButtonLabelScale(Type::kNeutral, kCharactersLabelScale);
+  }
   addToScene(popup, kCheckPopupTag);
+}
+
+void CCBPartsVothShopItemList::openCharacters() {
+  CCBPartsPopupMaster* popup =
+      PopupUtil::singleButtonTitlePopup(kCloseButton, kCharactersTitle, "", PopupUtil::kMediumHeaderPopup, this);
+  if (popup) {
+    if (auto* characters = CCBPartsVothItemGimmickCharacterContainer::create()) {
+      characters->createCharacterList(m_itemId);
+      popup->setContainer(characters);
+    }
+  }
+  addToScene(popup, kCharactersPopupTag);
+}
+
+void CCBPartsVothShopItemList::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {
+  if (!popup) return;
+  if (popup->getTag() == kCheckPopupTag) return openCharacters();
+  if (popup->getTag() == kCharactersPopupTag) openCheck();
 }
 
 void CCBPartsVothShopItemList::openBuyQuestion() {
