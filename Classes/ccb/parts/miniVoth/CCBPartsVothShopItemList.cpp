@@ -10,10 +10,10 @@
 #include "Classes/ccb/parts/common/CCBPartsPager.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/VothShopListRules.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothPopup.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/common/ScopedVothSort.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
-#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "Classes/core/ZelvothTime.h"
@@ -22,7 +22,6 @@
 #include "Classes/popup/PopupUtil.h"
 #include "Classes/network/ApiInformation.h"
 #include "data/user/IUserMinivothMoney.h"
-#include "data/work/MiniVothDataWork.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/layout/CCBReader.h"
@@ -38,7 +37,6 @@ using namespace Zorvik::CCB::Parts;
 namespace {
 
 const char* const kSource = "CCBPartsVothShopItemList";
-constexpr float kCharactersLabelScale = 0.85f;
 
 void removeTagged(CCNode* row, int tag) {
   if (CCNode* child = row->getChildByTag(tag)) child->removeFromParent();
@@ -339,9 +337,8 @@ void CCBPartsVothShopItemList::pickerClose(CCString* value, int index) {
   reloadTable();
 }
 
+// Only in the room scene; elsewhere the button does nothing.
 void CCBPartsVothShopItemList::pressedSort(CCObject* /*sender*/, CCControlEvent /*event*/) {
-  CCNode* holder = VothRoomHooks::pickerNode();
-  if (!holder) return;
   const bool items = m_listType == kListItem;
   CCArray* titles = CCArray::create();
   const int count = items ? kItemSortCount : kCharacterSortCount;
@@ -350,12 +347,7 @@ void CCBPartsVothShopItemList::pressedSort(CCObject* /*sender*/, CCControlEvent 
         items ? ScopedVothSort::getTileTextShopItemSort(static_cast<ScopedVothSort::eVothShopItemSortType>(type))
               : ScopedVothSort::getTileTextShopCharacterSort(static_cast<ScopedVothSort::eVothShopCharaSortType>(type))));
   }
-  Scroll::CCBPartsScrollPicker* picker = Scroll::CCBPartsScrollPicker::createFromCCB();
-  if (!picker) return engine::errorLine("CCBPartsVothShopItemList: the scroll picker cannot be read");
-  picker->createList(titles, kPickerRowHeight, kPickerFontSize);
-  picker->setContentIndexOffset(m_sortIndex);
-  picker->delegate = this;
-  holder->addChild(picker);
+  VothRoomHooks::openPicker(titles, m_sortIndex, this);
 }
 
 void CCBPartsVothShopItemList::shopHelpClicked(CCObject* /*sender*/, CCControlEvent /*event*/) { openHelp(kShopHelpKind); }
@@ -381,15 +373,7 @@ void CCBPartsVothShopItemList::openCheck() {
   using Type = PopupMasterTypes::PopupButtonType;
   CCBPartsPopupMaster* popup =
       PopupUtil::tripleButtonPopup(kBuyButton, kCancelButton, kCharactersButton, "", PopupUtil::kSmallPopup, this);
-  if (popup) {
-    if (Data::MiniVothDataWork().getCharacterIdListByItemId(m_itemId).empty()) {
-      popup->setButtonEnable(Type::kNeutral, false);
-      popup->setButtonColorDisable(Type::kNeutral);
-    } else {
-      popup->setButtonColorBlue(Type::kNeutral);
-    }
-    popup->setButtonLabelScale(Type::kNeutral, kCharactersLabelScale);
-  }
+  MiniVothPopup::setCharactersButton(popup, Type::kNeutral, m_itemId, true);
   addToScene(popup, kCheckPopupTag);
 }
 

@@ -57,8 +57,6 @@ class CCBPartsVothShopItemList : public CCNode,
   static constexpr int kInviteHelpKind = 394;
   static constexpr int kItemSortCount = 12;
   static constexpr int kCharacterSortCount = 11;
-  static constexpr float kPickerRowHeight = 48.0f;
-  static constexpr float kPickerFontSize = 20.0f;
   static constexpr int kCellTag = 10;
   static constexpr int kPagerTag = 20;
   static constexpr float kTableWidth = 320.0f;
