@@ -444,5 +444,21 @@ TEST_F(VothShopItemListTest, TheSortButtonOpensOnlyInTheRoomAndTheHelpShowsItsPa
   EXPECT_NE(nullptr, popupTagged(List::kHelpPopupTag));
 }
 
+// Goods sent to the present box: "受け取る" answers to the list, which opens the box.
+TEST_F(VothShopItemListTest, GoodsSentToThePresentBoxOfferTheBox) {
+  itemArticle(1);
+  money(1000, 0);
+  m_server.setReply(pathOf(kPurchaseApi),
+                    LoopbackReply::json(okReply("\"userGiftList\":[{\"userGiftId\":\"g1\"}]")));
+  List* list = openList(List::kListItem);
+  ASSERT_NE(nullptr, list);
+  buy(list, 1);
+  CCBPartsPopupMaster* present = popupTagged(List::kPresentPopupTag);
+  ASSERT_NE(nullptr, present);
+  EXPECT_EQ("購入完了しました！\nプレゼントへ送られました。", textOf(present));
+  EXPECT_EQ(static_cast<CCBPartsPopupMasterDelegate*>(list), present->getDelegate());
+  EXPECT_EQ(1u, m_bought.size());
+}
+
 }  // namespace
 }  // namespace minivothtest

@@ -30,6 +30,7 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
+#include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCTableViewCell.h"
 
 using namespace Zorvik::CCB::Parts;
@@ -138,6 +139,9 @@ bool CCBPartsVothShopItemList::onAssignCCBMemberVariable(CCObject* target, const
   if (isMemberName(name, "ccbLabelTitle_")) return bindMember(m_labelTitle, node, kSource);
   if (isMemberName(name, "ccbLabelMedal_")) return bindMember(m_labelMedal, node, kSource);
   if (isMemberName(name, "ccbLabelNoChara_")) return bindMember(m_labelNoChara, node, kSource);
+  if (isMemberName(name, "ccbCtlBtnShopHelp_")) return bindMember(m_btnShopHelp, node, kSource);
+  if (isMemberName(name, "ccbCtlBtnTapGuard_")) return bindMember(m_btnTapGuard, node, kSource);
+  if (isMemberName(name, "ccbCtlBtnsort_")) return bindMember(m_btnSort, node, kSource);
   return false;
 }
 
@@ -152,6 +156,10 @@ void CCBPartsVothShopItemList::onEnter() {
       if (node) node->setPositionY(node->getPositionY() + kTallScreenExtra);
     }
     if (m_labelNoChara) m_labelNoChara->setPositionY(m_labelNoChara->getPositionY() - kTallScreenExtra / 2);
+  }
+  // The header's buttons and the tap guard answer just after the popups.
+  for (CCControlButton* button : { m_btnShopHelp.get(), m_btnTapGuard.get(), m_btnSort.get() }) {
+    if (button) button->setTouchPriority(Util::getPopupToucnPriority() + 1);
   }
   m_table.reset(CCTableView::create(this, m_nodeTable->getContentSize()));
   if (!m_table) return;
@@ -173,6 +181,7 @@ void CCBPartsVothShopItemList::updateList(int type) {
   const bool items = type == kListItem;
   show(m_nodeNavi.get(), !items);
   show(m_nodeMedal.get(), !items);
+  show(m_btnShopHelp.get(), items);
   if (m_labelTitle) m_labelTitle->setString(items ? kItemTitle : kCharacterTitle);
   if (m_labelSort) m_labelSort->setString(sortTitle().c_str());
   layoutTable();
@@ -437,6 +446,7 @@ void CCBPartsVothShopItemList::pressedPopupPositiveButton(CCBPartsPopupMaster* p
     case kCheckPopupTag: m_buyCount = 1; return openBuyQuestion();
     case kBuyPopupTag: return sendPurchase(VothShopListRules::kMiniShopType, m_buyCount);
     case kInvitePopupTag: return sendPurchase(VothShopListRules::kInvitationShopType, 1);
+    case kPresentPopupTag: return addToScene(PopupUtil::giftPopup(), 0);
     default: return;
   }
 }
@@ -451,9 +461,8 @@ void CCBPartsVothShopItemList::ApiConnectResponse() {
   m_requestRunning = false;
   if (m_listType == kListItem) {
     if (m_shopWork->isPresentBox()) {
-      addToScene(PopupUtil::doubleButtonPopup(kReceiveButton, kCloseButton, kBoughtToBoxText, PopupUtil::kSmallPopup,
-                                              static_cast<CCBPartsPopupMasterDelegate*>(nullptr)),
-                 0);
+      addToScene(PopupUtil::doubleButtonPopup(kReceiveButton, kCloseButton, kBoughtToBoxText, PopupUtil::kSmallPopup, this),
+                 kPresentPopupTag);
     } else {
       showMessage(kCloseButton, kBoughtText);
     }

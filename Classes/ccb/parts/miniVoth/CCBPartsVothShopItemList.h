@@ -23,6 +23,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCTableView.h"
 
+class CCControlButton;
 class CCLabelTTF;
 
 namespace Work {
@@ -53,6 +54,8 @@ class CCBPartsVothShopItemList : public CCNode,
   static constexpr int kInvitePopupTag = 12;
   static constexpr int kCharactersPopupTag = 13;
   static constexpr int kHelpPopupTag = 9988;
+  // The purchase answer whose goods went to the present box: "受け取る" opens the box.
+  static constexpr int kPresentPopupTag = 14;
   static constexpr int kShopHelpKind = 393;
   static constexpr int kInviteHelpKind = 394;
   static constexpr int kItemSortCount = 12;
@@ -146,6 +149,7 @@ class CCBPartsVothShopItemList : public CCNode,
   CCLabelTTF* getSortLabel() const { return m_labelSort.get(); }
   CCLabelTTF* getMedalLabel() const { return m_labelMedal.get(); }
   CCNode* getNoCharaLabel() const { return m_labelNoChara.get(); }
+  CCControlButton* getHelpButton() const { return m_btnShopHelp.get(); }
   CCTableView* getTable() const { return m_table.get(); }
 
  private:
@@ -190,6 +194,9 @@ class CCBPartsVothShopItemList : public CCNode,
   engine::RetainPtr<CCLabelTTF> m_labelMedal;
   engine::RetainPtr<CCLabelTTF> m_labelSort;
   engine::RetainPtr<CCLabelTTF> m_labelNoChara;
+  engine::RetainPtr<CCControlButton> m_btnShopHelp;
+  engine::RetainPtr<CCControlButton> m_btnTapGuard;
+  engine::RetainPtr<CCControlButton> m_btnSort;
 };
 
 class CCBPartsVothShopItemListBuilderLoader
