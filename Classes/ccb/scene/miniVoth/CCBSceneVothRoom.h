@@ -16,6 +16,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenuDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButtonDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooterDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemListDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooterDelegate.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothRoomMoji.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothCommunicationDelegate.h"
@@ -68,6 +69,7 @@ class CCBSceneVothRoom : public CCLayer,
                          public CCBPartsVothCharaListDelegate,
                          public CCBPartsVothInteriorMenuDelegate,
                          public CCBPartsVothItemMenuDelegate,
+                         public CCBPartsVothShopItemListDelegate,
                          public CCBPartsVothInteriorControlDelegate,
                          public CCBPartsVothGreetingDelegate,
                          public CCBPartsSimpleTutorialDelegate,
@@ -173,6 +175,8 @@ class CCBSceneVothRoom : public CCLayer,
   void interiorEditEndCallback(eInteriorControlRequestType type, bool cancelled) override;
   bool checkInteriorCommit() override;
   void updateMiniCoin() override;
+  // A purchase of the shop list: the header's coins and medals.
+  void buyShopItem() override;
 
   // ---- communication, deck and character list ----
   void pressedCommunicationButton(int type) override;
