@@ -391,6 +391,16 @@ TEST_F(VothRoomSceneTest, BackFromAnItemMenuScreenReturnsToItsChoiceThenToTheTop
   EXPECT_EQ(Views::kViewTop, scene->getViewType());
 }
 
+TEST_F(VothRoomSceneTest, TheShopViewShowsTheInvitations) {
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  scene->setViewType(Views::kViewShop);
+  auto* shop = dynamic_cast<CCBPartsVothShopItemList*>(scene->getRoomEtc()->getVothShopItemListNode());
+  ASSERT_NE(nullptr, shop);
+  EXPECT_EQ(CCBPartsVothShopItemList::kListCharacter, shop->getListType());
+}
+
 TEST_F(VothRoomSceneTest, ThePanelsReportToTheScene) {
   Scene* scene = open();
   ASSERT_NE(nullptr, scene);

@@ -13,7 +13,9 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopCharaContainer.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopMiniCharaCell.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopMiniItemCell.h"
+#include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/VothShopListRules.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
@@ -21,7 +23,9 @@
 #include "data/local/OtherDataManager.h"
 #include "data/master/character/MCharacter.h"
 #include "data/master/minivoth/MMinivothCharacter.h"
+#include "data/master/minivoth/MMinivothCharacterItemGimmick.h"
 #include "data/master/minivoth/MMinivothItem.h"
+#include "data/master/minivoth/MMinivothItemGimmick.h"
 #include "data/master/shop/MShop.h"
 #include "data/master/shop/MShopArticle.h"
 #include "data/master/shop/MShopDisplay.h"
@@ -36,8 +40,11 @@
 #include "engine/base/CCArray.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/scene/CCMenuItemSprite.h"
 #include "engine/scene/CCScene.h"
+#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "tests/api/ApiTestSupport.h"
+#include "tests/minivoth/VothCharaListTestKit.h"
 #include "tests/popups/PopupMasterTestKit.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
@@ -77,6 +84,8 @@ class VothShopItemListTest : public apitest::ApiTest, public CCBPartsVothShopIte
     testsupport::createMasterTable<IUserMinivothItem>();
     testsupport::createMasterTable<IUserMinivothCharacter>();
     testsupport::createMasterTable<IUserMinivothDeck>();
+    testsupport::createMasterTable<MMinivothCharacterItemGimmick>();
+    testsupport::createMasterTable<MMinivothItemGimmick>();
     popupstest::writePopupFrames(m_sandbox.bundle());
     writeLayouts();
   }
@@ -385,6 +394,70 @@ TEST_F(VothShopItemListTest, AnInvitationSendsShopTypeEightAndOwnsTheCharacter) 
   EXPECT_EQ(11, apitest::numberOf(body, "shopArticleId"));
   EXPECT_EQ(1u, m_bought.size());
   EXPECT_FALSE(Data::MiniVothDataWork().getIUserMinivothCharacterListAll().empty());
+}
+
+// The check's third button lists the item's characters; closing that list reopens the check.
+TEST_F(VothShopItemListTest, TheChecksCharacterButtonOpensTheTargetListAndBackOnlyForAnItemWithCharacters) {
+  itemArticle(1);
+  itemArticle(2);
+  MMinivothCharacterItemGimmick target {};
+  target.minivothCharacterId = 61;
+  target.minivothItemId = 501;
+  target.minivothGimmickId = 7;  // 1 would exclude the character
+  testsupport::insertRow(target);
+  money(1000, 0);
+  List* list = openList(List::kListItem);
+  ASSERT_NE(nullptr, list);
+  auto enabled = [](CCBPartsPopupMaster* popup) {
+    CCBPartsPopupButton* button = popup ? popup->getButton(PopupMasterTypes::kNeutral) : nullptr;
+    return button && button->getButtonImage() && button->getButtonImage()->isEnabled();
+  };
+  list->pressedBuyButton(2, 502);
+  EXPECT_FALSE(enabled(popupTagged(List::kCheckPopupTag))) << "item 502 has no characters";
+  clearPopups();
+  list->pressedBuyButton(1, 501);
+  ASSERT_NE(nullptr, popupTagged(List::kCheckPopupTag));
+  EXPECT_TRUE(enabled(popupTagged(List::kCheckPopupTag)));
+  list->pressedPopupNeutralButton(popupTagged(List::kCheckPopupTag));
+  ASSERT_NE(nullptr, popupTagged(List::kCharactersPopupTag));
+  popupTagged(List::kCheckPopupTag)->removeFromParent();
+  list->pressedPopupNeutralButton(popupTagged(List::kCharactersPopupTag));
+  EXPECT_NE(nullptr, popupTagged(List::kCheckPopupTag)) << "back to the check";
+}
+
+TEST_F(VothShopItemListTest, TheSortButtonOpensOnlyInTheRoomAndTheHelpShowsItsPage) {
+  itemArticle(1);
+  List* list = openList(List::kListItem);
+  ASSERT_NE(nullptr, list);
+  list->pressedSort(nullptr, CCControlEventTouchUpInside);  // no room scene: nothing happens
+  CCNode* holder = CCNode::create();
+  CCDirector::sharedDirector()->getRunningScene()->addChild(holder);
+  VothRoomHooks::set({ [holder]() { return holder; }, nullptr });
+  minivothtest::writeCharaListLayouts(m_sandbox.bundle());
+  list->pressedSort(nullptr, CCControlEventTouchUpInside);
+  VothRoomHooks::clear();
+  ASSERT_EQ(1u, holder->getChildrenCount());
+  auto* picker = dynamic_cast<Zorvik::CCB::Parts::Scroll::CCBPartsScrollPicker*>(holder->getChildren()->objectAtIndex(0));
+  ASSERT_NE(nullptr, picker);
+  EXPECT_EQ(list, picker->delegate);
+  list->shopHelpClicked(nullptr, CCControlEventTouchUpInside);
+  EXPECT_NE(nullptr, popupTagged(List::kHelpPopupTag));
+}
+
+// Goods sent to the present box: "受け取る" answers to the list, which opens the box.
+TEST_F(VothShopItemListTest, GoodsSentToThePresentBoxOfferTheBox) {
+  itemArticle(1);
+  money(1000, 0);
+  m_server.setReply(pathOf(kPurchaseApi),
+                    LoopbackReply::json(okReply("\"userGiftList\":[{\"userGiftId\":\"g1\"}]")));
+  List* list = openList(List::kListItem);
+  ASSERT_NE(nullptr, list);
+  buy(list, 1);
+  CCBPartsPopupMaster* present = popupTagged(List::kPresentPopupTag);
+  ASSERT_NE(nullptr, present);
+  EXPECT_EQ("購入完了しました！\nプレゼントへ送られました。", textOf(present));
+  EXPECT_EQ(static_cast<CCBPartsPopupMasterDelegate*>(list), present->getDelegate());
+  EXPECT_EQ(1u, m_bought.size());
 }
 
 }  // namespace

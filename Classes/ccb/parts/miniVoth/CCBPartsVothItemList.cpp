@@ -15,7 +15,6 @@
 #include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothPopup.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
-#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupUtil.h"
@@ -40,7 +39,6 @@ const char* const kSource = "CCBPartsVothItemList";
 constexpr int kThumbTagBase = 1;  // the five thumbnails of a row are tagged 1 to 5
 const char* const kCharactersButton = "ミニアクション\n対象生徒";
 const char* const kCharactersTitle = "ミニアクション対象生徒";
-constexpr float kCharactersLabelScale = 0.85f;
 
 void show(CCNode* node, bool visible) {
   if (node) node->setVisible(visible);
@@ -53,16 +51,6 @@ ScopedVothSort::eVothItemSortType storedSortType() {
 
 std::string filterTitle(MiniVothUtil::eVothItemFilter filter) { return MiniVothUtil::getFilterTypeStr(filter).first; }
 
-bool hasCharacters(int minivothItemId) {
-  return !Data::MiniVothDataWork().getCharacterIdListByItemId(minivothItemId).empty();
-}
-
-// The mini-action button: blue when the item has characters, else disabled and grey.
-void colourCharactersButton(CCBPartsPopupMaster* popup, int type, int minivothItemId) {
-  if (hasCharacters(minivothItemId)) return popup->setButtonColorBlue(type);
-  popup->setButtonEnable(type, false);
-  popup->setButtonColorDisable(type);
-}
 
 }  // namespace
 
@@ -354,15 +342,7 @@ void CCBPartsVothItemList::pressedFilter(CCObject* /*sender*/, CCControlEvent /*
 
 // Only the room scene has a picker node; elsewhere the buttons do nothing.
 void CCBPartsVothItemList::openPicker(int mode, CCArray* titles, int index) {
-  CCNode* holder = VothRoomHooks::pickerNode();
-  if (!holder) return;
-  Scroll::CCBPartsScrollPicker* picker = Scroll::CCBPartsScrollPicker::createFromCCB();
-  if (!picker) return engine::errorLine("CCBPartsVothItemList: the scroll picker cannot be read");
-  picker->createList(titles, kPickerRowHeight, kPickerFontSize);
-  picker->setContentIndexOffset(std::max(0, index));
-  picker->delegate = this;
-  holder->addChild(picker);
-  m_pickerMode = mode;
+  if (VothRoomHooks::openPicker(titles, index, this)) m_pickerMode = mode;
 }
 
 void CCBPartsVothItemList::pickerClose(CCString* /*value*/, int index) {
@@ -438,19 +418,17 @@ CCBPartsPopupMaster* CCBPartsVothItemList::createMinivothItemPopup(int tag, cons
     case kPopupChoose:
       popup = PopupUtil::tripleButtonPopup("選択する", "閉じる", kCharactersButton, "", size, this);
       if (!popup) return nullptr;
-      colourCharactersButton(popup, Type::kNeutral, owned.minivothItemId);
-      popup->setButtonLabelScale(Type::kNeutral, kCharactersLabelScale);
+      MiniVothPopup::setCharactersButton(popup, Type::kNeutral, owned.minivothItemId, true);
       break;
     case kPopupDetail:
       popup = PopupUtil::doubleButtonPopup(kCharactersButton, "閉じる", "", size, this);
       if (!popup) return nullptr;
-      colourCharactersButton(popup, Type::kPositive, owned.minivothItemId);
+      MiniVothPopup::setCharactersButton(popup, Type::kPositive, owned.minivothItemId, false);
       break;
     case kPopupInDeck:
       popup = PopupUtil::tripleButtonPopup("外す", "閉じる", kCharactersButton, "", size, this);
       if (!popup) return nullptr;
-      colourCharactersButton(popup, Type::kNeutral, owned.minivothItemId);
-      popup->setButtonLabelScale(Type::kNeutral, kCharactersLabelScale);
+      MiniVothPopup::setCharactersButton(popup, Type::kNeutral, owned.minivothItemId, true);
       break;
     case kPopupRemove: {
       popup = PopupUtil::doubleButtonPopup("はい", "いいえ", "", size, this);

@@ -68,8 +68,6 @@ class CCBPartsVothItemList : public CCNode,
   static constexpr float kRowHeight = 64.0f;
   static constexpr float kSlotWidth = 60.0f;
   static constexpr float kPagerLift = 30.0f;
-  static constexpr float kPickerRowHeight = 48.0f;
-  static constexpr float kPickerFontSize = 20.0f;
   static constexpr float kTallScreenShift = 32.0f;
   static constexpr int kPagerTag = 20;
   static constexpr const char* kRemovedText = "外しました。";

@@ -2,12 +2,15 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
 
 #include "Classes/Work/ShopWork.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemGimmickCharacterContainer.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopBuyContainer.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopCharaContainer.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopMiniCharaCell.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopMiniItemCell.h"
 #include "Classes/ccb/parts/common/CCBPartsPager.h"
+#include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/VothShopListRules.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothPopup.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/common/ScopedVothSort.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -17,7 +20,9 @@
 #include "data/local/OMyPageLogData.h"
 #include "data/local/OtherDataManager.h"
 #include "Classes/popup/PopupUtil.h"
+#include "Classes/network/ApiInformation.h"
 #include "data/user/IUserMinivothMoney.h"
+#include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
 #include "engine/layout/CCBReader.h"
 #include "engine/base/CCString.h"
@@ -25,6 +30,7 @@
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
+#include "engine/ui/CCControlButton.h"
 #include "engine/ui/CCTableViewCell.h"
 
 using namespace Zorvik::CCB::Parts;
@@ -114,6 +120,14 @@ void CCBPartsVothShopItemList::completedAnimationSequenceNamed(const char* name)
   if (name && std::string(name) == "out") removeFromParent();
 }
 
+SEL_CCControlHandler CCBPartsVothShopItemList::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+  if (target != this) return nullptr;
+  if (isMemberName(name, "pressedSort:")) return cccontrol_selector(&CCBPartsVothShopItemList::pressedSort);
+  if (isMemberName(name, "shopHelpClicked:")) return cccontrol_selector(&CCBPartsVothShopItemList::shopHelpClicked);
+  if (isMemberName(name, "inviteHelpClicked:")) return cccontrol_selector(&CCBPartsVothShopItemList::inviteHelpClicked);
+  return nullptr;
+}
+
 bool CCBPartsVothShopItemList::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
   if (target != this) return false;
   if (isMemberName(name, "ccbNodeTableView_")) return bindMember(m_nodeTable, node, kSource);
@@ -125,6 +139,9 @@ bool CCBPartsVothShopItemList::onAssignCCBMemberVariable(CCObject* target, const
   if (isMemberName(name, "ccbLabelTitle_")) return bindMember(m_labelTitle, node, kSource);
   if (isMemberName(name, "ccbLabelMedal_")) return bindMember(m_labelMedal, node, kSource);
   if (isMemberName(name, "ccbLabelNoChara_")) return bindMember(m_labelNoChara, node, kSource);
+  if (isMemberName(name, "ccbCtlBtnShopHelp_")) return bindMember(m_btnShopHelp, node, kSource);
+  if (isMemberName(name, "ccbCtlBtnTapGuard_")) return bindMember(m_btnTapGuard, node, kSource);
+  if (isMemberName(name, "ccbCtlBtnsort_")) return bindMember(m_btnSort, node, kSource);
   return false;
 }
 
@@ -139,6 +156,10 @@ void CCBPartsVothShopItemList::onEnter() {
       if (node) node->setPositionY(node->getPositionY() + kTallScreenExtra);
     }
     if (m_labelNoChara) m_labelNoChara->setPositionY(m_labelNoChara->getPositionY() - kTallScreenExtra / 2);
+  }
+  // The header's buttons and the tap guard answer just after the popups.
+  for (CCControlButton* button : { m_btnShopHelp.get(), m_btnTapGuard.get(), m_btnSort.get() }) {
+    if (button) button->setTouchPriority(Util::getPopupToucnPriority() + 1);
   }
   m_table.reset(CCTableView::create(this, m_nodeTable->getContentSize()));
   if (!m_table) return;
@@ -160,6 +181,7 @@ void CCBPartsVothShopItemList::updateList(int type) {
   const bool items = type == kListItem;
   show(m_nodeNavi.get(), !items);
   show(m_nodeMedal.get(), !items);
+  show(m_btnShopHelp.get(), items);
   if (m_labelTitle) m_labelTitle->setString(items ? kItemTitle : kCharacterTitle);
   if (m_labelSort) m_labelSort->setString(sortTitle().c_str());
   layoutTable();
@@ -324,12 +346,62 @@ void CCBPartsVothShopItemList::pickerClose(CCString* value, int index) {
   reloadTable();
 }
 
+// Only in the room scene; elsewhere the button does nothing.
+void CCBPartsVothShopItemList::pressedSort(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  const bool items = m_listType == kListItem;
+  CCArray* titles = CCArray::create();
+  const int count = items ? kItemSortCount : kCharacterSortCount;
+  for (int type = 1; type <= count; ++type) {
+    titles->addObject(CCString::create(
+        items ? ScopedVothSort::getTileTextShopItemSort(static_cast<ScopedVothSort::eVothShopItemSortType>(type))
+              : ScopedVothSort::getTileTextShopCharacterSort(static_cast<ScopedVothSort::eVothShopCharaSortType>(type))));
+  }
+  VothRoomHooks::openPicker(titles, m_sortIndex, this);
+}
+
+void CCBPartsVothShopItemList::shopHelpClicked(CCObject* /*sender*/, CCControlEvent /*event*/) { openHelp(kShopHelpKind); }
+
+void CCBPartsVothShopItemList::inviteHelpClicked(CCObject* /*sender*/, CCControlEvent /*event*/) {
+  openHelp(kInviteHelpKind);
+}
+
+void CCBPartsVothShopItemList::openHelp(int kind) {
+  const char* url = Network::ApiInformation::sharedApiInformation()->getWebViewApiUrl(kind, 0);
+  addToScene(PopupUtil::webviewPopup(kHelpTitle, url ? url : "", nullptr, nullptr), kHelpPopupTag);
+}
+
 void CCBPartsVothShopItemList::pressedBuyButton(int shopArticleId, int minivothItemId) {
   if (m_requestRunning) return;
   m_shopArticleId = shopArticleId;
   m_itemId = minivothItemId;
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup(kBuyButton, kCancelButton, "", PopupUtil::kSmallPopup, this);
+  openCheck();
+}
+
+// "購入する", "キャンセル" and the item's characters, the last blue when it has any, else off.
+void CCBPartsVothShopItemList::openCheck() {
+  using Type = PopupMasterTypes::PopupButtonType;
+  CCBPartsPopupMaster* popup =
+      PopupUtil::tripleButtonPopup(kBuyButton, kCancelButton, kCharactersButton, "", PopupUtil::kSmallPopup, this);
+  MiniVothPopup::setCharactersButton(popup, Type::kNeutral, m_itemId, true);
   addToScene(popup, kCheckPopupTag);
+}
+
+void CCBPartsVothShopItemList::openCharacters() {
+  CCBPartsPopupMaster* popup =
+      PopupUtil::singleButtonTitlePopup(kCloseButton, kCharactersTitle, "", PopupUtil::kMediumHeaderPopup, this);
+  if (popup) {
+    if (auto* characters = CCBPartsVothItemGimmickCharacterContainer::create()) {
+      characters->createCharacterList(m_itemId);
+      popup->setContainer(characters);
+    }
+  }
+  addToScene(popup, kCharactersPopupTag);
+}
+
+void CCBPartsVothShopItemList::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {
+  if (!popup) return;
+  if (popup->getTag() == kCheckPopupTag) return openCharacters();
+  if (popup->getTag() == kCharactersPopupTag) openCheck();
 }
 
 void CCBPartsVothShopItemList::openBuyQuestion() {
@@ -374,6 +446,7 @@ void CCBPartsVothShopItemList::pressedPopupPositiveButton(CCBPartsPopupMaster* p
     case kCheckPopupTag: m_buyCount = 1; return openBuyQuestion();
     case kBuyPopupTag: return sendPurchase(VothShopListRules::kMiniShopType, m_buyCount);
     case kInvitePopupTag: return sendPurchase(VothShopListRules::kInvitationShopType, 1);
+    case kPresentPopupTag: return addToScene(PopupUtil::giftPopup(), 0);
     default: return;
   }
 }
@@ -388,9 +461,8 @@ void CCBPartsVothShopItemList::ApiConnectResponse() {
   m_requestRunning = false;
   if (m_listType == kListItem) {
     if (m_shopWork->isPresentBox()) {
-      addToScene(PopupUtil::doubleButtonPopup(kReceiveButton, kCloseButton, kBoughtToBoxText, PopupUtil::kSmallPopup,
-                                              static_cast<CCBPartsPopupMasterDelegate*>(nullptr)),
-                 0);
+      addToScene(PopupUtil::doubleButtonPopup(kReceiveButton, kCloseButton, kBoughtToBoxText, PopupUtil::kSmallPopup, this),
+                 kPresentPopupTag);
     } else {
       showMessage(kCloseButton, kBoughtText);
     }

@@ -23,6 +23,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCTableView.h"
 
+class CCControlButton;
 class CCLabelTTF;
 
 namespace Work {
@@ -51,6 +52,14 @@ class CCBPartsVothShopItemList : public CCNode,
   static constexpr int kCheckPopupTag = 10;
   static constexpr int kBuyPopupTag = 11;
   static constexpr int kInvitePopupTag = 12;
+  static constexpr int kCharactersPopupTag = 13;
+  static constexpr int kHelpPopupTag = 9988;
+  // The purchase answer whose goods went to the present box: "受け取る" opens the box.
+  static constexpr int kPresentPopupTag = 14;
+  static constexpr int kShopHelpKind = 393;
+  static constexpr int kInviteHelpKind = 394;
+  static constexpr int kItemSortCount = 12;
+  static constexpr int kCharacterSortCount = 11;
   static constexpr int kCellTag = 10;
   static constexpr int kPagerTag = 20;
   static constexpr float kTableWidth = 320.0f;
@@ -68,6 +77,9 @@ class CCBPartsVothShopItemList : public CCNode,
   static constexpr const char* kBoughtText = "購入完了しました！";
   static constexpr const char* kBoughtToBoxText = "購入完了しました！\nプレゼントへ送られました。";
   static constexpr const char* kConnectionErrorText = "通信エラーです。";
+  static constexpr const char* kCharactersButton = "ミニアクション\n対象生徒";
+  static constexpr const char* kCharactersTitle = "ミニアクション対象生徒";
+  static constexpr const char* kHelpTitle = "ヘルプ";
 
   static CCBPartsVothShopItemList* create(CCNode* parent, CCBReader* reader);
   // Null when the layout cannot be read.
@@ -82,9 +94,7 @@ class CCBPartsVothShopItemList : public CCNode,
   SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* /*target*/, const char* /*name*/) override {
     return nullptr;
   }
-  SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* /*target*/, const char* /*name*/) override {
-    return nullptr;
-  }
+  SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* selectorName) override;
   bool onAssignCCBMemberVariable(CCObject* target, const char* memberVariableName, CCNode* node) override;
 
   // Not owned.
@@ -107,12 +117,19 @@ class CCBPartsVothShopItemList : public CCNode,
   void scrollViewDidScroll(CCScrollView* /*view*/) override {}
   void scrollViewDidZoom(CCScrollView* /*view*/) override {}
 
+  // Layout controls: "pressedSort:" opens the sort picker in the room scene (nothing elsewhere),
+  // "shopHelpClicked:" and "inviteHelpClicked:" the help pages.
+  void pressedSort(CCObject* sender, CCControlEvent event);
+  void shopHelpClicked(CCObject* sender, CCControlEvent event);
+  void inviteHelpClicked(CCObject* sender, CCControlEvent event);
   // CCBPartsVothShopMiniItemCellDelegate
   void pressedBuyButton(int shopArticleId, int minivothItemId) override;
   // CCBPartsVothShopMiniCharaCellDelegate
   void pressedInviteButton(int shopArticleId, int minivothCharacterId) override;
   // CCBPartsPopupMasterDelegate
   void pressedPopupPositiveButton(CCBPartsPopupMaster* popup) override;
+  // The check popup's third button opens the item's characters; closing them reopens the check.
+  void pressedPopupNeutralButton(CCBPartsPopupMaster* popup) override;
   // Work::WorkResponseDelegate
   void ApiConnectResponse() override;
   void ApiConnectResponseWithError(CCDictionary* answer) override;
@@ -132,6 +149,7 @@ class CCBPartsVothShopItemList : public CCNode,
   CCLabelTTF* getSortLabel() const { return m_labelSort.get(); }
   CCLabelTTF* getMedalLabel() const { return m_labelMedal.get(); }
   CCNode* getNoCharaLabel() const { return m_labelNoChara.get(); }
+  CCControlButton* getHelpButton() const { return m_btnShopHelp.get(); }
   CCTableView* getTable() const { return m_table.get(); }
 
  private:
@@ -144,7 +162,10 @@ class CCBPartsVothShopItemList : public CCNode,
   void reloadTable();
   void fillArticleRow(CCTableViewCell* row, int index);
   void fillPagerRow(CCTableViewCell* row);
+  void openCheck();
   void openBuyQuestion();
+  void openCharacters();
+  void openHelp(int kind);
   void sendPurchase(int shopType, int count);
   void endWithError(const char* text);
 
@@ -173,6 +194,9 @@ class CCBPartsVothShopItemList : public CCNode,
   engine::RetainPtr<CCLabelTTF> m_labelMedal;
   engine::RetainPtr<CCLabelTTF> m_labelSort;
   engine::RetainPtr<CCLabelTTF> m_labelNoChara;
+  engine::RetainPtr<CCControlButton> m_btnShopHelp;
+  engine::RetainPtr<CCControlButton> m_btnTapGuard;
+  engine::RetainPtr<CCControlButton> m_btnSort;
 };
 
 class CCBPartsVothShopItemListBuilderLoader

@@ -14,6 +14,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoom.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenu.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButton.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothMove.h"
@@ -305,6 +306,18 @@ void CCBSceneVothRoom::applyView(int viewType) {
         panel->playInAnime();
       }
       break;
+    // The room's shop view is the invitations.
+    case Views::kViewShop:
+      if (CCNode* panel = m_roomEtc ? m_roomEtc->getVothShopItemListNode() : nullptr) {
+        auto* shop = dynamic_cast<CCBPartsVothShopItemList*>(panel);
+        if (shop) shop->updateList(CCBPartsVothShopItemList::kListCharacter);
+      }
+      break;
+    case Views::kViewItemMenu:
+      if (CCBPartsVothItemMenu* menu = m_roomEtc ? m_roomEtc->getVothItemMenuNode() : nullptr) {
+        menu->setMode(CCBPartsVothItemMenu::kModeSelect);
+      }
+      break;
     case Views::kViewInteriorMenu:
       if (CCBPartsVothInteriorMenu* menu = m_roomEtc ? m_roomEtc->getVothInteriorMenuNode() : nullptr) {
         Data::MinivothGameData record;
@@ -526,6 +539,8 @@ void CCBSceneVothRoom::updateMiniCoin() {
 }
 
 void CCBSceneVothRoom::updateMinivothMoneyInfo() { updateMiniCoin(); }
+
+void CCBSceneVothRoom::buyShopItem() { updateMiniCoin(); }
 
 // ---- the room ----
 

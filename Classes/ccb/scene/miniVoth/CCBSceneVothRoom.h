@@ -17,6 +17,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButtonDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoardDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooterDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemListDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooterDelegate.h"
 #include "Classes/ccb/parts/miniVoth/chara/CCBPartsVothRoomMoji.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothCommunicationDelegate.h"
@@ -69,6 +70,7 @@ class CCBSceneVothRoom : public CCLayer,
                          public CCBPartsVothCharaListDelegate,
                          public CCBPartsVothInteriorMenuDelegate,
                          public CCBPartsVothItemMenuDelegate,
+                         public CCBPartsVothShopItemListDelegate,
                          public CCBPartsVothInteriorControlDelegate,
                          public CCBPartsVothGreetingDelegate,
                          public CCBPartsVothSkillBoardDelegate,
@@ -176,6 +178,8 @@ class CCBSceneVothRoom : public CCLayer,
   bool checkInteriorCommit() override;
   void updateMiniCoin() override;
   void updateMinivothMoneyInfo() override;
+  // A purchase of the shop list: the header's coins and medals.
+  void buyShopItem() override;
 
   // ---- communication, deck and character list ----
   void pressedCommunicationButton(int type) override;

@@ -3,10 +3,15 @@
 
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/popup/PopupUtil.h"
+#include "data/work/MiniVothDataWork.h"
 #include "engine/scene/CCScene.h"
 #include "platform/RunningScene.h"
 
 namespace MiniVothPopup {
+
+namespace {
+constexpr float kCharactersLabelScale = 0.85f;
+}  // namespace
 
 void show(CCBPartsPopupMaster* popup, int tag) {
   if (!popup) return;
@@ -16,6 +21,17 @@ void show(CCBPartsPopupMaster* popup, int tag) {
 
 void showClosing(const char* text) {
   show(PopupUtil::singleButtonPopup("閉じる", text, PopupUtil::kSmallPopup, nullptr), 0);
+}
+
+void setCharactersButton(CCBPartsPopupMaster* popup, int type, int minivothItemId, bool scaleLabel) {
+  if (!popup) return;
+  if (Data::MiniVothDataWork().getCharacterIdListByItemId(minivothItemId).empty()) {
+    popup->setButtonEnable(type, false);
+    popup->setButtonColorDisable(type);
+  } else {
+    popup->setButtonColorBlue(type);
+  }
+  if (scaleLabel) popup->setButtonLabelScale(type, kCharactersLabelScale);
 }
 
 }  // namespace MiniVothPopup

@@ -14,7 +14,6 @@
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorSellThumb.h"
 #include "Classes/ccb/parts/miniVoth/interior/TInteriorData.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
-#include "Classes/ccb/parts/scroll/CCBPartsScrollPicker.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupUtil.h"
@@ -294,21 +293,13 @@ void CCBPartsVothInteriorSellList::openSell() {
 }
 
 void CCBPartsVothInteriorSellList::pressedSort(CCObject* /*sender*/, CCControlEvent /*event*/) {
-  CCNode* holder = VothRoomHooks::pickerNode();
-  if (!holder) return;
   CCArray* titles = CCArray::create();
   for (int type = 1; type <= kSortCount; ++type) {
     titles->addObject(CCString::create(ScopedVothSort::getTileTextSellInteriorSort(
         static_cast<ScopedVothSort::eVothSellInteriorSortType>(type))));
   }
   m_sortType = storedSortType();
-  Scroll::CCBPartsScrollPicker* picker = Scroll::CCBPartsScrollPicker::createFromCCB();
-  if (!picker) return engine::errorLine("CCBPartsVothInteriorSellList: the scroll picker cannot be read");
-  picker->createList(titles, kPickerRowHeight, kPickerFontSize);
-  picker->setContentIndexOffset(std::max(0, static_cast<int>(m_sortType) - 1));
-  picker->delegate = this;
-  holder->addChild(picker);
-  m_pickerMode = kPickerSort;
+  if (VothRoomHooks::openPicker(titles, static_cast<int>(m_sortType) - 1, this)) m_pickerMode = kPickerSort;
 }
 
 void CCBPartsVothInteriorSellList::pickerClose(CCString* /*value*/, int index) {

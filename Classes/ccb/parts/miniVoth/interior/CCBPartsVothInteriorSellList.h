@@ -54,8 +54,6 @@ class CCBPartsVothInteriorSellList : public CCNode,
   static constexpr float kFirstThumbX = 43.0f;
   static constexpr float kThumbGap = 8.0f;
   static constexpr float kTallScreenShift = 64.0f;
-  static constexpr float kPickerRowHeight = 48.0f;
-  static constexpr float kPickerFontSize = 20.0f;
   static constexpr const char* kCountFormat = "%d / 1000";
   static constexpr const char* kSoldText = "現在の所持ミニコイン：%d\n売却後の所持ミニコイン：%d";
 
