@@ -6,6 +6,7 @@
 #include "Classes/SceneManager/SceneLoaderRegistry.h"
 #include "Classes/ccb/parts/pvp/CCBPartsSCSkillEffect.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishEventStory.h"
+#include "Classes/ccb/scene/wish/CCBSceneWishQuest.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishRoundHistory.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishTop.h"
 #include "Classes/core/GameDataManager.h"
@@ -30,6 +31,7 @@ void WishFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneWishTopBuilderLoader>("CCBSceneWishTop");
   SceneLoaderRegistry::add<CCBSceneWishEventStoryBuilderLoader>("CCBSceneWishEventStory");
   SceneLoaderRegistry::add<CCBSceneWishRoundHistoryBuilderLoader>("CCBSceneWishRoundHistory");
+  SceneLoaderRegistry::add<CCBSceneWishQuestBuilderLoader>("CCBSceneWishQuest");
   SceneInterceptManager* manager = SceneInterceptManager::sharedManager();
   manager->registerCardCollector(kSceneBattleReplay, &WishFeature::collectCards);
   manager->registerStandImageCollector(kSceneBattleReplay, &WishFeature::collectStandImages);
