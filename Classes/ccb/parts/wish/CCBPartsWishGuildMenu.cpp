@@ -8,6 +8,8 @@
 #include "Classes/ccb/parts/wish/WishPartsSupport.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
+#include "engine/layout/CCBReader.h"
+#include "engine/layout/CCNodeLoaderLibrary.h"
 #include "engine/scene/CCSprite.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -27,7 +29,10 @@ CCBPartsWishGuildMenu* CCBPartsWishGuildMenu::createFromCCB() {
 
 CCBPartsWishGuildMenu::~CCBPartsWishGuildMenu() { m_delegate = nullptr; }
 
-void CCBPartsWishGuildMenu::onLoadCCB(CCNode* /*parent*/, CCBReader* /*reader*/) {}
+void CCBPartsWishGuildMenu::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
+  CCNodeLoaderLibrary* library = reader ? reader->getCCNodeLoaderLibrary() : nullptr;
+  if (library) library->registerCCNodeLoader("CCBPartsButtonSoundTap", CCBPartsButtonSoundTapBuilderLoader::loader());
+}
 
 SEL_CCControlHandler CCBPartsWishGuildMenu::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
   if (target != this) return nullptr;

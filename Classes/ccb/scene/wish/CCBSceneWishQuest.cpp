@@ -337,7 +337,7 @@ CCBPartsBasicAnim* CCBSceneWishQuest::getFeverEffect() const {
 CCBPartsBasicAnim* CCBSceneWishQuest::ensureFeverEffect(int tag) {
   CCBPartsBasicAnim* effect = getFeverEffect();
   if (!effect && m_animNode) {
-    effect = dynamic_cast<CCBPartsBasicAnim*>(Util::loadCustomParts(kFeverLayout, CCBPartsBasicAnimBuilderLoader::loader()));
+    effect = dynamic_cast<CCBPartsBasicAnim*>(Util::loadCustomParts("CCBPartsBasicAnim", kFeverLayout, CCBPartsBasicAnimBuilderLoader::loader()));
     if (effect) m_animNode->addChild(effect);
   }
   if (!effect) return nullptr;
@@ -438,7 +438,7 @@ void CCBSceneWishQuest::walkEnded() {
     case Flow::Next::Ready: setStatus(Flow::kStatusReady); return;
     case Flow::Next::LevelUp: {
       auto* text = dynamic_cast<CCBPartsBasicAnim*>(
-          Util::loadCustomParts(kLevelUpLayout, CCBPartsBasicAnimBuilderLoader::loader()));
+          Util::loadCustomParts("CCBPartsBasicAnim", kLevelUpLayout, CCBPartsBasicAnimBuilderLoader::loader()));
       if (text && m_animNode) {
         text->setTag(kTagLevelUpText);
         text->setPosition(CCPoint(kLevelUpX, kLevelUpY));
