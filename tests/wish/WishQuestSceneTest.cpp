@@ -10,9 +10,11 @@
 #include "Classes/SceneManager/BasicScene.h"
 #include "Classes/SceneManager/SceneConst.h"
 #include "Classes/SceneManager/SceneManager.h"
+#include "Classes/Work/GuildWork.h"
 #include "Classes/Work/WishWork.h"
 #include "Classes/ccb/parts/button/CCBPartsButtonSoundTap.h"
 #include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
+#include "Classes/ccb/parts/community/CCBPartsListCommunityTopicBBS.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishGuildBbs.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishGuildMember.h"
@@ -27,6 +29,11 @@
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/Util.h"
 #include "data/local/OUserWishData.h"
+#include "data/user/IGuild.h"
+#include "data/work/GuildDataWork.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
+#include "engine/base/CCString.h"
 #include "data/local/OtherDataManager.h"
 #include "data/master/wish/MWishItem.h"
 #include "data/master/wish/MWishVoice.h"
@@ -369,6 +376,64 @@ TEST_F(WishQuestSceneTest, TheCircleMenuSwitchesTabsAndClosesBackToReady) {
   menu->pressedCloseButton(nullptr, 0);
   EXPECT_EQ(nullptr, quest->getEventNode()->getChildByTag(Quest::kTagGuildMenu));
   EXPECT_EQ(Flow::kStatusReady, quest->getStatus());
+}
+
+// The circle board inside the menu: one row per response with the board list's heights, and a
+// deletion only after "はい" for the response chosen last.
+TEST_F(WishQuestSceneTest, TheCircleBoardAsksBeforeDeletingOnlyTheLastChosenResponse) {
+  testsupport::createMasterTable<IGuild>();
+  IGuild guild {};
+  std::snprintf(guild.guildId, sizeof guild.guildId, "%s", "g-7");
+  Data::GuildDataWork().setIGuild(guild);
+  std::string longComment;
+  for (int i = 0; i < 12; ++i) longComment += "あいうえお";
+  const std::string board =
+      "\"bbsTopic\":{\"bbsTopicId\":\"t-1\"},\"bbsResponseList\":["
+      "{\"bbsResponseId\":\"r1\",\"ownerUserId\":5,\"comment\":\"やあ\",\"updateDatetime\":\"2026-12-30T10:00:00\"},"
+      "{\"bbsResponseId\":\"r2\",\"ownerUserId\":6,\"comment\":\"" + longComment + "\",\"updateDatetime\":\"2026-12-30T10:05:00\"}],"
+      "\"bbsResponseOwnerUserList\":[{\"userId\":5,\"name\":\"ミナ\",\"partnerCardId\":1001},{\"userId\":6,\"name\":\"ソラ\"}]";
+  m_server.setReply(pathOf(Work::GuildWork::kBbsGet), LoopbackReply::json(apitest::okReply(board)));
+  m_server.setReply(pathOf(Work::GuildWork::kBbsDelete), LoopbackReply::json(apitest::okReply(board)));
+  Quest* quest = readyScene();
+  ASSERT_NE(nullptr, quest);
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  quest->menuBbsTapped();
+  settleWithServer(1.0f);
+  auto* menu = dynamic_cast<CCBPartsWishGuildMenu*>(quest->getEventNode()->getChildByTag(Quest::kTagGuildMenu));
+  ASSERT_NE(nullptr, menu);
+  CCBPartsWishGuildBbs* bbs = menu->getBbs();
+  ASSERT_NE(nullptr, bbs);
+  EXPECT_EQ("g-7", bbs->getGuildId());
+  EXPECT_EQ("g-7", apitest::textOf(bodyOf(pathOf(Work::GuildWork::kBbsGet)), "guildId"));
+  CCArray* rows = bbs->getList()->getTableList();
+  ASSERT_NE(nullptr, rows);
+  ASSERT_EQ(2u, rows->count());
+  auto height = [&](unsigned index) {
+    auto* row = dynamic_cast<CCDictionary*>(rows->objectAtIndex(index));
+    auto* value = row ? dynamic_cast<CCString*>(row->objectForKey("cellHeight")) : nullptr;
+    return value ? value->floatValue() : -1.0f;
+  };
+  EXPECT_FLOAT_EQ(CCBPartsListCommunityTopicBBS::cellHeightFor("やあ"), height(0));
+  EXPECT_FLOAT_EQ(CCBPartsListCommunityTopicBBS::cellHeightFor(longComment), height(1));
+  EXPECT_GT(height(1), 72.0f) << "a comment of several lines makes a higher row";
+
+  bbs->deleteBtnClicked("r1");
+  CCBPartsPopupMaster* ask = popupTagged(CCBPartsWishGuildBbs::kTagDeletePopup);
+  ASSERT_NE(nullptr, ask);
+  ASSERT_NE(nullptr, ask->getContainerStringLabel());
+  EXPECT_EQ(std::string("本当に削除しますか？"), ask->getContainerStringLabel()->getString());
+  ask->pressedNegativeButton();
+  settleWithServer(1.0f);
+  EXPECT_EQ(0u, sent(Work::GuildWork::kBbsDelete)) << "いいえ";
+  bbs->deleteBtnClicked("r2");
+  ask = popupTagged(CCBPartsWishGuildBbs::kTagDeletePopup);
+  ASSERT_NE(nullptr, ask);
+  Data::GameDataManager::sharedManager()->clearDownLoadGameData();
+  ask->pressedPositiveButton();
+  settleWithServer(1.0f);
+  ASSERT_EQ(1u, sent(Work::GuildWork::kBbsDelete));
+  EXPECT_EQ("r2", apitest::textOf(bodyOf(pathOf(Work::GuildWork::kBbsDelete)), "bbsResponseId"));
+  EXPECT_TRUE(bbs->getPendingDelete().empty()) << "the chosen response is forgotten once sent";
 }
 
 }  // namespace
