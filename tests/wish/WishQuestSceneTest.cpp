@@ -20,6 +20,7 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishGuildMember.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishGuildMenu.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishHeader.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishQuestFooter.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpResult.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishQuestButton.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishQuestMsgWindow.h"
@@ -434,6 +435,22 @@ TEST_F(WishQuestSceneTest, TheCircleBoardAsksBeforeDeletingOnlyTheLastChosenResp
   ASSERT_EQ(1u, sent(Work::GuildWork::kBbsDelete));
   EXPECT_EQ("r2", apitest::textOf(bodyOf(pathOf(Work::GuildWork::kBbsDelete)), "bbsResponseId"));
   EXPECT_TRUE(bbs->getPendingDelete().empty()) << "the chosen response is forgotten once sent";
+}
+
+TEST_F(WishQuestSceneTest, ALevelUpShowsItsTextThenThePopupAndClosingItReturnsToReady) {
+  Quest* quest = readyScene();
+  ASSERT_NE(nullptr, quest);
+  replyTo(Work::WishWork::kApiWishQuestExecute, step(2, "{}") + ",\"level\":13,\"maxVital\":120");
+  const std::vector<int> seen = tapDoor(quest);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(Flow::kStatusLevelUp, seen.back());
+  EXPECT_EQ(nullptr, quest->getAnimNode()->getChildByTag(Quest::kTagLevelUpText)) << "the text has played";
+  ASSERT_NE(nullptr, popupTagged(Quest::kTagLevelUpPopup));
+  EXPECT_EQ(120, quest->getFooter()->getQuep()) << "the quest points are full at once";
+  testsupport::TouchSimulator().tap(CCPoint(devlayouts::PopupPoints::kNeutralX, devlayouts::PopupPoints::kButtonsY));
+  settle(1.0f);
+  EXPECT_EQ(nullptr, popupTagged(Quest::kTagLevelUpPopup));
+  EXPECT_EQ(Flow::kStatusReady, quest->getStatus());
 }
 
 }  // namespace

@@ -444,6 +444,7 @@ void CCBSceneWishQuest::walkEnded() {
         text->setPosition(CCPoint(kLevelUpX, kLevelUpY));
         text->setDelegate(this);
         m_animNode->addChild(text);
+        text->playAnimation(kLevelUpTimeline);
       }
       if (m_footer) m_footer->updateExpGauge(Work::MyUserWork().getNowExp(), true, 0);
       sound()->playJingle("jingle_01_level_up.mp3");
