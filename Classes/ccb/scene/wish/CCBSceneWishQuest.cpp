@@ -4,19 +4,15 @@
 #include <vector>
 
 #include "Classes/SceneManager/SceneManager.h"
-#include "Classes/Work/ApiCommonResponse.h"
 #include "Classes/Work/ItemWork.h"
 #include "Classes/Work/MyUserWork.h"
-#include "Classes/Work/QuestWork.h"
 #include "Classes/Work/WishWork.h"
-#include "Classes/Work/WorkParameter.h"
 #include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerCommonGet.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerItemGet.h"
 #include "Classes/ccb/parts/container/CCBPartsContainerLevelUp.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestGetCard.h"
-#include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItem.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishBingoMenu.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishContainerBingo.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishContainerMaterialGet.h"
@@ -35,6 +31,7 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishTreasureHunt.h"
 #include "Classes/ccb/parts/wish/WishFeverGate.h"
 #include "Classes/ccb/parts/wish/WishPartsSupport.h"
+#include "Classes/ccb/parts/wish/WishQuestPointRecovery.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
@@ -42,7 +39,6 @@
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
-#include "Classes/popup/QuestPointPopup.h"
 #include "data/local/OUserWishData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/work/WishDataWork.h"
@@ -790,21 +786,9 @@ void CCBSceneWishQuest::pressedHaveMaterialButton() {
 // ---- out of quest points ----
 
 void CCBSceneWishQuest::openNoQuestPointPopup() {
-  const bool items = QuestPointPopup::offersItems();
-  CCBPartsPopupMaster* popup =
-      items ? PopupUtil::tripleButtonPopup("使用する", "閉じる", "取り消し", "", PopupUtil::kMediumHeaderPopup, this)
-            : PopupUtil::tripleButtonPopup("購買部", "閉じる", "マイページへ", "", PopupUtil::kMediumHeaderPopup, this);
+  const bool items = WishQuestPointRecovery::offersItems();
+  CCBPartsPopupMaster* popup = WishQuestPointRecovery::open(items, { "購買部", "閉じる", "マイページへ" }, this, this);
   if (!popup) return;
-  popup->setTitleText(kNoQuestPointTitle);
-  popup->setTitleVisible(true);
-  if (items) popup->setNeutralCloseFlag(false);
-  if (auto* content = dynamic_cast<CCBPartsContainerQuestSelectItem*>(Util::loadCustomParts(
-          "CCBPartsContainerQuestSelectItem", CCBPartsContainerQuestSelectItemBuilderLoader::loader()))) {
-    content->setDelegate(this);
-    if (items) content->setPopupMaster(popup);
-    popup->setContainer(content);
-    content->initSetting(Work::QuestWork::hasExpireQusetItem());
-  }
   WishPartsSupport::addToRunningScene(popup, items ? kTagNoQuestPointItems : kTagNoQuestPointShop);
 }
 
@@ -817,20 +801,18 @@ void CCBSceneWishQuest::showInfo(const char* text) {
 
 void CCBSceneWishQuest::ApiConnectResponse() {
   SceneManager::getInstance()->hideLoadingIndicator();
-  showInfo("回復しました");
+  showInfo(WishQuestPointRecovery::kRecovered);
   if (m_footer) m_footer->updateQuepGauge(Work::MyUserWork().getNowQuestPoint(), true, 0);
 }
 
 void CCBSceneWishQuest::ApiConnectResponseWithError(CCDictionary* answer) {
   SceneManager::getInstance()->hideLoadingIndicator();
-  Work::ApiCommonResponse common;
-  Work::WorkParameter::getApiCommonResponseFromCCDictionary(answer, &common);
-  showInfo(common.errorMessage[0] ? common.errorMessage : "回復に失敗しました。");
+  showInfo(WishQuestPointRecovery::errorText(answer).c_str());
 }
 
 void CCBSceneWishQuest::ApiConnectFailed() {
   SceneManager::getInstance()->hideLoadingIndicator();
-  showInfo("通信に失敗しました。");
+  showInfo(WishQuestPointRecovery::kNoConnection);
 }
 
 void CCBSceneWishQuest::ApiConnectRetryError() { ApiConnectFailed(); }
@@ -838,17 +820,11 @@ void CCBSceneWishQuest::ApiConnectRetryError() { ApiConnectFailed(); }
 // ---- popups ----
 
 void CCBSceneWishQuest::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
-  if (!popup || popup->getTag() != kTagNoQuestPointItems) return;
-  auto* content = dynamic_cast<CCBPartsContainerQuestSelectItem*>(popup->getContainer());
-  if (!content) return;
-  SceneManager::getInstance()->showLoadingIndicator(true, false);
-  m_itemWork->setUsedItemId(static_cast<unsigned>(content->getSelectItemId()),
-                            static_cast<unsigned>(content->getUseCount()));
-  m_itemWork->ApiRequest(this);
+  if (popup && popup->getTag() == kTagNoQuestPointItems) WishQuestPointRecovery::useSelectedItem(popup, m_itemWork.get(), this);
 }
 
 void CCBSceneWishQuest::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {
-  if (popup && popup->getTag() == kTagNoQuestPointItems) QuestPointPopup::clearChoice(popup);
+  if (popup && popup->getTag() == kTagNoQuestPointItems) WishQuestPointRecovery::clearChoice(popup);
 }
 
 void CCBSceneWishQuest::endRemovePopupAnimation(CCBPartsPopupMaster* popup, PopupMasterTypes::PopupButtonType type) {
