@@ -3,7 +3,9 @@
 # the drama to the title and then goes home once; then, with replies-wish in front (its home
 # answer lists the wish event), the title leads home, the home carousel's wish button opens the
 # wish top page (15000), which fetches "/wish/top/" (answered by the stand-in) and shows the
-# page's text. A picture of scene 15000 is kept in BUILD_DIR/road-pictures.
+# page's text; the page's link opens the wish quest (15001), which fetches "/wish/quest/get/", and
+# a tap on its door sends "/wish/quest/execute/". Pictures of scenes 15000 and 15001 are kept in
+# BUILD_DIR/road-pictures.
 #   usage: check-wish-road.sh BUILD_DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -15,9 +17,9 @@ go_home_once
 
 wish="${root}/tools/dev-server/replies-wish"
 # Two picture frames, so that the host numbers its pictures (frame-800.png).
-road="$("${root}/scripts/play-road" --replies "${wish}" "${build}" "${data}" -- --frames 900 \
+road="$("${root}/scripts/play-road" --replies "${wish}" "${build}" "${data}" -- --frames 1500 \
   --touches "${root}/tools/dev-layouts/wish-road.touches" \
-  --screenshot "${shots}/frame.png" --screenshot-at 800 --screenshot-at 900 2>&1)" || fail "the wish launch failed" "${road}"
+  --screenshot "${shots}/frame.png" --screenshot-at 800 --screenshot-at 1450 2>&1)" || fail "the wish launch failed" "${road}"
 home="$(first_line "${road}" "^dev-server: /mypage/top2/ -> ${wish}/mypage/top2\.json$")"
 top="$(first_line "${road}" '^dev-server: /wish/top/ -> ')"
 scene="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 15000$')"
@@ -28,5 +30,14 @@ page="$(first_line "${road}" '^java: ZelvothBridge\.updateURLScene\("<html>.*開
 [ -n "${top}" ] && [ "${top}" -gt "${home}" ] || fail "the wish top did not fetch its page" "${road}"
 [ -n "${page}" ] && [ "${page}" -gt "${scene}" ] || fail "the wish top did not show the page it fetched" "${road}"
 [ -f "${shots}/frame-800.png" ] || fail "no picture of the wish top was taken" "${road}"
+quest_get="$(first_line "${road}" '^dev-server: /wish/quest/get/ -> ')"
+quest="$(first_line "${road}" 'frame [0-9]+: scene BasicScene 15001$')"
+step="$(first_line "${road}" '^dev-server: /wish/quest/execute/ -> ')"
+[ -n "${quest}" ] && [ "${quest}" -gt "${page}" ] || fail "the page's link did not open scene 15001" "${road}"
+[ -n "${quest_get}" ] && [ "${quest_get}" -gt "${quest}" ] || fail "the wish quest did not fetch its state" "${road}"
+[ -n "${step}" ] && [ "${step}" -gt "${quest_get}" ] || fail "the door tap did not send a quest step" "${road}"
+[ -f "${shots}/frame-1450.png" ] || fail "no picture of the wish quest was taken" "${road}"
+cp "${shots}/frame-1450.png" "${pictures}/wish-BasicScene-15001.png"
 cp "${shots}/frame-800.png" "${pictures}/wish-BasicScene-15000.png"
 echo "check-wish-road: the wish top: picture ${pictures}/wish-BasicScene-15000.png (frame 800)"
+echo "check-wish-road: the wish quest: picture ${pictures}/wish-BasicScene-15001.png (frame 1450)"

@@ -465,6 +465,44 @@ LayoutBuilder guildMemberCell() {
   return LayoutBuilder().root(root);
 }
 
+// The circle menu: tab sprites and buttons in its header, the board and the log nodes below.
+LayoutNode tabButton(const std::string& member, const char* selector, float x) {
+  LayoutNode made("CCBPartsButtonSoundTap");
+  made.member(member, kCCBTargetTypeDocumentRoot)
+      .position(x, 20)
+      .propSize("preferedSize", P::kButtonSize, P::kButtonSize, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  return made;
+}
+
+LayoutBuilder guildMenu() {
+  LayoutNode closeButton("CCControlButton");
+  closeButton.position(P::kGuildCloseX, P::kGuildCloseY)
+      .propSize("preferedSize", P::kButtonSize, P::kButtonSize, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedCloseButton:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode header = documentMember("CCNode", "ccbNodeHeader_");
+  header.position(0, P::kGuildHeaderY)
+      .child(sprite("ccbSpriteTabLeft_", 80, 20))
+      .child(sprite("ccbSpriteTabRight_", 240, 20))
+      .child(tabButton("ccbBtnBbs_", "pressedBbs:", 80))
+      .child(tabButton("ccbBtnMember_", "pressedMember:", 240))
+      .child(closeButton);
+  LayoutNode root("CCBPartsWishGuildMenu");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(documentMember("CCNode", "ccbNodeBbs_"))
+      .child(documentMember("CCNode", "ccbNodeMember_").position(0, 40))
+      .child(header);
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder guildBbs() {
+  LayoutNode root("CCBPartsWishGuildBbs");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(subFile("ccbTableViewContainer_", "CCBPartsListCommunityTopicBBS.ccb", 0, 0))
+      .child(subFile("ccbPartsMessageBar_", "CCBPartsCommunityMessageBar.ccb", 0, 0));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
@@ -506,6 +544,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> wishLayouts() {
     { "CCBPartsWishRoundMemberCell.ccbi", roundMemberCell() },
     { "CCBPartsWishGuildMember.ccbi", guildMemberLog() },
     { "CCBPartsWishGuildMemberCell.ccbi", guildMemberCell() },
+    { "CCBPartsWishGuildMenu.ccbi", guildMenu() },
+    { "CCBPartsWishGuildBbs.ccbi", guildBbs() },
   };
   // The battle details show the PvP battle log and its tabs in files of their own, of the same shape.
   for (auto& [name, layout] : pvpResultLayouts()) {

@@ -22,6 +22,9 @@ struct WishPoints {
   static constexpr float kRoundButtonsHeight = 60;
   static constexpr float kGuildListHeight = 300;
   static constexpr float kGuildMoreLoadThresholdY = 40;
+  static constexpr float kGuildHeaderY = 360;
+  static constexpr float kGuildCloseX = 300;
+  static constexpr float kGuildCloseY = 60;
   static constexpr float kOpeningX = 85;
   static constexpr float kEndingX = 235;
   static constexpr float kButtonY = 120;

@@ -214,11 +214,40 @@ LayoutBuilder nextSpin() {
   return LayoutBuilder().root(root);
 }
 
+// The quest scene: stage below, footer and message window at the bottom, the header on top, the
+// full-screen button under the stage's tap button, and the effect and event layers in front.
+LayoutBuilder questScene() {
+  LayoutNode screen("CCControlButton");
+  screen.member("ccbCtlBtnScreen_", kCCBTargetTypeDocumentRoot)
+      .anchorPoint(0, 0)
+      .propSize("preferedSize", kDesignWidth, kDesignHeight, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "screenTapped:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode down = node("ccbNodeDown_");
+  down.child(subFile("ccbPartsWishQuest_", "CCBPartsWishQuest.ccb", 0, 0));
+  LayoutNode footer = node("ccbNodeFooter_");
+  footer.child(subFile("ccbPartsWishQuestFooter_", "CCBPartsWishQuestFooter.ccb", 0, 0));
+  LayoutNode up = node("ccbNodeUp_");
+  up.child(subFile("ccbPartsWishHeader_", "CCBPartsWishHeader.ccb", 0, P::kHeaderY));
+  LayoutNode root("CCBSceneWishQuest");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .customFloat("ccbPropEndMsgDelay_", P::kEndMsgDelay)
+      .child(screen)
+      .child(down)
+      .child(footer)
+      .child(subFile("ccbPartsMsgWindow_", "CCBPartsWishQuestMsgWindow.ccb", 0, P::kFooterHeight))
+      .child(up)
+      .child(node("ccbNodeAnim_", kDesignWidth / 2, kDesignHeight / 2))
+      .child(node("ccbNodeEvent_"));
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> wishQuestLayouts() {
   const std::string event = std::to_string(P::kEventId);
   std::vector<std::pair<std::string, LayoutBuilder>> layouts {
+    { "CCBSceneWishQuest.ccbi", questScene() },
+    { "CCBPartsWishFeverEffect.ccbi", withTimelines(LayoutNode("CCBPartsBasicAnim"), { "in", "loop" }) },
     { "CCBPartsWishQuest.ccbi", stage() },
     { "CCBPartsWishQuestBG" + event + ".ccbi", background() },
     { "CCBPartsWishQuestDoor.ccbi", withSoundCalls(LayoutNode("CCBPartsWishQuestDoor"), { "closeLoop", "open", "openLoop" }) },

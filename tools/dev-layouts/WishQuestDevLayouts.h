@@ -25,9 +25,11 @@ struct WishQuestPoints {
   static constexpr float kCancelX = 290;
   static constexpr float kCancelY = 440;
   static constexpr int kMaxChests = 6;
+  static constexpr float kHeaderY = 364;
+  static constexpr float kEndMsgDelay = 0.3f;
 };
 
-// "CCBPartsWishQuest" with its nodes, the event's background "CCBPartsWishQuestBG601" (front
+// The quest scene "CCBSceneWishQuest" and its fever effect; "CCBPartsWishQuest" with its nodes, the event's background "CCBPartsWishQuestBG601" (front
 // door, door, item effect) and character "CCBPartsWishQuestCharacter601", the doors, the tap
 // button, the footer, the message window; the treasure chance "CCBPartsWishTreasureHunt" with
 // its footer, banner (tags 999, 1, 2, 3 and button 9999), chest and chest layouts

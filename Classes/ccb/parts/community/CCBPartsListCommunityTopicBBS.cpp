@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Classes/Work/BbsRecords.h"
 #include "Classes/Work/MyUserWork.h"
 #include "Classes/ccb/parts/community/CCBPartsCellCommunityTopicBBSRightDelegate.h"
 #include "Classes/ccb/parts/community/CCBPartsListCommunityTopicBBSDelegate.h"
@@ -262,4 +263,38 @@ void CCBPartsListCommunityTopicBBS::update(float /*dt*/) {
     if (pulled && m_delegate) m_delegate->updateRequest();
   }
   m_wasDragging = dragging;
+}
+
+namespace {
+void putText(CCDictionary* row, const char* key, const std::string& value) {
+  row->setObject(CCString::create(value), key);
+}
+}  // namespace
+
+CCArray* CCBPartsListCommunityTopicBBS::rowsOf(const Work::ApiGuildBbs& board) {
+  const size_t responses = board.bbsResponseList.size();
+  const size_t owners = board.bbsResponseOwnerUserList.size();
+  if (responses != owners) CCLog("Assert failed: 配列の数が違うよ");
+  CCArray* rows = CCArray::create();
+  for (size_t i = 0; i < std::min(responses, owners); ++i) {
+    const IBbsResponse& response = board.bbsResponseList[i];
+    const Work::OwnerUser& owner = board.bbsResponseOwnerUserList[i];
+    CCDictionary* row = CCDictionary::create();
+    putText(row, "topicId", board.bbsTopic.bbsTopicId);
+    putText(row, "allBbsResponseId", response.bbsResponseId);
+    putText(row, "userId", std::to_string(response.ownerUserId));
+    putText(row, "commentType", std::to_string(response.commentType));
+    putText(row, "updateDate", ZelvothTime::getGiftTimeFormat(ZelvothTime::getTimeFromAPIFormatJST(response.updateDatetime)));
+    putText(row, "comment", response.comment);
+    putText(row, "deleted", std::to_string(response.deleteFlg));
+    putText(row, "userName", owner.name);
+    putText(row, "userCartId", std::to_string(owner.partnerCardId));
+    putText(row, "userCartLimitBreak", std::to_string(owner.partnerCardLimitBreakCount));
+    putText(row, "belovedPoint", std::to_string(owner.partnerCardBelovedPoint));
+    putText(row, "userCardCardBelovedPoint", std::to_string(owner.partnerCardCardBelovedPoint));
+    putText(row, "userCardMaxCardBelovedPoint", std::to_string(owner.partnerCardMaxCardBelovedPoint));
+    putText(row, "cellHeight", std::to_string(cellHeightFor(response.comment)));
+    rows->addObject(row);
+  }
+  return rows;
 }

@@ -15,6 +15,10 @@ class CCBPartsCellCommunityTopicBBSRightDelegate;
 class CCBPartsListCommunityTopicBBSDelegate;
 class CCDictionary;
 
+namespace Work {
+struct ApiGuildBbs;
+}  // namespace Work
+
 // Rows are dictionaries of texts under the board's row keys ("allBbsResponseId", "userId",
 // "comment", "updateDate", "cellHeight", ...). Each row is as high as its "cellHeight".
 class CCBPartsListCommunityTopicBBS : public CCNode,
@@ -41,6 +45,8 @@ class CCBPartsListCommunityTopicBBS : public CCNode,
   static float cellHeightForLaidOutHeight(float laidOutHeight);
   // A row's height for the comment, laid out as the balloon lays it out.
   static float cellHeightFor(const std::string& comment);
+  // One row per response of a board answer, joined with its poster (the lists' common length).
+  static CCArray* rowsOf(const Work::ApiGuildBbs& board);
 
   bool init() override { return CCNode::init(); }
   void onLoadCCB(CCNode* parent, CCBReader* reader);

@@ -7,17 +7,15 @@
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/ItemWork.h"
 #include "Classes/Work/MyUserWork.h"
-#include "Classes/Work/QuestWork.h"
 #include "Classes/Work/WishWork.h"
-#include "Classes/Work/WorkParameter.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
-#include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItem.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishTreasureHuntAnim.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishTreasureHuntDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishTreasureHuntFooter.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishTreasurePosition.h"
 #include "Classes/ccb/parts/wish/WishCommon.h"
 #include "Classes/ccb/parts/wish/WishPartsSupport.h"
+#include "Classes/ccb/parts/wish/WishQuestPointRecovery.h"
 #include "Classes/ccb/parts/wish/WishTreasureQuep.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
@@ -162,21 +160,9 @@ void CCBPartsWishTreasureHunt::pressedAnyTreasure(int index) {
 }
 
 void CCBPartsWishTreasureHunt::openQuepPopup() {
-  const bool hasItems = Work::QuestWork::hasExpireQusetItem() || Work::QuestWork::hasQusetItem();
-  CCBPartsPopupMaster* popup =
-      hasItems ? PopupUtil::tripleButtonPopup("使用する", "閉じる", "取り消し", "", PopupUtil::kMediumHeaderPopup, this)
-               : PopupUtil::tripleButtonPopup("購買部", "終了して探索", "閉じる", "", PopupUtil::kMediumHeaderPopup, this);
+  const bool hasItems = WishQuestPointRecovery::offersItems();
+  CCBPartsPopupMaster* popup = WishQuestPointRecovery::open(hasItems, { "購買部", "終了して探索", "閉じる" }, this, this);
   if (!popup) return;
-  popup->setTitleText(kNoQuepTitle);
-  popup->setTitleVisible(true);
-  if (hasItems) popup->setNeutralCloseFlag(false);
-  if (auto* content = dynamic_cast<CCBPartsContainerQuestSelectItem*>(Util::loadCustomParts(
-          "CCBPartsContainerQuestSelectItem", CCBPartsContainerQuestSelectItemBuilderLoader::loader()))) {
-    content->setDelegate(this);
-    if (hasItems) content->setPopupMaster(popup);
-    popup->setContainer(content);
-    content->initSetting(Work::QuestWork::hasExpireQusetItem());
-  }
   WishPartsSupport::addToRunningScene(popup, hasItems ? kItemPopupTag : kNoItemPopupTag);
 }
 
@@ -184,19 +170,11 @@ void CCBPartsWishTreasureHunt::selectUseItemId(int /*itemId*/, int /*count*/) {}
 
 void CCBPartsWishTreasureHunt::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
   if (!popup || popup->getTag() != kItemPopupTag) return;
-  auto* content = dynamic_cast<CCBPartsContainerQuestSelectItem*>(popup->getContainer());
-  if (!content) return;
-  SceneManager::getInstance()->showLoadingIndicator(true, false);
-  m_itemWork->setUsedItemId(static_cast<unsigned>(content->getSelectItemId()),
-                            static_cast<unsigned>(content->getUseCount()));
-  m_itemWork->ApiRequest(this);
+  WishQuestPointRecovery::useSelectedItem(popup, m_itemWork.get(), this);
 }
 
 void CCBPartsWishTreasureHunt::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {
-  if (!popup || popup->getTag() != kItemPopupTag) return;
-  if (auto* content = dynamic_cast<CCBPartsContainerQuestSelectItem*>(popup->getContainer())) {
-    content->clearSelectedItem();
-  }
+  if (popup && popup->getTag() == kItemPopupTag) WishQuestPointRecovery::clearChoice(popup);
 }
 
 void CCBPartsWishTreasureHunt::endRemovePopupAnimation(CCBPartsPopupMaster* popup,
@@ -291,21 +269,19 @@ void CCBPartsWishTreasureHunt::showInfo(const char* text) {
 
 void CCBPartsWishTreasureHunt::ApiConnectResponse() {
   SceneManager::getInstance()->hideLoadingIndicator();
-  showInfo("回復しました");
+  showInfo(WishQuestPointRecovery::kRecovered);
   setChestsEnabled(true);
   if (m_footer) m_footer->updateQuep(true);
 }
 
 void CCBPartsWishTreasureHunt::ApiConnectResponseWithError(CCDictionary* answer) {
   SceneManager::getInstance()->hideLoadingIndicator();
-  Work::ApiCommonResponse common;
-  Work::WorkParameter::getApiCommonResponseFromCCDictionary(answer, &common);
-  showInfo(common.errorMessage[0] ? common.errorMessage : "回復に失敗しました。");
+  showInfo(WishQuestPointRecovery::errorText(answer).c_str());
 }
 
 void CCBPartsWishTreasureHunt::ApiConnectFailed() {
   SceneManager::getInstance()->hideLoadingIndicator();
-  showInfo("通信に失敗しました。");
+  showInfo(WishQuestPointRecovery::kNoConnection);
 }
 
 void CCBPartsWishTreasureHunt::ApiConnectRetryError() { ApiConnectFailed(); }

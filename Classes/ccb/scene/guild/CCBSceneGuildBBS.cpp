@@ -47,9 +47,6 @@ ProfileHandOver& handOver() {
   return kept;
 }
 
-void put(CCDictionary* row, const char* key, const std::string& value) {
-  row->setObject(CCString::create(value), key);
-}
 }  // namespace
 
 CCBSceneGuildBBS* CCBSceneGuildBBS::create(CCNode* parent, CCBReader* reader) {
@@ -138,33 +135,7 @@ void CCBSceneGuildBBS::requestFirstPage() {
 
 void CCBSceneGuildBBS::updateRequest() { requestFirstPage(); }
 
-CCArray* CCBSceneGuildBBS::rowsOf(const Work::ApiGuildBbs& board) {
-  const size_t responses = board.bbsResponseList.size();
-  const size_t owners = board.bbsResponseOwnerUserList.size();
-  if (responses != owners) CCLog("Assert failed: 配列の数が違うよ");
-  CCArray* rows = CCArray::create();
-  for (size_t i = 0; i < std::min(responses, owners); ++i) {
-    const IBbsResponse& response = board.bbsResponseList[i];
-    const Work::OwnerUser& owner = board.bbsResponseOwnerUserList[i];
-    CCDictionary* row = CCDictionary::create();
-    put(row, "topicId", board.bbsTopic.bbsTopicId);
-    put(row, "allBbsResponseId", response.bbsResponseId);
-    put(row, "userId", std::to_string(response.ownerUserId));
-    put(row, "commentType", std::to_string(response.commentType));
-    put(row, "updateDate", ZelvothTime::getGiftTimeFormat(ZelvothTime::getTimeFromAPIFormatJST(response.updateDatetime)));
-    put(row, "comment", response.comment);
-    put(row, "deleted", std::to_string(response.deleteFlg));
-    put(row, "userName", owner.name);
-    put(row, "userCartId", std::to_string(owner.partnerCardId));
-    put(row, "userCartLimitBreak", std::to_string(owner.partnerCardLimitBreakCount));
-    put(row, "belovedPoint", std::to_string(owner.partnerCardBelovedPoint));
-    put(row, "userCardCardBelovedPoint", std::to_string(owner.partnerCardCardBelovedPoint));
-    put(row, "userCardMaxCardBelovedPoint", std::to_string(owner.partnerCardMaxCardBelovedPoint));
-    put(row, "cellHeight", std::to_string(CCBPartsListCommunityTopicBBS::cellHeightFor(response.comment)));
-    rows->addObject(row);
-  }
-  return rows;
-}
+CCArray* CCBSceneGuildBBS::rowsOf(const Work::ApiGuildBbs& board) { return CCBPartsListCommunityTopicBBS::rowsOf(board); }
 
 void CCBSceneGuildBBS::buildList(CCArray* rows, bool keepOffset, float offset) {
   if (m_list) {

@@ -8,6 +8,7 @@
 #include "Classes/ccb/scene/wish/CCBSceneWishChallenge.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishChallengeAnimation.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishEventStory.h"
+#include "Classes/ccb/scene/wish/CCBSceneWishQuest.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishRoundHistory.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishTop.h"
 #include "Classes/core/GameDataManager.h"
@@ -32,6 +33,7 @@ void WishFeature::registerFeature() {
   SceneLoaderRegistry::add<CCBSceneWishTopBuilderLoader>("CCBSceneWishTop");
   SceneLoaderRegistry::add<CCBSceneWishEventStoryBuilderLoader>("CCBSceneWishEventStory");
   SceneLoaderRegistry::add<CCBSceneWishRoundHistoryBuilderLoader>("CCBSceneWishRoundHistory");
+  SceneLoaderRegistry::add<CCBSceneWishQuestBuilderLoader>("CCBSceneWishQuest");
   SceneLoaderRegistry::add<CCBSceneWishChallengeBuilderLoader>("CCBSceneWishChallenge");
   SceneLoaderRegistry::add<CCBSceneWishChallengeAnimationBuilderLoader>("CCBSceneWishChallengeAnimation");
   SceneInterceptManager* manager = SceneInterceptManager::sharedManager();
