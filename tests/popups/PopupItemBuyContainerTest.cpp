@@ -8,6 +8,7 @@
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
+#include "engine/render/CCTexture2D.h"
 #include "tests/popups/PopupsTestKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
@@ -88,6 +89,8 @@ TEST_F(PopupItemBuyContainerTest, ItShowsTheArticleAndStartsAtOneWithOnlyUpEnabl
   EXPECT_EQ("道具", text(panel->getLabelName()));
   EXPECT_EQ("説明", text(panel->getLabelDescription()));
   EXPECT_EQ("1000", text(panel->getLabelMoney()));
+  ASSERT_NE(nullptr, panel->getImage()->getTexture());
+  EXPECT_EQ(CCSize(30, 20), panel->getImage()->getTexture()->getContentSize());
   EXPECT_EQ(1, panel->getNum());
   EXPECT_EQ("1", text(panel->getLabelNum()));
   EXPECT_EQ("120", text(panel->getLabelTotal()));

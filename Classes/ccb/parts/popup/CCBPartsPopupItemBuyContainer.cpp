@@ -37,6 +37,13 @@ CCBPartsPopupItemBuyContainer* CCBPartsPopupItemBuyContainer::createFromCCB() {
       Util::loadCustomParts(kLayout, CCBPartsPopupItemBuyContainerBuilderLoader::loader()));
 }
 
+void CCBPartsPopupItemBuyContainer::onEnter() {
+  CCNode::onEnter();
+  const int priority = Util::getPopupButtonToucnPriority();
+  if (m_down) m_down->setTouchPriority(priority);
+  if (m_up) m_up->setTouchPriority(priority);
+}
+
 void CCBPartsPopupItemBuyContainer::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
   if (!reader) return;
   reader->getCCNodeLoaderLibrary()->registerCCNodeLoader("CCBPartsLongTapCountButton",

@@ -30,6 +30,8 @@ class CCBPartsPopupItemBuyContainer : public CCNode,
   static CCBPartsPopupItemBuyContainer* createFromCCB();
 
   bool init() override { return CCNode::init(); }
+  // Raises the count buttons above the popup that holds the panel.
+  void onEnter() override;
   void onLoadCCB(CCNode* parent, CCBReader* reader);
   bool onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) override;
 
@@ -48,6 +50,7 @@ class CCBPartsPopupItemBuyContainer : public CCNode,
   // The most that can be chosen: the limit, and no more than the money pays for; never below 1.
   static int maxCountOf(int limit, int money, int price);
 
+  CCSprite* getImage() const { return m_image.get(); }
   CCLabelTTF* getLabelNum() const { return m_labelNum.get(); }
   CCLabelTTF* getLabelTotal() const { return m_labelTotal.get(); }
   CCLabelTTF* getLabelMoney() const { return m_labelMoney.get(); }
