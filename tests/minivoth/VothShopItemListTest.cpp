@@ -16,6 +16,7 @@
 #include "Classes/ccb/parts/miniVoth/VothRoomHooks.h"
 #include "Classes/ccb/parts/miniVoth/VothShopListRules.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupItemBuyContainer.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ZelvothTime.h"
@@ -50,6 +51,7 @@
 #include "tests/support/FrameStepper.h"
 #include "tests/support/LayoutBuilder.h"
 #include "tests/support/MasterRows.h"
+#include "tests/support/TouchSimulator.h"
 
 namespace minivothtest {
 namespace {
@@ -65,6 +67,23 @@ namespace layouts = popupstest::layouts;
 constexpr int kPurchaseApi = Work::ShopWork::kApiShopPurchase;
 constexpr const char* kOnSale = "2020-06-01T00:00:00";
 constexpr const char* kSaleEnd = "2020-12-31T00:00:00";
+
+// The item-buy panel's count buttons.
+constexpr float kCountY = 40;
+constexpr float kDownX = 40;
+constexpr float kUpX = 220;
+
+LayoutNode countButton(const std::string& member, float x) {
+  LayoutNode made("CCBPartsLongTapCountButton");
+  made.member(member, kCCBTargetTypeDocumentRoot).position(x, kCountY)
+      .propSize("preferedSize", 40, 40, kCCBSizeTypeAbsolute);
+  return made;
+}
+
+// Taps the count button at `x` of the panel through the touch dispatcher.
+void tapCount(CCBPartsPopupItemBuyContainer* panel, float x) {
+  testsupport::TouchSimulator().tap(panel->convertToWorldSpace(CCPoint(x, kCountY)));
+}
 
 class VothShopItemListTest : public apitest::ApiTest, public CCBPartsVothShopItemListDelegate {
  protected:
@@ -133,6 +152,13 @@ class VothShopItemListTest : public apitest::ApiTest, public CCBPartsVothShopIte
     LayoutNode buy(CCBPartsVothShopBuyContainer::kLayout);
     buy.contentSize(270, 150).child(layouts::label("ccbLabelCount_"));
     write(CCBPartsVothShopBuyContainer::kLayout, buy);
+    LayoutNode panel(CCBPartsPopupItemBuyContainer::kLayout);
+    panel.contentSize(270, 150)
+        .child(layouts::label("ccbLabelNum_"))
+        .child(layouts::label("ccbLabelTotal_"))
+        .child(countButton("ccbButtonDown_", kDownX))
+        .child(countButton("ccbButtonUp_", kUpX));
+    write(CCBPartsPopupItemBuyContainer::kLayout, panel);
     LayoutNode invite(CCBPartsVothShopCharaContainer::kLayout);
     invite.contentSize(270, 150);
     write(CCBPartsVothShopCharaContainer::kLayout, invite);
@@ -373,6 +399,43 @@ TEST_F(VothShopItemListTest, ABoughtItemIsOwnedWhenTheSuccessPopupShows) {
   EXPECT_EQ(1u, m_bought.size());
   EXPECT_FALSE(Data::MiniVothDataWork().getIUserMinivothItemListAll().empty());
   EXPECT_TRUE(list->getItemEntries().empty()) << "the one allowed copy is bought";
+}
+
+// Two of five already bought leave three; the player taps up past them and the purchase asks for
+// and sends the three chosen.
+TEST_F(VothShopItemListTest, TheCheckPanelsCountIsHeldToWhatIsLeftAndIsTheCountSent) {
+  itemArticle(1, 100, 5);
+  bought(1, 2);
+  money(1000, 0);
+  m_server.setReply(pathOf(kPurchaseApi), LoopbackReply::json(okReply("\"userGiftList\":[]")));
+  List* list = openList(List::kListItem);
+  ASSERT_NE(nullptr, list);
+  list->pressedBuyButton(1, 501);
+  CCBPartsPopupMaster* check = popupTagged(List::kCheckPopupTag);
+  ASSERT_NE(nullptr, check);
+  auto* panel = dynamic_cast<CCBPartsPopupItemBuyContainer*>(check->getContainer());
+  ASSERT_NE(nullptr, panel);
+  EXPECT_EQ(CCSize(List::kBuyPanelWidth, List::kBuyPanelHeight), panel->getContentSize());
+  EXPECT_FLOAT_EQ(List::kBuyPanelHeight - 150, panel->getPositionY()) << "placed by the layout's height";
+  EXPECT_EQ(3, panel->getMaxNum());
+  for (int i = 0; i < 4; ++i) tapCount(panel, kUpX);
+  EXPECT_EQ(3, panel->getNum()) << "no more than is left to buy";
+  EXPECT_STREQ("300", panel->getLabelTotal()->getString());
+
+  list->pressedPopupPositiveButton(check);
+  CCBPartsPopupMaster* question = popupTagged(List::kBuyPopupTag);
+  ASSERT_NE(nullptr, question);
+  auto* content = dynamic_cast<CCBPartsVothShopBuyContainer*>(question->getContainer());
+  ASSERT_NE(nullptr, content);
+  EXPECT_EQ(3, content->getCount());
+  EXPECT_STREQ("300枚", content->getCountLabel()->getString());
+  list->pressedPopupPositiveButton(question);
+  pump(3);
+  CCDictionary* body = bodyOf(pathOf(kPurchaseApi), 0);
+  ASSERT_NE(nullptr, body);
+  EXPECT_EQ(9, apitest::numberOf(body, "shopType"));
+  EXPECT_EQ(3, apitest::numberOf(body, "count"));
+  list->removeFromParent();
 }
 
 TEST_F(VothShopItemListTest, AnInvitationSendsShopTypeEightAndOwnsTheCharacter) {

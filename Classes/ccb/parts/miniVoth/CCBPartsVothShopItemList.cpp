@@ -13,6 +13,7 @@
 #include "Classes/ccb/parts/miniVoth/common/MiniVothPopup.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/common/ScopedVothSort.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupItemBuyContainer.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/ScreenConst.h"
 #include "Classes/core/Util.h"
@@ -383,7 +384,37 @@ void CCBPartsVothShopItemList::openCheck() {
   CCBPartsPopupMaster* popup =
       PopupUtil::tripleButtonPopup(kBuyButton, kCancelButton, kCharactersButton, "", PopupUtil::kSmallPopup, this);
   MiniVothPopup::setCharactersButton(popup, Type::kNeutral, m_itemId, true);
+  if (popup) {
+    float oldHeight = 0;
+    if (CCBPartsPopupItemBuyContainer* panel = createBuyPanel(&oldHeight)) {
+      popup->setContainer(panel);
+      // Placed after the popup has scrolled its content to the top, which moves the content.
+      panel->setPosition(CCPoint(0, kBuyPanelHeight - oldHeight));
+    }
+  }
   addToScene(popup, kCheckPopupTag);
+}
+
+// The count panel of the chosen article, sized for the check popup, with the height its layout
+// gave it in `oldHeight`; null without the article.
+CCBPartsPopupItemBuyContainer* CCBPartsVothShopItemList::createBuyPanel(float* oldHeight) const {
+  for (const Data::TVothShopItemInfo& entry : m_items) {
+    const MShopArticle& article = entry.mShopArticle;
+    if (article.shopArticleId != m_shopArticleId) continue;
+    CCBPartsPopupItemBuyContainer* panel = CCBPartsPopupItemBuyContainer::createFromCCB();
+    if (!panel) {
+      engine::errorLine("CCBPartsVothShopItemList: the item-buy panel cannot be read");
+      return nullptr;
+    }
+    const VothShopListRules::Source source = VothShopListRules::defaultSource(VothShopListRules::kMiniShopType);
+    const int limit = VothShopListRules::purchaseLimitOf(article, source.purchasedCount(article.shopArticleId));
+    panel->setData(VothShopListRules::kMiniShopType, "", money().miniCoin, article.price, limit,
+                   article.articleImagePath, article.description);
+    *oldHeight = panel->getContentSize().height;
+    panel->setContentSize(CCSize(kBuyPanelWidth, kBuyPanelHeight));
+    return panel;
+  }
+  return nullptr;
 }
 
 void CCBPartsVothShopItemList::openCharacters() {
@@ -443,7 +474,11 @@ void CCBPartsVothShopItemList::pressedInviteButton(int shopArticleId, int minivo
 void CCBPartsVothShopItemList::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
   if (!popup) return;
   switch (popup->getTag()) {
-    case kCheckPopupTag: m_buyCount = 1; return openBuyQuestion();
+    case kCheckPopupTag: {
+      auto* panel = dynamic_cast<CCBPartsPopupItemBuyContainer*>(popup->getContainer());
+      m_buyCount = panel ? panel->getNum() : 1;
+      return openBuyQuestion();
+    }
     case kBuyPopupTag: return sendPurchase(VothShopListRules::kMiniShopType, m_buyCount);
     case kInvitePopupTag: return sendPurchase(VothShopListRules::kInvitationShopType, 1);
     case kPresentPopupTag: return addToScene(PopupUtil::giftPopup(), 0);

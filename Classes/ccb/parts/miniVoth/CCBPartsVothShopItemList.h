@@ -25,6 +25,7 @@
 
 class CCControlButton;
 class CCLabelTTF;
+class CCBPartsPopupItemBuyContainer;
 
 namespace Work {
 class ShopWork;
@@ -50,6 +51,9 @@ class CCBPartsVothShopItemList : public CCNode,
   enum eListType { kListItem = 1, kListCharacter = 2 };
   static constexpr const char* kLayout = "CCBPartsVothShopItemList";
   static constexpr int kCheckPopupTag = 10;
+  // The check popup's count panel.
+  static constexpr float kBuyPanelWidth = 270;
+  static constexpr float kBuyPanelHeight = 183;
   static constexpr int kBuyPopupTag = 11;
   static constexpr int kInvitePopupTag = 12;
   static constexpr int kCharactersPopupTag = 13;
@@ -163,6 +167,7 @@ class CCBPartsVothShopItemList : public CCNode,
   void fillArticleRow(CCTableViewCell* row, int index);
   void fillPagerRow(CCTableViewCell* row);
   void openCheck();
+  CCBPartsPopupItemBuyContainer* createBuyPanel(float* oldHeight) const;
   void openBuyQuestion();
   void openCharacters();
   void openHelp(int kind);
