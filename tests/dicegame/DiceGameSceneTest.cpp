@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/DicegameWork/DicegameWork.h"
@@ -19,6 +22,10 @@
 #include "data/master/dicegame/MDicegameNovelChallengeAnimation.h"
 #include "data/master/dicegame/MDicegameNovelChoiceAnimation.h"
 #include "data/master/dicegame/MDicegameCharacterNovel.h"
+#include "data/master/character/MCharacterStandImage.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCString.h"
+#include "engine/platform/http/CCHttpClient.h"
 #include "data/user/IUserDicegameCharacterNovel.h"
 #include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemNormal.h"
 #include "Classes/ccb/parts/dice/mass/CCBPartsDiceBackground.h"
@@ -574,6 +581,79 @@ TEST_F(DiceGameSceneTest, ANovelSquareSendsTheChosenAnswerAndShowsTheVerdict) {
   EXPECT_EQ(6.0, apitest::numberOf(body, "type"));
   EXPECT_EQ(2.0, apitest::numberOf(body, "subParam"));
   EXPECT_EQ(CCBPartsDiceNovel::kStatusAnswer, novel->getStatus());
+}
+
+// The novel's character whose stand image is not on the device is fetched before the lines
+// start; a fetch that brings no sheet logs one line and reads the lines without the picture.
+// A character on the device is not fetched.
+TEST_F(DiceGameSceneTest, ANovelCharacterMissingOnTheDeviceIsFetchedFirst) {
+  constexpr int kCharacterApi = 165;
+  struct Case {
+    const char* name;
+    bool onDevice;
+  };
+  const Case cases[] = { { "missing, the fetch fails", false }, { "on the device", true } };
+  for (const Case& c : cases) {
+    testsupport::createMasterTable<MDicegameNovelChallenge>();
+    testsupport::createMasterTable<MDicegameNovelChallengeAnimation>();
+    testsupport::createMasterTable<MDicegameNovelChoiceAnimation>();
+    testsupport::createMasterTable<MDicegameCharacterNovel>();
+    testsupport::createMasterTable<IUserDicegameCharacterNovel>();
+    testsupport::createMasterTable<MCharacterStandImage>();
+    MDicegameNovelChallenge challenge {};
+    challenge.eventId = kEvent;
+    challenge.novelChallengeId = 40;
+    challenge.characterId = 3;
+    testsupport::insertRow(challenge);
+    MDicegameNovelChallengeAnimation line {};
+    line.eventId = kEvent;
+    line.novelChallengeId = 40;
+    line.internalNumber = 1;
+    std::snprintf(line.serif, sizeof line.serif, "%s", "こんにちは");
+    testsupport::insertRow(line);
+    MCharacterStandImage stand {};
+    stand.characterId = 3;
+    std::snprintf(stand.imagePath, sizeof stand.imagePath, "%s", "chara003_dice");
+    testsupport::insertRow(stand);
+    if (c.onDevice) std::ofstream(std::string(m_sandbox.bundlePath()) + "/chara003_dice.plist") << "<plist/>";
+    const std::string resource = "{\"characterId\":3,\"costumeType\":0,\"poseType\":0,\"version\":1,"
+                                 "\"signedUrl\":\"" + m_server.url("/files/c3.png") + "\"}";
+    m_server.setReply("/files/c3.png", LoopbackReply::error(500));
+    // The loopback server lives on across the cases: count from here.
+    const size_t before = m_server.sendCount(pathOf(kCharacterApi));
+    // Held back long enough to see the novel wait for it.
+    if (!c.onDevice) m_server.queueReply(pathOf(kCharacterApi), LoopbackReply::slow(1.0, LoopbackReply::json(apitest::okReply(
+        "\"characterResourceList\":[{\"resourceList\":[" + resource + "]}]"))));
+    storeBoard(2, 0);
+    CCBSceneDiceGame* scene = openScene();
+    ASSERT_NE(nullptr, scene) << c.name;
+    engine::LogRecorder::getInstance()->clear();
+    scene->showNovelEvent(40);
+    auto* novel = dynamic_cast<CCBPartsDiceNovel*>(scene->getNovelHolder()->getChildByTag(CCBSceneDiceGame::kNovelTag));
+    ASSERT_NE(nullptr, novel) << c.name;
+    ASSERT_NE(nullptr, novel->getCharacter()) << c.name;
+    if (c.onDevice) {
+      pump(2);
+      EXPECT_EQ(before, m_server.sendCount(pathOf(kCharacterApi))) << c.name;
+      EXPECT_EQ(0u, logged("could not be fetched")) << c.name;
+    } else {
+      EXPECT_EQ(CCBPartsDiceNovel::kStatusLoaded, novel->getStatus()) << c.name << ": not before the fetch ends";
+      for (int round = 0; round < 400 && novel->getStatus() == CCBPartsDiceNovel::kStatusLoaded; ++round) {
+        ASSERT_TRUE(CCHttpClient::getInstance()->waitForIdle(std::chrono::seconds(20)));
+        testsupport::advanceFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      ASSERT_EQ(before + 1, m_server.sendCount(pathOf(kCharacterApi))) << c.name;
+      auto* ids = dynamic_cast<CCArray*>(bodyOf(pathOf(kCharacterApi), before)->objectForKey("characterIdList"));
+      ASSERT_NE(nullptr, ids) << c.name;
+      ASSERT_EQ(1u, ids->count()) << c.name;
+      EXPECT_STREQ("3", dynamic_cast<CCString*>(ids->objectAtIndex(0))->getCString()) << c.name;
+      EXPECT_EQ(CCBPartsDiceNovel::kStatusReading, novel->getStatus()) << c.name << ": the lines go on";
+      EXPECT_EQ(1u, logged("the stand image of character 3 could not be fetched")) << c.name;
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(DiceGameSceneTest, MultiTouchIsOnWhileTheBoardIsShownAndOffWhenItIsLeft) {
