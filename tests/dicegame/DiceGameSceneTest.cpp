@@ -173,8 +173,9 @@ class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
     CatalogSceneTest::TearDown();
   }
 
-  // The board the intercept left: the piece on `current`, `rest` steps of the last throw left.
-  static void storeBoard(int current, int rest) {
+  // The board the intercept left: the piece on `current`, `rest` steps of the last throw left,
+  // and a challenge of `challengeType` in `challengeStatus` (0: none).
+  static void storeBoard(int current, int rest, int challengeStatus = 0, int challengeType = 0) {
     Data::DiceGameData data;
     Work::ApiDicegameMapGet& map = data.mapGet;
     map.userDicegameMass.eventId = kEvent;
@@ -183,6 +184,10 @@ class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
     map.userDicegameMass.advanceNumberRest = rest;
     map.userDicegame.raiseLevel = 1;
     map.raiseCardInfoList.push_back(Work::RaiseCardInfo { kCard, false });
+    map.userChallenge.statusType = challengeStatus;
+    map.dicegameChallenge.type = challengeType;
+    map.dicegameChallenge.challengeId = 31;
+    map.dicegameChallenge.conditionValue = 10;
     Data::GameDataManager::sharedManager()->setDiceGameData(&data);
   }
 
@@ -544,6 +549,84 @@ TEST_F(DiceGameSceneTest, TheGoalsRewardLeadsToANewBoard) {
 
   scene->endRemoveGiftPopupAnimation(nullptr, PopupMasterTypes::kNeutral);
   EXPECT_EQ(CCBSceneDiceGame::kSceneId, nextScene());
+}
+
+// Entering with an open challenge shows it again and throws nothing: a dice or branch challenge
+// in status 1 its panel, a dice challenge in status 3 its retry. (The development layouts have no
+// die animation, so the retry's three dice are not seen here.)
+TEST_F(DiceGameSceneTest, EnteringWithAnOpenChallengeShowsItAgain) {
+  struct Case {
+    int status, type;
+  };
+  const Case cases[] = {
+    { DiceGameRules::kStatusOpen, DiceGameRules::kChallengeDice },
+    { DiceGameRules::kStatusOpen, DiceGameRules::kChallengeBranch },
+    { DiceGameRules::kStatusRetry, DiceGameRules::kChallengeDice },
+  };
+  for (const Case& c : cases) {
+    storeBoard(4, 2, c.status, c.type);
+    const size_t before = throws();
+    CCBSceneDiceGame* scene = openScene();
+    ASSERT_NE(nullptr, scene) << c.status << "/" << c.type;
+    pump(1);
+    EXPECT_EQ(c.type, scene->getChallengeKind()) << c.status << "/" << c.type;
+    EXPECT_EQ(c.status, scene->getChallengeStatus()) << c.status << "/" << c.type;
+    EXPECT_FALSE(scene->getItemNormal()->isVisible()) << "the footer's dice give way to the challenge";
+    EXPECT_EQ(before, throws()) << "the steps left wait for the challenge";
+    scene->removeFromParentAndCleanup(true);
+    testsupport::advanceSeconds(1.0f);
+  }
+}
+
+// After the walk a higher raise level shows its popup, a higher distributed card count then
+// shows the card-gain popup, and the personal ranking reward comes last, each after the one
+// before is closed.
+TEST_F(DiceGameSceneTest, ALevelUpShowsItsPopupThenTheCardGainThenTheRankingReward) {
+  for (int level : { 1, 2 }) {
+    MRaiseLevelDistributionCount row {};
+    row.eventId = kEvent;
+    row.cardId = kCard;
+    row.raiseLevel = level;
+    row.count = level;
+    testsupport::insertRow(row);
+  }
+  MRaiseLevel second {};
+  second.raiseLevel = 2;
+  testsupport::insertRow(second);
+  std::string reply = throwReply(2, 0, 20, 0, 4);
+  const std::string before = "\"raiseLevel\":1";
+  reply.replace(reply.find(before), before.size(), "\"raiseLevel\":2");
+  const std::string reward =
+      ",\"personalRankPointCompReward\":{\"rewardTargetType\":1,\"rewardTargetPoint\":100,\"rewardType\":1,"
+      "\"rewardId\":5,\"count\":3},\"guildRankPointCompReward\":{\"rewardTargetType\":2,"
+      "\"rewardTargetPoint\":500,\"rewardType\":1,\"rewardId\":6,\"count\":4}";
+  const std::string list = "\"rewardList\":[]";
+  reply.insert(reply.find(list) + list.size(), reward);
+  storeBoard(2, 0);
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(reply));
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeNormal, 1);
+  answerArrives();
+  auto waitFor = [this](int tag) {
+    for (int frame = 0; frame < 600 && !popupTagged(tag); ++frame) testsupport::advanceFrames(1);
+    return popupTagged(tag) != nullptr;
+  };
+  auto closeSingle = [] {
+    using devlayouts::PopupPoints;
+    testsupport::advanceSeconds(1.0f);
+    testsupport::TouchSimulator().tap(CCPoint(PopupPoints::kNeutralX, PopupPoints::kButtonsY));
+    testsupport::advanceSeconds(1.0f);
+  };
+  ASSERT_TRUE(waitFor(CCBSceneDiceGame::kPopupRaiseLevelUp)) << "after the walk";
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupCardGet));
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupRankingReward));
+  closeSingle();
+  ASSERT_TRUE(waitFor(CCBSceneDiceGame::kPopupCardGet)) << "the distributed count rose from 1 to 2";
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupRankingReward));
+  closeSingle();
+  ASSERT_TRUE(waitFor(CCBSceneDiceGame::kPopupRankingReward));
+  EXPECT_EQ(1u, popupCount()) << "one ranking reward popup of the two rewards";
 }
 
 // A novel square: the novel part opens under its holder, the chosen answer goes out as a
