@@ -191,6 +191,19 @@ class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
     Data::GameDataManager::sharedManager()->setDiceGameData(&data);
   }
 
+  // The novel tables and challenge 40 of character 3.
+  static void novelChallenge() {
+    testsupport::createMasterTable<MDicegameNovelChallenge>();
+    testsupport::createMasterTable<MDicegameNovelChallengeAnimation>();
+    testsupport::createMasterTable<MDicegameNovelChoiceAnimation>();
+    testsupport::createMasterTable<MDicegameCharacterNovel>();
+    testsupport::createMasterTable<IUserDicegameCharacterNovel>();
+    MDicegameNovelChallenge challenge {};
+    challenge.eventId = kEvent;
+    challenge.novelChallengeId = 40;
+    challenge.characterId = 3;
+    testsupport::insertRow(challenge);
+  }
   CCBSceneDiceGame* openScene() {
     return dynamic_cast<CCBSceneDiceGame*>(open("CCBSceneDiceGame", CCBSceneDiceGameBuilderLoader::loader()));
   }
@@ -632,16 +645,7 @@ TEST_F(DiceGameSceneTest, ALevelUpShowsItsPopupThenTheCardGainThenTheRankingRewa
 // A novel square: the novel part opens under its holder, the chosen answer goes out as a
 // challenge step of type 6, and the answer shows the verdict.
 TEST_F(DiceGameSceneTest, ANovelSquareSendsTheChosenAnswerAndShowsTheVerdict) {
-  testsupport::createMasterTable<MDicegameNovelChallenge>();
-  testsupport::createMasterTable<MDicegameNovelChallengeAnimation>();
-  testsupport::createMasterTable<MDicegameNovelChoiceAnimation>();
-  testsupport::createMasterTable<MDicegameCharacterNovel>();
-  testsupport::createMasterTable<IUserDicegameCharacterNovel>();
-  MDicegameNovelChallenge challenge {};
-  challenge.eventId = kEvent;
-  challenge.novelChallengeId = 40;
-  challenge.characterId = 3;
-  testsupport::insertRow(challenge);
+  novelChallenge();
   MDicegameNovelChoiceAnimation choice {};
   choice.eventId = kEvent;
   choice.novelChallengeId = 40;
@@ -677,17 +681,8 @@ TEST_F(DiceGameSceneTest, ANovelCharacterMissingOnTheDeviceIsFetchedFirst) {
   };
   const Case cases[] = { { "missing, the fetch fails", false }, { "on the device", true } };
   for (const Case& c : cases) {
-    testsupport::createMasterTable<MDicegameNovelChallenge>();
-    testsupport::createMasterTable<MDicegameNovelChallengeAnimation>();
-    testsupport::createMasterTable<MDicegameNovelChoiceAnimation>();
-    testsupport::createMasterTable<MDicegameCharacterNovel>();
-    testsupport::createMasterTable<IUserDicegameCharacterNovel>();
+    novelChallenge();
     testsupport::createMasterTable<MCharacterStandImage>();
-    MDicegameNovelChallenge challenge {};
-    challenge.eventId = kEvent;
-    challenge.novelChallengeId = 40;
-    challenge.characterId = 3;
-    testsupport::insertRow(challenge);
     MDicegameNovelChallengeAnimation line {};
     line.eventId = kEvent;
     line.novelChallengeId = 40;
