@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/DicegameWork/DicegameWork.h"
@@ -19,6 +22,10 @@
 #include "data/master/dicegame/MDicegameNovelChallengeAnimation.h"
 #include "data/master/dicegame/MDicegameNovelChoiceAnimation.h"
 #include "data/master/dicegame/MDicegameCharacterNovel.h"
+#include "data/master/character/MCharacterStandImage.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCString.h"
+#include "engine/platform/http/CCHttpClient.h"
 #include "data/user/IUserDicegameCharacterNovel.h"
 #include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemNormal.h"
 #include "Classes/ccb/parts/dice/mass/CCBPartsDiceBackground.h"
@@ -166,8 +173,9 @@ class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
     CatalogSceneTest::TearDown();
   }
 
-  // The board the intercept left: the piece on `current`, `rest` steps of the last throw left.
-  static void storeBoard(int current, int rest) {
+  // The board the intercept left: the piece on `current`, `rest` steps of the last throw left,
+  // and a challenge of `challengeType` in `challengeStatus` (0: none).
+  static void storeBoard(int current, int rest, int challengeStatus = 0, int challengeType = 0) {
     Data::DiceGameData data;
     Work::ApiDicegameMapGet& map = data.mapGet;
     map.userDicegameMass.eventId = kEvent;
@@ -176,9 +184,26 @@ class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
     map.userDicegameMass.advanceNumberRest = rest;
     map.userDicegame.raiseLevel = 1;
     map.raiseCardInfoList.push_back(Work::RaiseCardInfo { kCard, false });
+    map.userChallenge.statusType = challengeStatus;
+    map.dicegameChallenge.type = challengeType;
+    map.dicegameChallenge.challengeId = 31;
+    map.dicegameChallenge.conditionValue = 10;
     Data::GameDataManager::sharedManager()->setDiceGameData(&data);
   }
 
+  // The novel tables and challenge 40 of character 3.
+  static void novelChallenge() {
+    testsupport::createMasterTable<MDicegameNovelChallenge>();
+    testsupport::createMasterTable<MDicegameNovelChallengeAnimation>();
+    testsupport::createMasterTable<MDicegameNovelChoiceAnimation>();
+    testsupport::createMasterTable<MDicegameCharacterNovel>();
+    testsupport::createMasterTable<IUserDicegameCharacterNovel>();
+    MDicegameNovelChallenge challenge {};
+    challenge.eventId = kEvent;
+    challenge.novelChallengeId = 40;
+    challenge.characterId = 3;
+    testsupport::insertRow(challenge);
+  }
   CCBSceneDiceGame* openScene() {
     return dynamic_cast<CCBSceneDiceGame*>(open("CCBSceneDiceGame", CCBSceneDiceGameBuilderLoader::loader()));
   }
@@ -539,19 +564,88 @@ TEST_F(DiceGameSceneTest, TheGoalsRewardLeadsToANewBoard) {
   EXPECT_EQ(CCBSceneDiceGame::kSceneId, nextScene());
 }
 
+// Entering with an open challenge shows it again and throws nothing: a dice or branch challenge
+// in status 1 its panel, a dice challenge in status 3 its retry. (The development layouts have no
+// die animation, so the retry's three dice are not seen here.)
+TEST_F(DiceGameSceneTest, EnteringWithAnOpenChallengeShowsItAgain) {
+  struct Case {
+    int status, type;
+  };
+  const Case cases[] = {
+    { DiceGameRules::kStatusOpen, DiceGameRules::kChallengeDice },
+    { DiceGameRules::kStatusOpen, DiceGameRules::kChallengeBranch },
+    { DiceGameRules::kStatusRetry, DiceGameRules::kChallengeDice },
+  };
+  for (const Case& c : cases) {
+    storeBoard(4, 2, c.status, c.type);
+    const size_t before = throws();
+    CCBSceneDiceGame* scene = openScene();
+    ASSERT_NE(nullptr, scene) << c.status << "/" << c.type;
+    pump(1);
+    EXPECT_EQ(c.type, scene->getChallengeKind()) << c.status << "/" << c.type;
+    EXPECT_EQ(c.status, scene->getChallengeStatus()) << c.status << "/" << c.type;
+    EXPECT_FALSE(scene->getItemNormal()->isVisible()) << "the footer's dice give way to the challenge";
+    EXPECT_EQ(before, throws()) << "the steps left wait for the challenge";
+    scene->removeFromParentAndCleanup(true);
+    testsupport::advanceSeconds(1.0f);
+  }
+}
+
+// After the walk a higher raise level shows its popup, a higher distributed card count then
+// shows the card-gain popup, and the personal ranking reward comes last, each after the one
+// before is closed.
+TEST_F(DiceGameSceneTest, ALevelUpShowsItsPopupThenTheCardGainThenTheRankingReward) {
+  for (int level : { 1, 2 }) {
+    MRaiseLevelDistributionCount row {};
+    row.eventId = kEvent;
+    row.cardId = kCard;
+    row.raiseLevel = level;
+    row.count = level;
+    testsupport::insertRow(row);
+  }
+  MRaiseLevel second {};
+  second.raiseLevel = 2;
+  testsupport::insertRow(second);
+  std::string reply = throwReply(2, 0, 20, 0, 4);
+  const std::string before = "\"raiseLevel\":1";
+  reply.replace(reply.find(before), before.size(), "\"raiseLevel\":2");
+  const std::string reward =
+      ",\"personalRankPointCompReward\":{\"rewardTargetType\":1,\"rewardTargetPoint\":100,\"rewardType\":1,"
+      "\"rewardId\":5,\"count\":3},\"guildRankPointCompReward\":{\"rewardTargetType\":2,"
+      "\"rewardTargetPoint\":500,\"rewardType\":1,\"rewardId\":6,\"count\":4}";
+  const std::string list = "\"rewardList\":[]";
+  reply.insert(reply.find(list) + list.size(), reward);
+  storeBoard(2, 0);
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(reply));
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeNormal, 1);
+  answerArrives();
+  auto waitFor = [this](int tag) {
+    for (int frame = 0; frame < 600 && !popupTagged(tag); ++frame) testsupport::advanceFrames(1);
+    return popupTagged(tag) != nullptr;
+  };
+  auto closeSingle = [] {
+    using devlayouts::PopupPoints;
+    testsupport::advanceSeconds(1.0f);
+    testsupport::TouchSimulator().tap(CCPoint(PopupPoints::kNeutralX, PopupPoints::kButtonsY));
+    testsupport::advanceSeconds(1.0f);
+  };
+  ASSERT_TRUE(waitFor(CCBSceneDiceGame::kPopupRaiseLevelUp)) << "after the walk";
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupCardGet));
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupRankingReward));
+  closeSingle();
+  ASSERT_TRUE(waitFor(CCBSceneDiceGame::kPopupCardGet)) << "the distributed count rose from 1 to 2";
+  EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupRankingReward));
+  closeSingle();
+  ASSERT_TRUE(waitFor(CCBSceneDiceGame::kPopupRankingReward));
+  EXPECT_EQ(1u, popupCount()) << "one ranking reward popup of the two rewards";
+}
+
 // A novel square: the novel part opens under its holder, the chosen answer goes out as a
 // challenge step of type 6, and the answer shows the verdict.
 TEST_F(DiceGameSceneTest, ANovelSquareSendsTheChosenAnswerAndShowsTheVerdict) {
-  testsupport::createMasterTable<MDicegameNovelChallenge>();
-  testsupport::createMasterTable<MDicegameNovelChallengeAnimation>();
-  testsupport::createMasterTable<MDicegameNovelChoiceAnimation>();
-  testsupport::createMasterTable<MDicegameCharacterNovel>();
-  testsupport::createMasterTable<IUserDicegameCharacterNovel>();
-  MDicegameNovelChallenge challenge {};
-  challenge.eventId = kEvent;
-  challenge.novelChallengeId = 40;
-  challenge.characterId = 3;
-  testsupport::insertRow(challenge);
+  novelChallenge();
   MDicegameNovelChoiceAnimation choice {};
   choice.eventId = kEvent;
   choice.novelChallengeId = 40;
@@ -574,6 +668,70 @@ TEST_F(DiceGameSceneTest, ANovelSquareSendsTheChosenAnswerAndShowsTheVerdict) {
   EXPECT_EQ(6.0, apitest::numberOf(body, "type"));
   EXPECT_EQ(2.0, apitest::numberOf(body, "subParam"));
   EXPECT_EQ(CCBPartsDiceNovel::kStatusAnswer, novel->getStatus());
+}
+
+// The novel's character whose stand image is not on the device is fetched before the lines
+// start; a fetch that brings no sheet logs one line and reads the lines without the picture.
+// A character on the device is not fetched.
+TEST_F(DiceGameSceneTest, ANovelCharacterMissingOnTheDeviceIsFetchedFirst) {
+  constexpr int kCharacterApi = 165;
+  struct Case {
+    const char* name;
+    bool onDevice;
+  };
+  const Case cases[] = { { "missing, the fetch fails", false }, { "on the device", true } };
+  for (const Case& c : cases) {
+    novelChallenge();
+    testsupport::createMasterTable<MCharacterStandImage>();
+    MDicegameNovelChallengeAnimation line {};
+    line.eventId = kEvent;
+    line.novelChallengeId = 40;
+    line.internalNumber = 1;
+    std::snprintf(line.serif, sizeof line.serif, "%s", "こんにちは");
+    testsupport::insertRow(line);
+    MCharacterStandImage stand {};
+    stand.characterId = 3;
+    std::snprintf(stand.imagePath, sizeof stand.imagePath, "%s", "chara003_dice");
+    testsupport::insertRow(stand);
+    if (c.onDevice) std::ofstream(std::string(m_sandbox.bundlePath()) + "/chara003_dice.plist") << "<plist/>";
+    const std::string resource = "{\"characterId\":3,\"costumeType\":0,\"poseType\":0,\"version\":1,"
+                                 "\"signedUrl\":\"" + m_server.url("/files/c3.png") + "\"}";
+    m_server.setReply("/files/c3.png", LoopbackReply::error(500));
+    // The loopback server lives on across the cases: count from here.
+    const size_t before = m_server.sendCount(pathOf(kCharacterApi));
+    // Held back long enough to see the novel wait for it.
+    if (!c.onDevice) m_server.queueReply(pathOf(kCharacterApi), LoopbackReply::slow(1.0, LoopbackReply::json(apitest::okReply(
+        "\"characterResourceList\":[{\"resourceList\":[" + resource + "]}]"))));
+    storeBoard(2, 0);
+    CCBSceneDiceGame* scene = openScene();
+    ASSERT_NE(nullptr, scene) << c.name;
+    engine::LogRecorder::getInstance()->clear();
+    scene->showNovelEvent(40);
+    auto* novel = dynamic_cast<CCBPartsDiceNovel*>(scene->getNovelHolder()->getChildByTag(CCBSceneDiceGame::kNovelTag));
+    ASSERT_NE(nullptr, novel) << c.name;
+    ASSERT_NE(nullptr, novel->getCharacter()) << c.name;
+    if (c.onDevice) {
+      pump(2);
+      EXPECT_EQ(before, m_server.sendCount(pathOf(kCharacterApi))) << c.name;
+      EXPECT_EQ(0u, logged("could not be fetched")) << c.name;
+    } else {
+      EXPECT_EQ(CCBPartsDiceNovel::kStatusLoaded, novel->getStatus()) << c.name << ": not before the fetch ends";
+      for (int round = 0; round < 400 && novel->getStatus() == CCBPartsDiceNovel::kStatusLoaded; ++round) {
+        ASSERT_TRUE(CCHttpClient::getInstance()->waitForIdle(std::chrono::seconds(20)));
+        testsupport::advanceFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      ASSERT_EQ(before + 1, m_server.sendCount(pathOf(kCharacterApi))) << c.name;
+      auto* ids = dynamic_cast<CCArray*>(bodyOf(pathOf(kCharacterApi), before)->objectForKey("characterIdList"));
+      ASSERT_NE(nullptr, ids) << c.name;
+      ASSERT_EQ(1u, ids->count()) << c.name;
+      EXPECT_STREQ("3", dynamic_cast<CCString*>(ids->objectAtIndex(0))->getCString()) << c.name;
+      EXPECT_EQ(CCBPartsDiceNovel::kStatusReading, novel->getStatus()) << c.name << ": the lines go on";
+      EXPECT_EQ(1u, logged("the stand image of character 3 could not be fetched")) << c.name;
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(DiceGameSceneTest, MultiTouchIsOnWhileTheBoardIsShownAndOffWhenItIsLeft) {

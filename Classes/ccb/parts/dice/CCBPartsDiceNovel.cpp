@@ -17,7 +17,10 @@
 #include "data/user/UserDataManager.h"
 #include "data/work/CharacterDataWork.h"
 #include "data/work/DicegameDataWork.h"
+#include "engine/base/CCArray.h"
+#include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
+#include "engine/base/CCString.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
@@ -33,6 +36,7 @@ using Zorvik::CCB::Parts::isMemberName;
 namespace {
 const char* const kSource = "Classes/ccb/parts/dice/CCBPartsDiceNovel";
 constexpr int kDefaultFace = 1;
+constexpr int kPose = 0;
 constexpr float kCharaScale = 0.6f;
 constexpr float kBackgroundScale = 2.0f;
 constexpr float kFadeInSeconds = 1.0f;
@@ -141,7 +145,35 @@ void CCBPartsDiceNovel::createCharacter(int characterId, int costumeType) {
   chara->setDelegate(this);
   chara->setScale(kCharaScale);
   chara->setOpacity(0);
-  chara->setCharacter(characterId, costumeType, 0, kDefaultFace, false, false);
+  m_charaId = characterId;
+  m_charaCostume = costumeType;
+  if (Work::CharacterWork::isStandImageExist(characterId, costumeType, kPose)) {
+    showCharacter();
+    return;
+  }
+  CCDictionary* entry = CCDictionary::create();
+  entry->setObject(CCString::createWithFormat("%d", characterId), "characterId");
+  entry->setObject(CCString::createWithFormat("%d", costumeType), "costumeType");
+  entry->setObject(CCString::createWithFormat("%d", kPose), "poseType");
+  CCArray* missing = CCArray::create();
+  missing->addObject(entry);
+  m_characterWork.delegate = this;
+  m_characterWork.ApiRequestDownloadCharacterList(missing);
+}
+
+void CCBPartsDiceNovel::callBackDownloadCharacterListComplete() {
+  m_characterWork.delegate = nullptr;
+  if (Work::CharacterWork::isStandImageExist(m_charaId, m_charaCostume, kPose)) {
+    showCharacter();
+    return;
+  }
+  CCLogError("%s: the stand image of character %d could not be fetched; the novel goes on without it", kSource,
+             m_charaId);
+  startReading();
+}
+
+void CCBPartsDiceNovel::showCharacter() {
+  if (m_chara) m_chara->setCharacter(m_charaId, m_charaCostume, kPose, kDefaultFace, false, false);
 }
 
 void CCBPartsDiceNovel::createBackground(const char* path) {
@@ -161,6 +193,10 @@ void CCBPartsDiceNovel::createBackground(const char* path) {
 
 void CCBPartsDiceNovel::endCharaDL(bool success) {
   if (!success) return;
+  startReading();
+}
+
+void CCBPartsDiceNovel::startReading() {
   novelStart();
   if (m_status != kStatusLoaded) return;
   m_fadeMarker = kFadeIn;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Work/CharacterWork.h"
+#include "Classes/Work/CharacterWorkDelegate.h"
 #include "Classes/Work/DicegameRecords.h"
 #include "Classes/ccb/parts/common/CCBPartsBasicAnimDelegate.h"
 #include "Classes/ccb/parts/common/CCBPartsCommonCharaDelegate.h"
@@ -30,7 +32,8 @@ class CCBPartsNovelMsgWindow;
 class CCLabelTTF;
 class CCSprite;
 
-// Multi-touch is off from the first line to the end.
+// Multi-touch is off from the first line to the end. A character whose stand image is not on the
+// device is fetched first; a failed fetch reads the lines without the picture.
 class CCBPartsDiceNovel : public CCNode,
                           public CCBMemberVariableAssigner,
                           public CCBSelectorResolver,
@@ -38,7 +41,8 @@ class CCBPartsDiceNovel : public CCNode,
                           public CCBPartsDiceNovelChoicesDelegate,
                           public CCBPartsNovelMsgWindowDelegate,
                           public CCBPartsCommonCharaDelegate,
-                          public CCBPartsBasicAnimDelegate {
+                          public CCBPartsBasicAnimDelegate,
+                          public Work::CharacterWorkDelegate {
  public:
   static constexpr const char* kLayout = "CCBPartsDiceNovel";
   static constexpr const char* kStoryOpened = "ストーリー解放！";
@@ -98,6 +102,8 @@ class CCBPartsDiceNovel : public CCNode,
   void endCharaFade() override;
   // CCBPartsBasicAnimDelegate: the stamp has ended.
   void onCCBPartsBasicAnimCompleted(CCBPartsBasicAnim* anim, const char* name) override;
+  // Work::CharacterWorkDelegate: the missing character's fetch has ended.
+  void callBackDownloadCharacterListComplete() override;
 
   eStatusType getStatus() const { return m_status; }
   CCBPartsDiceNovelChoices* getChoices() const { return m_choices.get(); }
@@ -109,6 +115,8 @@ class CCBPartsDiceNovel : public CCNode,
 
  private:
   void stampEnded();
+  void showCharacter();
+  void startReading();
   bool fade(float from, float to, float seconds);
 
   engine::RetainPtr<CCNode> m_up;
@@ -123,6 +131,9 @@ class CCBPartsDiceNovel : public CCNode,
   engine::RetainPtr<CCBPartsCommonChara> m_chara;
   CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained
   CCBPartsDiceNovelDelegate* m_delegate { nullptr };
+  Work::CharacterWork m_characterWork;
+  int m_charaId { 0 };
+  int m_charaCostume { 0 };
   MDicegameNovelChallenge m_challenge {};
   std::vector<MDicegameNovelChallengeAnimation> m_lines;
   size_t m_nextLine { 0 };
