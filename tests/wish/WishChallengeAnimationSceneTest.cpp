@@ -21,11 +21,13 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeRankingReward.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeResult.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishContainerBingo.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishGuildMenu.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishItemConversion.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishItemLayout.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishMojiRanking.h"
 #include "Classes/ccb/parts/wish/WishPartsSupport.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishChallengeAnimation.h"
+#include "Classes/ccb/scene/wish/WishChallengeMenus.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
 #include "data/master/character/MCharacter.h"
@@ -334,6 +336,46 @@ TEST_F(WishChallengeAnimationSceneTest, ACompletedSheetShowsItsMenuFirstAndTheNe
   Data::WishGameData stored;
   Data::GameDataManager::sharedManager()->getWishGameData(&stored);
   EXPECT_EQ(0, stored.newBingoCount);
+}
+
+// The bingo menu's board button and the menu popup's board entry open the circle menu on the
+// board, the message area on the member history; its close button removes it.
+TEST_F(WishChallengeAnimationSceneTest, TheCircleMenuOpensOnItsPageAndClosesAgain) {
+  using GuildMenu = CCBPartsWishGuildMenu;
+  struct Case {
+    const char* way;
+    void (*press)(Scene*);
+    GuildMenu::eWishGuildMenuMode mode;
+  };
+  const Case cases[] = {
+      { "bingo menu board button",
+        [](Scene* s) {
+          s->callbackApiWishBingoInfoGet({});
+          s->pressedBBS(dynamic_cast<CCBPartsWishBingoMenu*>(s->getChildByTag(Scene::kTagBingoMenu)));
+        },
+        GuildMenu::kModeBbs },
+      { "menu popup board entry",
+        [](Scene* s) {
+          s->pressedWishHeaderMenu();
+          s->menuBbsTapped();
+        },
+        GuildMenu::kModeBbs },
+      { "message area", [](Scene* s) { s->pressedMessageAreaText(); }, GuildMenu::kModeMember },
+  };
+  for (const Case& c : cases) {
+    Scene* s = open();
+    ASSERT_NE(nullptr, s) << c.way;
+    c.press(s);
+    step(0.5f);
+    EXPECT_EQ(nullptr, s->getChildByTag(Scene::kTagBingoMenu)) << c.way;
+    auto* menu = dynamic_cast<GuildMenu*>(s->getChildByTag(WishChallengeMenus::kTagGuildMenu));
+    ASSERT_NE(nullptr, menu) << c.way;
+    EXPECT_EQ(c.mode, menu->getMode()) << c.way;
+    menu->pressedCloseButton(nullptr, 0);
+    EXPECT_EQ(nullptr, s->getChildByTag(WishChallengeMenus::kTagGuildMenu)) << c.way;
+    s->removeFromParent();
+    testsupport::advanceFrames(1);
+  }
 }
 
 TEST_F(WishChallengeAnimationSceneTest, NewBingosAreShownOnceAndTheCountReset) {

@@ -15,14 +15,17 @@
 #include "Classes/ccb/parts/common/CCBPartsMessageText.h"
 #include "Classes/ccb/parts/novel/CCBPartsNovelMsgWindow.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishBingoMenu.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeCheckContainer.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeSelect.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeSelectCell.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeSelectGroup.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishGuildMenu.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishQuestRouletteMain.h"
 #include "Classes/ccb/parts/wish/WishFeverGate.h"
 #include "Classes/ccb/parts/wish/WishPartsSupport.h"
 #include "Classes/ccb/scene/wish/CCBSceneWishChallenge.h"
+#include "Classes/ccb/scene/wish/WishChallengeMenus.h"
 #include "Classes/core/GameDataManager.h"
 #include "Classes/core/ScreenConst.h"
 #include "data/master/character/MCharacter.h"
@@ -268,6 +271,49 @@ TEST_F(WishChallengeSceneTest, TheFooterLeadsBackToTheQuestOrOpensTheHelpAndTheN
   popupTagged(0)->removeFromParent();
   testsupport::TouchSimulator().tap(CCPoint(P::kBackX, footerY));
   EXPECT_EQ(15001, SceneManager::getInstance()->getNextSceneId());
+}
+
+// The bingo menu's board button, the menu popup's board entry and the message area each open the
+// circle menu on its page; swipes stay off while it covers the selector, and its close button
+// removes it and turns them back on.
+TEST_F(WishChallengeSceneTest, TheCircleMenuOpensOnItsPageKeepsSwipesOffAndClosesBackToTheSelector) {
+  using GuildMenu = CCBPartsWishGuildMenu;
+  struct Case {
+    const char* way;
+    void (*press)(Scene*);
+    GuildMenu::eWishGuildMenuMode mode;
+  };
+  const Case cases[] = {
+      { "bingo menu board button",
+        [](Scene* s) {
+          s->callbackApiWishBingoInfoGet({});
+          s->pressedBBS(dynamic_cast<CCBPartsWishBingoMenu*>(s->getChildByTag(Scene::kTagBingoMenu)));
+        },
+        GuildMenu::kModeBbs },
+      { "menu popup board entry",
+        [](Scene* s) {
+          s->pressedWishHeaderMenu();
+          s->menuBbsTapped();
+        },
+        GuildMenu::kModeBbs },
+      { "message area", [](Scene* s) { s->pressedMessageAreaText(); }, GuildMenu::kModeMember },
+  };
+  for (const Case& c : cases) {
+    Scene* s = open();
+    ASSERT_NE(nullptr, s) << c.way;
+    ASSERT_EQ(Mode::Select, s->getFlow().mode()) << c.way;
+    c.press(s);
+    step(0.5f);
+    EXPECT_EQ(nullptr, s->getChildByTag(Scene::kTagBingoMenu)) << c.way;
+    auto* menu = dynamic_cast<GuildMenu*>(s->getChildByTag(WishChallengeMenus::kTagGuildMenu));
+    ASSERT_NE(nullptr, menu) << c.way;
+    EXPECT_EQ(c.mode, menu->getMode()) << c.way;
+    EXPECT_FALSE(s->getFlow().swipesTurnSelector()) << c.way;
+    menu->pressedCloseButton(nullptr, 0);
+    EXPECT_EQ(nullptr, s->getChildByTag(WishChallengeMenus::kTagGuildMenu)) << c.way;
+    EXPECT_TRUE(s->getFlow().swipesTurnSelector()) << c.way;
+    close(s);
+  }
 }
 
 TEST_F(WishChallengeSceneTest, AChangedSheetReplacesTheStoredBingoAndClearsTheFlag) {

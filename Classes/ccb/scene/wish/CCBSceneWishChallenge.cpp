@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishBingoMenu.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeCheckContainer.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeSelect.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishGuildMenu.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishHeader.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishQuestRouletteMain.h"
 #include "Classes/ccb/parts/wish/WishFeverGate.h"
@@ -359,6 +360,22 @@ void CCBSceneWishChallenge::pressedCloseBingo(CCBPartsWishBingoMenu* menu) {
 
 void CCBSceneWishChallenge::pressedBBS(CCBPartsWishBingoMenu* menu) {
   if (menu) menu->removeFromParent();
+  openGuildMenu(true);
+}
+
+void CCBSceneWishChallenge::pressedMessageAreaText() { openGuildMenu(false); }
+
+// The circle menu covers the selector, so swipes stay off until it closes.
+void CCBSceneWishChallenge::openGuildMenu(bool board) {
+  m_flow.setSwipesEnabled(WishChallengeMenus::openGuildMenu(this, this, board) == nullptr);
+}
+
+void CCBSceneWishChallenge::pressedGuildMenuClose(CCBPartsWishGuildMenu* menu) {
+  if (menu) {
+    menu->setDelegate(nullptr);
+    menu->removeFromParent();
+  }
+  m_flow.setSwipesEnabled(true);
 }
 
 void CCBSceneWishChallenge::updateHeaderBingo(Work::BingoInfo info) {
@@ -378,6 +395,7 @@ void CCBSceneWishChallenge::menuBbsTapped() {
   m_notice = false;
   if (m_header) m_header->setNoticeIcon(false);
   WishChallengeMenus::closeMenuPopup();
+  openGuildMenu(true);
 }
 
 void CCBSceneWishChallenge::pressedWishHeaderRoulette(Work::RouletteInfo info) {

@@ -16,6 +16,7 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishBingoMenuDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeSelectDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishContainerMenuDelegate.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishGuildMenuDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishHeaderDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishQuestRouletteMainDelegate.h"
 #include "Classes/ccb/scene/wish/WishChallengeCharacter.h"
@@ -42,6 +43,7 @@ class CCBSceneWishChallenge : public XTLayer,
                               public CCBPartsWishHeaderDelegate,
                               public CCBPartsWishBingoMenuDelegate,
                               public CCBPartsWishContainerMenuDelegate,
+                              public CCBPartsWishGuildMenuDelegate,
                               public CCBPartsWishQuestRouletteMainDelegate,
                               public CCBPartsNovelMsgWindowDelegate,
                               public CCBPartsCommonCharaDelegate,
@@ -93,13 +95,14 @@ class CCBSceneWishChallenge : public XTLayer,
   void pressedWishHeaderMenu() override;
   void pressedWishHeaderBingo() override;
   void pressedWishHeaderRoulette(Work::RouletteInfo info) override;
-  void pressedMessageAreaText() override {}
+  void pressedMessageAreaText() override;
   void feverEnded() override;
   void pressedCloseBingo(CCBPartsWishBingoMenu* menu) override;
   void pressedBBS(CCBPartsWishBingoMenu* menu) override;
   void updateHeaderBingo(Work::BingoInfo info) override;
   void bingoSheetChanged(Work::BingoInfo info) override;
   void menuBbsTapped() override;
+  void pressedGuildMenuClose(CCBPartsWishGuildMenu* menu) override;
   void roulleteResult(int kind) override;
   void endNovelMsgWindow() override;
   // The figure stands at half its body picture's height once its pictures are there.
@@ -126,6 +129,7 @@ class CCBSceneWishChallenge : public XTLayer,
   void idleAfterSelect(float delta);
   void fillSelector();
   void openNothingToCreate();
+  void openGuildMenu(bool board);
   void execute();
   void storeRecord() const;
 

@@ -18,6 +18,7 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeRankingReward.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeResult.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishContainerBingo.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishGuildMenu.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishHeader.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishItemConversion.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishItemLayout.h"
@@ -378,15 +379,25 @@ void CCBSceneWishChallengeAnimation::pressedCloseBingo(CCBPartsWishBingoMenu* me
 
 void CCBSceneWishChallengeAnimation::pressedBBS(CCBPartsWishBingoMenu* menu) {
   if (menu) menu->removeFromParent();
+  WishChallengeMenus::openGuildMenu(this, this, true);
 }
 
 void CCBSceneWishChallengeAnimation::pressedWishHeaderMenu() {
   WishChallengeMenus::openMenuPopup(this, m_wish.challengeGet.bbsNewFlg);
 }
 
-void CCBSceneWishChallengeAnimation::menuBbsTapped() { WishChallengeMenus::closeMenuPopup(); }
+void CCBSceneWishChallengeAnimation::menuBbsTapped() {
+  WishChallengeMenus::closeMenuPopup();
+  WishChallengeMenus::openGuildMenu(this, this, true);
+}
 
-void CCBSceneWishChallengeAnimation::pressedMessageAreaText() {}
+void CCBSceneWishChallengeAnimation::pressedMessageAreaText() { WishChallengeMenus::openGuildMenu(this, this, false); }
+
+void CCBSceneWishChallengeAnimation::pressedGuildMenuClose(CCBPartsWishGuildMenu* menu) {
+  if (!menu) return;
+  menu->setDelegate(nullptr);
+  menu->removeFromParent();
+}
 
 void CCBSceneWishChallengeAnimation::pressedWishHeaderBingo() { m_work->ApiRequestWishBingoInfoGet(m_eventId); }
 

@@ -15,6 +15,7 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeRankingRewardDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishChallengeResultDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishContainerMenuDelegate.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishGuildMenuDelegate.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishHeaderDelegate.h"
 #include "Classes/ccb/scene/wish/WishChallengeAnimationFlow.h"
 #include "Classes/ccb/scene/wish/WishChallengeCharacter.h"
@@ -38,6 +39,7 @@ class CCBSceneWishChallengeAnimation : public CCLayer,
                                        public CCBPartsNovelMsgWindowDelegate,
                                        public CCBPartsWishHeaderDelegate,
                                        public CCBPartsWishContainerMenuDelegate,
+                                       public CCBPartsWishGuildMenuDelegate,
                                        public CCBPartsWishBingoMenuDelegate,
                                        public CCBPartsCommonCharaDelegate,
                                        public Work::WishWorkDelegate {
@@ -93,6 +95,7 @@ class CCBSceneWishChallengeAnimation : public CCLayer,
   void headerAnimationEnded(const char* name) override;
   void feverEnded() override;
   void menuBbsTapped() override;
+  void pressedGuildMenuClose(CCBPartsWishGuildMenu* menu) override;
   void pressedCloseBingo(CCBPartsWishBingoMenu* menu) override;
   void pressedBBS(CCBPartsWishBingoMenu* menu) override;
   void updateHeaderBingo(Work::BingoInfo info) override;

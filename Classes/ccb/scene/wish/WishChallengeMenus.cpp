@@ -4,6 +4,7 @@
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishBingoMenu.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishContainerMenu.h"
+#include "Classes/ccb/parts/wish/CCBPartsWishGuildMenu.h"
 #include "Classes/ccb/parts/wish/WishPartsSupport.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupUtil.h"
@@ -31,6 +32,18 @@ CCBPartsPopupMaster* WishChallengeMenus::openMenuPopup(CCBPartsWishContainerMenu
     content->setDelegate(delegate);
   }
   return openContentPopup(kMenuTitle, PopupUtil::kLargeHeaderPopup, content, kTagMenuPopup);
+}
+
+CCBPartsWishGuildMenu* WishChallengeMenus::openGuildMenu(CCNode* screen, CCBPartsWishGuildMenuDelegate* delegate,
+                                                         bool board) {
+  if (!screen) return nullptr;
+  CCBPartsWishGuildMenu* menu = CCBPartsWishGuildMenu::createFromCCB();
+  if (!menu) return nullptr;
+  menu->setTag(kTagGuildMenu);
+  menu->setDelegate(delegate);
+  screen->addChild(menu);
+  menu->loadNode(board ? CCBPartsWishGuildMenu::kModeBbs : CCBPartsWishGuildMenu::kModeMember);
+  return menu;
 }
 
 void WishChallengeMenus::closeMenuPopup() {
