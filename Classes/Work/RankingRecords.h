@@ -41,6 +41,12 @@ struct Ranking {
 struct ActionUserBean {
   int userId { 0 };
   std::string name;
+  // The actor's partner card, shown as the row's tile.
+  int partnerCardId { 0 };
+  int partnerCardLimitBreakCount { 0 };
+  int partnerCardBelovedPoint { 0 };
+  int partnerCardCardBelovedPoint { 0 };
+  int partnerCardMaxCardBelovedPoint { 0 };
 };
 
 template <>
@@ -105,6 +111,11 @@ struct ReplyRecordLayout<ActionUserBean> {
     static const RecordLayout layout("ActionUserBean", {
         field("userId", &ActionUserBean::userId),
         field("name", &ActionUserBean::name),
+        field("partnerCardId", &ActionUserBean::partnerCardId),
+        field("partnerCardLimitBreakCount", &ActionUserBean::partnerCardLimitBreakCount),
+        field("partnerCardBelovedPoint", &ActionUserBean::partnerCardBelovedPoint),
+        field("partnerCardCardBelovedPoint", &ActionUserBean::partnerCardCardBelovedPoint),
+        field("partnerCardMaxCardBelovedPoint", &ActionUserBean::partnerCardMaxCardBelovedPoint),
     });
     return layout;
   }

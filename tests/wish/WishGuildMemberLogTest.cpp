@@ -6,6 +6,7 @@
 
 #include "Classes/Work/WishWork.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishGuildMember.h"
+#include "Classes/ccb/parts/thumbnail/CCBPartsThumb.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishGuildMemberCell.h"
 #include "data/master/event/MEvent.h"
 #include "data/user/MyUserData.h"
@@ -33,7 +34,8 @@ std::string logPage(int count, int from) {
     if (!list.empty()) list += ",";
     list += "{\"historyDatetime\":\"2026-03-04T09:0" + std::to_string(i % 10) + ":00\",\"history\":\"h" +
             std::to_string(from + i) + "\",\"actionUserBean\":{\"userId\":" + std::to_string(userId) +
-            ",\"name\":\"u" + std::to_string(from + i) + "\"}}";
+            ",\"name\":\"u" + std::to_string(from + i) + "\",\"partnerCardId\":" + std::to_string(3000 + i) +
+            ",\"partnerCardLimitBreakCount\":2}}";
   }
   return apitest::okReply("\"wishGuildMemberHistoryList\":[" + list + "]");
 }
@@ -89,6 +91,8 @@ TEST_F(WishGuildMemberLogTest, AShortPageIsTheLastAndLaterReleasesRequestNothing
   EXPECT_EQ((ccColor3B { 240, 47, 84 }), mine->getUserNameLabel()->getColor());
   EXPECT_EQ(std::string("h0"), mine->getActionLabel()->getString());
   EXPECT_EQ(std::string("09:00"), mine->getTimeLabel()->getString());
+  ASSERT_NE(nullptr, mine->getThumb());
+  EXPECT_EQ(3000u, mine->getThumb()->getCardId()) << "the actor's partner card";
   CCBPartsWishGuildMemberCell* other = cellAt(log, 0);
   ASSERT_NE(nullptr, other);
   EXPECT_EQ((ccColor3B { 0, 122, 208 }), other->getUserNameLabel()->getColor());

@@ -42,6 +42,11 @@ bool CCBPartsWishGuildMemberCell::onAssignCCBMemberVariable(CCObject* target, co
 }
 
 void CCBPartsWishGuildMemberCell::setData(const Work::WishGuildMemberHistory& row) {
+  const Work::ActionUserBean& actor = row.actionUserBean;
+  if (m_thumb && actor.partnerCardId > 0) {
+    m_thumb->setCardId(static_cast<unsigned int>(actor.partnerCardId), actor.partnerCardLimitBreakCount,
+                       actor.partnerCardCardBelovedPoint, actor.partnerCardMaxCardBelovedPoint);
+  }
   if (m_userName) {
     m_userName->setString(WishGuildLogLine::nameText(row).c_str());
     m_userName->setColor(WishGuildLogLine::nameColour(row, Data::MyUserData::getMyUserId()));

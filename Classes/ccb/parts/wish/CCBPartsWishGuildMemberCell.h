@@ -1,5 +1,5 @@
-// @file One line of the circle's activity log: "name が" in the actor's colour, what was done, and
-// the hour and minute. The actor record carries no partner card yet, so the tile keeps its layout.
+// @file One line of the circle's activity log: the actor's partner card, "name が" in the actor's
+// colour, what was done, and the hour and minute.
 #pragma once
 
 #include "Classes/Work/WishRecords.h"

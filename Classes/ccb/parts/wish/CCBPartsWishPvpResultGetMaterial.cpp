@@ -1,7 +1,6 @@
 // @file The material view of the rival battle result.
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpResultGetMaterial.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -352,9 +351,8 @@ void CCBPartsWishPvpResultGetMaterial::openBelovedPopup() {
                      up.afterCardBelovedOffenseBonus, up.beforeCardBelovedDefenseBonus, up.afterCardBelovedDefenseBonus);
     MConfig limit {};
     if (Data::CommonDataWork::getMConfig(kBelovedLimitKey, &limit)) {
-      char warning[256];
-      std::snprintf(warning, sizeof warning, "※対抗戦での親愛度アップは1日%s回までです", limit.value);
-      content->setWarningMessage(warning, kWarningColor);
+      const std::string warning = std::string("※対抗戦での親愛度アップは1日") + limit.value + "回までです";
+      content->setWarningMessage(warning.c_str(), kWarningColor);
     }
     popup->setContainer(content);
   }
