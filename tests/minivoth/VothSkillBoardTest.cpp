@@ -8,6 +8,7 @@
 #include "Classes/Work/MiniVothDownloadWork.h"
 #include "Classes/Work/MiniVothWork.h"
 #include "Classes/Work/MyUserWork.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/common/CCBPartsPagerCircle.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupButton.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
@@ -444,7 +445,7 @@ TEST_P(VothSkillBoardDownloadTest, AFailedDownloadOfTheReleasedGimmickIsAskedOnc
   EXPECT_EQ((std::vector<std::string> { "unlocked 1/0", "released" }), m_calls);
   if (GetParam().noResources) {
     EXPECT_TRUE(m_workPopups.empty());
-    EXPECT_EQ(Panel::kDownloadErrorText, popupText());
+    EXPECT_EQ(MiniVothUtil::kDownloadErrorText, popupText());
     Data::MinivothGameData after;
     ASSERT_TRUE(Data::GameDataManager::sharedManager()->getMinivothGameData(&after));
     EXPECT_FALSE(after.roomDownloadError);

@@ -22,7 +22,6 @@
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/popup/PopupUtil.h"
-#include "data/work/CommonDataWork.h"
 #include "data/work/MiniVothDataWork.h"
 #include "engine/base/LogGuard.h"
 #include "engine/layout/CCBReader.h"
@@ -370,8 +369,8 @@ bool CCBPartsVothSkillBoard::showDownloadErrorOnce() {
   if (!data->getMinivothGameData(&record) || !record.roomDownloadError) return false;
   record.roomDownloadError = false;
   data->setMinivothGameData(&record);
-  const char* text = Data::CommonDataWork::getMConfigValue(kDownloadErrorKey);
-  showPopup(PopupUtil::singleButtonPopup("閉じる", text ? text : kDownloadErrorText, PopupUtil::kSmallPopup, this), 0);
+  showPopup(PopupUtil::singleButtonPopup("閉じる", MiniVothUtil::getDownloadErrorText().c_str(), PopupUtil::kSmallPopup, this),
+            0);
   return true;
 }
 

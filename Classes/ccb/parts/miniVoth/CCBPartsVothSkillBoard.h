@@ -55,8 +55,6 @@ class CCBPartsVothSkillBoard : public CCNode,
   static constexpr const char* kPageSe = "se_1000.mp3";
   static constexpr const char* kStoneSe = "se_minivoth_charaboard_stone_unlock.mp3";
   static constexpr const char* kBoardSe = "se_minivoth_charaboard_unlock.mp3";
-  static constexpr const char* kDownloadErrorKey = "MINIVOTH_DL_ERROR_TEXT";
-  static constexpr const char* kDownloadErrorText = "対応するデータを\nダウンロードできませんでした。";
   static constexpr int kTagConfirm = 8833;
   static constexpr int kTagRelease = 8832;
   static constexpr int kTagStoneAnim = 8830;

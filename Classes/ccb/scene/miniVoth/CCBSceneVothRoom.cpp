@@ -52,7 +52,6 @@
 #include "data/master/minivoth/MMinivothCommunication.h"
 #include "data/master/minivoth/MMinivothInterior.h"
 #include "data/user/IUserMinivothInterior.h"
-#include "data/work/CommonDataWork.h"
 #include "data/work/MiniVothDataWork.h"
 #include "data/work/MiniVothRecords.h"
 #include "engine/base/CCLog.h"
@@ -840,8 +839,7 @@ void CCBSceneVothRoom::checkResourceDLSuccess() {
 }
 
 void CCBSceneVothRoom::showDownloadErrorPopup() {
-  const char* text = Data::CommonDataWork::getMConfigValue(kDownloadErrorKey);
-  addToRunningScene(PopupUtil::singleButtonPopup(kClose, text ? text : kDownloadErrorText, PopupUtil::kSmallPopup,
+  addToRunningScene(PopupUtil::singleButtonPopup(kClose, MiniVothUtil::getDownloadErrorText().c_str(), PopupUtil::kSmallPopup,
                                                  nullptr));
 }
 

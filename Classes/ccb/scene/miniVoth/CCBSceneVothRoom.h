@@ -91,8 +91,6 @@ class CCBSceneVothRoom : public CCLayer,
   static constexpr const char* kLikeSe = "se_minivoth_like.mp3";
   static constexpr const char* kLikePopupHideKey = "LikePopupHideFlg";
   static constexpr const char* kFirstAbsentKey = "minivotheFirstAbsentShown";
-  static constexpr const char* kDownloadErrorKey = "MINIVOTH_DL_ERROR_TEXT";
-  static constexpr const char* kDownloadErrorText = "対応するデータを\nダウンロードできませんでした。";
 
   CCBSceneVothRoom();
   ~CCBSceneVothRoom() override;

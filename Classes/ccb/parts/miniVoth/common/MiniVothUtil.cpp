@@ -291,6 +291,11 @@ bool MiniVothUtil::isCosutume(int minivothItemId) {
   return false;
 }
 
+std::string MiniVothUtil::getDownloadErrorText() {
+  const char* text = Data::CommonDataWork::getMConfigValue(kDownloadErrorKey);
+  return text ? text : kDownloadErrorText;
+}
+
 std::string MiniVothUtil::getItemCategoryBadge(int categoryType) {
   return imageName("ui_minivoth_badge_category_%03d.png", categoryType);
 }

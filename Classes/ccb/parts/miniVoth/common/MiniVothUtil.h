@@ -49,6 +49,8 @@ class MiniVothUtil {
   static constexpr int kDressChangeCategoryId = 5001;
   static constexpr int kMiniShopType = 10;
   static constexpr long kShopNewSeconds = 604800;
+  static constexpr const char* kDownloadErrorKey = "MINIVOTH_DL_ERROR_TEXT";
+  static constexpr const char* kDownloadErrorText = "対応するデータを\nダウンロードできませんでした。";
 
   struct KeyProbability {
     int key { 0 };
@@ -59,6 +61,8 @@ class MiniVothUtil {
 
   // ---- settings, money, levels
   static bool isMinivothMaintenance();
+  // The popup text when a room's resources could not be downloaded ("MINIVOTH_DL_ERROR_TEXT").
+  static std::string getDownloadErrorText();
   static bool getMinivothMoney(IUserMinivothMoney* out);
   static int getNextLevelExp(int level);
   static int getCurrentExp(const IUserMinivothCharacter& character);
