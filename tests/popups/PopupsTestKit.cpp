@@ -186,6 +186,8 @@ void PopupsTest::SetUp() {
   engine::LogRecorder::getInstance()->setEcho(false);
   testsupport::resetScene();
   m_scene = testsupport::startScene();
+  // A database an earlier test opened elsewhere would otherwise stay the shared one.
+  testsupport::destroyDataSingletons();
   Data::DatabaseSettings::setFolder(m_databases.path());
   FeatureServices::get().soundSettingEnabled = [](const std::string&) { return true; };
   m_sound = std::make_unique<testsupport::SoundRecorder>();
