@@ -59,6 +59,7 @@
 #include "data/master/event/MEventAreaDetail.h"
 #include "data/master/event/MEventCharacter.h"
 #include "data/master/event/MEventGrade.h"
+#include "data/master/event/MEventItem.h"
 #include "data/master/event/MEventStory.h"
 #include "data/master/pvp/MPvpOpeningNovel.h"
 #include "data/master/pvp/MPvpRank.h"
@@ -259,11 +260,11 @@ bool writeMasterDB(const std::string& folder) {
                                        IUserMinivothDeckItem, IUserMinivothGimmick, IUserMinivothInterior,
                                        IUserMinivothItem, IUserMinivothMoney>()
                        // the wish event's quest, materials and create challenge: the items and their groups,
-                       // the challenges, their groups and materials, the character and its lines, and the
-                       // bingo sheet the header reads.
+                       // the challenges, their groups and materials, the character and its lines, the
+                       // bingo sheet the header reads and the event items of the result's rewards.
                        && createTables<MWishItem, MWishItemGroup, MWishChallenge, MWishChallengeGroup, MWishChallengeItem,
                                        MWishCharacter, MWishChallengeVoice, MWishBingoSheet, MWishBingoMass,
-                                       MWishBingoMassClearCondition>();
+                                       MWishBingoMassClearCondition, MEventItem>();
   Data::MasterDB::destroyInstance();
   return written;
 }
