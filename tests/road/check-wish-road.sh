@@ -19,9 +19,9 @@ go_home_once
 
 wish="${root}/tools/dev-server/replies-wish"
 # Several picture frames, so that the host numbers its pictures (frame-800.png).
-road="$("${root}/scripts/play-road" --replies "${wish}" "${build}" "${data}" -- --frames 3000 \
+road="$("${root}/scripts/play-road" --replies "${wish}" "${build}" "${data}" -- --frames 3400 \
   --touches "${root}/tools/dev-layouts/wish-road.touches" --screenshot "${shots}/frame.png" \
-  --screenshot-at 800 --screenshot-at 1450 --screenshot-at 2400 --screenshot-at 2950 2>&1)" ||
+  --screenshot-at 800 --screenshot-at 1450 --screenshot-at 2400 --screenshot-at 3300 2>&1)" ||
   fail "the wish launch failed" "${road}"
 home="$(first_line "${road}" "^dev-server: /mypage/top2/ -> ${wish}/mypage/top2\.json$")"
 top="$(first_line "${road}" '^dev-server: /wish/top/ -> ')"
@@ -46,7 +46,7 @@ execute="$(line_after "${road}" "${step}" '^dev-server: /wish/challenge/execute/
 result="$(line_after "${road}" "${step}" 'frame [0-9]+: scene BasicScene 15003$')"
 # Each scene must be up before its picture is taken.
 create_shot="$(first_line "${road}" "^screenshot ${shots}/frame-2400\.png ")"
-result_shot="$(first_line "${road}" "^screenshot ${shots}/frame-2950\.png ")"
+result_shot="$(first_line "${road}" "^screenshot ${shots}/frame-3300\.png ")"
 [ -n "${create_get}" ] || fail "the materials popup's create button did not fetch the create challenge" "${road}"
 [ -n "${create}" ] && [ "${create}" -gt "${create_get}" ] || fail "the create challenge fetch did not open scene 15002" "${road}"
 [ -n "${create_shot}" ] && [ "${create_shot}" -gt "${create}" ] || fail "no picture of the create challenge was taken" "${road}"
@@ -55,9 +55,9 @@ result_shot="$(first_line "${road}" "^screenshot ${shots}/frame-2950\.png ")"
 [ -n "${result_shot}" ] && [ "${result_shot}" -gt "${result}" ] || fail "no picture of the creation's result was taken" "${road}"
 cp "${shots}/frame-1450.png" "${pictures}/wish-BasicScene-15001.png"
 cp "${shots}/frame-2400.png" "${pictures}/wish-BasicScene-15002.png"
-cp "${shots}/frame-2950.png" "${pictures}/wish-BasicScene-15003.png"
+cp "${shots}/frame-3300.png" "${pictures}/wish-BasicScene-15003.png"
 cp "${shots}/frame-800.png" "${pictures}/wish-BasicScene-15000.png"
 echo "check-wish-road: the wish top: picture ${pictures}/wish-BasicScene-15000.png (frame 800)"
 echo "check-wish-road: the wish quest: picture ${pictures}/wish-BasicScene-15001.png (frame 1450)"
 echo "check-wish-road: the create challenge: picture ${pictures}/wish-BasicScene-15002.png (frame 2400)"
-echo "check-wish-road: the creation's result: picture ${pictures}/wish-BasicScene-15003.png (frame 2950)"
+echo "check-wish-road: the creation's result: picture ${pictures}/wish-BasicScene-15003.png (frame 3300, its result panel)"
