@@ -28,6 +28,11 @@
 #include "data/master/shop/MShopItem.h"
 #include "data/master/talk/MTalk.h"
 #include "data/master/talk/MTalkRoom.h"
+#include "data/master/wish/MWishBingoSheet.h"
+#include "data/master/wish/MWishChallenge.h"
+#include "data/master/wish/MWishChallengeGroup.h"
+#include "data/master/wish/MWishChallengeItem.h"
+#include "data/master/wish/MWishItem.h"
 #include "data/user/IUserCard.h"
 #include "data/user/IUserDeck.h"
 #include "data/user/IUserDeckCard.h"
@@ -100,6 +105,12 @@ TEST_F(DevMasterDBTest, HoldsTheTablesOfTheGameStartAndMasterRepliesKeyedByTheSe
   expectTableOf<MRaiseLevelDistributionCount>();
   expectTableOf<MDicegameNovel>();
   expectTableOf<MDicegameCharacterNovel>();
+  // The wish quest's materials and the create challenge's rows, which the wish road fills.
+  expectTableOf<MWishItem>();
+  expectTableOf<MWishChallenge>();
+  expectTableOf<MWishChallengeGroup>();
+  expectTableOf<MWishChallengeItem>();
+  expectTableOf<MWishBingoSheet>();
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MConfig\""));
   EXPECT_EQ(0, Data::MasterDB::sharedDB()->getIntFromQueryString("SELECT count(*) FROM \"MTalkRoom\""));
 }

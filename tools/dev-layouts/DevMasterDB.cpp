@@ -59,6 +59,7 @@
 #include "data/master/event/MEventAreaDetail.h"
 #include "data/master/event/MEventCharacter.h"
 #include "data/master/event/MEventGrade.h"
+#include "data/master/event/MEventItem.h"
 #include "data/master/event/MEventStory.h"
 #include "data/master/pvp/MPvpOpeningNovel.h"
 #include "data/master/pvp/MPvpRank.h"
@@ -115,6 +116,16 @@
 #include "data/master/talk/MTalkRoom.h"
 #include "data/master/user/MUserLevel.h"
 #include "data/master/voice/MVoice.h"
+#include "data/master/wish/MWishBingoMass.h"
+#include "data/master/wish/MWishBingoMassClearCondition.h"
+#include "data/master/wish/MWishBingoSheet.h"
+#include "data/master/wish/MWishChallenge.h"
+#include "data/master/wish/MWishChallengeGroup.h"
+#include "data/master/wish/MWishChallengeItem.h"
+#include "data/master/wish/MWishChallengeVoice.h"
+#include "data/master/wish/MWishCharacter.h"
+#include "data/master/wish/MWishItem.h"
+#include "data/master/wish/MWishItemGroup.h"
 #include "data/user/IUserAccessDateCount.h"
 #include "data/user/IUserConsumeItem.h"
 #include "data/user/IUserConsumeItemExpire.h"
@@ -247,7 +258,13 @@ bool writeMasterDB(const std::string& folder) {
                                        MMinivothCharacterCommunication, MMinivothCharacterSpecialCommunication,
                                        MMinivothAbsent, IUserMinivothCharacter, IUserMinivothDeck,
                                        IUserMinivothDeckItem, IUserMinivothGimmick, IUserMinivothInterior,
-                                       IUserMinivothItem, IUserMinivothMoney>();
+                                       IUserMinivothItem, IUserMinivothMoney>()
+                       // the wish event's quest, materials and create challenge: the items and their groups,
+                       // the challenges, their groups and materials, the character and its lines, the
+                       // bingo sheet the header reads and the event items of the result's rewards.
+                       && createTables<MWishItem, MWishItemGroup, MWishChallenge, MWishChallengeGroup, MWishChallengeItem,
+                                       MWishCharacter, MWishChallengeVoice, MWishBingoSheet, MWishBingoMass,
+                                       MWishBingoMassClearCondition, MEventItem>();
   Data::MasterDB::destroyInstance();
   return written;
 }
