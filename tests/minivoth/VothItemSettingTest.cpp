@@ -25,6 +25,7 @@
 #include "engine/scene/CCMenuItemSprite.h"
 #include "engine/ui/CCControlButton.h"
 #include "tests/minivoth/VothItemListKit.h"
+#include "tests/minivoth/VothItemSettingKit.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TouchSimulator.h"
 
@@ -40,7 +41,6 @@ namespace layouts = popupstest::layouts;
 constexpr int kChara = 12;
 constexpr int kDeck = 2;
 constexpr int kCostumeType = 2;
-constexpr int kDeckMenuTag = 77;
 
 size_t assertionsContaining(const std::string& text) {
   return engine::LogRecorder::getInstance()->countContaining("Assert failed: " + text);
@@ -54,7 +54,7 @@ class VothItemSettingTest : public VothItemListTest, public CCBPartsVothItemSett
     VothItemListTest::SetUp();
     testsupport::createMasterTable<MMinivothItemSkillInvocationCondition>();
     testsupport::createMasterTable<MMinivothItemSkillEffect>();
-    writeSettingLayouts();
+    writeItemSettingLayouts(m_sandbox.bundle());
     popupstest::writeImageTo(m_sandbox.bundle(), Setting::kCharactersPicture, 20, 20);
     // Answers announce version 0 of everything: stored, so that no master update starts.
     Data::OResouceData* versions = Data::OtherDataManager::sharedManager()->getOResouceData();
@@ -64,108 +64,6 @@ class VothItemSettingTest : public VothItemListTest, public CCBPartsVothItemSett
     }
     character(kChara);
     deck(kDeck, kChara, 1);
-  }
-
-  static LayoutNode member(const std::string& className, const std::string& name) {
-    LayoutNode node(className);
-    node.member(name, kCCBTargetTypeDocumentRoot);
-    return node;
-  }
-  static LayoutNode pressButton(const std::string& name, const char* selector, float x, float y) {
-    LayoutNode button = member("CCControlButton", name);
-    button.position(x, y)
-        .propSize("preferedSize", 40, 30, kCCBSizeTypeAbsolute)
-        .propBlockCCControl("ccControl", selector, kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-    return button;
-  }
-
-  void writeSettingLayouts() {
-    // The thumbnail again, with its button, so that slots can be tapped.
-    LayoutNode picture = layouts::sprite("ccbSpriteItem_", 30, 30);
-    picture.contentSize(50, 50);
-    LayoutNode number = layouts::sprite("ccbSpriteNumber_");
-    number.child(layouts::label("ccbLabelSelectedNumber_"));
-    LayoutNode thumbButton = pressButton("ccbBtnThumb_", "pressedVothItemThumb:", 30, 30);
-    thumbButton.propSize("preferedSize", 50, 50, kCCBSizeTypeAbsolute);
-    LayoutNode thumb(CCBPartsVothItemThumb::kLayout);
-    thumb.contentSize(60, 60)
-        .child(picture)
-        .child(layouts::sprite("ccbSpriteAdd_"))
-        .child(number)
-        .child(layouts::node("ccbNodeGray_"))
-        .child(layouts::sprite("ccbSpriteInDeck_"))
-        .child(thumbButton);
-    write(thumb, CCBPartsVothItemThumb::kLayout);
-
-    LayoutNode status("CCBPartsVothCharaStatus");
-    for (const char* label : { "ccbLovePointLabel_", "ccbTrustPointLabel_", "ccbFriendPontLabel_", "ccbCharaName_" }) {
-      status.child(layouts::label(label));
-    }
-    write(status, "ItemSettingStatus");
-
-    LayoutNode tabs("CCBPartsTwoTabs");
-    tabs.contentSize(320, 40);
-    int x = 40;
-    for (int tag : { Setting::kTabMain, Setting::kTabSub }) {
-      LayoutNode tab = pressButton(tag == Setting::kTabMain ? "ccbButtonTab01_" : "ccbButtonTab02_",
-                                   "tabButtonClicked:", static_cast<float>(x), 20);
-      tab.tag(tag);
-      tabs.child(tab);
-      x += 80;
-    }
-    write(tabs, "ItemSettingTabs");
-
-    LayoutNode sub(CCBPartsVothItemSubNode::kLayout);
-    sub.contentSize(300, 200);
-    for (const char* label : { "ccbLabelLove_", "ccbLabelTrust_", "ccbLabelFriendShip_", "ccbLabelAutoDeck_" }) {
-      sub.child(layouts::label(label));
-    }
-    for (int slot = 1; slot <= CCBPartsVothItemSubNode::kSlotCount; ++slot) {
-      LayoutNode slotNode = testsupport::documentSubFile("ccbPartsThumb" + std::to_string(slot) + "_",
-                                                         std::string(CCBPartsVothItemThumb::kLayout) + ".ccb");
-      slotNode.position(static_cast<float>((slot - 1) % 5 * 60), static_cast<float>((slot - 1) / 5 * 60));
-      sub.child(slotNode);
-    }
-    LayoutNode deckMenu("CCControlButton");
-    deckMenu.tag(kDeckMenuTag)
-        .position(270, 170)
-        .propSize("preferedSize", 40, 30, kCCBSizeTypeAbsolute)
-        .propBlockCCControl("ccControl", "pressedDeckMenu:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
-    sub.child(deckMenu);
-    write(sub, CCBPartsVothItemSubNode::kLayout);
-
-    LayoutNode main(Setting::kMainNodeLayout);
-    main.contentSize(300, 100)
-        .child(layouts::node("ccbNodeRoot_"))
-        .child(layouts::label("ccbLabelName_"))
-        .child(layouts::label("ccbLabelLove_"))
-        .child(testsupport::documentSubFile("ccbPartsVothItemThumb_",
-                                            std::string(CCBPartsVothItemThumb::kLayout) + ".ccb")
-                   .position(20, 20));
-    write(main, Setting::kMainNodeLayout);
-
-    LayoutNode buttons("CCBPartsTwoButtons");
-    buttons.contentSize(300, 50)
-        .child(pressButton("ccbLeftButton_", "buttonClicked:", 80, 25).tag(CCBPartsTwoButtons::kLeftButton))
-        .child(pressButton("ccbRightButton_", "buttonClicked:", 220, 25).tag(CCBPartsTwoButtons::kRightButton))
-        .child(bmLabel("ccbLeftTitleLabel_"))
-        .child(bmLabel("ccbRightTitleLabel_"));
-    write(buttons, "ItemSettingButtons");
-
-    LayoutNode root(Setting::kLayout);
-    root.contentSize(320, 480)
-        .child(layouts::node("ccbNodeUp_", 0, 460))
-        .child(testsupport::documentSubFile("ccbPartsVothCharaStatus_", "ItemSettingStatus.ccb").position(0, 400))
-        .child(testsupport::documentSubFile("ccbPartsTab_", "ItemSettingTabs.ccb").position(0, 340))
-        .child(layouts::node("ccbNodeTabContainer_", 0, 100))
-        .child(testsupport::documentSubFile("ccbPartsTwoButtons_", "ItemSettingButtons.ccb").position(0, 420))
-        .child(layouts::node("ccbNodeInnerHeader_"));
-    LayoutBuilder()
-        .sequence("Default Timeline", 0.1f, -1, 0)
-        .sequence("In", 0.1f, -1, 1)
-        .sequence("Out", 0.1f, -1, 2)
-        .root(root)
-        .writeTo(m_sandbox.bundle(), std::string(Setting::kLayout) + ".ccbi");
   }
 
   // An owned costume `userId` of master item `itemId`.
@@ -459,7 +357,7 @@ TEST_F(VothItemSettingTest, ARecommendationFillsOnlyAsManySlotsAsThereAreFreeIte
   Setting* setting = openSetting();
   ASSERT_NE(nullptr, setting);
   showSubTab(setting);
-  m_finger.tap(setting->getSubNode()->getChildByTag(kDeckMenuTag));
+  m_finger.tap(setting->getSubNode()->getChildByTag(itemsetting::kDeckMenuTag));
   EXPECT_EQ(1u, holder->getChildrenCount()) << "the room's scroll picker";
 
   setting->pickerClose(CCString::create(""), 0);  // "編成メニュー": nothing

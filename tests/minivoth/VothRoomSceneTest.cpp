@@ -355,6 +355,7 @@ TEST_F(VothRoomSceneTest, TheRoomsPanelsShowInTheirViews) {
     { Views::kViewShop, &typeid(CCBPartsVothShopItemList) },
     { Views::kViewItemMenu, &typeid(CCBPartsVothItemMenu) },
     { Views::kViewSkillBoard, &typeid(CCBPartsVothSkillBoard) },
+    { Views::kViewItemSetting, &typeid(CCBPartsVothItemSetting) },
     { Views::kViewInteriorMenu, &typeid(CCBPartsVothInteriorMenu) },
     { Views::kViewVisit, &typeid(CCBPartsVothOtherRoomFooter) },
   };
