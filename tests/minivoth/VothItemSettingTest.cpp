@@ -67,18 +67,7 @@ class VothItemSettingTest : public VothItemListTest, public CCBPartsVothItemSett
   }
 
   // An owned costume `userId` of master item `itemId`.
-  static void costume(const std::string& userId, int itemId) {
-    MMinivothItem master {};
-    master.minivothItemId = itemId;
-    master.minivothItemType1 = kCostumeType;
-    std::snprintf(master.name, sizeof master.name, "costume%d", itemId);
-    testsupport::insertRow(master);
-    IUserMinivothItem row {};
-    row.userId = Work::MyUserWork::getUserId();
-    row.minivothItemId = itemId;
-    std::snprintf(row.userMinivothItemId, sizeof row.userMinivothItemId, "%s", userId.c_str());
-    testsupport::insertRow(row);
-  }
+  static void costume(const std::string& userId, int itemId) { owned(userId, itemId, 0, 0, kCostumeType); }
 
   Setting* openSetting(int minivothCharacterId = kChara) {
     Setting* setting = Setting::createFromCCB();
@@ -127,21 +116,6 @@ class VothItemSettingTest : public VothItemListTest, public CCBPartsVothItemSett
   static std::string statusText(Setting* setting, const char* member) {
     CCLabelTTF* label = setting->getStatus() ? setting->getStatus()->getLabel(member) : nullptr;
     return label ? label->getString() : "(none)";
-  }
-  // "id:frame:dispNo" of each deck item of the n-th save.
-  std::vector<std::string> sentItems(size_t index = 0) const {
-    std::vector<std::string> sent;
-    CCDictionary* body = bodyOf(pathOf(Work::MiniVothWork::kApiDeckItemEdit), index);
-    auto* items = body ? dynamic_cast<CCArray*>(body->objectForKey("minivothDeckItemList")) : nullptr;
-    for (unsigned i = 0; items && i < items->count(); ++i) {
-      auto* entry = dynamic_cast<CCDictionary*>(items->objectAtIndex(i));
-      auto* id = entry ? dynamic_cast<CCString*>(entry->objectForKey("userMinivothItemId")) : nullptr;
-      if (!id) continue;
-      sent.push_back(std::string(id->getCString()) + ":" +
-                     std::to_string(static_cast<int>(apitest::numberOf(entry, "minivothDeckFrameType"))) + ":" +
-                     std::to_string(static_cast<int>(apitest::numberOf(entry, "dispNo"))));
-    }
-    return sent;
   }
   // The save answer: the deck holds these "id:frame:dispNo:itemId" entries.
   void answerSave(const std::vector<std::string>& entries) {
@@ -394,7 +368,7 @@ TEST_F(VothItemSettingTest, SavingSendsMainThenSubItemsNumberedFromOneAndShowsTh
   m_finger.tap(setting->getTwoButtons()->getChildByTag(CCBPartsTwoButtons::kRightButton));  // "保存する"
   pump(3);
   EXPECT_EQ(kDeck, apitest::numberOf(bodyOf(pathOf(Work::MiniVothWork::kApiDeckItemEdit)), "deckNo"));
-  EXPECT_EQ((std::vector<std::string> { "m1:1:1", "b:2:1", "a:2:2" }), sentItems());
+  EXPECT_EQ((std::vector<std::string> { "m1:1:1", "b:2:1", "a:2:2" }), sentDeckItems());
   CCBPartsPopupMaster* saved = popup(Setting::kPopupSaved);
   ASSERT_NE(nullptr, saved);
   EXPECT_STREQ("保存しました", saved->getContainerStringLabel()->getString());
