@@ -21,6 +21,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/scene/CCEGLView.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCMenuItemSprite.h"
 #include "engine/ui/CCControlButton.h"
@@ -172,6 +173,29 @@ TEST_F(VothItemSettingTest, BothTabsShowTheStoredDeckWithTheStatusAndTheButtonsO
   EXPECT_EQ("s2", slot(setting, 2)->getUserMinivothItemId());
   EXPECT_TRUE(slot(setting, 3)->getAddSprite()->isVisible());
   EXPECT_FALSE(slot(setting, 4)->getAddSprite()->isVisible());
+}
+
+// The up node and the tab container move up by 32 on a tall screen only.
+TEST_F(VothItemSettingTest, ATallScreenLiftsTheUpNodeAndTheTabContainer) {
+  const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+  struct Case {
+    float frameHeight;
+    float lift;
+  } cases[] = { { 1136, 32 }, { 960, 0 } };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frameHeight);
+    CCEGLView::sharedOpenGLView()->setFrameSize(640, c.frameHeight);
+    Setting* setting = openSetting();
+    ASSERT_NE(nullptr, setting);
+    CCNode* up = setting->getUpNode();
+    CCNode* container = setting->getTabContainer();
+    ASSERT_NE(nullptr, up);
+    ASSERT_NE(nullptr, container);
+    EXPECT_FLOAT_EQ(460 + c.lift, up->getPositionY());
+    EXPECT_FLOAT_EQ(100 + c.lift, container->getPositionY());
+    setting->removeFromParent();
+  }
+  CCEGLView::sharedOpenGLView()->setFrameSize(frame.width, frame.height);
 }
 
 TEST_F(VothItemSettingTest, ACharacterWithoutADeckIsLoggedAndShowsNothing) {

@@ -380,8 +380,11 @@ void CCBPartsVothItemSetting::chooseMain(const IUserMinivothItem& row) {
 // An empty slot appends; a filled one is changed. Adding keeps the list open up to ten items.
 void CCBPartsVothItemSetting::chooseSub(const IUserMinivothItem& row) {
   const bool change = !m_currentItem.empty();
-  m_sub = change ? Rules::replaced(m_sub, m_currentItem.c_str(), row) : Items(m_sub);
-  if (!change) m_sub.push_back(row);
+  if (change) {
+    m_sub = Rules::replaced(m_sub, m_currentItem.c_str(), row);
+  } else {
+    m_sub.push_back(row);
+  }
   refreshLists();
   if (change || static_cast<int>(m_sub.size()) >= Rules::kSubSlots) return closeItemList();
   if (CCBPartsVothItemList* list = getItemList()) {

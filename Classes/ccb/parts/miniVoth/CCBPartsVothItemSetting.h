@@ -137,6 +137,8 @@ class CCBPartsVothItemSetting : public CCNode,
   CCBPartsVothItemList* getItemList() const;
   CCBPartsVothCharaStatus* getStatus() const { return m_status.get(); }
   CCBPartsTwoTabs* getTabs() const { return m_tabs.get(); }
+  CCNode* getUpNode() const { return m_nodeUp.get(); }
+  CCNode* getTabContainer() const { return m_tabContainer.get(); }
   CCBPartsTwoButtons* getTwoButtons() const { return m_twoButtons.get(); }
   Work::MiniVothWork& getWork() { return *m_work; }
 
