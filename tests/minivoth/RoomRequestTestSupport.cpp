@@ -12,6 +12,7 @@
 #include "data/user/IUserMiniVothData.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCDictionary.h"
+#include "engine/base/CCString.h"
 #include "engine/base/CCValue.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/scene/CCLabelTTF.h"
@@ -111,6 +112,22 @@ std::vector<std::string> RoomRequestTest::sentDecks(size_t index) const {
                    (none ? "null" : std::to_string(static_cast<int>(numberOf(entry, "minivothCharacterId")))) + ":" +
                    (leader && leader->getValue() ? "L" : "-") + ":" +
                    std::to_string(static_cast<int>(numberOf(entry, "minivothDeckFrameType"))));
+  }
+  return sent;
+}
+
+std::vector<std::string> RoomRequestTest::sentDeckItems(size_t index) const {
+  using apitest::numberOf;
+  std::vector<std::string> sent;
+  CCDictionary* body = bodyOf(pathOf(Work::MiniVothWork::kApiDeckItemEdit), index);
+  auto* items = body ? dynamic_cast<CCArray*>(body->objectForKey("minivothDeckItemList")) : nullptr;
+  for (unsigned i = 0; items && i < items->count(); ++i) {
+    auto* entry = dynamic_cast<CCDictionary*>(items->objectAtIndex(i));
+    auto* id = entry ? dynamic_cast<CCString*>(entry->objectForKey("userMinivothItemId")) : nullptr;
+    if (!id) continue;
+    sent.push_back(std::string(id->getCString()) + ":" +
+                   std::to_string(static_cast<int>(numberOf(entry, "minivothDeckFrameType"))) + ":" +
+                   std::to_string(static_cast<int>(numberOf(entry, "dispNo"))));
   }
   return sent;
 }

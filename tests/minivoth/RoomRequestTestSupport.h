@@ -29,6 +29,8 @@ class RoomRequestTest : public apitest::ApiTest {
   // "deck:character:leader:frame" of each deck of the n-th edit request, in the order sent:
   // "null" for no character, "L" for the leader, "-" for the others.
   std::vector<std::string> sentDecks(size_t index = 0) const;
+  // "id:frame:dispNo" of each deck item of the n-th deck item edit request, in the order sent.
+  std::vector<std::string> sentDeckItems(size_t index = 0) const;
   // Result code 0 with the given members for every request of that kind.
   void answerOk(int apiType, const std::string& members);
 };

@@ -127,12 +127,14 @@ class VothItemListTest : public RoomRequestTest, public CCBPartsVothItemListDele
     write(sale, CCBPartsVothShopSellContainer::kLayout);
   }
 
-  // Owned item `userId` of master item `itemId`, whose love is `love`; "name<itemId>".
-  static void owned(const std::string& userId, int itemId, int love = 0, int canNotSell = 0) {
+  // Owned item `userId` of master item `itemId`, whose love is `love` and first item type
+  // `type1`; "name<itemId>".
+  static void owned(const std::string& userId, int itemId, int love = 0, int canNotSell = 0, int type1 = 0) {
     MMinivothItem master {};
     master.minivothItemId = itemId;
     master.lovePoint = love;
     master.canNotSellFlg = canNotSell;
+    master.minivothItemType1 = type1;
     std::snprintf(master.name, sizeof master.name, "name%d", itemId);
     testsupport::insertRow(master);
     IUserMinivothItem row {};

@@ -252,17 +252,7 @@ TEST_F(VothItemListTest, RemovingAnItemSendsTheDecksOtherItemsRenumbered) {
   CCDictionary* body = bodyOf(pathOf(Work::MiniVothWork::kApiDeckItemEdit));
   ASSERT_NE(nullptr, body);
   EXPECT_EQ(2, apitest::numberOf(body, "deckNo"));
-  std::vector<std::string> sent;
-  auto* items = dynamic_cast<CCArray*>(body->objectForKey("minivothDeckItemList"));
-  for (unsigned i = 0; items && i < items->count(); ++i) {
-    auto* entry = dynamic_cast<CCDictionary*>(items->objectAtIndex(i));
-    auto* id = entry ? dynamic_cast<CCString*>(entry->objectForKey("userMinivothItemId")) : nullptr;
-    if (!id) continue;
-    sent.push_back(std::string(id->getCString()) + ":" +
-                   std::to_string(static_cast<int>(apitest::numberOf(entry, "minivothDeckFrameType"))) + ":" +
-                   std::to_string(static_cast<int>(apitest::numberOf(entry, "dispNo"))));
-  }
-  EXPECT_EQ((std::vector<std::string> { "m1:1:4", "s1:2:1", "s3:2:2" }), sent);
+  EXPECT_EQ((std::vector<std::string> { "m1:1:4", "s1:2:1", "s3:2:2" }), sentDeckItems());
   EXPECT_EQ("外しました。", textOf(popup(List::kPopupMessage)));
   EXPECT_EQ((std::vector<std::string> { "" }), m_choices);
   EXPECT_EQ(2, refreshed);

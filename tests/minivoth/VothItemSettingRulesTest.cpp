@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "Classes/ccb/parts/miniVoth/VothItemSettingRules.h"
@@ -118,6 +119,22 @@ TEST(VothItemSettingRulesTest, RemoveAndChangeTouchEveryEntryOfTheId) {
   EXPECT_STREQ("z", changed[0].userMinivothItemId);
   EXPECT_STREQ("b", changed[1].userMinivothItemId);
   EXPECT_STREQ("z", changed[2].userMinivothItemId);
+}
+
+// Every value the draw can take, counted per costume: the same count for each, from one to four.
+TEST(VothItemSettingRulesTest, CostumeWeightsGiveEveryCostumeTheSameChance) {
+  for (int count = 1; count <= 4; ++count) {
+    SCOPED_TRACE(count);
+    std::vector<int> costumes;
+    for (int i = 0; i < count; ++i) costumes.push_back(200 + i);
+    const std::vector<MiniVothUtil::KeyProbability> weights = Rules::costumeWeights(costumes);
+    int total = 0;
+    for (const MiniVothUtil::KeyProbability& entry : weights) total += entry.weight;
+    std::map<int, int> wins;
+    for (int r = 0; r <= total; ++r) ++wins[MiniVothUtil::pickByProbability(weights, r)];
+    ASSERT_EQ(static_cast<size_t>(count), wins.size());
+    for (const auto& win : wins) EXPECT_EQ(wins.begin()->second, win.second) << win.first;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "Classes/ccb/parts/greeting/CCBPartsGreeting.h"
 #include "Classes/ccb/parts/greeting/CCBSceneMessage.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemSetting.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoard.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomViewTable.h"
 #include "Classes/ccb/parts/miniVoth/communication/CCBPartsVothSelectCommunication.h"
@@ -92,7 +93,7 @@ class VothRoomEtcTest : public RoomPartsTest {
   CCBPartsVothRoomEtc* m_host { nullptr };
 };
 
-TEST_F(VothRoomEtcTest, ViewTypesShowTheirPanelsAndPanelsNotBuiltLogOneLine) {
+TEST_F(VothRoomEtcTest, ViewTypesShowTheirPanelsWithoutAnErrorLine) {
   struct Case {
     int viewType;
     const std::type_info* panel;  // null: not built
@@ -101,7 +102,7 @@ TEST_F(VothRoomEtcTest, ViewTypesShowTheirPanelsAndPanelsNotBuiltLogOneLine) {
     { 0, &typeid(CCBPartsVothRoomFooter) },
     { 1, &typeid(CCBPartsVothCommunication) },
     { 2, &typeid(CCBPartsVothSelectCommunication) },
-    { 3, nullptr },
+    { 3, &typeid(CCBPartsVothItemSetting) },
     { 4, &typeid(CCBPartsVothDeck) },
     { 5, &typeid(CCBPartsVothCharaList) },
     { 6, &typeid(CCBPartsVothShopItemList) },

@@ -1,4 +1,4 @@
-// @file Layouts of the panels the room scene's panel host makes: footers, communication, deck, character list, shop list and bare interior and item menus.
+// @file Layouts of the panels the room scene's panel host makes: footers, communication, deck, character list, item setting, skill board, shop list and bare interior and item menus.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "tests/minivoth/VothCharaListTestKit.h"
 #include "tests/minivoth/VothCommunicationTestKit.h"
 #include "tests/minivoth/VothDeckTestKit.h"
+#include "tests/minivoth/VothItemSettingKit.h"
 #include "tests/minivoth/VothRoomFooterTestKit.h"
 #include "tests/minivoth/VothSkillBoardTestKit.h"
 #include "tests/popups/PopupsTestKit.h"
@@ -24,6 +25,7 @@ inline void writeRoomPanelLayouts(const testsupport::TempDir& bundle) {
   writeDeckLayouts(bundle);
   writeCharaListLayouts(bundle);
   skillboard::writeSkillBoardLayouts(bundle);
+  writeItemSettingLayouts(bundle);
   // The interior menu on its choice only: no lists are opened by these tests.
   testsupport::LayoutNode menu(CCBPartsVothInteriorMenu::kLayout);
   menu.contentSize(320, 480).child(layouts::node("ccbNodeSelect_")).child(layouts::node("ccbNodeAddTarget_"));

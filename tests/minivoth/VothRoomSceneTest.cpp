@@ -3,6 +3,8 @@
 // likes, the interior download after an add, the pinch settling and the in-room tutorial.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "Classes/Work/VothTutorialWork.h"
 #include "Classes/ccb/parts/greeting/CCBPartsGreetingGetCoin.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsRoom.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemList.h"
 #include "Classes/ccb/parts/miniVoth/VothRoomViewTable.h"
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
@@ -355,6 +358,7 @@ TEST_F(VothRoomSceneTest, TheRoomsPanelsShowInTheirViews) {
     { Views::kViewShop, &typeid(CCBPartsVothShopItemList) },
     { Views::kViewItemMenu, &typeid(CCBPartsVothItemMenu) },
     { Views::kViewSkillBoard, &typeid(CCBPartsVothSkillBoard) },
+    { Views::kViewItemSetting, &typeid(CCBPartsVothItemSetting) },
     { Views::kViewInteriorMenu, &typeid(CCBPartsVothInteriorMenu) },
     { Views::kViewVisit, &typeid(CCBPartsVothOtherRoomFooter) },
   };
@@ -389,6 +393,61 @@ TEST_F(VothRoomSceneTest, BackFromAnItemMenuScreenReturnsToItsChoiceThenToTheTop
   EXPECT_EQ(nullptr, menu->getShopList());
   menu->pressedScreen(nullptr, CCControlEventTouchUpInside);
   EXPECT_EQ(Views::kViewTop, scene->getViewType());
+}
+
+// Back from the item setting: an open choice list closes first, unsaved items are asked about,
+// "はい" goes back to the character.
+TEST_F(VothRoomSceneTest, BackFromTheItemSettingClosesItsListThenAsksAboutUnsavedItems) {
+  MMinivothItem master {};
+  master.minivothItemId = 5;
+  testsupport::insertRow(master);
+  IUserMinivothItem owned {};
+  owned.userId = Work::MyUserWork::getUserId();
+  owned.minivothItemId = 5;
+  std::snprintf(owned.userMinivothItemId, sizeof owned.userMinivothItemId, "%s", "u5");
+  testsupport::insertRow(owned);
+  write(CCBPartsVothItemList::kLayout, LayoutBuilder().root(LayoutNode(CCBPartsVothItemList::kLayout).contentSize(300, 400)));
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  scene->setViewType(Views::kViewItemSetting);
+  CCBPartsVothItemSetting* setting = scene->getRoomEtc()->getVothItemSettingNode();
+  ASSERT_NE(nullptr, setting);
+  setting->openItemList();
+  ASSERT_TRUE(setting->isItemListOpen());
+  scene->pressedFooterBackButton();
+  EXPECT_FALSE(setting->isItemListOpen());
+  EXPECT_EQ(Views::kViewItemSetting, scene->getViewType());
+
+  setting->choicedItem("u5");
+  ASSERT_TRUE(setting->isChanged());
+  scene->pressedFooterBackButton();
+  auto* question = dynamic_cast<CCBPartsPopupMaster*>(
+      CCDirector::sharedDirector()->getRunningScene()->getChildByTag(Scene::kUnsavedItemsPopupTag));
+  ASSERT_NE(nullptr, question);
+  EXPECT_STREQ("変更したミニアイテムが\n保存されていません。\nよろしいですか？",
+               question->getContainerStringLabel()->getString());
+  EXPECT_EQ(Views::kViewItemSetting, scene->getViewType());
+  scene->pressedPopupPositiveButton(question);
+  EXPECT_EQ(Views::kViewCommunication, scene->getViewType());
+}
+
+// Once the tutorial is done, only a save keeps its drawn costume for the deck's walker.
+TEST_F(VothRoomSceneTest, ASavedSelectionKeepsItsCostumeForTheDeck) {
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  const auto kept = []() {
+    Data::MinivothGameData record;
+    Data::GameDataManager::sharedManager()->getMinivothGameData(&record);
+    return record.selectedItemIdByDeckNo;
+  };
+  scene->itemSelected(2, false, 301);
+  EXPECT_TRUE(kept().empty());
+  scene->itemSelected(2, true, 0);
+  EXPECT_TRUE(kept().empty()) << "no new costume";
+  scene->itemSelected(2, true, 301);
+  EXPECT_EQ((std::map<int, int> { { 2, 301 } }), kept());
 }
 
 TEST_F(VothRoomSceneTest, TheShopViewShowsTheInvitations) {

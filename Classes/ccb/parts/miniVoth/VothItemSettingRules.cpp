@@ -99,6 +99,12 @@ std::vector<int> VothItemSettingRules::newCostumes(const Items& main, const Item
   return found;
 }
 
+std::vector<MiniVothUtil::KeyProbability> VothItemSettingRules::costumeWeights(const std::vector<int>& costumes) {
+  std::vector<MiniVothUtil::KeyProbability> weights;
+  for (int costume : costumes) weights.push_back({ costume, weights.empty() ? 1 : 2 });
+  return weights;
+}
+
 VothItemSettingRules::Items VothItemSettingRules::without(const Items& list, const char* userMinivothItemId) {
   Items kept;
   for (const IUserMinivothItem& row : list) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/Work/MinivothRecords.h"
+#include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "data/user/IUserMinivothDeckItem.h"
 #include "data/user/IUserMinivothItem.h"
 #include "data/work/MiniVothRecords.h"
@@ -48,6 +49,9 @@ class VothItemSettingRules {
   // The costumes (by minivothItemId, main then sub) worn now that were in neither stored list.
   static std::vector<int> newCostumes(const Items& main, const Items& sub, const Items& storedMain,
                                       const Items& storedSub, const std::function<bool(int)>& isCostume);
+  // The draw weights that give every costume the same chance in MiniVothUtil::lotteryRandByProbability,
+  // whose first entry wins one value more than its weight: the first weighs 1, the others 2.
+  static std::vector<MiniVothUtil::KeyProbability> costumeWeights(const std::vector<int>& costumes);
   // Sub entries without every entry of the id.
   static Items without(const Items& list, const char* userMinivothItemId);
   // Every entry of the id replaced by the row.

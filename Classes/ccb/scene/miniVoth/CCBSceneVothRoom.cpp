@@ -34,6 +34,7 @@
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothMessage.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothOtherUserInfo.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemSetting.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoard.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothRoomEtc.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsSimpleTutorial.h"
@@ -347,6 +348,12 @@ void CCBSceneVothRoom::applyView(int viewType) {
     case Views::kViewMessage:
       if (CCBPartsVothMessage* message = m_roomEtc ? m_roomEtc->getMessageNode() : nullptr) message->setData(m_targetUserId);
       break;
+    case Views::kViewItemSetting:
+      if (CCBPartsVothItemSetting* setting = m_roomEtc ? m_roomEtc->getVothItemSettingNode() : nullptr) {
+        CCBPartsVothChara* chara = getVothCharaByTargetIndex();
+        setting->setVothCharaId(chara ? chara->getMinivothCharacterId() : 0);
+      }
+      break;
     case Views::kViewSkillBoard:
       if (CCBPartsVothSkillBoard* board = m_roomEtc ? m_roomEtc->getVothSkillBoardNode() : nullptr) {
         CCBPartsVothChara* chara = getVothCharaByTargetIndex();
@@ -471,9 +478,8 @@ void CCBSceneVothRoom::pressedFooterBackButton() {
       setViewType(Views::kViewTop);
       return;
     }
-    // The item setting and skill board go back through their panels, which are not built:
-    // back to the communication view meanwhile.
-    case Views::kViewItemSetting:
+    case Views::kViewItemSetting: backFromItemSetting(); return;
+    // The skill board plays its out with the view change.
     case Views::kViewSkillBoard: setViewType(Views::kViewCommunication); return;
     default: return;
   }
@@ -659,6 +665,53 @@ void CCBSceneVothRoom::showDeck(int deckNo) {
 }
 
 void CCBSceneVothRoom::endCharaAnim(const char* name) { endVothRoomFooterAnim(name); }
+
+// An open choice list closes first; unsaved changes are asked about; else back to the character.
+void CCBSceneVothRoom::backFromItemSetting() {
+  CCBPartsVothItemSetting* setting = m_roomEtc ? m_roomEtc->getVothItemSettingNode() : nullptr;
+  if (setting && setting->isItemListOpen()) {
+    setting->closeItemList();
+    return;
+  }
+  if (setting && setting->isChanged()) {
+    CCBPartsPopupMaster* popup =
+        PopupUtil::doubleButtonPopup("はい", "いいえ", kUnsavedItemsText, PopupUtil::kSmallPopup, this);
+    if (!popup) return;
+    popup->setTag(kUnsavedItemsPopupTag);
+    addToRunningScene(popup);
+    return;
+  }
+  setViewType(Views::kViewCommunication);
+}
+
+void CCBSceneVothRoom::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
+  if (popup && popup->getTag() == kUnsavedItemsPopupTag) setViewType(Views::kViewCommunication);
+}
+
+void CCBSceneVothRoom::itemSelected(int deckNo, bool saved, int dressItemId) {
+  if (isTutorialComplete()) {
+    if (!saved) return;
+    if (dressItemId > 0) {
+      Data::GameDataManager* data = Data::GameDataManager::sharedManager();
+      Data::MinivothGameData record;
+      data->getMinivothGameData(&record);
+      record.selectedItemIdByDeckNo[deckNo] = dressItemId;
+      data->setMinivothGameData(&record);
+    }
+    showDeck(deckNo);
+    return;
+  }
+  if (m_tutorialNode) m_tutorialNode->removeAllChildren();
+  if (!saved) {
+    showSimpleTutorial(kSimpleTutorialMinivothItem4);
+    return;
+  }
+  showDeck(m_selectedIndex);
+}
+
+void CCBSceneVothRoom::itemEditDonePopupClosed() {
+  if (!isTutorialComplete()) showSimpleTutorial(kSimpleTutorialMinivothItemEnd);
+}
 
 void CCBSceneVothRoom::interiorControlBtnClickedCallback(eBtnType type) {
   CCBPartsRoom* room = getRoom();
@@ -1080,8 +1133,9 @@ void CCBSceneVothRoom::runTutorialStep(const Steps::Step& step) {
       m_tutorialWork->ApiRequestMinivothTutorialUpdate(sendProgress);
       return;
     case Step::kOpenItemSelection:
-      // The item setting panel opens its selection once it is built; the page set shows now.
-      CCLog("CCBSceneVothRoom: the item setting's selection is not built");
+      if (CCBPartsVothItemSetting* setting = m_roomEtc ? m_roomEtc->getVothItemSettingNode() : nullptr) {
+        if (!setting->isItemListOpen()) setting->openItemList();
+      }
       break;
     case Step::kApplyCommunication: applyTutorialCommunication(); break;
     case Step::kVoice: playSelectedVoice(); return;

@@ -14,6 +14,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaListDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeckDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenuDelegate.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemSettingDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothLikeButtonDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothSkillBoardDelegate.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooterDelegate.h"
@@ -26,6 +27,7 @@
 #include "Classes/ccb/parts/miniVoth/interior/CCBPartsVothInteriorMenuDelegate.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreetingDelegate.h"
 #include "Classes/ccb/parts/noveltutorial/CCBPartsSimpleTutorialDelegate.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMasterDelegate.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooterDelegate.h"
 #include "Classes/ccb/scene/miniVoth/VothRoomTutorialSteps.h"
 #include "engine/layout/CCBMemberVariableAssigner.h"
@@ -74,6 +76,8 @@ class CCBSceneVothRoom : public CCLayer,
                          public CCBPartsVothInteriorControlDelegate,
                          public CCBPartsVothGreetingDelegate,
                          public CCBPartsVothSkillBoardDelegate,
+                         public CCBPartsVothItemSettingDelegate,
+                         public CCBPartsPopupMasterDelegate,
                          public CCBPartsSimpleTutorialDelegate,
                          public Work::GreetingWorkDelegate,
                          public Work::MiniVothDownloadWorkDelegate,
@@ -91,6 +95,8 @@ class CCBSceneVothRoom : public CCLayer,
   static constexpr const char* kLikeSe = "se_minivoth_like.mp3";
   static constexpr const char* kLikePopupHideKey = "LikePopupHideFlg";
   static constexpr const char* kFirstAbsentKey = "minivotheFirstAbsentShown";
+  static constexpr int kUnsavedItemsPopupTag = 100;
+  static constexpr const char* kUnsavedItemsText = "変更したミニアイテムが\n保存されていません。\nよろしいですか？";
 
   CCBSceneVothRoom();
   ~CCBSceneVothRoom() override;
@@ -193,6 +199,13 @@ class CCBSceneVothRoom : public CCLayer,
   void addDeckNo(int deckNo) override;
   void endCharaAnim(const char* name) override;
 
+  // ---- item setting ----
+  // A saved selection's costume is kept for the deck's walker, which the room shows again.
+  void itemSelected(int deckNo, bool saved, int dressItemId) override;
+  void itemEditDonePopupClosed() override;
+  // The unsaved-items question: "はい" leaves the item setting.
+  void pressedPopupPositiveButton(CCBPartsPopupMaster* popup) override;
+
   // ---- interiors and downloads ----
   void selectAddInterior() override;
   void selectShopInteriorSetting() override;
@@ -221,6 +234,7 @@ class CCBSceneVothRoom : public CCLayer,
  private:
   void applyEntry();
   void applyView(int viewType);
+  void backFromItemSetting();
   void playBgmOfView(int viewType);
   void setLikeButtonState(int state, int count);
   void setLikeButtonVisible(bool visible);

@@ -4,6 +4,7 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaList.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothDeck.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothItemMenu.h"
+#include "Classes/ccb/parts/miniVoth/CCBPartsVothItemSetting.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothOtherRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothRoomFooter.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothShopItemList.h"
@@ -17,7 +18,6 @@
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothMessage.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothOtherUserInfo.h"
-#include "engine/base/LogGuard.h"
 #include "engine/layout/RetainPtr.h"
 
 using namespace Zorvik::CCB::Parts;
@@ -25,10 +25,6 @@ using namespace Zorvik::CCB::Parts;
 namespace {
 
 using Views = VothRoomViewTable;
-
-CCNode* notBuilt(const char* part) {
-  return engine::errorLineReturn<CCNode*>(nullptr, std::string("CCBPartsVothRoomEtc: ") + part + " is not built");
-}
 
 // The panel of a layout with the scene as its delegate when the scene implements the panel's
 // delegate interface; `scene` is the holder's parent.
@@ -54,8 +50,9 @@ CCNode* makeDeck(CCNode* scene) { return makeWithDelegate<CCBPartsVothDeck, CCBP
 CCNode* makeCharaList(CCNode* scene) {
   return makeWithDelegate<CCBPartsVothCharaList, CCBPartsVothCharaListDelegate>(scene);
 }
-// The item setting comes with the skill board's work.
-CCNode* makeItemSetting(CCNode* /*scene*/) { return notBuilt("CCBPartsVothItemSetting"); }
+CCNode* makeItemSetting(CCNode* scene) {
+  return makeWithDelegate<CCBPartsVothItemSetting, CCBPartsVothItemSettingDelegate>(scene);
+}
 // The shop list opens on the mini shop; the scene switches it to the invitations.
 CCNode* makeShopItemList(CCNode* scene) {
   auto* list = makeWithDelegate<CCBPartsVothShopItemList, CCBPartsVothShopItemListDelegate>(scene);
@@ -94,10 +91,13 @@ void playFooterOut(CCNode* child) {
   if (auto* footer = dynamic_cast<Footer*>(child)) footer->playAnime(false);
 }
 
-// The out animation of a panel, by its tag. The panels that are not built yet have no child;
-// the item setting's out is its playAnimation(2), the others' their playOutAnime.
+// The out animation of a panel, by its tag: the item setting's is its playAnimation(2), the
+// others' their playOutAnime.
 void playOut(CCNode* child) {
   switch (child->getTag()) {
+    case Views::kPanelItemSetting:
+      if (auto* setting = dynamic_cast<CCBPartsVothItemSetting*>(child)) setting->playAnimation(2);
+      return;
     case Views::kPanelRoomFooter: playFooterOut<CCBPartsVothRoomFooter>(child); return;
     case Views::kPanelOtherRoomFooter: playFooterOut<CCBPartsVothOtherRoomFooter>(child); return;
     case Views::kPanelCommunication: playOutOf<CCBPartsVothCommunication>(child); return;
@@ -147,7 +147,9 @@ CCBPartsVothDeck* CCBPartsVothRoomEtc::getVothDeckNode() {
 CCBPartsVothCharaList* CCBPartsVothRoomEtc::getVothCharaListNode() {
   return dynamic_cast<CCBPartsVothCharaList*>(fetch(Views::kPanelCharaList, &makeCharaList));
 }
-CCNode* CCBPartsVothRoomEtc::getVothItemSettingNode() { return fetch(Views::kPanelItemSetting, &makeItemSetting); }
+CCBPartsVothItemSetting* CCBPartsVothRoomEtc::getVothItemSettingNode() {
+  return dynamic_cast<CCBPartsVothItemSetting*>(fetch(Views::kPanelItemSetting, &makeItemSetting));
+}
 CCNode* CCBPartsVothRoomEtc::getVothShopItemListNode() { return fetch(Views::kPanelShopItemList, &makeShopItemList); }
 CCBPartsVothSkillBoard* CCBPartsVothRoomEtc::getVothSkillBoardNode() {
   return dynamic_cast<CCBPartsVothSkillBoard*>(fetch(Views::kPanelSkillBoard, &makeSkillBoard));

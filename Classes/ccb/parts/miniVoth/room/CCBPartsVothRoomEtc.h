@@ -14,6 +14,7 @@ class CCBPartsVothGreeting;
 class CCBPartsVothInteriorControl;
 class CCBPartsVothInteriorMenu;
 class CCBPartsVothItemMenu;
+class CCBPartsVothItemSetting;
 class CCBPartsVothMessage;
 class CCBPartsVothOtherRoomFooter;
 class CCBPartsVothOtherUserInfo;
@@ -24,7 +25,7 @@ class CCBPartsVothSkillBoard;
 // Panels keep living while hidden; the holder never removes one itself. Panels that remove
 // themselves when their "out" ends are made again by their getter on the next request. The
 // delegate given to a panel is the holder's parent (the room scene) when it implements the
-// panel's delegate interface. Getters of panels that are not built give null with one logged line.
+// panel's delegate interface.
 class CCBPartsVothRoomEtc : public CCNode, public CCBSelectorResolver, public CCBMemberVariableAssigner {
  public:
   static constexpr const char* kLayout = "CCBPartsVothRoomEtc";
@@ -43,7 +44,7 @@ class CCBPartsVothRoomEtc : public CCNode, public CCBSelectorResolver, public CC
   CCBPartsVothSelectCommunication* getVothSelectCommunicationNode();
   CCBPartsVothDeck* getVothDeckNode();
   CCBPartsVothCharaList* getVothCharaListNode();
-  CCNode* getVothItemSettingNode();
+  CCBPartsVothItemSetting* getVothItemSettingNode();
   CCNode* getVothShopItemListNode();
   CCBPartsVothSkillBoard* getVothSkillBoardNode();
   CCBPartsVothItemMenu* getVothItemMenuNode();
