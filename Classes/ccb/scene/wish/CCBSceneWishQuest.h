@@ -80,7 +80,6 @@ class CCBSceneWishQuest : public CCLayer,
   static constexpr const char* kLevelUpLayout = "CCBPartsQuestMojiLevelUp";
   static constexpr const char* kLevelUpTimeline = "Default Timeline";
   static constexpr const char* kRouletteHelpTitle = "ルーレットゲージを貯めるには";
-  static constexpr const char* kNoQuestPointTitle = "クエPがなくなりました";
   static constexpr const char* kBgm = "bgm_event_wish_quest.mp3";
 
   // Effects in the effect layer.
