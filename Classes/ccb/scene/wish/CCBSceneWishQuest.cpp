@@ -334,7 +334,7 @@ CCBPartsBasicAnim* CCBSceneWishQuest::getFeverEffect() const {
 CCBPartsBasicAnim* CCBSceneWishQuest::ensureFeverEffect(int tag) {
   CCBPartsBasicAnim* effect = getFeverEffect();
   if (!effect && m_animNode) {
-    effect = dynamic_cast<CCBPartsBasicAnim*>(Util::loadCustomParts("CCBPartsBasicAnim", kFeverLayout, CCBPartsBasicAnimBuilderLoader::loader()));
+    effect = WishPartsSupport::loadFeverEffect();
     if (effect) m_animNode->addChild(effect);
   }
   if (!effect) return nullptr;

@@ -76,7 +76,6 @@ class CCBSceneWishQuest : public CCLayer,
   static constexpr const char* kExecuteDoneKey = "wishQuestExecuteApiDone";
   static constexpr const char* kFeverShowedKey = "wishFeverShowedEndDateTime";
   static constexpr const char* kEventOverText = "イベントを終了しました。\nご参加ありがとうございました。";
-  static constexpr const char* kFeverLayout = "CCBPartsWishFeverEffect";
   static constexpr const char* kLevelUpLayout = "CCBPartsQuestMojiLevelUp";
   static constexpr const char* kLevelUpTimeline = "Default Timeline";
   static constexpr const char* kRouletteHelpTitle = "ルーレットゲージを貯めるには";
