@@ -22,6 +22,7 @@
 #include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/popup/PopupUtil.h"
+#include "Classes/popup/QuestPointPopup.h"
 #include "data/local/OUserWishData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/work/CommonDataWork.h"
@@ -160,7 +161,7 @@ void CCBPartsWishTreasureHunt::pressedAnyTreasure(int index) {
 }
 
 void CCBPartsWishTreasureHunt::openQuepPopup() {
-  const bool hasItems = WishQuestPointRecovery::offersItems();
+  const bool hasItems = QuestPointPopup::offersItems();
   CCBPartsPopupMaster* popup = WishQuestPointRecovery::open(hasItems, { "購買部", "終了して探索", "閉じる" }, this, this);
   if (!popup) return;
   WishPartsSupport::addToRunningScene(popup, hasItems ? kItemPopupTag : kNoItemPopupTag);
@@ -174,7 +175,7 @@ void CCBPartsWishTreasureHunt::pressedPopupPositiveButton(CCBPartsPopupMaster* p
 }
 
 void CCBPartsWishTreasureHunt::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {
-  if (popup && popup->getTag() == kItemPopupTag) WishQuestPointRecovery::clearChoice(popup);
+  if (popup && popup->getTag() == kItemPopupTag) QuestPointPopup::clearChoice(popup);
 }
 
 void CCBPartsWishTreasureHunt::endRemovePopupAnimation(CCBPartsPopupMaster* popup,

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
+#include "Classes/core/Util.h"
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/network/ResourceManager.h"
 #include "engine/base/CCArray.h"
@@ -50,4 +52,9 @@ CCNode* WishPartsSupport::findTagged(CCNode* root, int tag) {
     if (CCNode* found = findTagged(static_cast<CCNode*>(child), tag)) return found;
   }
   return nullptr;
+}
+
+CCBPartsBasicAnim* WishPartsSupport::loadFeverEffect() {
+  return dynamic_cast<CCBPartsBasicAnim*>(
+      Util::loadCustomParts("CCBPartsBasicAnim", kFeverLayout, CCBPartsBasicAnimBuilderLoader::loader()));
 }

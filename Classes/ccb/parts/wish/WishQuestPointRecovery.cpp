@@ -10,16 +10,13 @@
 #include "Classes/ccb/parts/popup/quest/CCBPartsContainerQuestSelectItem.h"
 #include "Classes/core/Util.h"
 #include "Classes/popup/PopupUtil.h"
+#include "Classes/popup/QuestPointPopup.h"
 
 namespace {
 CCBPartsContainerQuestSelectItem* chooserOf(CCBPartsPopupMaster* popup) {
   return popup ? dynamic_cast<CCBPartsContainerQuestSelectItem*>(popup->getContainer()) : nullptr;
 }
 }  // namespace
-
-bool WishQuestPointRecovery::offersItems() {
-  return Work::QuestWork::hasExpireQusetItem() || Work::QuestWork::hasQusetItem();
-}
 
 CCBPartsPopupMaster* WishQuestPointRecovery::open(bool items, const ShopButtons& shop,
                                                   CCBPartsPopupMasterDelegate* delegate,
@@ -29,7 +26,7 @@ CCBPartsPopupMaster* WishQuestPointRecovery::open(bool items, const ShopButtons&
             : PopupUtil::tripleButtonPopup(shop.positive, shop.negative, shop.neutral, "", PopupUtil::kMediumHeaderPopup,
                                            delegate);
   if (!popup) return nullptr;
-  popup->setTitleText(kTitle);
+  popup->setTitleText(QuestPointPopup::kTitle);
   popup->setTitleVisible(true);
   if (items) popup->setNeutralCloseFlag(false);
   if (auto* content = dynamic_cast<CCBPartsContainerQuestSelectItem*>(Util::loadCustomParts(
@@ -50,10 +47,6 @@ bool WishQuestPointRecovery::useSelectedItem(CCBPartsPopupMaster* popup, Work::I
   work->setUsedItemId(static_cast<unsigned>(content->getSelectItemId()), static_cast<unsigned>(content->getUseCount()));
   work->ApiRequest(delegate);
   return true;
-}
-
-void WishQuestPointRecovery::clearChoice(CCBPartsPopupMaster* popup) {
-  if (CCBPartsContainerQuestSelectItem* content = chooserOf(popup)) content->clearSelectedItem();
 }
 
 std::string WishQuestPointRecovery::errorText(CCDictionary* answer) {

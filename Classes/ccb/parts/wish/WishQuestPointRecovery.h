@@ -17,7 +17,6 @@ class WorkResponseDelegate;
 
 class WishQuestPointRecovery {
  public:
-  static constexpr const char* kTitle = "クエPがなくなりました";
   static constexpr const char* kRecovered = "回復しました";
   static constexpr const char* kFailed = "回復に失敗しました。";
   static constexpr const char* kNoConnection = "通信に失敗しました。";
@@ -28,15 +27,13 @@ class WishQuestPointRecovery {
     const char* neutral;
   };
 
-  // Whether the player holds quest-point items, time-limited or not.
-  static bool offersItems();
-  // The popup (not yet added); the item variant's neutral button keeps it open. Null when unreadable.
+  // The popup (not yet added) under the shared quest-point title; the item variant's neutral button
+  // keeps it open. Null when unreadable. `items` is `QuestPointPopup::offersItems()`, and
+  // `QuestPointPopup::clearChoice` makes the chooser forget its choice.
   static CCBPartsPopupMaster* open(bool items, const ShopButtons& shop, CCBPartsPopupMasterDelegate* delegate,
                                    CCBPartsContainerQuestSelectItemDelegate* chooser);
   // Sends the chooser's item and count with the loading indicator shown; false without a chooser.
   static bool useSelectedItem(CCBPartsPopupMaster* popup, Work::ItemWork* work, Work::WorkResponseDelegate* delegate);
-  // The chooser forgets its choice.
-  static void clearChoice(CCBPartsPopupMaster* popup);
   // The refused item use's text: the answer's "errorMessage", or kFailed when it has none.
   static std::string errorText(CCDictionary* answer);
 };

@@ -186,8 +186,7 @@ bool CCBSceneWishChallenge::applyFever() {
   const WishFeverGate::Show show = WishFeverGate::decide(true, false, shown, ZelvothTime::sharedTime()->getNowTimeJST());
   auto* effect = dynamic_cast<CCBPartsBasicAnim*>(m_anim->getChildByTag(kTagFever));
   if (show == WishFeverGate::Show::Opening || !effect) {
-    effect = dynamic_cast<CCBPartsBasicAnim*>(
-        Util::loadCustomParts("CCBPartsBasicAnim", kFeverLayout, CCBPartsBasicAnimBuilderLoader::loader()));
+    effect = WishPartsSupport::loadFeverEffect();
     if (!effect) return false;
     effect->setTag(kTagFever);
     m_anim->addChild(effect);

@@ -63,7 +63,6 @@ class CCBSceneWishChallenge : public XTLayer,
   static constexpr int kWebRouletteHelp = 402;
   static constexpr int kWebHelp = 397;
   static constexpr const char* kMoveFirstKey = "wishChallengeMoveFirst";
-  static constexpr const char* kFeverLayout = "CCBPartsWishFeverEffect";
   static constexpr const char* kFeverJingle = "jingle_wish_rash.mp3";
   static constexpr const char* kRouletteJingle = "jingle_event_wish_roulettestart.mp3";
   static constexpr const char* kAllTakenFooter = "ui_wish_event_footer_base_05.png";

@@ -109,9 +109,7 @@ void CCBSceneWishChallengeAnimation::layOut() {
 
   const Work::BingoInfo& answered = m_wish.challengeExecute.bingoInfo;
   if (answered.feverFlg && m_feverAnim) {
-    auto* fever = dynamic_cast<CCBPartsBasicAnim*>(
-        Util::loadCustomParts("CCBPartsBasicAnim", kFeverLayout, CCBPartsBasicAnimBuilderLoader::loader()));
-    if (fever) {
+    if (CCBPartsBasicAnim* fever = WishPartsSupport::loadFeverEffect()) {
       fever->setTag(kTagFever);
       m_feverAnim->addChild(fever);
       fever->playAnimation("loop");

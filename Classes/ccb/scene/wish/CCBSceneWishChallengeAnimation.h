@@ -64,7 +64,6 @@ class CCBSceneWishChallengeAnimation : public CCLayer,
   static constexpr float kPanelY = 240.0f;
   static constexpr float kMedalX = 40.0f;
   static constexpr float kMedalY = 40.0f;
-  static constexpr const char* kFeverLayout = "CCBPartsWishFeverEffect";
   static constexpr const char* kCreateSe = "se_event_wish_create_002.mp3";
   static constexpr const char* kPointsJingle = "jingle_08_loginstamp.mp3";
   static constexpr const char* kRankingJingle = "jingle_produce_ranking_point.mp3";

@@ -39,6 +39,7 @@
 #include "Classes/core/sound/SoundManager.h"
 #include "Classes/network/ApiInformation.h"
 #include "Classes/popup/PopupUtil.h"
+#include "Classes/popup/QuestPointPopup.h"
 #include "data/local/OUserWishData.h"
 #include "data/local/OtherDataManager.h"
 #include "data/work/WishDataWork.h"
@@ -333,7 +334,7 @@ CCBPartsBasicAnim* CCBSceneWishQuest::getFeverEffect() const {
 CCBPartsBasicAnim* CCBSceneWishQuest::ensureFeverEffect(int tag) {
   CCBPartsBasicAnim* effect = getFeverEffect();
   if (!effect && m_animNode) {
-    effect = dynamic_cast<CCBPartsBasicAnim*>(Util::loadCustomParts("CCBPartsBasicAnim", kFeverLayout, CCBPartsBasicAnimBuilderLoader::loader()));
+    effect = WishPartsSupport::loadFeverEffect();
     if (effect) m_animNode->addChild(effect);
   }
   if (!effect) return nullptr;
@@ -786,7 +787,7 @@ void CCBSceneWishQuest::pressedHaveMaterialButton() {
 // ---- out of quest points ----
 
 void CCBSceneWishQuest::openNoQuestPointPopup() {
-  const bool items = WishQuestPointRecovery::offersItems();
+  const bool items = QuestPointPopup::offersItems();
   CCBPartsPopupMaster* popup = WishQuestPointRecovery::open(items, { "購買部", "閉じる", "マイページへ" }, this, this);
   if (!popup) return;
   WishPartsSupport::addToRunningScene(popup, items ? kTagNoQuestPointItems : kTagNoQuestPointShop);
@@ -824,7 +825,7 @@ void CCBSceneWishQuest::pressedPopupPositiveButton(CCBPartsPopupMaster* popup) {
 }
 
 void CCBSceneWishQuest::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {
-  if (popup && popup->getTag() == kTagNoQuestPointItems) WishQuestPointRecovery::clearChoice(popup);
+  if (popup && popup->getTag() == kTagNoQuestPointItems) QuestPointPopup::clearChoice(popup);
 }
 
 void CCBSceneWishQuest::endRemovePopupAnimation(CCBPartsPopupMaster* popup, PopupMasterTypes::PopupButtonType type) {

@@ -76,11 +76,9 @@ class CCBSceneWishQuest : public CCLayer,
   static constexpr const char* kExecuteDoneKey = "wishQuestExecuteApiDone";
   static constexpr const char* kFeverShowedKey = "wishFeverShowedEndDateTime";
   static constexpr const char* kEventOverText = "イベントを終了しました。\nご参加ありがとうございました。";
-  static constexpr const char* kFeverLayout = "CCBPartsWishFeverEffect";
   static constexpr const char* kLevelUpLayout = "CCBPartsQuestMojiLevelUp";
   static constexpr const char* kLevelUpTimeline = "Default Timeline";
   static constexpr const char* kRouletteHelpTitle = "ルーレットゲージを貯めるには";
-  static constexpr const char* kNoQuestPointTitle = "クエPがなくなりました";
   static constexpr const char* kBgm = "bgm_event_wish_quest.mp3";
 
   // Effects in the effect layer.
