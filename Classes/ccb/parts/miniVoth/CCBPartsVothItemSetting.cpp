@@ -289,14 +289,8 @@ void CCBPartsVothItemSetting::pressedPopupPos1Button(CCBPartsPopupMaster* popup)
   if (!popup || popup->getTag() != kPopupSlot) return;
   IUserMinivothItem owned {};
   Data::MiniVothDataWork().getIUserMinivothItem(m_currentItem.c_str(), &owned);
-  CCBPartsPopupMaster* characters =
-      PopupUtil::singleButtonTitlePopup("閉じる", kCharactersTitle, "", PopupUtil::kMediumHeaderPopup, nullptr);
-  if (!characters) return;
-  if (auto* list = CCBPartsVothItemGimmickCharacterContainer::create()) {
-    list->createCharacterList(owned.minivothItemId);
-    characters->setContainer(list);
-  }
-  MiniVothPopup::show(characters, kPopupCharacters);
+  MiniVothPopup::show(CCBPartsVothItemGimmickCharacterContainer::createPopup(owned.minivothItemId, nullptr),
+                      kPopupCharacters);
 }
 
 void CCBPartsVothItemSetting::pressedPopupPos2Button(CCBPartsPopupMaster* popup) {

@@ -67,7 +67,6 @@ class CCBPartsVothItemSetting : public CCNode,
   static constexpr float kTallScreenShift = 32.0f;
   static constexpr const char* kNoItemsText = "選択可能なアイテムがありません";
   static constexpr const char* kSavedText = "保存しました";
-  static constexpr const char* kCharactersTitle = "ミニアクション対象生徒";
   static constexpr const char* kCharactersPicture = "ui_minivoth_popup_btn_text_001.png";
 
   CCBPartsVothItemSetting();
