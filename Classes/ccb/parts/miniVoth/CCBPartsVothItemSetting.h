@@ -143,6 +143,7 @@ class CCBPartsVothItemSetting : public CCNode,
 
  private:
   void loadStoredLists();
+  void restoreStoredLists();
   void showTab();
   void showMainCell();
   void showSubPage();
@@ -155,6 +156,7 @@ class CCBPartsVothItemSetting : public CCNode,
   void removeCurrentItem();
   void chooseMain(const IUserMinivothItem& row);
   void chooseSub(const IUserMinivothItem& row);
+  void reloadItemList();
   void applyRecommendation(int row);
   void reportCostume();
 
