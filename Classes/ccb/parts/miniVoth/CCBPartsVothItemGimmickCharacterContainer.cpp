@@ -5,13 +5,16 @@
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothCharaThumb.h"
 #include "Classes/ccb/parts/miniVoth/CCBPartsVothGimmickTargetCell.h"
 #include "Classes/ccb/parts/miniVoth/VothCharaParamRules.h"
+#include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/core/Util.h"
+#include "Classes/popup/PopupUtil.h"
 #include "data/work/MiniVothDataWork.h"
 
 namespace {
 
 constexpr float kThumbFirstX = 50.5f;
 constexpr float kThumbStepX = 73;
+const char* const kPopupTitle = "ミニアクション対象生徒";
 
 }  // namespace
 
@@ -23,6 +26,18 @@ CCBPartsVothItemGimmickCharacterContainer* CCBPartsVothItemGimmickCharacterConta
   }
   delete made;
   return nullptr;
+}
+
+CCBPartsPopupMaster* CCBPartsVothItemGimmickCharacterContainer::createPopup(int minivothItemId,
+                                                                            CCBPartsPopupMasterDelegate* delegate) {
+  CCBPartsPopupMaster* popup =
+      PopupUtil::singleButtonTitlePopup("閉じる", kPopupTitle, "", PopupUtil::kMediumHeaderPopup, delegate);
+  if (!popup) return nullptr;
+  if (auto* characters = create()) {
+    characters->createCharacterList(minivothItemId);
+    popup->setContainer(characters);
+  }
+  return popup;
 }
 
 void CCBPartsVothItemGimmickCharacterContainer::createCharacterList(int minivothItemId) {

@@ -7,6 +7,8 @@
 #include "engine/scene/CCNode.h"
 #include "engine/ui/CCTableView.h"
 
+class CCBPartsPopupMaster;
+class CCBPartsPopupMasterDelegate;
 class CCBPartsVothCharaThumb;
 
 // Placed in an item detail popup with the size the table takes; the table is built on entering.
@@ -20,6 +22,9 @@ class CCBPartsVothItemGimmickCharacterContainer : public CCNode,
   static constexpr int kHeaderTag = 100;
 
   static CCBPartsVothItemGimmickCharacterContainer* create();
+  // The medium "閉じる" popup titled "ミニアクション対象生徒" holding the item's characters,
+  // reporting to `delegate`; null when the popup cannot be made.
+  static CCBPartsPopupMaster* createPopup(int minivothItemId, CCBPartsPopupMasterDelegate* delegate);
   bool init() override { return CCNode::init(); }
   void onEnter() override;
 

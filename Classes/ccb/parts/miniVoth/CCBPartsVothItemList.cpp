@@ -38,7 +38,6 @@ namespace {
 const char* const kSource = "CCBPartsVothItemList";
 constexpr int kThumbTagBase = 1;  // the five thumbnails of a row are tagged 1 to 5
 const char* const kCharactersButton = "ミニアクション\n対象生徒";
-const char* const kCharactersTitle = "ミニアクション対象生徒";
 
 void show(CCNode* node, bool visible) {
   if (node) node->setVisible(visible);
@@ -439,15 +438,7 @@ CCBPartsPopupMaster* CCBPartsVothItemList::createMinivothItemPopup(int tag, cons
       }
       return popup;
     }
-    case kPopupCharacters: {
-      popup = PopupUtil::singleButtonTitlePopup("閉じる", kCharactersTitle, "", PopupUtil::kMediumHeaderPopup, this);
-      if (!popup) return nullptr;
-      if (auto* characters = CCBPartsVothItemGimmickCharacterContainer::create()) {
-        characters->createCharacterList(owned.minivothItemId);
-        popup->setContainer(characters);
-      }
-      return popup;
-    }
+    case kPopupCharacters: return CCBPartsVothItemGimmickCharacterContainer::createPopup(owned.minivothItemId, this);
     case kPopupSell: {
       popup = PopupUtil::doubleButtonPopup("売却する", "キャンセル", "", size, this);
       if (!popup) return nullptr;

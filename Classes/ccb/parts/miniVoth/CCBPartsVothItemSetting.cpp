@@ -141,9 +141,7 @@ void CCBPartsVothItemSetting::initItemList() {
     return;
   }
   m_deckNo = deck.deckNo;
-  loadStoredLists();
-  m_main = m_storedMain;
-  m_sub = m_storedSub;
+  restoreStoredLists();
   refreshLists();
 }
 
@@ -152,6 +150,13 @@ void CCBPartsVothItemSetting::loadStoredLists() {
   const int userId = Work::MyUserWork::getUserId();
   m_storedMain = data.getIUserMinivothItemListInUserDeck(userId, m_deckNo, Rules::kMainFrame);
   m_storedSub = data.getIUserMinivothItemListInUserDeck(userId, m_deckNo, Rules::kSubFrame);
+}
+
+// The edited lists go back to the deck as stored.
+void CCBPartsVothItemSetting::restoreStoredLists() {
+  loadStoredLists();
+  m_main = m_storedMain;
+  m_sub = m_storedSub;
 }
 
 bool CCBPartsVothItemSetting::isChanged() const { return Rules::isChanged(m_main, m_storedMain, m_sub, m_storedSub); }
@@ -289,14 +294,8 @@ void CCBPartsVothItemSetting::pressedPopupPos1Button(CCBPartsPopupMaster* popup)
   if (!popup || popup->getTag() != kPopupSlot) return;
   IUserMinivothItem owned {};
   Data::MiniVothDataWork().getIUserMinivothItem(m_currentItem.c_str(), &owned);
-  CCBPartsPopupMaster* characters =
-      PopupUtil::singleButtonTitlePopup("閉じる", kCharactersTitle, "", PopupUtil::kMediumHeaderPopup, nullptr);
-  if (!characters) return;
-  if (auto* list = CCBPartsVothItemGimmickCharacterContainer::create()) {
-    list->createCharacterList(owned.minivothItemId);
-    characters->setContainer(list);
-  }
-  MiniVothPopup::show(characters, kPopupCharacters);
+  MiniVothPopup::show(CCBPartsVothItemGimmickCharacterContainer::createPopup(owned.minivothItemId, nullptr),
+                      kPopupCharacters);
 }
 
 void CCBPartsVothItemSetting::pressedPopupPos2Button(CCBPartsPopupMaster* popup) {
@@ -351,15 +350,19 @@ void CCBPartsVothItemSetting::closeItemList() {
   updateButtons();
 }
 
+// The open choice list shows the available items again, staying on its page.
+void CCBPartsVothItemSetting::reloadItemList() {
+  if (CCBPartsVothItemList* list = getItemList()) {
+    list->setVothItemInfoList(availableList());
+    list->initItemList(false);
+  }
+}
+
 void CCBPartsVothItemSetting::choicedItem(const std::string& userMinivothItemId) {
-  CCBPartsVothItemList* list = getItemList();
   IUserMinivothItem row {};
   if (userMinivothItemId.empty()) {
     // The list took an item off its deck: it shows the new deck states on its page.
-    if (list) {
-      list->setVothItemInfoList(availableList());
-      list->initItemList(false);
-    }
+    reloadItemList();
   } else if (!Data::MiniVothDataWork().getIUserMinivothItem(userMinivothItemId.c_str(), &row)) {
     engine::assertFailed(engine::formatLine("vothUserItemIdが不正 minivothItemId = %s", userMinivothItemId.c_str()));
   } else if (m_currentTab == kTabMain) {
@@ -387,10 +390,7 @@ void CCBPartsVothItemSetting::chooseSub(const IUserMinivothItem& row) {
   }
   refreshLists();
   if (change || static_cast<int>(m_sub.size()) >= Rules::kSubSlots) return closeItemList();
-  if (CCBPartsVothItemList* list = getItemList()) {
-    list->setVothItemInfoList(availableList());
-    list->initItemList(false);
-  }
+  reloadItemList();
 }
 
 // ---- recommendations
@@ -426,9 +426,7 @@ void CCBPartsVothItemSetting::applyRecommendation(int row) {
 
 void CCBPartsVothItemSetting::buttonClicked(CCBPartsTwoButtons::ETwoButtonType type) {
   if (type == CCBPartsTwoButtons::kLeftButton) {
-    loadStoredLists();
-    m_main = m_storedMain;
-    m_sub = m_storedSub;
+    restoreStoredLists();
     refreshLists();
     setButtonsEnabled(false);
     refreshStatus();

@@ -67,7 +67,6 @@ class CCBPartsVothItemSetting : public CCNode,
   static constexpr float kTallScreenShift = 32.0f;
   static constexpr const char* kNoItemsText = "選択可能なアイテムがありません";
   static constexpr const char* kSavedText = "保存しました";
-  static constexpr const char* kCharactersTitle = "ミニアクション対象生徒";
   static constexpr const char* kCharactersPicture = "ui_minivoth_popup_btn_text_001.png";
 
   CCBPartsVothItemSetting();
@@ -144,6 +143,7 @@ class CCBPartsVothItemSetting : public CCNode,
 
  private:
   void loadStoredLists();
+  void restoreStoredLists();
   void showTab();
   void showMainCell();
   void showSubPage();
@@ -156,6 +156,7 @@ class CCBPartsVothItemSetting : public CCNode,
   void removeCurrentItem();
   void chooseMain(const IUserMinivothItem& row);
   void chooseSub(const IUserMinivothItem& row);
+  void reloadItemList();
   void applyRecommendation(int row);
   void reportCostume();
 

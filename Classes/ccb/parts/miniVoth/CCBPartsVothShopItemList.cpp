@@ -418,15 +418,7 @@ CCBPartsPopupItemBuyContainer* CCBPartsVothShopItemList::createBuyPanel(float* o
 }
 
 void CCBPartsVothShopItemList::openCharacters() {
-  CCBPartsPopupMaster* popup =
-      PopupUtil::singleButtonTitlePopup(kCloseButton, kCharactersTitle, "", PopupUtil::kMediumHeaderPopup, this);
-  if (popup) {
-    if (auto* characters = CCBPartsVothItemGimmickCharacterContainer::create()) {
-      characters->createCharacterList(m_itemId);
-      popup->setContainer(characters);
-    }
-  }
-  addToScene(popup, kCharactersPopupTag);
+  addToScene(CCBPartsVothItemGimmickCharacterContainer::createPopup(m_itemId, this), kCharactersPopupTag);
 }
 
 void CCBPartsVothShopItemList::pressedPopupNeutralButton(CCBPartsPopupMaster* popup) {

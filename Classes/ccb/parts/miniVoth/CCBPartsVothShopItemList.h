@@ -82,7 +82,6 @@ class CCBPartsVothShopItemList : public CCNode,
   static constexpr const char* kBoughtToBoxText = "購入完了しました！\nプレゼントへ送られました。";
   static constexpr const char* kConnectionErrorText = "通信エラーです。";
   static constexpr const char* kCharactersButton = "ミニアクション\n対象生徒";
-  static constexpr const char* kCharactersTitle = "ミニアクション対象生徒";
   static constexpr const char* kHelpTitle = "ヘルプ";
 
   static CCBPartsVothShopItemList* create(CCNode* parent, CCBReader* reader);
