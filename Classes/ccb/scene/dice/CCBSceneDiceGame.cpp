@@ -741,12 +741,6 @@ CCBPartsDiceMojiChallenge* CCBSceneDiceGame::challengePanel() const {
                            : nullptr;
 }
 
-CCBPartsDiceMojiChallengeResult* CCBSceneDiceGame::challengeResult() const {
-  return m_challengeResultHolder
-             ? dynamic_cast<CCBPartsDiceMojiChallengeResult*>(m_challengeResultHolder->getChildByTag(kChallengeResultTag))
-             : nullptr;
-}
-
 void CCBSceneDiceGame::showChallengePanel(bool dice) {
   m_challengeKind = dice ? kChallengeDice : kChallengeBranch;
   playSe(dice ? "se_event_growth_stop_dicechallenge.mp3" : "se_event_growth_stop_routechallenge.mp3");

@@ -40,7 +40,6 @@ class CCBPartsDiceItemFree;
 class CCBPartsDiceItemNormal;
 class CCBPartsDiceMessage;
 class CCBPartsDiceMojiChallenge;
-class CCBPartsDiceMojiChallengeResult;
 class CCBPartsPopupMaster;
 class CCControlButton;
 class CCSprite;
@@ -244,7 +243,6 @@ class CCBSceneDiceGame : public CCLayer,
   void updateRecoverTime(const std::string& text);
   void consumeUsedItem();
   CCBPartsDiceMojiChallenge* challengePanel() const;
-  CCBPartsDiceMojiChallengeResult* challengeResult() const;
   CCBPartsDiceMotion* diceMotion();
   int mapRaiseExp(bool* found) const;
   const float* feverEffect(float* storage) const;
