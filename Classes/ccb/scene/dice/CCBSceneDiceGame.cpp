@@ -533,12 +533,7 @@ void CCBSceneDiceGame::showDiceAnimation(int kind, int number) {
   motion->setDiceType(show.kind, number);
   motion->setResultDiceNumber(number);
   if (kind == kPendingSpecialEffect) {
-    removeChildByTag(kMojiTag, true);
-    if (CCBPartsDiceMoji* moji = CCBPartsDiceMoji::createFromCCB()) {
-      moji->setDelegate(this);
-      addChild(moji, 10, kMojiTag);
-      moji->showAnim(CCBPartsDiceMoji::kAnimTokkouDaisuKouka);
-    }
+    if (CCBPartsDiceMoji* moji = replaceMoji()) moji->showAnim(CCBPartsDiceMoji::kAnimTokkouDaisuKouka);
   }
 }
 
@@ -573,14 +568,20 @@ void CCBSceneDiceGame::onDiceMotionEndCallback(CCBPartsDiceMotion::eDiceCountTyp
 
 void CCBSceneDiceGame::showStartAnim() {
   m_state = kStateStart;
-  removeChildByTag(kMojiTag, true);
-  if (CCBPartsDiceMoji* moji = CCBPartsDiceMoji::createFromCCB()) {
-    moji->setDelegate(this);
-    addChild(moji, 10, kMojiTag);
+  if (CCBPartsDiceMoji* moji = replaceMoji()) {
     moji->setStartMapValue(m_data.mapGet.userDicegame.clearMapCount + 1);
     moji->showAnim(CCBPartsDiceMoji::kAnimMapStart);
   }
   playSe("se_event_growth_stop_start.mp3");
+}
+
+CCBPartsDiceMoji* CCBSceneDiceGame::replaceMoji() {
+  removeChildByTag(kMojiTag, true);
+  CCBPartsDiceMoji* moji = CCBPartsDiceMoji::createFromCCB();
+  if (!moji) return nullptr;
+  moji->setDelegate(this);
+  addChild(moji, 10, kMojiTag);
+  return moji;
 }
 
 void CCBSceneDiceGame::showRankingPt() {
@@ -723,11 +724,8 @@ void CCBSceneDiceGame::showGoalAnim() {
   setShown(m_screenTab.get(), false);
   playSe("se_event_growth_stop_goal.mp3");
   setTouchFlg(false, true, 0);
-  removeChildByTag(kMojiTag, true);
-  CCBPartsDiceMoji* moji = CCBPartsDiceMoji::createFromCCB();
+  CCBPartsDiceMoji* moji = replaceMoji();
   if (!moji) return onGoalAnimEndCallback();
-  moji->setDelegate(this);
-  addChild(moji, 10, kMojiTag);
   moji->setGoalMapValue(m_clearMapCount + 1);
   moji->showAnim(CCBPartsDiceMoji::kAnimMapGoal);
 }

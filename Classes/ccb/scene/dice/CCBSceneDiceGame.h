@@ -39,6 +39,7 @@ class CCBPartsDiceItemAllScroll;
 class CCBPartsDiceItemFree;
 class CCBPartsDiceItemNormal;
 class CCBPartsDiceMessage;
+class CCBPartsDiceMoji;
 class CCBPartsDiceMojiChallenge;
 class CCBPartsPopupMaster;
 class CCControlButton;
@@ -225,6 +226,8 @@ class CCBSceneDiceGame : public CCLayer,
   void showChallengePanel(bool dice);
   void hideChallenge();
   void showMessage(eDiceMessageVoiceCategoryType category);
+  // The big letters in place of any shown before, reporting to this scene; null when unreadable.
+  CCBPartsDiceMoji* replaceMoji();
   void showGain(CCBPartsDiceMojiKakutoku::eKakutokuType type, int value);
   void showLevelUp();
   void showChallengeResultPopup(float dt);
