@@ -76,6 +76,16 @@ void moveY(CCNode* node, float dy) {
 
 CCScene* runningScene() { return CCDirector::sharedDirector()->getRunningScene(); }
 
+// A reward's popup: "受け取る" opens the present box, "閉じる" goes on.
+CCBPartsPopupMaster* receivePopup(CCBPartsPopupMasterDelegate* delegate) {
+  return PopupUtil::doubleButtonPopup("受け取る", "閉じる", "", PopupUtil::kSmallPopup, delegate);
+}
+
+CCBPartsContainerRewardGet* loadRewardGet() {
+  return dynamic_cast<CCBPartsContainerRewardGet*>(
+      Util::loadCustomParts("CCBPartsContainerRewardGet", CCBPartsContainerRewardGetBuilderLoader::loader()));
+}
+
 }  // namespace
 
 CCBSceneDiceGame::CCBSceneDiceGame()
@@ -993,7 +1003,7 @@ void CCBSceneDiceGame::showRewardPopup(const Work::DicegameReward* reward) {
     if (CCBPartsDiceMojiChallenge* challenge = challengePanel()) challenge->hideChallenge();
     return;
   }
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("受け取る", "閉じる", "", PopupUtil::kSmallPopup, this);
+  CCBPartsPopupMaster* popup = receivePopup(this);
   if (!popup) return;
   if (panel == kPanelCard) {
     auto* content = dynamic_cast<CCBPartsContainerQuestGetCard*>(Util::loadCustomParts(
@@ -1018,11 +1028,9 @@ void CCBSceneDiceGame::showRewardPopup(const Work::DicegameReward* reward) {
 void CCBSceneDiceGame::showRankingRewardPopup() {
   const Work::DicegameRankPointCompReward* reward = rankingReward(m_throw);
   if (!reward) return;
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("受け取る", "閉じる", "", PopupUtil::kSmallPopup, this);
+  CCBPartsPopupMaster* popup = receivePopup(this);
   if (!popup) return;
-  auto* content = dynamic_cast<CCBPartsContainerRewardGet*>(
-      Util::loadCustomParts("CCBPartsContainerRewardGet", CCBPartsContainerRewardGetBuilderLoader::loader()));
-  if (content) {
+  if (CCBPartsContainerRewardGet* content = loadRewardGet()) {
     content->setRankingReward(*reward);
     popup->setContainer(content);
   }
@@ -1031,11 +1039,9 @@ void CCBSceneDiceGame::showRankingRewardPopup() {
 
 void CCBSceneDiceGame::showGoalRewardPopup() {
   if (m_throw.rewardList.empty()) engine::assertFailed("invalid data");
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("受け取る", "閉じる", "", PopupUtil::kSmallPopup, this);
+  CCBPartsPopupMaster* popup = receivePopup(this);
   if (!popup) return;
-  auto* content = dynamic_cast<CCBPartsContainerRewardGet*>(
-      Util::loadCustomParts("CCBPartsContainerRewardGet", CCBPartsContainerRewardGetBuilderLoader::loader()));
-  if (content) {
+  if (CCBPartsContainerRewardGet* content = loadRewardGet()) {
     content->setGoalReward(m_throw.rewardList, m_throw.userDicegame.clearMapCount);
     popup->setContainer(content);
   }
