@@ -188,10 +188,11 @@ void CCBSceneDiceGame::onExit() {
 void CCBSceneDiceGame::setUpViews() {
   const bool tall = ScreenConst::isTallScreen();
   if (tall) {
-    CCNode* const moved[] = { m_header.get(), m_footer.get(), m_itemNormal.get(), m_itemAllScroll.get(),
-                              m_itemFree.get(), m_messageHolder.get() };
-    moveY(moved[0], kTallShift);
-    for (size_t i = 1; i < sizeof moved / sizeof moved[0]; ++i) moveY(moved[i], -kTallShift);
+    // The header goes up; the footer, the dice and the message go down.
+    moveY(m_header.get(), kTallShift);
+    CCNode* const lowered[] = { m_footer.get(), m_itemNormal.get(), m_itemAllScroll.get(), m_itemFree.get(),
+                                m_messageHolder.get() };
+    for (CCNode* node : lowered) moveY(node, -kTallShift);
   }
   m_work->setDelegate(this);
   if (m_header) m_header->setDelegate(this);
