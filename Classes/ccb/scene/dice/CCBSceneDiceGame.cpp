@@ -76,6 +76,16 @@ void moveY(CCNode* node, float dy) {
 
 CCScene* runningScene() { return CCDirector::sharedDirector()->getRunningScene(); }
 
+// A reward's popup: "受け取る" opens the present box, "閉じる" goes on.
+CCBPartsPopupMaster* receivePopup(CCBPartsPopupMasterDelegate* delegate) {
+  return PopupUtil::doubleButtonPopup("受け取る", "閉じる", "", PopupUtil::kSmallPopup, delegate);
+}
+
+CCBPartsContainerRewardGet* loadRewardGet() {
+  return dynamic_cast<CCBPartsContainerRewardGet*>(
+      Util::loadCustomParts("CCBPartsContainerRewardGet", CCBPartsContainerRewardGetBuilderLoader::loader()));
+}
+
 }  // namespace
 
 CCBSceneDiceGame::CCBSceneDiceGame()
@@ -178,10 +188,11 @@ void CCBSceneDiceGame::onExit() {
 void CCBSceneDiceGame::setUpViews() {
   const bool tall = ScreenConst::isTallScreen();
   if (tall) {
-    CCNode* const moved[] = { m_header.get(), m_footer.get(), m_itemNormal.get(), m_itemAllScroll.get(),
-                              m_itemFree.get(), m_messageHolder.get() };
-    moveY(moved[0], kTallShift);
-    for (size_t i = 1; i < sizeof moved / sizeof moved[0]; ++i) moveY(moved[i], -kTallShift);
+    // The header goes up; the footer, the dice and the message go down.
+    moveY(m_header.get(), kTallShift);
+    CCNode* const lowered[] = { m_footer.get(), m_itemNormal.get(), m_itemAllScroll.get(), m_itemFree.get(),
+                                m_messageHolder.get() };
+    for (CCNode* node : lowered) moveY(node, -kTallShift);
   }
   m_work->setDelegate(this);
   if (m_header) m_header->setDelegate(this);
@@ -533,12 +544,7 @@ void CCBSceneDiceGame::showDiceAnimation(int kind, int number) {
   motion->setDiceType(show.kind, number);
   motion->setResultDiceNumber(number);
   if (kind == kPendingSpecialEffect) {
-    removeChildByTag(kMojiTag, true);
-    if (CCBPartsDiceMoji* moji = CCBPartsDiceMoji::createFromCCB()) {
-      moji->setDelegate(this);
-      addChild(moji, 10, kMojiTag);
-      moji->showAnim(CCBPartsDiceMoji::kAnimTokkouDaisuKouka);
-    }
+    if (CCBPartsDiceMoji* moji = replaceMoji()) moji->showAnim(CCBPartsDiceMoji::kAnimTokkouDaisuKouka);
   }
 }
 
@@ -573,14 +579,20 @@ void CCBSceneDiceGame::onDiceMotionEndCallback(CCBPartsDiceMotion::eDiceCountTyp
 
 void CCBSceneDiceGame::showStartAnim() {
   m_state = kStateStart;
-  removeChildByTag(kMojiTag, true);
-  if (CCBPartsDiceMoji* moji = CCBPartsDiceMoji::createFromCCB()) {
-    moji->setDelegate(this);
-    addChild(moji, 10, kMojiTag);
+  if (CCBPartsDiceMoji* moji = replaceMoji()) {
     moji->setStartMapValue(m_data.mapGet.userDicegame.clearMapCount + 1);
     moji->showAnim(CCBPartsDiceMoji::kAnimMapStart);
   }
   playSe("se_event_growth_stop_start.mp3");
+}
+
+CCBPartsDiceMoji* CCBSceneDiceGame::replaceMoji() {
+  removeChildByTag(kMojiTag, true);
+  CCBPartsDiceMoji* moji = CCBPartsDiceMoji::createFromCCB();
+  if (!moji) return nullptr;
+  moji->setDelegate(this);
+  addChild(moji, 10, kMojiTag);
+  return moji;
 }
 
 void CCBSceneDiceGame::showRankingPt() {
@@ -723,11 +735,8 @@ void CCBSceneDiceGame::showGoalAnim() {
   setShown(m_screenTab.get(), false);
   playSe("se_event_growth_stop_goal.mp3");
   setTouchFlg(false, true, 0);
-  removeChildByTag(kMojiTag, true);
-  CCBPartsDiceMoji* moji = CCBPartsDiceMoji::createFromCCB();
+  CCBPartsDiceMoji* moji = replaceMoji();
   if (!moji) return onGoalAnimEndCallback();
-  moji->setDelegate(this);
-  addChild(moji, 10, kMojiTag);
   moji->setGoalMapValue(m_clearMapCount + 1);
   moji->showAnim(CCBPartsDiceMoji::kAnimMapGoal);
 }
@@ -739,12 +748,6 @@ void CCBSceneDiceGame::onGoalAnimEndCallback() { showMessage(eDiceMessageVoiceCa
 CCBPartsDiceMojiChallenge* CCBSceneDiceGame::challengePanel() const {
   return m_challengeHolder ? dynamic_cast<CCBPartsDiceMojiChallenge*>(m_challengeHolder->getChildByTag(kChallengeTag))
                            : nullptr;
-}
-
-CCBPartsDiceMojiChallengeResult* CCBSceneDiceGame::challengeResult() const {
-  return m_challengeResultHolder
-             ? dynamic_cast<CCBPartsDiceMojiChallengeResult*>(m_challengeResultHolder->getChildByTag(kChallengeResultTag))
-             : nullptr;
 }
 
 void CCBSceneDiceGame::showChallengePanel(bool dice) {
@@ -1001,7 +1004,7 @@ void CCBSceneDiceGame::showRewardPopup(const Work::DicegameReward* reward) {
     if (CCBPartsDiceMojiChallenge* challenge = challengePanel()) challenge->hideChallenge();
     return;
   }
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("受け取る", "閉じる", "", PopupUtil::kSmallPopup, this);
+  CCBPartsPopupMaster* popup = receivePopup(this);
   if (!popup) return;
   if (panel == kPanelCard) {
     auto* content = dynamic_cast<CCBPartsContainerQuestGetCard*>(Util::loadCustomParts(
@@ -1026,11 +1029,9 @@ void CCBSceneDiceGame::showRewardPopup(const Work::DicegameReward* reward) {
 void CCBSceneDiceGame::showRankingRewardPopup() {
   const Work::DicegameRankPointCompReward* reward = rankingReward(m_throw);
   if (!reward) return;
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("受け取る", "閉じる", "", PopupUtil::kSmallPopup, this);
+  CCBPartsPopupMaster* popup = receivePopup(this);
   if (!popup) return;
-  auto* content = dynamic_cast<CCBPartsContainerRewardGet*>(
-      Util::loadCustomParts("CCBPartsContainerRewardGet", CCBPartsContainerRewardGetBuilderLoader::loader()));
-  if (content) {
+  if (CCBPartsContainerRewardGet* content = loadRewardGet()) {
     content->setRankingReward(*reward);
     popup->setContainer(content);
   }
@@ -1039,11 +1040,9 @@ void CCBSceneDiceGame::showRankingRewardPopup() {
 
 void CCBSceneDiceGame::showGoalRewardPopup() {
   if (m_throw.rewardList.empty()) engine::assertFailed("invalid data");
-  CCBPartsPopupMaster* popup = PopupUtil::doubleButtonPopup("受け取る", "閉じる", "", PopupUtil::kSmallPopup, this);
+  CCBPartsPopupMaster* popup = receivePopup(this);
   if (!popup) return;
-  auto* content = dynamic_cast<CCBPartsContainerRewardGet*>(
-      Util::loadCustomParts("CCBPartsContainerRewardGet", CCBPartsContainerRewardGetBuilderLoader::loader()));
-  if (content) {
+  if (CCBPartsContainerRewardGet* content = loadRewardGet()) {
     content->setGoalReward(m_throw.rewardList, m_throw.userDicegame.clearMapCount);
     popup->setContainer(content);
   }

@@ -39,8 +39,8 @@ class CCBPartsDiceItemAllScroll;
 class CCBPartsDiceItemFree;
 class CCBPartsDiceItemNormal;
 class CCBPartsDiceMessage;
+class CCBPartsDiceMoji;
 class CCBPartsDiceMojiChallenge;
-class CCBPartsDiceMojiChallengeResult;
 class CCBPartsPopupMaster;
 class CCControlButton;
 class CCSprite;
@@ -226,6 +226,8 @@ class CCBSceneDiceGame : public CCLayer,
   void showChallengePanel(bool dice);
   void hideChallenge();
   void showMessage(eDiceMessageVoiceCategoryType category);
+  // The big letters in place of any shown before, reporting to this scene; null when unreadable.
+  CCBPartsDiceMoji* replaceMoji();
   void showGain(CCBPartsDiceMojiKakutoku::eKakutokuType type, int value);
   void showLevelUp();
   void showChallengeResultPopup(float dt);
@@ -244,7 +246,6 @@ class CCBSceneDiceGame : public CCLayer,
   void updateRecoverTime(const std::string& text);
   void consumeUsedItem();
   CCBPartsDiceMojiChallenge* challengePanel() const;
-  CCBPartsDiceMojiChallengeResult* challengeResult() const;
   CCBPartsDiceMotion* diceMotion();
   int mapRaiseExp(bool* found) const;
   const float* feverEffect(float* storage) const;
