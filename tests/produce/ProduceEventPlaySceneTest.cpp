@@ -510,7 +510,7 @@ TEST_F(ProduceEventPlaySceneTest, TheCommunicationTalksOnlyOfTheRewardsItGotWith
       }
       if (!screen->getTalk().texts.empty()) talk = screen->getTalk().texts;
       if (frame % 30 == 0) touchDown(screen);  // taps on each text once drawn
-      testsupport::advanceFrames(1);
+      pump(1);  // the communication's answer is in before the next frame, however slow the machine
     }
     ASSERT_NE(nullptr, screen->getResultBox());
     statuses.push_back(screen->getCommunicationStatus());
