@@ -608,6 +608,49 @@ TEST_F(ProduceEventPlaySceneTest, WithARecoveryItemTheItemPopupOffersItsUseAndAU
   EXPECT_EQ(R::kButtonAdvance, screen->getFooter()->getButtonType());
 }
 
+// The character resource request of the story work.
+constexpr int kCharacterApi = 165;
+
+TEST_F(ProduceEventPlaySceneTest, ASignedInPlayerFetchesTheNewImagesAndABrokenAnswerShowsTheError) {
+  m_server.setReply(pathOf(kCharacterApi),
+                    LoopbackReply::json(okReply("\"characterResourceList\":[{\"resourceList\":[{}]}]")));
+  Data::ProduceEventData held = record();
+  held.imageChanged = true;
+  Scene* screen = openWith(held);
+  ASSERT_NE(nullptr, screen);
+  ASSERT_TRUE(untilPopup(screen, R::kPopupDownloadError));
+  EXPECT_EQ(1u, sent(kCharacterApi));
+  EXPECT_TRUE(stored().imageChanged);
+}
+
+TEST_F(ProduceEventPlaySceneTest, APlayerWhoMustStillRegisterOrAuthoriseChangesTheImagesWithoutADownload) {
+  struct Case {
+    const char* name;
+    const char* sessionId;
+    const char* signature;
+  };
+  const Case cases[] = {
+    { "still to register", "session-1", "" },
+    { "still to authorise", "", "signature-1" },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_server.clearLog();
+    setCredentials("uuid-1", c.signature, "501", c.sessionId, "2036-12-31T00:00:00");
+    m_server.setReply(pathOf(kCharacterApi),
+                      LoopbackReply::json(okReply("\"characterResourceList\":[{\"resourceList\":[{}]}]")));
+    Data::ProduceEventData held = record();
+    held.imageChanged = true;
+    Scene* screen = openWith(held);
+    ASSERT_NE(nullptr, screen);
+    EXPECT_TRUE(untilTapWait(screen));
+    EXPECT_FALSE(stored().imageChanged);
+    EXPECT_EQ(0u, sent(kCharacterApi));
+    EXPECT_NE(R::kPopupDownloadError, screen->getPopupKind());
+    screen->removeFromParent();
+  }
+}
+
 TEST_F(ProduceEventPlaySceneTest, AStudentOfNoKnownCharacterShowsTheErrorWhoseButtonGoesToTheTitle) {
   Data::ProduceEventData held = record();
   held.characterId = 0;

@@ -926,7 +926,10 @@ void CCBSceneProduceEvent::stepChangeImage() {
       if (m_current.characterId == 0 || Data::CharacterDataWork::getMaxCharaId() < m_current.characterId) {
         return openErrorPopup(R::kPopupDownloadError);
       }
-      if (Work::NovelWork::isResouceExist(m_current.characterId, m_current.costumeType, m_current.poseType)) {
+      // A player who must still register or authorise has no session to download with; the
+      // student is then drawn from what the device holds.
+      if (Work::MyUserWork::needRegistUser() || Work::MyUserWork::needAuthorize() ||
+          Work::NovelWork::isResouceExist(m_current.characterId, m_current.costumeType, m_current.poseType)) {
         return stepChangeImage();
       }
       return downloadImages();
