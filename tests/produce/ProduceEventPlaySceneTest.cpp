@@ -68,6 +68,7 @@ using Scene = CCBSceneProduceEvent;
 
 constexpr int kExecute = 188;
 constexpr int kCommunication = 189;
+constexpr int kCharacterApi = 165;  // the student's image resources
 constexpr int kEvent = 40;
 constexpr int kQuest = 2;
 constexpr int kCharacter = 11;
@@ -149,6 +150,14 @@ class ProduceEventPlaySceneTest : public storycatalog::CatalogSceneTest {
   Scene* openWith(const Data::ProduceEventData& held) {
     Data::GameDataManager::sharedManager()->setProduceEventGameData(&held);
     return dynamic_cast<Scene*>(open("CCBSceneProduceEvent", CCBSceneProduceEventBuilderLoader::loader()));
+  }
+  // Opens on a change of the student's images, with a resource answer naming a broken entry.
+  Scene* openChangingImages() {
+    m_server.setReply(pathOf(kCharacterApi),
+                      LoopbackReply::json(okReply("\"characterResourceList\":[{\"resourceList\":[{}]}]")));
+    Data::ProduceEventData held = record();
+    held.imageChanged = true;
+    return openWith(held);
   }
   static std::string ids() { return "\"eventId\":40,\"produceQuestId\":2"; }
   // A communication answer of grade 1 with those reward lists and high-tension start.
@@ -608,15 +617,9 @@ TEST_F(ProduceEventPlaySceneTest, WithARecoveryItemTheItemPopupOffersItsUseAndAU
   EXPECT_EQ(R::kButtonAdvance, screen->getFooter()->getButtonType());
 }
 
-// The character resource request of the story work.
-constexpr int kCharacterApi = 165;
 
 TEST_F(ProduceEventPlaySceneTest, ASignedInPlayerFetchesTheNewImagesAndABrokenAnswerShowsTheError) {
-  m_server.setReply(pathOf(kCharacterApi),
-                    LoopbackReply::json(okReply("\"characterResourceList\":[{\"resourceList\":[{}]}]")));
-  Data::ProduceEventData held = record();
-  held.imageChanged = true;
-  Scene* screen = openWith(held);
+  Scene* screen = openChangingImages();
   ASSERT_NE(nullptr, screen);
   ASSERT_TRUE(untilPopup(screen, R::kPopupDownloadError));
   EXPECT_EQ(1u, sent(kCharacterApi));
@@ -637,11 +640,7 @@ TEST_F(ProduceEventPlaySceneTest, APlayerWhoMustStillRegisterOrAuthoriseChangesT
     SCOPED_TRACE(c.name);
     m_server.clearLog();
     setCredentials("uuid-1", c.signature, "501", c.sessionId, "2036-12-31T00:00:00");
-    m_server.setReply(pathOf(kCharacterApi),
-                      LoopbackReply::json(okReply("\"characterResourceList\":[{\"resourceList\":[{}]}]")));
-    Data::ProduceEventData held = record();
-    held.imageChanged = true;
-    Scene* screen = openWith(held);
+    Scene* screen = openChangingImages();
     ASSERT_NE(nullptr, screen);
     EXPECT_TRUE(untilTapWait(screen));
     EXPECT_FALSE(stored().imageChanged);
