@@ -617,7 +617,6 @@ TEST_F(ProduceEventPlaySceneTest, WithARecoveryItemTheItemPopupOffersItsUseAndAU
   EXPECT_EQ(R::kButtonAdvance, screen->getFooter()->getButtonType());
 }
 
-
 TEST_F(ProduceEventPlaySceneTest, ASignedInPlayerFetchesTheNewImagesAndABrokenAnswerShowsTheError) {
   Scene* screen = openChangingImages();
   ASSERT_NE(nullptr, screen);
