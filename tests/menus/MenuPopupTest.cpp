@@ -331,8 +331,8 @@ TEST_F(MenuPopupTest, OnTheGachaTopAMenuClosingOverSceneWebViewsThatCouldNotCome
   };
   const Case cases[] = {
     { "gacha top, views back", 4000, true, {} },
-    { "gacha top, views lost", 4000, false, { 4000 } },
     { "home, views lost", 1000, false, {} },
+    { "gacha top, views lost", 4000, false, { 4000 } },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
