@@ -346,9 +346,9 @@ TEST_F(MenuPopupTest, OnTheGachaTopAMenuClosingOverSceneWebViewsThatCouldNotCome
       if (key == "sceneId") asked.push_back(static_cast<int>(value));
     });
     CCBPartsMenuScroll* menu = openMenu(CCBPartsMenuScroll::kEtc);
-    ASSERT_NE(nullptr, menu);
-    menu->removeFromParentAndCleanup(true);
+    if (menu) menu->removeFromParentAndCleanup(true);
     SceneHistory::setReporter(nullptr);
+    ASSERT_NE(nullptr, menu);
     EXPECT_EQ(c.asked, asked);
     SceneManager::getInstance()->hideLoadingIndicatorForced();
   }
