@@ -620,6 +620,7 @@ TEST_F(ProduceEventPlaySceneTest, WithARecoveryItemTheItemPopupOffersItsUseAndAU
 TEST_F(ProduceEventPlaySceneTest, ASignedInPlayerFetchesTheNewImagesAndABrokenAnswerShowsTheError) {
   Scene* screen = openChangingImages();
   ASSERT_NE(nullptr, screen);
+  pump(3);
   ASSERT_TRUE(untilPopup(screen, R::kPopupDownloadError));
   EXPECT_EQ(1u, sent(kCharacterApi));
   EXPECT_TRUE(stored().imageChanged);
