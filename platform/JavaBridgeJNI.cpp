@@ -72,7 +72,11 @@ void displayWebViewSceneJNI(int x, int y, int width, int height) {
   bridgeRect("displayWebViewScene", x, y, width, height);
 }
 void updateURLSceneJNI(const char* url) { bridgeText("updateURLScene", url); }
-void setWebViwewVisibleSceneJNI(bool visible) { bridgeFlag("setWebViwewVisibleScene", visible); }
+bool setWebViwewVisibleSceneJNI(bool visible) {
+  JavaCall call(kJavaBridgeClass, "setWebViwewVisibleScene", kFlag);
+  call.callVoid(static_cast<jboolean>(visible));
+  return call.found();
+}
 void removeWebViewSceneJNI() { bridgeVoid("removeWebViewScene"); }
 
 void showMovieViewJNI(const char* path, const char* text) {

@@ -17,7 +17,8 @@ void removeWebViewJNI();
 bool initWebViewSceneJNI();
 void displayWebViewSceneJNI(int x, int y, int width, int height);
 void updateURLSceneJNI(const char* url);
-void setWebViwewVisibleSceneJNI(bool visible);
+// False when the Java side has no such method, so the scene web views could not be shown.
+bool setWebViwewVisibleSceneJNI(bool visible);
 void removeWebViewSceneJNI();
 
 // ---- Full-screen movie (instance methods of the activity) ---------------------------------

@@ -51,5 +51,5 @@ void ZYWebViewScene::stringByEvaluatingJavaScriptFromString(const char* script) 
 
 void ZYWebViewScene::removeWebView() { removeWebViewSceneJNI(); }
 void ZYWebViewScene::setVisible(bool visible) { setWebViwewVisibleSceneJNI(visible); }
-void ZYWebViewScene::setAllVisible(bool visible) { setWebViwewVisibleSceneJNI(visible); }
+bool ZYWebViewScene::setAllVisible(bool visible) { return setWebViwewVisibleSceneJNI(visible); }
 

@@ -25,8 +25,8 @@ class ZYWebViewScene : public CCObject {
   void reload() {}
   void removeWebView();
   void setVisible(bool visible);
-  // Every view of the kind, through the platform.
-  static void setAllVisible(bool visible);
+  // Every view of the kind, through the platform; false when the platform could not do it.
+  static bool setAllVisible(bool visible);
 
   void setDelegate(ZYWebViewSceneDelegate* newDelegate) { delegate = newDelegate; }
   ZYWebViewSceneDelegate* getDelegate() const { return delegate; }

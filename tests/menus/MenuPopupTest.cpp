@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SceneManager/SceneHistory.h"
 #include "Classes/SceneManager/SceneInterceptRows.h"
 #include "Classes/SceneManager/SceneManager.h"
 #include "Classes/Work/VothTutorialWork.h"
@@ -319,6 +320,38 @@ TEST_F(MenuPopupTest, TheMenuCountsAsAPopupWhileItLivesAndKeepsWebViewsHiddenBeh
   ASSERT_NE(nullptr, alone);
   alone->removeFromParentAndCleanup(true);
   EXPECT_EQ((std::vector<bool> { false, false, true }), flags());
+}
+
+TEST_F(MenuPopupTest, OnTheGachaTopAMenuClosingOverSceneWebViewsThatCouldNotComeBackEntersTheTopAgain) {
+  struct Case {
+    const char* name;
+    int scene;
+    bool platformShowsSceneViews;
+    std::vector<int> asked;  // the scene changes asked for
+  };
+  const Case cases[] = {
+    { "gacha top, views back", 4000, true, {} },
+    { "home, views lost", 1000, false, {} },
+    { "gacha top, views lost", 4000, false, { 4000 } },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The Java side answers for the scene web views only while this case's recorder lives.
+    testsupport::JavaCallRecorder java;
+    java.onStatic(kJavaBridgeClass, "setWebViwewVisible", "(Z)V");
+    if (c.platformShowsSceneViews) java.onStatic(kJavaBridgeClass, "setWebViwewVisibleScene", "(Z)V");
+    setScene(c.scene);
+    std::vector<int> asked;
+    SceneHistory::setReporter([&asked](const std::string& key, long value) {
+      if (key == "sceneId") asked.push_back(static_cast<int>(value));
+    });
+    CCBPartsMenuScroll* menu = openMenu(CCBPartsMenuScroll::kEtc);
+    if (menu) menu->removeFromParentAndCleanup(true);
+    SceneHistory::setReporter(nullptr);
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(c.asked, asked);
+    SceneManager::getInstance()->hideLoadingIndicatorForced();
+  }
 }
 
 TEST_F(MenuPopupTest, TheStudentMenuReadsItsTallLayoutOnATallScreen) {

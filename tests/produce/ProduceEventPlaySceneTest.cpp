@@ -68,6 +68,7 @@ using Scene = CCBSceneProduceEvent;
 
 constexpr int kExecute = 188;
 constexpr int kCommunication = 189;
+constexpr int kCharacterApi = 165;  // the student's image resources
 constexpr int kEvent = 40;
 constexpr int kQuest = 2;
 constexpr int kCharacter = 11;
@@ -149,6 +150,14 @@ class ProduceEventPlaySceneTest : public storycatalog::CatalogSceneTest {
   Scene* openWith(const Data::ProduceEventData& held) {
     Data::GameDataManager::sharedManager()->setProduceEventGameData(&held);
     return dynamic_cast<Scene*>(open("CCBSceneProduceEvent", CCBSceneProduceEventBuilderLoader::loader()));
+  }
+  // Opens on a change of the student's images, with a resource answer naming a broken entry.
+  Scene* openChangingImages() {
+    m_server.setReply(pathOf(kCharacterApi),
+                      LoopbackReply::json(okReply("\"characterResourceList\":[{\"resourceList\":[{}]}]")));
+    Data::ProduceEventData held = record();
+    held.imageChanged = true;
+    return openWith(held);
   }
   static std::string ids() { return "\"eventId\":40,\"produceQuestId\":2"; }
   // A communication answer of grade 1 with those reward lists and high-tension start.
@@ -606,6 +615,39 @@ TEST_F(ProduceEventPlaySceneTest, WithARecoveryItemTheItemPopupOffersItsUseAndAU
   EXPECT_EQ(1u, m_server.requestsTo(pathOf(Work::ItemWork::kApiItemUse)).size());
   EXPECT_TRUE(untilTapWait(screen));
   EXPECT_EQ(R::kButtonAdvance, screen->getFooter()->getButtonType());
+}
+
+TEST_F(ProduceEventPlaySceneTest, ASignedInPlayerFetchesTheNewImagesAndABrokenAnswerShowsTheError) {
+  Scene* screen = openChangingImages();
+  ASSERT_NE(nullptr, screen);
+  pump(3);
+  ASSERT_TRUE(untilPopup(screen, R::kPopupDownloadError));
+  EXPECT_EQ(1u, sent(kCharacterApi));
+  EXPECT_TRUE(stored().imageChanged);
+}
+
+TEST_F(ProduceEventPlaySceneTest, APlayerWhoMustStillRegisterOrAuthoriseChangesTheImagesWithoutADownload) {
+  struct Case {
+    const char* name;
+    const char* sessionId;
+    const char* signature;
+  };
+  const Case cases[] = {
+    { "still to register", "session-1", "" },
+    { "still to authorise", "", "signature-1" },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_server.clearLog();
+    setCredentials("uuid-1", c.signature, "501", c.sessionId, "2036-12-31T00:00:00");
+    Scene* screen = openChangingImages();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_TRUE(untilTapWait(screen));
+    EXPECT_FALSE(stored().imageChanged);
+    EXPECT_EQ(0u, sent(kCharacterApi));
+    EXPECT_NE(R::kPopupDownloadError, screen->getPopupKind());
+    screen->removeFromParent();
+  }
 }
 
 TEST_F(ProduceEventPlaySceneTest, AStudentOfNoKnownCharacterShowsTheErrorWhoseButtonGoesToTheTitle) {

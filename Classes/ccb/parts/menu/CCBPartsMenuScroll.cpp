@@ -1,6 +1,8 @@
 // @file The footer's menu popup.
 #include "Classes/ccb/parts/menu/CCBPartsMenuScroll.h"
 
+#include "Classes/SceneManager/SceneConst.h"
+#include "Classes/SceneManager/SceneManager.h"
 #include "Classes/ccb/parts/menu/CCBPartsMenuContainerEtc.h"
 #include "Classes/ccb/parts/menu/CCBPartsMenuContainerFriend.h"
 #include "Classes/ccb/parts/menu/CCBPartsMenuContainerStory.h"
@@ -120,5 +122,11 @@ void CCBPartsMenuScroll::onExit() {
   Util::minusCurrentShowPopupCount();
   // Another popup still shown keeps the web views hidden.
   if (Util::getCurrentShowPopupCount() > 0 && Util::getPopupToucnPriority() != kNoPopupPriority) return;
-  PopupShownState::showPlatformWebViews(true);
+  if (PopupShownState::showPlatformWebViews(true)) return;
+  // The gacha top's page lives in a scene web view: one that could not come back is rebuilt by
+  // entering the scene again.
+  SceneManager* manager = SceneManager::getInstance();
+  if (manager && manager->getCurrentSceneId() == SceneConst::kSceneIdGachaTop) {
+    manager->changeScene(SceneConst::kSceneIdGachaTop, false);
+  }
 }

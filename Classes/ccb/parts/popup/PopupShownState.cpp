@@ -10,9 +10,9 @@
 
 namespace PopupShownState {
 
-void showPlatformWebViews(bool visible) {
+bool showPlatformWebViews(bool visible) {
   ZYWebView::setAllVisible(visible);
-  ZYWebViewScene::setAllVisible(visible);
+  return ZYWebViewScene::setAllVisible(visible);
 }
 
 void showPlatformBarsForCurrentScene() {

@@ -8,8 +8,9 @@ namespace PopupShownState {
 void popupShown();
 // Counts one fewer; shows the web views again at 0 and sets the platform bars for the scene.
 void popupGone();
-// Shows or hides every platform web view (the overlay views and the scene views).
-void showPlatformWebViews(bool visible);
+// Shows or hides every platform web view (the overlay views and the scene views); false when
+// the platform reports that the scene views could not follow.
+bool showPlatformWebViews(bool visible);
 // The platform header and footer bars show except on scenes laid out for the tall screen.
 void showPlatformBarsForCurrentScene();
 

@@ -11,6 +11,7 @@
 #include "Classes/Work/NovelWork.h"
 #include "Classes/Work/QuestWork.h"
 #include "Classes/ccb/common/ContentViewCommon.h"
+#include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaDownloader.h"
 #include "Classes/ccb/parts/character/spriteSheet/CCBPartsSSCharaFaces.h"
 #include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/common/CCBPartsCommonChara.h"
@@ -127,7 +128,6 @@ CCBSceneProduceEvent::CCBSceneProduceEvent() = default;
 
 CCBSceneProduceEvent::~CCBSceneProduceEvent() {
   m_work.ClearCallBack();
-  if (m_novelWork) m_novelWork->clearCallBack();
   if (m_animationManager) m_animationManager->setDelegate(nullptr);
 }
 
@@ -926,7 +926,10 @@ void CCBSceneProduceEvent::stepChangeImage() {
       if (m_current.characterId == 0 || Data::CharacterDataWork::getMaxCharaId() < m_current.characterId) {
         return openErrorPopup(R::kPopupDownloadError);
       }
-      if (Work::NovelWork::isResouceExist(m_current.characterId, m_current.costumeType, m_current.poseType)) {
+      // A player who must still register or authorise has no session to download with; the
+      // student is then drawn from what the device holds.
+      if (Work::MyUserWork::needRegistUser() || Work::MyUserWork::needAuthorize() ||
+          Work::NovelWork::isResouceExist(m_current.characterId, m_current.costumeType, m_current.poseType)) {
         return stepChangeImage();
       }
       return downloadImages();
@@ -966,14 +969,16 @@ void CCBSceneProduceEvent::downloadImages() {
   entry->setObject(CCString::createWithFormat("%u", m_current.poseType), "poseType");
   CCArray* list = CCArray::create();
   list->addObject(entry);
-  if (!m_novelWork) m_novelWork = std::make_unique<Work::NovelWork>();
-  m_novelWork->setCallback(this, Work::novelwork_selector(&CCBSceneProduceEvent::endImageDownload));
-  m_novelWork->ApiRequestCharaResouceDownload(list, true);
+  // The downloader hears the story work on the scene's behalf (the work calls a listener that
+  // must be its own first base) and dies with the scene, so no answer reaches a gone scene.
+  if (!m_imageDownloader) m_imageDownloader = CCBPartsSSCharaDownloader::create();
+  m_imageDownloader->requestCharaResouceDownload(
+      list, true, [this](const CCBPartsSSCharaDownloader::Result& result) { endImageDownload(result.success); });
 }
 
-void CCBSceneProduceEvent::endImageDownload(Work::NovelWorkCBInfo info) {
+void CCBSceneProduceEvent::endImageDownload(bool success) {
   if (m_mode != R::kModeQuest || m_questStatus != R::kQuestChangeImage || m_step != 1) return;
-  if (!info.result) return openErrorPopup(R::kPopupDownloadError);
+  if (!success) return openErrorPopup(R::kPopupDownloadError);
   stepChangeImage();
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Work/NovelWorkCallBack.h"
 #include "Classes/Work/ProduceEventResultData.h"
 #include "Classes/Work/ProduceEventWork.h"
 #include "Classes/Work/ProduceEventWorkCallBack.h"
@@ -55,6 +54,7 @@ class CCBPartsProduceRankingPt;
 class CCBPartsProduceRewardpanel;
 class CCBPartsProduceSerifWindow;
 class CCBPartsProduceTimelimit;
+class CCBPartsSSCharaDownloader;
 class CCControlButton;
 
 namespace Work {
@@ -68,7 +68,6 @@ class CCBSceneProduceEvent : public CCLayer,
                              public CCBAnimationManagerDelegate,
                              public Work::ProduceEventWorkCallBack,
                              public Work::WorkResponseDelegate,
-                             public Work::NovelWorkCallBack,
                              public CCBPartsBasicAnimDelegate,
                              public CCBPartsCommonCharaDelegate,
                              public CCBPartsPopupMasterDelegate,
@@ -131,7 +130,7 @@ class CCBSceneProduceEvent : public CCLayer,
   void onCCBPartsBasicAnimCompleted(CCBPartsBasicAnim* anim, const char* name) override;
   void endCharaDL(bool success) override;
   // The student's new images have been fetched (or not).
-  void endImageDownload(Work::NovelWorkCBInfo info);
+  void endImageDownload(bool success);
   void endMessage() override;
   void endNovelMsgWindow() override;
   void endItemWipeAnimation(CCBPartsProduceItemWipe* part, const char* name) override;
@@ -253,7 +252,7 @@ class CCBSceneProduceEvent : public CCLayer,
   Work::ProduceEventCommunicationResultData m_communicationResult;
   Work::ProduceEventWork m_work;
   std::unique_ptr<Work::ItemWork> m_itemWork;
-  std::unique_ptr<Work::NovelWork> m_novelWork;
+  std::unique_ptr<CCBPartsSSCharaDownloader> m_imageDownloader;
   ProduceEventPlayRules::Line m_line;
   ProduceEventPlayRules::Talk m_talk;
 
