@@ -111,7 +111,7 @@ bool HostRunner::startLibrary() {
   if (!m_options.caBundle.empty() && !m_library.setCaBundle(m_options.caBundle)) {
     std::fprintf(stderr, "game-host: the game library has no certificate setting; ca_bundle is ignored\n");
   }
-  // The feature screens are still to come: their scenes open empty, each said once.
+  // A scene whose screen this build lacks opens empty, said once instead of asserting.
   m_library.expectMissingScreens();
   // The GL surface exists before the renderer's init entry, as on the phone.
   if (!m_display.open(m_options.width, m_options.height)) {

@@ -1,4 +1,4 @@
-// @file The particle system the game and its layouts create; drawn as one quad per particle.
+// @file The particle system the game and its layouts create; it runs its particles but draws nothing.
 #include "engine/scene/CCParticleSystemQuad.h"
 
 #include "engine/actions/CCAction.h"
