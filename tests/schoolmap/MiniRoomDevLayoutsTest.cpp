@@ -66,7 +66,7 @@ TEST_F(MiniRoomDevLayoutsTest, TheItemSettingPanelBindsItsPartsAndShowsBothTabs)
   EXPECT_TRUE(sub->isVisible());
   EXPECT_FALSE(setting->getMainCell()->isVisible());
   EXPECT_NE(nullptr, sub->getAutoDeckLabel());
-  for (int slot = 0; slot < CCBPartsVothItemSubNode::kSlotCount; ++slot) {
+  for (int slot = 1; slot <= CCBPartsVothItemSubNode::kSlotCount; ++slot) {
     ASSERT_NE(nullptr, sub->getThumb(slot)) << slot;
     EXPECT_NE(nullptr, sub->getThumb(slot)->getButton()) << slot;
   }

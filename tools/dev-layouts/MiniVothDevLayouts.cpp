@@ -169,8 +169,8 @@ LayoutNode thumbFile(const std::string& name, float x, float y) {
   return subFile(name, "CCBPartsVothItemThumb.ccb", x, y);
 }
 
-// An item cell: its thumbnail, name, the three parameters, the sum, up to three category badges
-// and the skill text. The main tab and the slot popup read it.
+// An item cell, its class the layout's name: its thumbnail, name, the three parameters, the sum,
+// up to three category badges and the skill text. The main tab and the slot popup read it.
 LayoutBuilder itemCell(const char* className) {
   LayoutNode root(className);
   root.contentSize(300, 110).child(colour(250, 240, 215, 300, 110, 0, 0)).child(member("CCNode", "ccbNodeRoot_"));
@@ -309,8 +309,8 @@ std::vector<std::pair<std::string, LayoutBuilder>> miniVothLayouts() {
     { "CCBPartsVothLikeButton.ccbi", likeButton() },
     { "CCBPartsVothItemSetting.ccbi", itemSetting() },
     { "CCBPartsVothCharaStatus.ccbi", charaStatus() },
-    { "CCBPartsVothItemMainNode.ccbi", itemCell("CCBPartsVothItemCell") },
-    { "CCBPartsVothItemContainer.ccbi", itemCell("CCBPartsVothItemCell") },
+    { "CCBPartsVothItemMainNode.ccbi", itemCell("CCBPartsVothItemMainNode") },
+    { "CCBPartsVothItemContainer.ccbi", itemCell("CCBPartsVothItemContainer") },
     { "CCBPartsVothItemSubNode.ccbi", itemSubNode() },
     { "CCBPartsVothItemThumb.ccbi", itemThumb() },
     { "CCBPartsVothMove.ccbi", walker() },
