@@ -23,6 +23,7 @@
 #include "Classes/ccb/parts/miniVoth/common/MiniVothUtil.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothGreeting.h"
 #include "Classes/ccb/parts/miniVoth/room/CCBPartsVothRoomEtc.h"
+#include "Classes/ccb/parts/noveltutorial/CCBPartsSimpleTutorial.h"
 #include "data/master/minivoth/MMinivothCommunication.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/parts/schoolMap/CCBPartsSchoolMapFooter.h"
@@ -197,6 +198,8 @@ class VothRoomSceneTest : public apitest::ApiTest {
                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                              "<key>minivoth_enter</key><array>" + page("ミニヴォスへようこそ") + "</array>"
                              "<key>minivoth_absent</key><array>" + page("おでかけ中") + "</array>"
+                             "<key>minivoth_item_4</key><array>" + page("保存してみよう") + "</array>"
+                             "<key>minivoth_item_end</key><array>" + page("アイテム設定完了") + "</array>"
                              "</dict></plist>\n");
   }
 
@@ -448,6 +451,42 @@ TEST_F(VothRoomSceneTest, ASavedSelectionKeepsItsCostumeForTheDeck) {
   EXPECT_TRUE(kept().empty()) << "no new costume";
   scene->itemSelected(2, true, 301);
   EXPECT_EQ((std::map<int, int> { { 2, 301 } }), kept());
+}
+
+// In the room tutorial a choice shows the save guide, a save keeps no drawn costume, and the
+// saved popup's close shows the item tutorial's last set; once the tutorial is done it shows none.
+TEST_F(VothRoomSceneTest, InTheTutorialTheItemSettingsChoicesAndSaveShowTheirSets) {
+  const auto shown = [](Scene* scene) -> std::string {
+    CCArray* children = scene->getTutorialNode()->getChildren();
+    if (!children || children->count() != 1) return "";
+    auto* tutorial = dynamic_cast<CCBPartsSimpleTutorial*>(children->objectAtIndex(0));
+    return tutorial ? tutorial->getCurrentStep().message : "";
+  };
+  const auto kept = []() {
+    Data::MinivothGameData record;
+    Data::GameDataManager::sharedManager()->getMinivothGameData(&record);
+    return record.selectedItemIdByDeckNo;
+  };
+  setProgress(71);
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  scene->setViewType(Views::kViewItemSetting);
+  scene->itemSelected(1, false, 0);
+  EXPECT_EQ("保存してみよう", shown(scene)) << "set 24";
+  scene->itemSelected(1, true, 301);
+  EXPECT_EQ(0u, scene->getTutorialNode()->getChildrenCount()) << "the guide goes with the save";
+  EXPECT_TRUE(kept().empty()) << "the tutorial's save keeps no costume";
+  scene->itemEditDonePopupClosed();
+  EXPECT_EQ("アイテム設定完了", shown(scene)) << "set 25";
+  scene->removeFromParent();
+
+  setProgress(Tutorial::kProgressComplete);
+  scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  scene->itemEditDonePopupClosed();
+  EXPECT_EQ(0u, scene->getTutorialNode()->getChildrenCount());
 }
 
 TEST_F(VothRoomSceneTest, TheShopViewShowsTheInvitations) {

@@ -1,6 +1,8 @@
 // @file The development layouts of the mini room.
 #include "tools/dev-layouts/MiniVothDevLayouts.h"
 
+#include <string>
+
 #include "engine/layout/CCBFormat.h"
 #include "engine/ui/CCControlTypes.h"
 #include "tools/dev-layouts/DevLayouts.h"
@@ -134,10 +136,168 @@ LayoutBuilder greeting() {
   return withTimelines(root, { "in", "out" });
 }
 
+// ---- the item setting panel
+
+// An item thumbnail: the picture, the add mark, the number badge, grey cover, parameter badge,
+// in-deck mark and the tap button over it.
+LayoutBuilder itemThumb() {
+  using P = VothItemSettingPoints;
+  LayoutNode number = member("CCSprite", "ccbSpriteNumber_", 44, 44);
+  number.child(label("ccbLabelSelectedNumber_", 0, 0, 10));
+  LayoutNode param = member("CCNode", "ccbNodeParam_", P::kThumbSize / 2, 6);
+  param.child(label("ccbLabelParam_", 0, 0, 9));
+  LayoutNode button("CCControlButton");
+  button.member("ccbBtnThumb_", kCCBTargetTypeDocumentRoot)
+      .position(P::kThumbSize / 2, P::kThumbSize / 2)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", P::kThumbSize, P::kThumbSize, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedVothItemThumb:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsVothItemThumb");
+  root.contentSize(P::kThumbSize, P::kThumbSize)
+      .child(colour(240, 225, 190, P::kThumbSize - 4, P::kThumbSize - 4, 2, 2))
+      .child(member("CCSprite", "ccbSpriteItem_", P::kThumbSize / 2, P::kThumbSize / 2))
+      .child(member("CCSprite", "ccbSpriteAdd_", P::kThumbSize / 2, P::kThumbSize / 2))
+      .child(number)
+      .child(member("CCNode", "ccbNodeGray_"))
+      .child(param)
+      .child(member("CCSprite", "ccbSpriteInDeck_", 10, 44))
+      .child(button);
+  return LayoutBuilder().root(root);
+}
+
+LayoutNode thumbFile(const std::string& name, float x, float y) {
+  return subFile(name, "CCBPartsVothItemThumb.ccb", x, y);
+}
+
+// An item cell, its class the layout's name: its thumbnail, name, the three parameters, the sum,
+// up to three category badges and the skill text. The main tab and the slot popup read it.
+LayoutBuilder itemCell(const char* className) {
+  LayoutNode root(className);
+  root.contentSize(300, 110).child(colour(250, 240, 215, 300, 110, 0, 0)).child(member("CCNode", "ccbNodeRoot_"));
+  root.child(thumbFile("ccbPartsVothItemThumb_", 8, 50))
+      .child(label("ccbLabelName_", 150, 95))
+      .child(label("ccbLabelLove_", 100, 70))
+      .child(label("ccbLabelTrust_", 160, 70))
+      .child(label("ccbLabelFriendShip_", 220, 70))
+      .child(label("ccbLabelTotal_", 270, 70))
+      .child(label("ccbLabelSkill_", 150, 20, 10));
+  float x = 90;
+  for (const char* badge : { "ccbSpriteCategory1_", "ccbSpriteCategory2_", "ccbSpriteCategory3_" }) {
+    root.child(member("CCSprite", badge, x, 45));
+    x += 30;
+  }
+  return LayoutBuilder().root(root);
+}
+
+// The sub page: the three summed parameters, the recommendation's name and its menu button,
+// and ten slots in two rows of five.
+LayoutBuilder itemSubNode() {
+  using P = VothItemSettingPoints;
+  LayoutNode menu("CCControlButton");
+  menu.position(P::kDeckMenuX, P::kDeckMenuY)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 90, 30, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "pressedDeckMenu:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsVothItemSubNode");
+  root.contentSize(300, 200)
+      .child(colour(250, 240, 215, 300, 200, 0, -200))
+      .child(label("ccbLabelLove_", 50, -20))
+      .child(label("ccbLabelTrust_", 120, -20))
+      .child(label("ccbLabelFriendShip_", 190, -20))
+      .child(colour(200, 170, 120, 90, 30, P::kDeckMenuX - 45, P::kDeckMenuY - 15))
+      .child(label("ccbLabelAutoDeck_", P::kDeckMenuX, P::kDeckMenuY, 10))
+      .child(menu);
+  for (int slot = 0; slot < 10; ++slot) {
+    const float x = 5 + P::kThumbSize * static_cast<float>(slot % 5);
+    const float y = -100 - P::kThumbSize * static_cast<float>(slot / 5);
+    root.child(thumbFile("ccbPartsThumb" + std::to_string(slot + 1) + "_", x, y));
+  }
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder charaStatus() {
+  LayoutNode info = member("CCNode", "ccbNodeVothInfo_", 0, 0);
+  info.child(label("ccbCharaLevelLabel_", 90, 70))
+      .child(label("ccbAttributeLabel_", 150, 70))
+      .child(label("ccbCharaName_", 200, 70))
+      .child(label("ccbExpLabel_", 200, 50, 10))
+      .child(label("ccbLovePointLabel_", 90, 25))
+      .child(label("ccbTrustPointLabel_", 150, 25))
+      .child(label("ccbFriendPontLabel_", 210, 25))
+      .child(label("ccbSumPointLabel_", 270, 25));
+  LayoutNode root("CCBPartsVothCharaStatus");
+  root.contentSize(kDesignWidth, 90)
+      .child(colour(235, 225, 245, kDesignWidth, 90, 0, 0))
+      .child(member("CCSprite", "ccbCharaSprite_", 40, 45))
+      .child(member("CCSprite", "ccbClassBadgeSprite_", 20, 75))
+      .child(member("CCBPartsGaugeBarSprite", "ccbPartsGaugeBarSprite_", 150, 40).anchorPoint(0, 0.5f))
+      .child(member("CCSprite", "ccbSpriteGrowth_", 300, 75))
+      .child(info);
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder itemSetting() {
+  using P = VothItemSettingPoints;
+  LayoutNode up = member("CCNode", "ccbNodeUp_", 0, P::kStatusY);
+  up.child(subFile("ccbPartsVothCharaStatus_", "CCBPartsVothCharaStatus.ccb", 0, 0));
+  LayoutNode header = member("CCNode", "ccbNodeInnerHeader_", 0, P::kHeaderY);
+  header.child(colour(60, 70, 110, kDesignWidth, 30, 0, 0));
+  LayoutNode root("CCBPartsVothItemSetting");
+  root.contentSize(kDesignWidth, kDesignHeight)
+      .child(colour(225, 215, 195, kDesignWidth, P::kHeaderY - P::kButtonsY, 0, P::kButtonsY))
+      .child(header)
+      .child(up)
+      .child(subFile("ccbPartsTab_", "CCBPartsTwoTabs.ccb", 0, P::kTabsY))
+      .child(member("CCNode", "ccbNodeTabContainer_", P::kTabContainerX, P::kTabContainerY))
+      .child(subFile("ccbPartsTwoButtons_", "CCBPartsTwoButtons.ccb", 0, P::kButtonsY));
+  return withTimelines(root, { "Default Timeline", "In", "Out" });
+}
+
+// ---- the walking mini character
+
+LayoutNode pose(const char* className) {
+  LayoutNode root(className);
+  root.customInt("faceTriggerType1", 0)
+      .child(colour(90, 70, 150, 16, 22, -8, 0))
+      .child(colour(250, 220, 200, 14, 12, -7, 22));
+  for (const char* part : { "ccbSpriteHead_", "ccbSpriteBang_", "ccbSpriteBackHair_", "ccbSpriteFrontHut_",
+                            "ccbSpriteBackHut_", "ccbSpriteBody_", "ccbSpriteSkirt_", "ccbSpriteShoulderR_",
+                            "ccbSpriteShoulderL_", "ccbSpriteArmR_", "ccbSpriteArmL_", "ccbSpriteThighR_",
+                            "ccbSpriteThighL_", "ccbSpriteShinR_", "ccbSpriteShinL_", "ccbSpriteFace_" }) {
+    root.child(member("CCSprite", part));
+  }
+  return root;
+}
+
+LayoutBuilder charaPose() { return LayoutBuilder().sequence("Default Timeline", 0.5f).autoPlay(0).root(pose("CCBPartsVothCharaBase")); }
+
+LayoutBuilder chara() {
+  LayoutNode root("CCBPartsVothChara");
+  for (const char* holder : { "ccbNodeChara_", "ccbNodeSerif_", "ccbNodeEffect_", "ccbNodeAbsent_", "ccbNodeMojiAnime_" }) {
+    root.child(member("CCNode", holder));
+  }
+  return LayoutBuilder().root(root);
+}
+
+LayoutBuilder walker() {
+  LayoutNode button("CCControlButton");
+  button.member("ccbCtlBtnChara_", kCCBTargetTypeDocumentRoot)
+      .position(0, 16)
+      .anchorPoint(0.5f, 0.5f)
+      .propSize("preferedSize", 30, 40, kCCBSizeTypeAbsolute)
+      .propBlockCCControl("ccControl", "charaObjClicked:", kCCBTargetTypeDocumentRoot, CCControlEventTouchUpInside);
+  LayoutNode root("CCBPartsVothMove");
+  root.customInt("schoolUniformRate_", 3)
+      .child(member("CCSprite", "ccbSpriteShadow_"))
+      .child(member("CCNode", "ccbNodeCharaParent_"))
+      .child(button);
+  return LayoutBuilder().root(root);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> miniVothLayouts() {
-  return {
+  std::vector<std::pair<std::string, LayoutBuilder>> layouts = {
     { "CCBSceneVothRoom.ccbi", scene() },
     { "CCBPartsRoom.ccbi", room() },
     { "CCBPartsVothInterior.ccbi", interiorHolder() },
@@ -147,7 +307,21 @@ std::vector<std::pair<std::string, LayoutBuilder>> miniVothLayouts() {
     { "CCBPartsVothRoomFooter.ccbi", roomFooter() },
     { "CCBPartsVothOtherRoomFooter.ccbi", otherRoomFooter() },
     { "CCBPartsVothLikeButton.ccbi", likeButton() },
+    { "CCBPartsVothItemSetting.ccbi", itemSetting() },
+    { "CCBPartsVothCharaStatus.ccbi", charaStatus() },
+    { "CCBPartsVothItemMainNode.ccbi", itemCell("CCBPartsVothItemMainNode") },
+    { "CCBPartsVothItemContainer.ccbi", itemCell("CCBPartsVothItemContainer") },
+    { "CCBPartsVothItemSubNode.ccbi", itemSubNode() },
+    { "CCBPartsVothItemThumb.ccbi", itemThumb() },
+    { "CCBPartsVothMove.ccbi", walker() },
+    { "CCBPartsVothChara.ccbi", chara() },
+    { "CCBPartsVothCharaBase.ccbi", charaPose() },
   };
+  // The idle poses facing front and the walks in the four directions.
+  for (const char* direction : { "Idle_FR", "Idle_FL", "Walk_FR", "Walk_FL", "Walk_BR", "Walk_BL" }) {
+    layouts.emplace_back(std::string("CCBPartsMinivothChara") + direction + ".ccbi", charaPose());
+  }
+  return layouts;
 }
 
 }  // namespace devlayouts

@@ -292,6 +292,29 @@ std::vector<std::pair<std::string, LayoutBuilder>> tutorialLayouts() {
     root.child(colour(0, 0, 0, 120, 80, 240, 200, 80, true));
     layouts.emplace_back(std::string(guide) + ".ccbi", plain(root, { { "Default Timeline", 1.0f } }));
   }
+  // The school map's guide pictures: a place under its grey cover, the appointment list's icon
+  // (shown only) and the story medal with its chip count.
+  LayoutNode gray("CCLayerColor");
+  gray.member("ccbLayerGray", kCCBTargetTypeDocumentRoot)
+      .contentSize(kDesignWidth, kDesignHeight)
+      .propColor3("color", 0, 0, 0)
+      .propByte("opacity", 120);
+  LayoutNode place("CCBPartsTutorialSchoolMapPlace");
+  place.child(gray).child(colour(0, 160, 260, 160, 100, 110, 170, 90, true));
+  layouts.emplace_back("CCBPartsTutorialSchoolMapPlace.ccbi", plain(place, { { "Default Timeline", 1.0f } }));
+  LayoutNode badge = member("CCNode", "ccbNodeAppointmentBadge", 20, 20);
+  badge.child(colour(0, 0, 0, 20, 20, 230, 60, 60, true)).child(member("CCLabelTTF", "ccbLabelAppointmentComplete", 0, 0));
+  LayoutNode icon("CCBPartsSchoolMapAppointmentListIcon");
+  icon.contentSize(60, 60)
+      .child(colour(0, 30, 30, 56, 56, 240, 200, 90, true))
+      .child(button("ccbControlButtonBadge", "pressedButton:", 30, 30, 60, 60))
+      .child(badge);
+  layouts.emplace_back("CCBPartsTutorialAppointmentListIcon.ccbi", plain(icon, { { "Default Timeline", 1.0f } }));
+  LayoutNode chip = member("CCLabelTTF", "ccbLabelChip", 30, 0);
+  chip.propText("string", "").propFloatScale("fontSize", 14, kCCBScaleTypeAbsolute);
+  LayoutNode medal("CCBPartsSchoolMapNovelMedal");
+  medal.child(colour(0, 0, 0, 36, 36, 250, 210, 60, true)).child(chip);
+  layouts.emplace_back("CCBPartsSchoolMapNovelMedal.ccbi", plain(medal, { { "Default Timeline", 1.0f } }));
   return layouts;
 }
 
