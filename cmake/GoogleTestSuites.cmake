@@ -3,6 +3,7 @@
 # which saves the program's start-up per test. The suites are listed when ctest starts
 # (`<program> --gtest_list_tests`, again only after the program was rebuilt) by
 # GoogleTestSuitesDiscover.cmake; a failing test's name shows in its suite's output.
+# GAME_TESTS_PER_PROCESS=1 runs every test in a process of its own, named as the test.
 set(GAME_TESTS_PER_PROCESS 16 CACHE STRING "Most GoogleTest tests one CTest test runs in one process")
 set(GAME_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/GoogleTestSuitesDiscover.cmake)
 
