@@ -1,0 +1,88 @@
+# @file Run by ctest when it starts (see GoogleTestSuites.cmake): lists the suites of one test
+# program and adds one test per suite, or per part of a large suite, each running
+# `<program> --gtest_filter=...`. The listing is written to a file and read back until the
+# program is rebuilt or reconfigured.
+if(NOT EXISTS "${suite_program}")
+  add_test(${suite_target}_NOT_BUILT ${suite_target}_NOT_BUILT)
+  return()
+endif()
+if(EXISTS "${suite_listing}" AND NOT "${suite_program}" IS_NEWER_THAN "${suite_listing}"
+   AND NOT "${suite_include}" IS_NEWER_THAN "${suite_listing}")
+  include("${suite_listing}")
+  return()
+endif()
+
+execute_process(COMMAND "${suite_program}" --gtest_list_tests
+  WORKING_DIRECTORY "${suite_directory}" TIMEOUT 300
+  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "Listing the tests of ${suite_program} failed (${result}):\n${output}\n${errors}")
+endif()
+
+# The listing: "Suite." lines, each followed by "  Test" lines; either may end in "  # comment".
+string(REPLACE ";" "" output "${output}")
+string(REGEX REPLACE "\r?\n" ";" lines "${output}")
+set(suites)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE " *#.*$" "" line "${line}")
+  if(line MATCHES "^([A-Za-z0-9_/]+)\\.$")
+    set(suite "${CMAKE_MATCH_1}")
+    string(REPLACE "/" "_" key "${suite}")
+    list(APPEND suites "${suite}")
+    set(tests_${key})
+  elseif(line MATCHES "^  ([A-Za-z0-9_/]+)$" AND DEFINED suite)
+    list(APPEND tests_${key} "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+set(script "")
+macro(suite_add_test name filter)
+  string(APPEND script "add_test([==[${name}]==] [==[${suite_program}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${suite_directory}]==]"
+    " ENVIRONMENT [==[${suite_environment}]==]")
+  if(suite_labels)
+    string(APPEND script " LABELS [==[${suite_labels}]==]")
+  endif()
+  string(APPEND script ")\n")
+endmacro()
+
+foreach(suite IN LISTS suites)
+  string(REPLACE "/" "_" key "${suite}")
+  list(LENGTH tests_${key} count)
+  if(count EQUAL 0)
+    continue()
+  endif()
+  if(suite_per_process EQUAL 1)  # one test a process, named as the test
+    foreach(test IN LISTS tests_${key})
+      suite_add_test("${suite}.${test}" "${suite}.${test}")
+    endforeach()
+    continue()
+  endif()
+  if(count LESS_EQUAL suite_per_process)
+    suite_add_test("${suite}" "${suite}.*")
+    continue()
+  endif()
+  math(EXPR parts "(${count} + ${suite_per_process} - 1) / ${suite_per_process}")
+  set(part 1)
+  set(filter "")
+  set(in_part 0)
+  foreach(test IN LISTS tests_${key})
+    if(filter)
+      string(APPEND filter ":")
+    endif()
+    string(APPEND filter "${suite}.${test}")
+    math(EXPR in_part "${in_part} + 1")
+    if(in_part EQUAL suite_per_process)
+      suite_add_test("${suite}.part${part}of${parts}" "${filter}")
+      math(EXPR part "${part} + 1")
+      set(filter "")
+      set(in_part 0)
+    endif()
+  endforeach()
+  if(filter)
+    suite_add_test("${suite}.part${part}of${parts}" "${filter}")
+  endif()
+endforeach()
+
+file(WRITE "${suite_listing}" "${script}")
+include("${suite_listing}")
