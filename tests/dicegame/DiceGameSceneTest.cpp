@@ -18,6 +18,7 @@
 #include "Classes/ccb/parts/dice/CCBPartsDiceComa.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMoji.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceNovel.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceHeader.h"
 #include "Classes/core/ScreenConst.h"
 #include "data/master/dicegame/MDicegameNovelChallenge.h"
 #include "data/master/dicegame/MDicegameNovelChallengeAnimation.h"
