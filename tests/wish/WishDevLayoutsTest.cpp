@@ -172,11 +172,11 @@ TEST_F(WishDevLayoutsTest, AfterARivalBattleTheDetailsSkillsTabShowsTheBattlesSk
     int tag;
     unsigned rows;
   };
-  for (const Section& section : { Section { Skills::kSkillTag, 2 }, Section { Skills::kSupportTag, 1 },
-                                  Section { Skills::kCooperationTag, 1 } }) {
+  for (const Section& section : { Section { Skills::kSkillTag, 2 }, Section { Skills::kSupportTag, 1 } }) {
     EXPECT_EQ(section.rows, skills->getAddNode(section.tag)->getChildrenCount()) << section.tag;
     EXPECT_FALSE(skills->getNoEntryLabel(section.tag)->isVisible()) << section.tag;
   }
+  EXPECT_FALSE(skills->getNoEntryLabel(Skills::kCooperationTag)->isVisible());
   EXPECT_EQ((std::vector<Skills::CooperationEntry> { { 61, Skills::kSuperCooperationKind } }),
             skills->getCooperationEntries());
 }
