@@ -22,6 +22,8 @@ class ItemWork : public ApiRequestWork {
   static constexpr int kApiItemUseNovel = 144;
   // The rare kind of an event's item.
   static constexpr int kRareEventItemType = 2;
+  // The category of the battle-point recovery items.
+  static constexpr int kBattlePointItemCategory = 6;
 
   // The mask bit of an item category: masks are sums of these (2 is category 1; 6 categories
   // 1 and 2; 102 categories 1, 2, 5 and 6).
@@ -32,6 +34,8 @@ class ItemWork : public ApiRequestWork {
   // Collects the items whose category is in `categoryMask`, in table order; with `ownedOnly`
   // only those the player holds (a count above 0), with the player's rows of them.
   void initialize(int categoryMask, bool ownedOnly);
+  // The same for the items of the one category `itemCategoryType`.
+  void initializeCategory(int itemCategoryType, bool ownedOnly) { initialize(categoryBit(itemCategoryType), ownedOnly); }
   const std::vector<MConsumeItem>& getMConsumeItemList() const { return m_items; }
   const std::vector<IUserConsumeItem>& getIUserConsumeItemList() const { return m_userItems; }
 

@@ -187,6 +187,11 @@ void WishWork::copyWishGameDataToPvpGameData() {
   pvp.battleData.cooperationSkillActionList = result.cooperationSkillActionList;
   pvp.battleData.targetCooperationSkillActionList = result.targetCooperationSkillActionList;
   pvp.battleData.pvpBattleTurnList = result.pvpBattleTurnList;
+  // The lists the answer's callback derived from the turns: the details' skills tab reads them.
+  pvp.battleData.skillActionList = result.skillActionList;
+  pvp.battleData.supportSkillActionList = result.supportSkillActionList;
+  pvp.battleData.superCooperationSkillActionList = result.superCooperationSkillActionList;
+  pvp.battleData.superCooperationSerifMap = result.superCooperationSerifMap;
   pvp.targetUser = wish.pvpTargetUser;
   handOver()->setPvpGameData(&pvp);
 }

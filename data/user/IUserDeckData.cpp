@@ -33,6 +33,25 @@ void IUserDeckData::clearUserData() {
   m_loaded = false;
 }
 
+void IUserDeckData::loadIUserDeckCard() {
+  m_iUserDeckCard.load();
+  m_deckCardLoaded = true;
+}
+
+void IUserDeckData::loadCheckIUserDeckCard() {
+  if (!m_deckCardLoaded) loadIUserDeckCard();
+}
+
+std::vector<IUserDeckCard*> IUserDeckData::getIUserDeckCardListAll() {
+  loadCheckIUserDeckCard();
+  return m_iUserDeckCard.pointers();
+}
+
+void IUserDeckData::clearIUserDeckCard() {
+  m_iUserDeckCard.clear();
+  m_deckCardLoaded = false;
+}
+
 std::vector<IUserDeckCard*> IUserDeckData::getIUserDeckCardListAllEx() {
   std::vector<IUserDeckCard*> cards = getIUserDeckCardListAll();
   if (pvpSeasonStatus() != 0) return cards;
@@ -69,6 +88,7 @@ void IUserDeckData::fillCardIdLists(IUserDeck& deck) const {
 }
 
 bool IUserDeckData::setIUserDeckCard(const IUserDeckCard& row) {
+  loadCheckIUserDeckCard();
   IUserDeckCard* stored = m_iUserDeckCard.findKey(row);
   if (!stored) return false;
   *stored = row;
@@ -83,6 +103,7 @@ bool IUserDeckData::setIUserDeck(const IUserDeck& deck) {
 }
 
 bool IUserDeckData::addIUserDeckCard(const IUserDeckCard& row) {
+  loadCheckIUserDeckCard();
   if (m_iUserDeckCard.findKey(row)) return false;
   m_iUserDeckCard.put(row);
   return true;
@@ -100,9 +121,13 @@ bool IUserDeckData::addIUserDeckCard(int userId, int deckNo, int dispNo, int lin
   return addIUserDeckCard(row);
 }
 
-bool IUserDeckData::deleteIUserDeckCard(const IUserDeckCard& row) { return m_iUserDeckCard.erase(row); }
+bool IUserDeckData::deleteIUserDeckCard(const IUserDeckCard& row) {
+  loadCheckIUserDeckCard();
+  return m_iUserDeckCard.erase(row);
+}
 
 void IUserDeckData::deleteIUserDeckCard(int deckNo) {
+  loadCheckIUserDeckCard();
   m_iUserDeckCard.eraseIf([deckNo](const IUserDeckCard& card) { return card.deckNo == deckNo; });
 }
 

@@ -32,12 +32,15 @@ class IUserDeckData {
   void clearUserData();
   bool isLoaded() const { return m_loaded; }
 
-  void loadIUserDeckCard() { m_iUserDeckCard.load(); }
-  void loadCheckIUserDeckCard() { m_iUserDeckCard.loadCheck(); }
-  std::vector<IUserDeckCard*> getIUserDeckCardListAll() { return m_iUserDeckCard.listAll(); }
+  // The deck cards are read once, even when none are stored: an answer that empties the decks
+  // erases the rows in memory, and an emptied table read again would bring them back.
+  void loadIUserDeckCard();
+  void loadCheckIUserDeckCard();
+  std::vector<IUserDeckCard*> getIUserDeckCardListAll();
   // The deck cards without the season formation (3) while there is no PvP season.
   std::vector<IUserDeckCard*> getIUserDeckCardListAllEx();
-  void clearIUserDeckCard() { m_iUserDeckCard.clear(); }
+  // Forgets the cards; the next access reads the table again.
+  void clearIUserDeckCard();
 
   // Appends the decks of the table and fills each new deck's two card-id lists.
   void loadIUserDeck();
@@ -70,6 +73,7 @@ class IUserDeckData {
   void fillCardIdLists(IUserDeck& deck) const;
 
   bool m_loaded { false };
+  bool m_deckCardLoaded { false };
   UserTable<IUserDeckCard> m_iUserDeckCard;
   UserTable<IUserDeck> m_iUserDeck;
 };

@@ -18,6 +18,8 @@
 #include "Classes/ccb/parts/dice/CCBPartsDiceComa.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMoji.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceNovel.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceHeader.h"
+#include "Classes/core/ScreenConst.h"
 #include "data/master/dicegame/MDicegameNovelChallenge.h"
 #include "data/master/dicegame/MDicegameNovelChallengeAnimation.h"
 #include "data/master/dicegame/MDicegameNovelChoiceAnimation.h"
@@ -245,6 +247,27 @@ TEST_F(DiceGameSceneTest, OnTheStartSquareTheBannerAndTheZoomShowAndTheSkipButto
   // The play-start message, then the screen is free.
   EXPECT_TRUE(reaches(scene, State::kStateReady, 3.0f));
   EXPECT_EQ(0u, throws());
+}
+
+TEST_F(DiceGameSceneTest, ASecondEntryLeavesTheTallScreenPlacementAsTheFirstMadeIt) {
+  storeBoard(1, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  ASSERT_TRUE(ScreenConst::isTallScreen());
+  ASSERT_NE(nullptr, scene->getHeader());
+  ASSERT_NE(nullptr, scene->getScrollView());
+  CCNode* parent = scene->getParent();
+  ASSERT_NE(nullptr, parent);
+  const float headerY = scene->getHeader()->getPositionY();
+  const float viewY = scene->getScrollView()->getPositionY();
+  const float viewHeight = scene->getScrollView()->getViewSize().height;
+  scene->retain();
+  scene->removeFromParent();
+  parent->addChild(scene);
+  scene->release();
+  EXPECT_FLOAT_EQ(headerY, scene->getHeader()->getPositionY());
+  EXPECT_FLOAT_EQ(viewY, scene->getScrollView()->getPositionY());
+  EXPECT_FLOAT_EQ(viewHeight, scene->getScrollView()->getViewSize().height);
 }
 
 TEST_F(DiceGameSceneTest, AnInterruptedWalkIsThrownOnWithoutADieAndWalksTheStepsLeft) {

@@ -9,6 +9,7 @@
 
 #include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceNovel.h"
+#include "Classes/core/ScreenConst.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceNovelChoice.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceNovelChoices.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceNovelDelegate.h"
@@ -156,6 +157,21 @@ TEST_F(DiceNovelTest, TheStoryLineUnderTheCountFollowsTheNextCondition) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.text, Novel::storyMessage(c.next, c.successCount, c.afterAnswer)) << c.next << " " << c.afterAnswer;
+  }
+}
+
+TEST_F(DiceNovelTest, OnATallScreenTheTopAndBottomMoveOnceHoweverOftenThePartEnters) {
+  ASSERT_TRUE(ScreenConst::isTallScreen());
+  Novel* novel = open();
+  ASSERT_NE(nullptr, novel);
+  CCNode* up = novel->getLabelStoryMsg()->getParent();
+  ASSERT_NE(nullptr, up);
+  for (int entry = 1; entry <= 2; ++entry) {
+    EXPECT_FLOAT_EQ(400 + ScreenConst::kTallScreenShift, up->getPositionY()) << entry;
+    novel->retain();
+    novel->removeFromParent();
+    scene()->addChild(novel);
+    novel->release();
   }
 }
 

@@ -196,17 +196,17 @@ TEST_F(GvgBattleActionsTest, AnItemUseSaysItWasUsedOrShowsTheServersMessageOrThe
   }
 }
 
-TEST_F(GvgBattleActionsTest, TheItemWorkReadsTheHeldItemsOfCategoriesOneAndTwoAgainAfterAUse) {
+TEST_F(GvgBattleActionsTest, TheItemWorkReadsTheHeldBattlePointItemsAgainAfterAUse) {
   holdItemsOfEveryCategory();
   CCBSceneGvgBattle* screen = enterWithLife(80, 0);
   ASSERT_NE(nullptr, screen);
   Work::ItemWork* work = screen->getItemUse()->getItemWork();
-  EXPECT_EQ((std::vector<int> { 4, 7 }), itemIdsOf(*work)) << "category 6 and the item not held stay out";
-  // The answer spends the last of item 4.
+  EXPECT_EQ((std::vector<int> { 8, 10 }), itemIdsOf(*work)) << "the other categories and the item not held stay out";
+  // The answer spends the last of item 8.
   const std::string user = std::to_string(Data::MyUserData::getMyUserId());
   useItem(screen, testsupport::LoopbackReply::json(apitest::okReply(
-      "\"userConsumeItemList\":[{\"userId\":" + user + ",\"itemId\":4,\"count\":0,\"useCount\":1}]")));
-  EXPECT_EQ(std::vector<int> { 7 }, itemIdsOf(*work));
+      "\"userConsumeItemList\":[{\"userId\":" + user + ",\"itemId\":8,\"count\":0,\"useCount\":1}]")));
+  EXPECT_EQ(std::vector<int> { 10 }, itemIdsOf(*work));
 }
 
 TEST_F(GvgBattleActionsTest, TheLifeRecoveryAnswerShowsTheNewLifeAndReplaysItsEntry) {

@@ -167,12 +167,12 @@ TEST_F(GvgBpMenuTest, TheMarksShowTheReportedOrLiveBpAndTheCostComesFromTheConfi
   EXPECT_EQ(0, menu->getReportedBp());
 }
 
-TEST_F(GvgBpMenuTest, TheItemWorkReadsTheHeldItemsOfCategoriesOneAndTwo) {
+TEST_F(GvgBpMenuTest, TheItemWorkReadsTheHeldBattlePointItems) {
   holdItemsOfEveryCategory();
   CCBPartsContainerGvgBpMenu* menu = add(CCBPartsContainerGvgBpMenu::createFromCCB());
   ASSERT_NE(nullptr, menu);
-  EXPECT_EQ((std::vector<int> { 4, 7 }), itemIdsOf(*menu->getItemUse()->getItemWork()))
-      << "category 6 and the item not held stay out";
+  EXPECT_EQ((std::vector<int> { 8, 10 }), itemIdsOf(*menu->getItemUse()->getItemWork()))
+      << "the other categories and the item not held stay out";
 }
 
 TEST_F(GvgBpMenuTest, TooFewQuestPointsForTheCostOpenTheShopPopupWhileTheOracleRefusesOnlyBelowTwenty) {

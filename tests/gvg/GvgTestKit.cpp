@@ -21,13 +21,13 @@ int apiOf(int kind) { return Work::GvgWork::kFirstApiId + kind - 1; }
 void holdItemsOfEveryCategory() {
   testsupport::createMasterTable<MConsumeItem>();
   testsupport::createMasterTable<IUserConsumeItem>();
-  for (const auto& item : { std::pair<int, int> { 4, 2 }, { 7, 1 }, { 8, 6 }, { 9, 2 } }) {
+  for (const auto& item : { std::pair<int, int> { 4, 2 }, { 7, 1 }, { 8, 6 }, { 9, 6 }, { 10, 6 }, { 11, 3 } }) {
     MConsumeItem row;
     row.itemId = item.first;
     row.itemCategoryType = item.second;
     testsupport::insertRow(row);
   }
-  for (int itemId : { 4, 7, 8 }) {
+  for (int itemId : { 4, 7, 8, 10, 11 }) {
     IUserConsumeItem row;
     row.userId = Data::MyUserData::getMyUserId();
     row.itemId = itemId;

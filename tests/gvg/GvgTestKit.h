@@ -72,8 +72,8 @@ class GvgTest : public apitest::ApiTest {
 // The API id of a guild-battle request kind.
 int apiOf(int kind);
 
-// Consume items 4 and 9 of category 2, 7 of category 1 and 8 of category 6; the player holds
-// all but 9.
+// Consume items 4 of category 2, 7 of category 1, 8, 9 and 10 of category 6 and 11 of category 3;
+// the player holds all but 9.
 void holdItemsOfEveryCategory();
 // The item ids an item work collected, in its order.
 std::vector<int> itemIdsOf(const Work::ItemWork& work);

@@ -181,6 +181,17 @@ TEST_F(DeckDataWorkTest, TableSetUpdatesOnlyExistingRows) {
   EXPECT_EQ(source.mainUserCardIds, copy.mainUserCardIds);
 }
 
+TEST_F(DeckDataWorkTest, DeckCardsErasedInMemoryStayErasedUntilAReset) {
+  ASSERT_EQ(5u, decks()->getIUserDeckCardListAll().size());
+  // An answer that empties every deck leaves no card to read back from the table.
+  for (int deckNo : { 1, 2 }) decks()->deleteIUserDeckCard(deckNo);
+  EXPECT_TRUE(decks()->getIUserDeckCardListAll().empty());
+  EXPECT_TRUE(work.getUserDeckCardList(1).empty());
+  EXPECT_TRUE(work.getUserDeckCardList(2).empty());
+  decks()->clearUserData();
+  EXPECT_EQ(5u, decks()->getIUserDeckCardListAll().size()) << "a reset reads the table again";
+}
+
 TEST_F(DeckDataWorkTest, CardBoxCardsAreTheOnesOutsideTheWarehouse) {
   IUserCard box;
   box.userId = kMyUserId;

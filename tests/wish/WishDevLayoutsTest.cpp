@@ -25,11 +25,15 @@
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpResult.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpResultGetMaterial.h"
 #include "Classes/ccb/parts/wish/CCBPartsWishPvpResultText.h"
+#include "Classes/Work/WishWork.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpResultListContainer.h"
+#include "Classes/ccb/parts/pvp/CCBPartsPvpResultListContainerSkill.h"
 #include "Classes/core/GameDataManager.h"
 #include "data/master/pvp/MSeasonPvp.h"
 #include "data/user/IUser.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/ui/CCControlButton.h"
+#include "engine/ui/CCTableView.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
 #include "tests/wish/WishPartsKit.h"
@@ -133,6 +137,48 @@ TEST_F(WishDevLayoutsTest, TheRivalBattleResultBindsEveryMemberAndItsButtonShows
   ASSERT_NE(nullptr, details);
   EXPECT_NE(nullptr, dynamic_cast<CCBPartsWishPvpResultText*>(details->getRowPart(0)));
   EXPECT_EQ(errors, bindingErrors());
+}
+
+TEST_F(WishDevLayoutsTest, AfterARivalBattleTheDetailsSkillsTabShowsTheBattlesSkills) {
+  for (const auto& [name, layout] : devlayouts::all()) layout.writeTo(m_sandbox.bundle(), name);
+  // Two skills of the enemy, a support skill and a super-cooperation skill of the player's side.
+  m_server.setReply(pathOf(Work::WishWork::kApiWishQuestPvpExecute),
+                    testsupport::LoopbackReply::json(apitest::okReply(
+                        "\"pvpBattleType\":3,\"targetUserId\":55,\"win\":true,\"pvpBattleTurnList\":["
+                        "{\"pvpBattleActionList\":[{\"enemy\":true,\"userCardId\":\"e1\",\"invocationSkill\":true},"
+                        "{\"enemy\":false,\"userCardId\":\"p1\",\"invocationSupportSkill\":true}]},"
+                        "{\"pvpBattleActionList\":[{\"enemy\":true,\"userCardId\":\"e2\",\"invocationSkill\":true},"
+                        "{\"enemy\":false,\"userCardId\":\"p2\",\"invocationSuperCooperationSkill\":true,"
+                        "\"superCooperationSkillId\":61}]}]")));
+  Work::WishWork work;
+  work.ApiRequestWishQuestPvpExecute(7, 55, 1, {});
+  pump(2);
+  Work::WishWork::copyWishGameDataToPvpGameData();
+
+  auto* details = load<CCBPartsWishContainerPvpResult, CCBPartsWishContainerPvpResultBuilderLoader>(
+      CCBPartsWishContainerPvpResult::kLayout);
+  ASSERT_NE(nullptr, details);
+  ASSERT_NE(nullptr, details->getTableView());
+  details->getTableView()->setContentOffset(CCPointZero);  // the battle log's row at the bottom
+  auto* log = dynamic_cast<CCBPartsPvpResultListContainer*>(details->getRowPart(2));
+  ASSERT_NE(nullptr, log);
+  ASSERT_EQ(CCBPartsPvpResultListContainer::kSkillTab, log->getCurrentTab());
+  using Skills = CCBPartsPvpResultListContainerSkill;
+  ASSERT_NE(nullptr, log->getResultContainerNode());
+  ASSERT_EQ(1u, log->getResultContainerNode()->getChildrenCount());
+  auto* skills = dynamic_cast<Skills*>(log->getResultContainerNode()->getChildren()->objectAtIndex(0));
+  ASSERT_NE(nullptr, skills);
+  struct Section {
+    int tag;
+    unsigned rows;
+  };
+  for (const Section& section : { Section { Skills::kSkillTag, 2 }, Section { Skills::kSupportTag, 1 } }) {
+    EXPECT_EQ(section.rows, skills->getAddNode(section.tag)->getChildrenCount()) << section.tag;
+    EXPECT_FALSE(skills->getNoEntryLabel(section.tag)->isVisible()) << section.tag;
+  }
+  EXPECT_FALSE(skills->getNoEntryLabel(Skills::kCooperationTag)->isVisible());
+  EXPECT_EQ((std::vector<Skills::CooperationEntry> { { 61, Skills::kSuperCooperationKind } }),
+            skills->getCooperationEntries());
 }
 
 TEST_F(WishDevLayoutsTest, TheRivalPanelAndItsPotionChoiceBindEveryMember) {

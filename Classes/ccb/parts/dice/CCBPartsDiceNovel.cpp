@@ -76,7 +76,8 @@ void CCBPartsDiceNovel::onLoadCCB(CCNode* /*parent*/, CCBReader* reader) {
 
 void CCBPartsDiceNovel::onEnter() {
   CCNode::onEnter();
-  if (ScreenConst::isTallScreen()) {
+  if (ScreenConst::isTallScreen() && !m_tallShifted) {
+    m_tallShifted = true;
     if (m_up) m_up->setPositionY(m_up->getPositionY() + ScreenConst::kTallScreenShift);
     if (m_down) m_down->setPositionY(m_down->getPositionY() - ScreenConst::kTallScreenShift);
   }

@@ -127,6 +127,8 @@ class CCBPartsDiceNovel : public CCNode,
   engine::RetainPtr<CCBPartsNovelMsgWindow> m_window;
   engine::RetainPtr<CCBPartsDiceNovelChoices> m_choices;
   engine::RetainPtr<CCBPartsBasicAnim> m_stamp;
+  // The tall-screen placement is done on the first entry only.
+  bool m_tallShifted { false };
   engine::RetainPtr<CCSprite> m_background;
   engine::RetainPtr<CCBPartsCommonChara> m_chara;
   CCBAnimationManager* m_animationManager { nullptr };  // the reader's, not retained

@@ -43,7 +43,7 @@ GvgItemUse::GvgItemUse(std::function<void()> onUsed)
 
 GvgItemUse::~GvgItemUse() = default;
 
-void GvgItemUse::initialize() { m_work->initialize(kItemCategoryMask, true); }
+void GvgItemUse::initialize() { m_work->initializeCategory(Work::ItemWork::kBattlePointItemCategory, true); }
 
 void GvgItemUse::choose(int itemId, int count) {
   m_itemId = itemId;

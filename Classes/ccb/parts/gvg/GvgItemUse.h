@@ -23,16 +23,13 @@ class GvgItemUse : public Work::WorkResponseDelegate {
   static constexpr int kShopTag = 333;
   static constexpr int kShopType = 1;
   static constexpr int kShopScene = 10110;
-  // The item work's category mask of the battle screen, its BP menu and oracle: categories 1
-  // and 2, as the raid's recovery items and the season versus panel read them.
-  static constexpr int kItemCategoryMask = 6;
-
   explicit GvgItemUse(std::function<void()> onUsed = nullptr);
   ~GvgItemUse() override;
   GvgItemUse(const GvgItemUse&) = delete;
   GvgItemUse& operator=(const GvgItemUse&) = delete;
 
-  // The item work reads the player's items of the mask again (also after each use).
+  // The item work reads the player's battle-point items again, as the PvP screens do (also after
+  // each use).
   void initialize();
   void choose(int itemId, int count);
   int getChosenItemId() const { return m_itemId; }

@@ -186,7 +186,8 @@ void CCBSceneDiceGame::onExit() {
 }
 
 void CCBSceneDiceGame::setUpViews() {
-  const bool tall = ScreenConst::isTallScreen();
+  const bool tall = ScreenConst::isTallScreen() && !m_tallShifted;
+  m_tallShifted = m_tallShifted || tall;
   if (tall) {
     // The header goes up; the footer, the dice and the message go down.
     moveY(m_header.get(), kTallShift);

@@ -293,6 +293,8 @@ class CCBSceneDiceGame : public CCLayer,
   bool m_pinching { false };
   bool m_challengeMusic { false };
   bool m_feverEndDeferred { false };
+  // The tall-screen placement is done once per scene, however often it enters.
+  bool m_tallShifted { false };
   bool m_goalReached { false };
   bool m_touchRegistered { false };
   float m_makeRoadDelay { kDefaultMakeRoadDelay };

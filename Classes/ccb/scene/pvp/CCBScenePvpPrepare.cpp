@@ -132,7 +132,7 @@ void CCBScenePvpPrepare::onEnter() {
   }
   const Data::PvpGameData record = storedRecord();
   if (record.topData.pvpUser.remainingPromotionWinRankCount == 0) raise(m_battleStart.get(), kNoWinsToGoRise);
-  m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
+  m_itemWork->initializeCategory(Work::ItemWork::kBattlePointItemCategory, true);
   const bool event = Work::PvpWork::isOpenedPvpEvent();
   show(m_eventButtons.get(), event);
   show(m_battleStart.get(), !event);
@@ -221,7 +221,7 @@ void CCBScenePvpPrepare::updatePoints(int bp) {
 }
 
 void CCBScenePvpPrepare::ApiConnectResponse() {
-  m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
+  m_itemWork->initializeCategory(Work::ItemWork::kBattlePointItemCategory, true);
   updatePoints(Work::MyUserWork().getNowPvpPoint());
   SceneManager::getInstance()->hideLoadingIndicator();
   showMessage("使用しました");

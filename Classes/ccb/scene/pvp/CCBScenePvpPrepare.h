@@ -37,7 +37,6 @@ class CCBScenePvpPrepare : public CCBSceneLayoutOnly,
   static constexpr int kSceneId = 6001;
   static constexpr int kItemPopupTag = 444;
   static constexpr int kShopPopupTag = 333;
-  static constexpr int kItemCategory = 6;
   static constexpr int kNormalPoints = 1;
   static constexpr int kFullAttackPoints = 5;
   static constexpr int kShopScene = 10110;

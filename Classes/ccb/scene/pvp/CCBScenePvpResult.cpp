@@ -110,7 +110,7 @@ void CCBScenePvpResult::onEnter() {
   }
   if (m_container) m_container->setDelegate(this);
   if (!m_itemWork) m_itemWork = std::make_unique<Work::ItemWork>();
-  m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
+  m_itemWork->initializeCategory(Work::ItemWork::kBattlePointItemCategory, true);
   const Data::PvpGameData record = storedRecord();
   m_season = record.battleData.pvpBattleType == PvpResultChain::kSeasonBattle;
   m_seasonStep = 0;
@@ -390,7 +390,7 @@ void CCBScenePvpResult::getPvpTargetMatchingApiCallback(Work::ApiPvpTargetsMatch
 }
 
 void CCBScenePvpResult::ApiConnectResponse() {
-  m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
+  m_itemWork->initializeCategory(Work::ItemWork::kBattlePointItemCategory, true);
   const int points = Work::MyUserWork().getNowPvpPoint();
   Data::PvpGameData record = storedRecord();
   record.topData.pvpUser.remainingOffensePoint = points;

@@ -47,7 +47,6 @@ class CCBScenePvpResult : public CCBSceneLayoutOnly,
   static constexpr int kItemPopupTag = 444;
   static constexpr int kShopPopupTag = 333;
   static constexpr int kUsedPopupTag = 555;
-  static constexpr int kItemCategory = 6;
   static constexpr int kShopScene = 10110;
   static constexpr int kShopType = 1;
   static constexpr int kSeasonTopScene = 6050;

@@ -98,7 +98,7 @@ void CCBScenePvpTopZv::onEnter() {
     header->setHeaderTitle(kTitle);
     header->setHiddenBackButton(true);
   }
-  m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
+  m_itemWork->initializeCategory(Work::ItemWork::kBattlePointItemCategory, true);
 }
 
 void CCBScenePvpTopZv::onEnterTransitionDidFinish() {
@@ -148,7 +148,7 @@ void CCBScenePvpTopZv::getPvpTargetMatchingApiCallback(Work::ApiPvpTargetsMatchi
 }
 
 void CCBScenePvpTopZv::ApiConnectResponse() {
-  m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
+  m_itemWork->initializeCategory(Work::ItemWork::kBattlePointItemCategory, true);
   const int points = Work::MyUserWork().getNowPvpPoint();
   if (CCBPartsPvpTopContainer* container = getContainer()) container->updatePvpPoint(points);
   if (Zorvik::CCB::Parts::CCBScenePartsHeader* header = getHeader()) header->setPvpPoint(static_cast<unsigned>(points));

@@ -36,7 +36,6 @@ class CCBScenePvpTopZv : public CCBSceneLayoutOnly,
   static constexpr int kUsedPopupTag = 666;
   static constexpr int kShopType = 1;
   static constexpr int kShopScene = 10110;
-  static constexpr int kItemCategory = 6;
   static constexpr float kTallGrowth = 64;
   static constexpr const char* kTitle = "対抗戦";
 

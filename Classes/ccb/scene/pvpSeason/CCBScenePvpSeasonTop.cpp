@@ -131,7 +131,7 @@ void CCBScenePvpSeasonTop::onEnter() {
   if (m_scrollView) m_scrollView->setContentOffset(m_scrollView->minContainerOffset(), false);
   if (CCBPartsPvpSeasonTopView* page = getPage()) page->setDelegate(this);
   setHeader(kPageTitle, false);
-  m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
+  m_itemWork->initializeCategory(Work::ItemWork::kBattlePointItemCategory, true);
   m_pvpWork->setDelegate(this);
   m_seasonWork->setDelegate(this);
   if (m_entered) return;
@@ -368,7 +368,7 @@ void CCBScenePvpSeasonTop::endRemovePopupAnimation(CCBPartsPopupMaster* popup, P
 }
 
 void CCBScenePvpSeasonTop::ApiConnectResponse() {
-  m_itemWork->initialize(Work::ItemWork::categoryBit(kItemCategory), true);
+  m_itemWork->initializeCategory(Work::ItemWork::kBattlePointItemCategory, true);
   const int points = Work::MyUserWork().getNowPvpPoint();
   if (CCBPartsPvpSeasonTopView* page = getPage()) page->updatePvpPoint(points);
   if (Zorvik::CCB::Parts::CCBScenePartsHeader* header = getHeader()) header->setPvpPoint(static_cast<unsigned>(points));

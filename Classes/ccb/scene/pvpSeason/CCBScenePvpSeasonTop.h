@@ -50,7 +50,6 @@ class CCBScenePvpSeasonTop : public CCBSceneLayoutOnly,
   static constexpr int kTutorialTag = 777;
   static constexpr int kShopType = 1;
   static constexpr int kShopScene = 10110;
-  static constexpr int kItemCategory = 6;
   static constexpr float kTallGrowth = 64;
   static constexpr float kTutorialY = 20;
   static constexpr float kReturnDelay = 0.1f;
