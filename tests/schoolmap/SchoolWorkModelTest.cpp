@@ -98,9 +98,8 @@ class SchoolWorkModelTest : public SchoolMapTest {
 // ---- time zones and weather
 
 TEST_F(SchoolWorkModelTest, TheZoneIsReadAtTheJapanTimeOfDayAndAWrappingWindowHoldsBothSidesOfMidnight) {
-  const auto clockOf = [](const char* text) { return static_cast<int>(ZelvothTime::getTimeFromAPIFormatJST(text)); };
-  normalZone(1, clockOf("2019-04-01T22:00:00"), clockOf("2025-09-30T04:00:00"), "_night");
-  normalZone(2, clockOf("2019-04-01T04:00:01"), clockOf("2019-04-01T21:59:59"), "_day");
+  normalZone(1, 79200, 14400, "_night");  // 22:00 to 04:00 in Japan
+  normalZone(2, 14401, 79199, "_day");
   struct Case {
     const char* utc;
     int zoneId;
