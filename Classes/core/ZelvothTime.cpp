@@ -76,6 +76,32 @@ std::string withCallerFormat(size_t capacity, const char* format, ...) {
   return text;
 }
 
+bool allDigits(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+bool digitGroups(const std::string& text, char separator, size_t least, size_t most) {
+  const std::vector<std::string> groups = split(text, separator);
+  if (groups.size() < least || groups.size() > most) return false;
+  for (const std::string& group : groups) {
+    if (!allDigits(group)) return false;
+  }
+  return true;
+}
+
+// The server's form: "YYYY-MM-DD", "hh:mm:ss" (or "hh", "hh:mm") or both joined by 'T'.
+bool isApiForm(const std::string& text) {
+  const std::vector<std::string> pieces = split(text, 'T');
+  if (pieces.size() > 2) return false;
+  const bool dated = digitGroups(pieces[0], '-', 3, 3);
+  if (pieces.size() == 2) return dated && digitGroups(pieces[1], ':', 1, 3);
+  return dated || digitGroups(pieces[0], ':', 2, 3);
+}
+
 constexpr size_t kTextCapacity = 64;
 constexpr size_t kCallerFormatCapacity = 32;
 
@@ -153,6 +179,10 @@ long ZelvothTime::getRemainSecondFromString(const char* text) {
 
 long ZelvothTime::getTimeFromAPIFormatUTC(const char* text) {
   tm fields = calendarOf(deviceNow() + kJapanOffsetSeconds);
+  if (text && *text && !isApiForm(text)) {
+    CCLogError("ZelvothTime: \"%s\" is not a server date-time text", text);
+    return 0;
+  }
   for (const std::string& piece : split(text ? text : "", 'T')) {
     if (piece.find(':') != std::string::npos) {
       const std::vector<std::string> clock = split(piece, ':');
@@ -174,7 +204,8 @@ long ZelvothTime::getTimeFromAPIFormatUTC(const char* text) {
 
 long ZelvothTime::getTimeFromAPIFormatJST(const char* text) {
   if (!text || !*text) return 0;
-  return getTimeFromAPIFormatUTC(text) + kJapanOffsetSeconds;
+  const long utc = getTimeFromAPIFormatUTC(text);
+  return isApiForm(text) ? utc + kJapanOffsetSeconds : 0;
 }
 
 std::string ZelvothTime::getAPIFormat(long t) { return getSecTimeFormat(t, "%02d-%02d-%02dT%02d:%02d:%02d"); }

@@ -47,9 +47,10 @@ class ZelvothTime {
 
   // Conversions of the server's texts.
   // The UTC-based seconds of the Japan-time text; fields the text lacks keep today's values,
-  // years from 2037 on read as 2037.
+  // years from 2037 on read as 2037. A text of another form ("2020/01/02 03:04:05") is
+  // refused: one logged error and 0.
   static long getTimeFromAPIFormatUTC(const char* text);
-  // Game time of the text; 0 for an empty text.
+  // Game time of the text; 0 for an empty or refused text.
   static long getTimeFromAPIFormatJST(const char* text);
   static std::string getAPIFormat(long t);
   std::string getNowTimeAPIFormat() { return getAPIFormat(getNowTimeJST()); }

@@ -32,6 +32,16 @@ bool dailyWindowHolds(long time, int startTime, int endTime) {
   return ZelvothTime::betweenTimeUINT(time, static_cast<unsigned int>(startTime), static_cast<unsigned int>(endTime));
 }
 
+// A time zone's window: its bounds are game-clock values read from date-time texts, of which
+// only the Japan time of day counts, and the UTC moment `time` is compared by its own Japan
+// time of day.
+bool zoneWindowHolds(long time, int startTime, int endTime) {
+  const auto secondOfDay = [](long t) { return t - ZelvothTime::timeConvertDay(t); };
+  return ZelvothTime::betweenTimeUINT(time + ZelvothTime::kJapanOffsetSeconds,
+                                      static_cast<unsigned int>(secondOfDay(startTime)),
+                                      static_cast<unsigned int>(secondOfDay(endTime)));
+}
+
 // The place of the area at `position`; the last such place wins, 0 when none.
 int placeAtPosition(const std::vector<MPlace>& places, unsigned int position) {
   int found = 0;
@@ -169,14 +179,14 @@ bool SchoolDataWork::getMMapWeather(MMapWeather* out, int mapId, long date, int 
 
 std::vector<MNormalTimeZone> SchoolDataWork::getNormalTimeZone(long time) {
   return copies(holder()->getMNormalTimeZoneListAll(), [=](const MNormalTimeZone& row) {
-    return row.enableFlg != 0 && dailyWindowHolds(time, row.startTime, row.endTime);
+    return row.enableFlg != 0 && zoneWindowHolds(time, row.startTime, row.endTime);
   });
 }
 
 std::vector<MEventTimeZone> SchoolDataWork::getEventTimeZone(long time) {
   return copies(holder()->getMEventTimeZoneListAll(), [=](const MEventTimeZone& row) {
     return row.enableFlg != 0 && withinUtc(time, row.startDate, row.endDate) &&
-           dailyWindowHolds(time, row.startTime, row.endTime);
+           zoneWindowHolds(time, row.startTime, row.endTime);
   });
 }
 

@@ -278,7 +278,7 @@ TEST_F(PvpWorkTest, TheBattleAnswerIsStoredAroundTheDelegate) {
 
   Data::GameDataManager* data = Data::GameDataManager::sharedManager();
   EXPECT_EQ(4, data->getPvpBp());
-  EXPECT_EQ(ZelvothTime::getTimeFromAPIFormatJST("2020/05/01 12:00:00"), data->getPvpBpMaxRecoveryTime());
+  EXPECT_EQ(ZelvothTime::getTimeFromAPIFormatJST("2020-05-01T12:00:00"), data->getPvpBpMaxRecoveryTime());
   ASSERT_TRUE(cards.getIUserCard(&card, "uc-beloved"));
   EXPECT_EQ(130, card.offense);
   EXPECT_EQ(90, card.defense);

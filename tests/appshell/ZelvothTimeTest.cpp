@@ -52,6 +52,16 @@ TEST_P(ZelvothTimeTest, TextConversionsAndTheirLimits) {
   }
 }
 
+TEST_P(ZelvothTimeTest, TextsOfAnotherFormAreRefusedWithOneLoggedErrorEach) {
+  for (const char* text : { "2020-01-02 03:04:05", "2020/01/02 03:04:05", "2020-01-02T03:04:05Z", "79200", "T", "2020-01" }) {
+    SCOPED_TRACE(text);
+    engine::LogRecorder::getInstance()->clear();
+    EXPECT_EQ(0, at(text));
+    EXPECT_EQ(0, ZelvothTime::getTimeFromAPIFormatUTC(text));
+    EXPECT_EQ(2u, engine::LogRecorder::getInstance()->countContaining("is not a server date-time text"));
+  }
+}
+
 TEST_P(ZelvothTimeTest, TheClockRunsOnTheDeviceClockFromTheServerTime) {
   ZelvothTime* clock = ZelvothTime::sharedTime();
   // Before the server's time arrives, game time is the device's time in Japan.

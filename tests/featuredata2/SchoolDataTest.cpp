@@ -124,23 +124,29 @@ TEST_F(SchoolDataTest, UserMissionLookupsTakeTheUserFirst) {
 
 // ---- time zones, maps, places, weather
 
-TEST_F(SchoolDataTest, NormalTimeZonesHoldTheirDailyWindowBothEndsIncluded) {
+TEST_F(SchoolDataTest, NormalTimeZonesHoldTheirJapanDailyWindowBothEndsIncludedWhateverTheDatesOfTheTexts) {
   createMasterTable<MNormalTimeZone>();
-  work.setMNormalTimeZone(normalZone(1, 1, 79200, 14399));  // 22:00 to 03:59:59, over midnight
-  work.setMNormalTimeZone(normalZone(2, 1, 36000, 36000));  // one second of the day
-  work.setMNormalTimeZone(normalZone(3, 0, 0, 86399));      // not in use
-  const auto zonesAt = [&](const char* text) {
+  const auto clockOf = [](const char* text) { return static_cast<int>(gameTime(text)); };
+  // 22:00 to 04:00 over midnight, the texts' dates far apart and in either order.
+  work.setMNormalTimeZone(normalZone(1, 1, clockOf("2024-03-01T22:00:00"), clockOf("2019-11-30T04:00:00")));
+  work.setMNormalTimeZone(normalZone(2, 1, clockOf("2020-06-15T10:00:00"), clockOf("2020-06-15T10:00:00")));
+  work.setMNormalTimeZone(normalZone(3, 0, clockOf("2020-06-15T00:00:00"), clockOf("2020-06-15T23:59:59")));
+  // The time given is the UTC moment of the Japan wall-clock text.
+  const auto zonesAt = [&](const char* japanText) {
     std::vector<int> ids;
-    for (const MNormalTimeZone& zone : work.getNormalTimeZone(gameTime(text))) ids.push_back(zone.normalTimeZoneId);
+    for (const MNormalTimeZone& zone : work.getNormalTimeZone(utc(japanText))) ids.push_back(zone.normalTimeZoneId);
     return ids;
   };
-  EXPECT_EQ(std::vector<int>({1}), zonesAt("2020-06-15T23:30:00"));
-  EXPECT_EQ(std::vector<int>({1}), zonesAt("2020-06-15T02:00:00"));
-  EXPECT_EQ(std::vector<int>({1}), zonesAt("2020-06-15T03:59:59"));
-  EXPECT_EQ(std::vector<int>(), zonesAt("2020-06-15T04:00:00"));
-  EXPECT_EQ(std::vector<int>(), zonesAt("2020-06-15T12:00:00"));
-  EXPECT_EQ(std::vector<int>({2}), zonesAt("2020-06-15T10:00:00"));
-  EXPECT_EQ(std::vector<int>(), zonesAt("2020-06-15T10:00:01"));
+  struct Case {
+    const char* japan;
+    std::vector<int> ids;
+  };
+  const Case cases[] = {
+    { "2020-06-15T23:30:00", { 1 } }, { "2020-06-15T03:59:00", { 1 } }, { "2020-06-15T04:00:00", { 1 } },
+    { "2020-06-15T04:01:00", {} },    { "2020-06-15T21:59:00", {} },    { "2020-06-15T22:00:00", { 1 } },
+    { "2020-06-15T10:00:00", { 2 } }, { "2020-06-15T10:00:01", {} },    { "2020-06-15T12:00:00", {} },
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.ids, zonesAt(c.japan)) << c.japan;
 }
 
 TEST_F(SchoolDataTest, EventTimeZonesNeedTheirDatesAndTheirDailyWindow) {
@@ -150,8 +156,8 @@ TEST_F(SchoolDataTest, EventTimeZonesNeedTheirDatesAndTheirDailyWindow) {
   zone.enableFlg = 1;
   put(zone.startDate, "2020-06-15T00:00:00");
   put(zone.endDate, "2020-06-16T00:00:00");
-  zone.startTime = 0;
-  zone.endTime = 86399;
+  zone.startTime = static_cast<int>(gameTime("2020-01-01T00:00:00"));
+  zone.endTime = static_cast<int>(gameTime("2020-01-01T23:59:59"));
   work.setMEventTimeZone(zone);
   EXPECT_EQ(1u, work.getEventTimeZone(kJune15Utc).size());
   EXPECT_EQ(0u, work.getEventTimeZone(kJune15Utc - 1).size());

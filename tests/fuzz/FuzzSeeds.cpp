@@ -7,7 +7,8 @@
 //                       its dictionary holds every key of those replies;
 //   engine_parsers_fuzz JSON replies, property lists (the drama data, a reply written as a list)
 //                       and zip archives, each behind the selector byte the target reads;
-//   novel_script_fuzz   story scripts over the command set; its dictionary holds the keywords.
+//   novel_script_fuzz   story scripts over the command set; its dictionary holds the keywords;
+//   game_clock_fuzz     date-time texts of the server's forms and of forms it never sends.
 #include <minizip/zip.h>
 
 #include <cstdio>
@@ -255,6 +256,20 @@ bool writeScriptSeeds(const fs::path& folder, const fs::path& dictionary) {
   return writeDictionary(dictionary, keywords);
 }
 
+// The server's full, date-only and clock-only forms, the edges of the clock's range, and forms
+// the server never sends.
+bool writeClockSeeds(const fs::path& folder) {
+  const std::pair<const char*, const char*> seeds[] = {
+    { "full.txt", "2026-12-30T12:00:00" }, { "date.txt", "2026-12-30" },       { "clock.txt", "13:14:15" },
+    { "epoch.txt", "1970-01-01T00:00:00" }, { "late.txt", "2040-01-01T00:00:00" }, { "space.txt", "2020-01-02 03:04:05" },
+    { "slash.txt", "2020/01/02 03:04:05" },
+  };
+  for (const auto& [name, text] : seeds) {
+    if (!writeFile(folder / name, text)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,14 +281,16 @@ int main(int argc, char** argv) {
   const fs::path output = argv[1];
   const fs::path source = argv[2];
   std::error_code error;
-  for (const char* target : { "ccbi_reader_fuzz", "api_reply_fuzz", "engine_parsers_fuzz", "novel_script_fuzz" }) {
+  for (const char* target : { "ccbi_reader_fuzz", "api_reply_fuzz", "engine_parsers_fuzz", "novel_script_fuzz",
+                              "game_clock_fuzz" }) {
     fs::remove_all(output / target, error);
     fs::create_directories(output / target, error);
   }
   const bool written = writeLayoutSeeds(output / "ccbi_reader_fuzz") &&
                        writeReplySeeds(source, output / "api_reply_fuzz", output / "api_reply_fuzz.dict") &&
                        writeParserSeeds(source, output / "engine_parsers_fuzz") &&
-                       writeScriptSeeds(output / "novel_script_fuzz", output / "novel_script_fuzz.dict");
+                       writeScriptSeeds(output / "novel_script_fuzz", output / "novel_script_fuzz.dict") &&
+                       writeClockSeeds(output / "game_clock_fuzz");
   if (!written) {
     std::fprintf(stderr, "fuzz-seeds: cannot write the seeds into %s\n", output.c_str());
     return 1;

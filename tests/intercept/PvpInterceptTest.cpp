@@ -34,7 +34,7 @@ TEST_F(PvpInterceptTest, TheTopIsFetchedOnceAndStoredBeforeThePvpTopOpens) {
   data->setPvpGameDataKeepCount(1);
   m_server.setReply(pathOf(kTop), LoopbackReply::json(apitest::okReply(
       "\"pvpBattleType\":1,\"pvpUser\":{\"remainingOffensePoint\":3,\"pvpRank\":9,"
-      "\"offensePointMaxRecoveryDate\":\"2020/01/02 10:00:00\"}")));
+      "\"offensePointMaxRecoveryDate\":\"2020-01-02T10:00:00\"}")));
   ASSERT_TRUE(scenes()->changeScene(6000, false));
   EXPECT_FALSE(data->isFromGachaResult());
   EXPECT_EQ(0, data->getPvpGameDataKeepCount());
@@ -45,7 +45,7 @@ TEST_F(PvpInterceptTest, TheTopIsFetchedOnceAndStoredBeforeThePvpTopOpens) {
   ASSERT_TRUE(data->getPvpGameData(&record));
   EXPECT_EQ(9, record.topData.pvpUser.pvpRank);
   EXPECT_EQ(3, data->getPvpBp());
-  EXPECT_EQ(ZelvothTime::getTimeFromAPIFormatJST("2020/01/02 10:00:00"), data->getPvpBpMaxRecoveryTime());
+  EXPECT_EQ(ZelvothTime::getTimeFromAPIFormatJST("2020-01-02T10:00:00"), data->getPvpBpMaxRecoveryTime());
 
   // A changed battle type opens its presentation first.
   m_server.setReply(pathOf(kTop), LoopbackReply::json(apitest::okReply("\"pvpBattleType\":2")));

@@ -188,7 +188,7 @@ TEST_F(QuestWorkTest, OnlyALevelUpOrABpDropChangesTheOffencePoints) {
     m_listener.events.clear();
     execute(std::string("\"questResult\":{\"normalResult\":{\"setCount\":2,\"setList\":[") + c.sets +
             "]},\"userInfo\":{\"userPvp\":{\"remainingOffensePoint\":3,"
-            "\"offensePointMaxRecoveryDate\":\"2020-01-01 12:00:00\"}}}");
+            "\"offensePointMaxRecoveryDate\":\"2020-01-01T12:00:00\"}}}");
     EXPECT_EQ(c.expected, Data::GameDataManager::sharedManager()->getPvpBp());
     EXPECT_EQ(std::vector<std::string>{ "data" }, m_listener.events);
   }

@@ -97,14 +97,16 @@ class SchoolWorkModelTest : public SchoolMapTest {
 
 // ---- time zones and weather
 
-TEST_F(SchoolWorkModelTest, TheZoneIsReadAtTheUtcTimeOfDayAndAWrappingWindowHoldsBothSidesOfMidnight) {
-  normalZone(1, 79200, 14400, "_night");
+TEST_F(SchoolWorkModelTest, TheZoneIsReadAtTheJapanTimeOfDayAndAWrappingWindowHoldsBothSidesOfMidnight) {
+  normalZone(1, 79200, 14400, "_night");  // 22:00 to 04:00 in Japan
   normalZone(2, 14401, 79199, "_day");
   struct Case {
     const char* utc;
     int zoneId;
   };
-  const Case cases[] = { { "2020-06-15T23:30:00", 1 }, { "2020-06-15T03:00:00", 1 }, { "2020-06-15T04:30:00", 2 } };
+  // Japan time 23:30, 03:59, 04:01 and 21:59.
+  const Case cases[] = { { "2020-06-15T14:30:00", 1 }, { "2020-06-14T18:59:00", 1 }, { "2020-06-14T19:01:00", 2 },
+                         { "2020-06-15T12:59:00", 2 } };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utc);
     setNowUtc(c.utc);
@@ -114,6 +116,7 @@ TEST_F(SchoolWorkModelTest, TheZoneIsReadAtTheUtcTimeOfDayAndAWrappingWindowHold
   }
   EXPECT_STREQ("_day", nowZone().fileSuffix);
   EXPECT_EQ(0u, logged("Data 2 Over"));
+  EXPECT_EQ(0u, logged("Data Noting"));
 }
 
 TEST_F(SchoolWorkModelTest, AnEventZoneInForceWinsAndTwoCandidatesLogAndTheFirstIsUsed) {
@@ -219,6 +222,26 @@ TEST_F(SchoolWorkModelTest, TheOpenLevelComesBeforeTheOpenDate) {
     EXPECT_EQ(c.text, text);
   }
   EXPECT_TRUE(SchoolWork::checkPlaceLock(101, now, nullptr));
+}
+
+TEST_F(SchoolWorkModelTest, APlaceOpensAtItsOpenDateToTheSecondOnTheUtcClock) {
+  insertRow(place(100, 10, 0, "2020-06-15T12:00:00"));  // Japan noon: 03:00 UTC
+  struct Case {
+    const char* utc;
+    bool locked;
+  };
+  const Case cases[] = { { "2020-06-15T02:59:00", true }, { "2020-06-15T02:59:59", true },
+                         { "2020-06-15T03:00:00", false } };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utc);
+    setNowUtc(c.utc);
+    EXPECT_EQ(c.locked, SchoolWork::checkPlaceLock(100, ZelvothTime::sharedTime()->getNowTimeUTC(), nullptr));
+  }
+  // The helper's UTC reading is the Japan reading nine hours earlier on the wall clock.
+  setNowJst("2020-06-15T12:00:00");
+  const long japan = ZelvothTime::sharedTime()->getNowTimeJST();
+  setNowUtc("2020-06-15T03:00:00");
+  EXPECT_EQ(japan, ZelvothTime::sharedTime()->getNowTimeJST());
 }
 
 TEST_F(SchoolWorkModelTest, APlaceSeenLockedAndThenOpenIsNewlyOpenedOnTheNextRebuildOnly) {
