@@ -1,6 +1,9 @@
 // @file A counter kept inside its range: value, minimum and maximum, whose setters clamp.
 #pragma once
 
+#include <limits>
+#include <type_traits>
+
 #include "engine/base/LogGuard.h"
 
 // For int and unsigned int. A zero-filled number has the range [0, 0].
@@ -22,8 +25,15 @@ class RoundedNumber {
     return set(value);
   }
   T get() const { return m_value; }
-  // The value moved by delta, clamped as set does; answers the new value.
-  T add(T delta) { return set(m_value + delta); }
+  // The value moved by delta, clamped as set does; answers the new value. A sum beyond the
+  // type's own range lies beyond the maximum (or below the minimum) too, so it is never formed.
+  T add(T delta) {
+    if (delta > 0 && m_value > std::numeric_limits<T>::max() - delta) return set(m_max);
+    if constexpr (std::is_signed_v<T>) {
+      if (delta < 0 && m_value < std::numeric_limits<T>::min() - delta) return set(m_min);
+    }
+    return set(static_cast<T>(m_value + delta));
+  }
   T getMin() const { return m_min; }
   T getMax() const { return m_max; }
 

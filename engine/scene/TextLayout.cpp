@@ -153,37 +153,33 @@ std::vector<TextLayout::BrokenLine> TextLayout::breakLines(const std::u32string&
   return lines;
 }
 
+size_t TextLayout::decodeUTF8Character(const std::string& text, size_t at, char32_t& code) {
+  if (at >= text.size()) return 0;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
+  if (extra > 3 || extra >= text.size() - at) return 0;
+  char32_t decoded = extra == 0 ? lead : (lead & (0x3F >> extra));
+  for (size_t k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    decoded = (decoded << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kMinimum[] = { 0, 0x80, 0x800, 0x10000 };
+  if (decoded < kMinimum[extra] || decoded > 0x10FFFF || (decoded >= 0xD800 && decoded <= 0xDFFF)) return 0;
+  code = decoded;
+  return extra + 1;
+}
+
 std::u32string TextLayout::decodeUTF8(const std::string& text) {
   constexpr char32_t kReplacement = 0xFFFD;
   std::u32string result;
   result.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
-      result.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    char32_t code = extra == 0 ? lead : (lead & (0x3F >> extra));
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      if ((next & 0xC0) != 0x80) {
-        valid = false;
-        break;
-      }
-      code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kMinimum[] = { 0, 0x80, 0x800, 0x10000 };
-    if (!valid || code < kMinimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-      result.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    result.push_back(code);
-    i += static_cast<size_t>(extra) + 1;
+    char32_t code = 0;
+    const size_t length = decodeUTF8Character(text, i, code);
+    result.push_back(length == 0 ? kReplacement : code);
+    i += length == 0 ? 1 : length;
   }
   return result;
 }

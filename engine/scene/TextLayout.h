@@ -54,8 +54,12 @@ class TextLayout {
   // Splits text into lines by the rules above; maxWidth 0 means no wrapping.
   static std::vector<BrokenLine> breakLines(const std::u32string& text, float maxWidth,
                                             const AdvanceFunction& advance);
-  // UTF-8 to code points and back; malformed bytes become U+FFFD.
+  // UTF-8 to code points and back; each byte that starts no well-formed character becomes U+FFFD.
   static std::u32string decodeUTF8(const std::string& text);
+  // The well-formed UTF-8 character at byte `at` (Unicode's table of well-formed byte sequences:
+  // no overlong form, no surrogate, nothing above U+10FFFF, nothing cut short): its length in
+  // bytes, its code point in `code`; 0 when the bytes there start no such character.
+  static size_t decodeUTF8Character(const std::string& text, size_t at, char32_t& code);
   static std::string encodeUTF8(const std::u32string& text);
   // Han, kana, Hangul and full-width forms: a line may break before or after any of them.
   static bool isCJK(char32_t character);

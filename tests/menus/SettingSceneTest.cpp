@@ -179,6 +179,47 @@ TEST_F(SettingSceneTest, TheSocialSwitchAsksTheServerForTheOppositeAndShowsItsAn
   EXPECT_FALSE(panel->getMinivothOff()->isEnabled());
 }
 
+// Bytes that are no well-formed UTF-8 are unusable; well-formed characters are judged by their
+// code point (ASCII controls and characters outside the basic plane are unusable).
+TEST(ChangeSettingRulesTest, EveryIllFormedSequenceIsUnusable) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool unusable;
+  };
+  const Case cases[] = {
+    { "ascii", "Hanako 1", false },
+    { "two bytes", "caf\xC3\xA9", false },
+    { "highest two bytes", "\xDF\xBF", false },
+    { "three bytes", "\xE3\x83\x8F\xE3\x83\x8A", false },
+    { "below the surrogates", "\xED\x9F\xBF", false },
+    { "above the surrogates", "\xEE\x80\x80", false },
+    { "highest three bytes", "\xEF\xBF\xBF", false },
+    { "four bytes, emoji", "ab\xF0\x9F\x98\x80", true },
+    { "four bytes, highest", "\xF4\x8F\xBF\xBF", true },
+    { "control", "a\tb", true },
+    { "delete", "a\x7F", true },
+    { "overlong two", "\xC0\xAF", true },
+    { "overlong two, C1", "\xC1\xBF", true },
+    { "overlong three", "\xE0\x80\xAF", true },
+    { "overlong three, highest", "\xE0\x9F\xBF", true },
+    { "overlong four", "\xF0\x80\x80\xAF", true },
+    { "first surrogate", "\xED\xA0\x80", true },
+    { "last surrogate", "\xED\xBF\xBF", true },
+    { "above U+10FFFF", "\xF4\x90\x80\x80", true },
+    { "lead F5", "\xF5\x80\x80\x80", true },
+    { "lead FF", "a\xFF", true },
+    { "cut three", "\xE3\x81", true },
+    { "cut two", "ab\xC3", true },
+    { "cut four", "\xF0\x9F\x98", true },
+    { "stray continuation", "a\x80" "b", true },
+    { "continuation missing", "\xE3\x41\x81", true },
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.unusable, ChangeSettingRules::hasUnusableCharacters(c.text)) << c.name;
+  }
+}
+
 TEST_F(SettingSceneTest, TheNameIsCheckedSentAndConfirmedOnceThePopupHasClosed) {
   EXPECT_TRUE(ChangeSettingRules::hasUnusableCharacters("ab\xF0\x9F\x98\x80"));
   EXPECT_TRUE(ChangeSettingRules::hasUnusableCharacters("a\tb"));

@@ -180,7 +180,14 @@ class VothRoomSceneTest : public apitest::ApiTest {
     LayoutNode header("CCBPartsSchoolMapHeader");
     header.child(member("CCNode", "ccbNodeRoomGroup_"));
     write("CCBPartsSchoolMapHeader", LayoutBuilder().root(header));
-    write("CCBPartsSchoolMapFooter", LayoutBuilder().sequence("in", 0.1f).root(LayoutNode("CCBPartsSchoolMapFooter")));
+    LayoutNode footer("CCBPartsSchoolMapFooter");
+    footer.child(LayoutNode("CCControlButton")
+                     .member("ccbControlButtonBack", kCCBTargetTypeDocumentRoot)
+                     .position(kFooterBack.x, kFooterBack.y)
+                     .propSize("preferedSize", 40, 30, kCCBSizeTypeAbsolute)
+                     .propBlockCCControl("ccControl", "pressedButton:", kCCBTargetTypeDocumentRoot,
+                                         CCControlEventTouchUpInside));
+    write("CCBPartsSchoolMapFooter", LayoutBuilder().sequence("in", 0.1f).root(footer));
     interiorkit::writeRoom(m_sandbox.bundle(), CCPoint(0, 500), CCPoint(250, 500));
     LayoutNode greeting(CCBPartsVothGreeting::kLayout);
     greeting.contentSize(320, 480).child(member("CCNode", "ccbNodeGreeting_"));
@@ -228,6 +235,10 @@ class VothRoomSceneTest : public apitest::ApiTest {
     testsupport::advanceFrames(1);
     return scene;
   }
+
+  // Where the fixture puts the school-map footer's back button and the communication panel's back.
+  static constexpr CCPoint kFooterBack { 160, 300 };
+  static constexpr CCPoint kPanelBack { 220, 60 };
 
   // Runs the first zoom to its end (0.745 to 1.475571 by 0.03 every 0.03 s).
   static void finishFirstZoom() { testsupport::advanceSeconds(1.0f); }
@@ -518,7 +529,26 @@ TEST_F(VothRoomSceneTest, ThePanelsReportToTheScene) {
 
   scene->setViewType(Views::kViewCommunication);
   testsupport::advanceSeconds(0.3f);
-  touches.tap(CCPoint(220, 60));  // the communication panel's back button
+  touches.tap(kPanelBack);
+  EXPECT_EQ(Views::kViewTop, scene->getViewType());
+  EXPECT_EQ(3, scene->getCameraStatus()) << "the room zooms out";
+}
+
+// The footer back leaves the character at once, even while the camera still zooms in; only the
+// communication panel's own back waits for the camera.
+TEST_F(VothRoomSceneTest, TheFooterBackLeavesTheCharacterDuringACameraMoveThePanelBackWaits) {
+  Scene* scene = open();
+  ASSERT_NE(nullptr, scene);
+  finishFirstZoom();
+  testsupport::TouchSimulator touches;
+  scene->charaClickCallback(0);
+  testsupport::advanceSeconds(0.2f);
+  ASSERT_EQ(Views::kViewCommunication, scene->getViewType());
+  ASSERT_EQ(2, scene->getCameraStatus()) << "the zoom in still runs";
+  touches.tap(kPanelBack);
+  EXPECT_EQ(Views::kViewCommunication, scene->getViewType()) << "the panel's back waits";
+  EXPECT_EQ(2, scene->getCameraStatus());
+  touches.tap(kFooterBack);
   EXPECT_EQ(Views::kViewTop, scene->getViewType());
   EXPECT_EQ(3, scene->getCameraStatus()) << "the room zooms out";
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,51 @@ TEST(RoundedNumberTest, SettersClampIntoTheRange) {
   count.setMinMaxValue(2u, 10u, 0u);
   EXPECT_EQ(2u, count.get());
   EXPECT_EQ(10u, count.set(40u));
+}
+
+// A delta that carries the sum past the type's own range still lands on the clamp of the true sum.
+TEST(RoundedNumberTest, AddClampsTheTrueSumAtBothEndsOfTheType) {
+  constexpr int kIntMax = std::numeric_limits<int>::max();
+  constexpr int kIntMin = std::numeric_limits<int>::min();
+  struct Case {
+    int min, max, value, delta, expected;
+  };
+  const Case cases[] = {
+    { 0, 999999999, 999999999, kIntMax, 999999999 },
+    { 0, 999999999, 999999998, 1, 999999999 },
+    { 0, kIntMax, kIntMax - 1, 1, kIntMax },
+    { 0, kIntMax, kIntMax, kIntMax, kIntMax },
+    { -999999999, 0, -999999999, kIntMin, -999999999 },
+    { kIntMin, 0, kIntMin, kIntMin, kIntMin },
+    { kIntMin, 0, kIntMin + 1, -1, kIntMin },
+    { 0, 999, 0, -1, 0 },
+    { 0, 999, 5, kIntMin, 0 },
+    { 0, 999, 998, kIntMax, 999 },
+    { kIntMin, kIntMax, -5, kIntMax, kIntMax - 5 },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " + " + std::to_string(c.delta));
+    RoundedNumber<int> number;
+    number.setMinMaxValue(c.min, c.max, c.value);
+    EXPECT_EQ(c.expected, number.add(c.delta));
+    EXPECT_EQ(c.expected, number.get());
+  }
+  constexpr unsigned int kUnsignedMax = std::numeric_limits<unsigned int>::max();
+  struct UnsignedCase {
+    unsigned int max, value, delta, expected;
+  };
+  const UnsignedCase unsignedCases[] = {
+    { 10u, 10u, kUnsignedMax, 10u },
+    { kUnsignedMax, kUnsignedMax - 1, 1u, kUnsignedMax },
+    { kUnsignedMax, kUnsignedMax - 1, 5u, kUnsignedMax },
+    { 10u, 3u, 4u, 7u },
+  };
+  for (const UnsignedCase& c : unsignedCases) {
+    SCOPED_TRACE(std::to_string(c.value) + " + " + std::to_string(c.delta) + "u");
+    RoundedNumber<unsigned int> count;
+    count.setMinMaxValue(0u, c.max, c.value);
+    EXPECT_EQ(c.expected, count.add(c.delta));
+  }
 }
 
 TEST_F(QuestCellsTest, TheMaximumBelowTheMinimumIsLogged) {

@@ -444,7 +444,6 @@ void CCBSceneVothRoom::pressedFooterBackButton() {
     return;
   }
   if (decided.kind == Rules::Action::kView) {
-    if (m_viewType == Views::kViewCommunication && m_cameraStatus != 0) return;
     const int from = m_viewType;
     setViewType(decided.value);
     if (from == Views::kViewCommunication) playCameraAction(3);

@@ -6,7 +6,8 @@
 namespace ChangeSettingRules {
 
 // Whether the name holds a character the player name cannot carry: a control character or one
-// outside the basic plane (emoji and the like, four bytes in UTF-8), or bytes that are no UTF-8.
+// outside the basic plane (emoji and the like, four bytes in UTF-8), or bytes that are no
+// well-formed UTF-8 (overlong forms, surrogates, code points above U+10FFFF, cut or stray bytes).
 bool hasUnusableCharacters(const std::string& name);
 
 }  // namespace ChangeSettingRules
