@@ -95,7 +95,9 @@ void CCScrollView::setContentOffset(CCPoint offset, bool animated) {
 void CCScrollView::setContentOffsetInDuration(CCPoint offset, float duration) {
   CCFiniteTimeAction* scroll = CCMoveTo::create(duration, offset);
   CCFiniteTimeAction* expire = CCCallFuncN::create(this, callfuncN_selector(&CCScrollView::stoppedAnimatedScroll));
-  m_pContainer->runAction(CCSequence::createWithTwoActions(scroll, expire));
+  CCAction* move = CCSequence::createWithTwoActions(scroll, expire);
+  move->setTag(kAnimatedScrollTag);
+  m_pContainer->runAction(move);
   schedule(schedule_selector(&CCScrollView::performedAnimatedScroll));
 }
 
@@ -146,6 +148,12 @@ void CCScrollView::updateInset() {
 
 void CCScrollView::stopDeceleration() {
   unschedule(schedule_selector(&CCScrollView::deaccelerateScrolling));
+}
+
+void CCScrollView::stopBounce() {
+  stopDeceleration();
+  m_pContainer->stopActionByTag(kAnimatedScrollTag);
+  unschedule(schedule_selector(&CCScrollView::performedAnimatedScroll));
 }
 
 void CCScrollView::deaccelerateScrolling(float /*dt*/) {

@@ -36,6 +36,8 @@ class CCScrollView : public CCLayer, public CCActionTweenDelegate {
   static constexpr float kBounceDuration = 0.15f;
   static constexpr float kInsetRatio = 0.2f;
   static constexpr float kMoveThreshold = 7.0f;
+  // The container's action of an animated offset.
+  static constexpr int kAnimatedScrollTag = 0x5C01;
 
   CCScrollView();
   ~CCScrollView() override;
@@ -89,6 +91,9 @@ class CCScrollView : public CCLayer, public CCActionTweenDelegate {
   void updateInset();
   // Stops the scrolling that continues after a release.
   void stopDeceleration();
+  // Stops every move the content makes on its own (the deceleration after a release and the
+  // animated return within bounds) and leaves the content where it stands.
+  void stopBounce();
 
   bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
   void ccTouchMoved(CCTouch* touch, CCEvent* event) override;

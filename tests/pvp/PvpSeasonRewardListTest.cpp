@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/ccb/parts/pvp/CCBPartsPvpTitleName.h"
+#include "Classes/ccb/parts/pvpSeason/PvpSeasonReturnTopButton.h"
 #include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardCell.h"
 #include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardCrown.h"
 #include "Classes/ccb/parts/pvpSeason/reward/CCBPartsPvpSeasonRewardList.h"
@@ -157,6 +158,32 @@ TEST_F(PvpSeasonRewardListTest, TheCrownTabGroupsOnePtIntoOneRowAndAnUnknownTabC
   testsupport::advanceFrames(10);
   EXPECT_FALSE(list->isCrownTab());
   EXPECT_EQ((std::vector<int> { 9, 5, 1 }), rankIds(list));
+}
+
+TEST_F(PvpSeasonRewardListTest, ARaisedReturnTopButtonGoesBackToRestMoreSlowlyWhileATabLoads) {
+  using Button = PvpSeasonReturnTopButton;
+  List* list = enter();
+  ASSERT_NE(nullptr, list);
+  CCNode* button = list->getReturnTopButton();
+  ASSERT_NE(nullptr, button);
+
+  // At rest, loading a tab leaves it standing.
+  list->tabClicked(CCBPartsTwoTabs::kTabSecond);
+  testsupport::advanceSeconds(0.2f);
+  ASSERT_TRUE(list->isCrownTab());
+  EXPECT_EQ(nullptr, button->getActionByTag(Button::kMoveActionTag));
+  EXPECT_EQ(CCPoint(Button::kRestX, Button::kRestY), button->getPosition());
+
+  // Raised, the load of the next tab sends it back over 0.6 s rather than 0.4 s.
+  button->setPosition(CCPoint(Button::kRestX, Button::kRestY + Button::kRise));
+  list->tabClicked(CCBPartsTwoTabs::kTabFirst);
+  testsupport::advanceSeconds(0.1f);  // the container's slide, then the load
+  testsupport::advanceSeconds(0.45f);
+  EXPECT_FALSE(list->isCrownTab());
+  EXPECT_LT(button->getPositionY(), Button::kRestY + Button::kRise) << "on its way down";
+  EXPECT_GT(button->getPositionY(), Button::kRestY) << "a 0.4 s move would have ended";
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ(CCPoint(Button::kRestX, Button::kRestY), button->getPosition());
 }
 
 }  // namespace

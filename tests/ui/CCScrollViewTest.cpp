@@ -104,6 +104,44 @@ TEST_F(CCScrollViewTest, DraggingMovesTheContentDeceleratesAndBouncesBack) {
   EXPECT_EQ(view->getContentOffset().x, 0);
 }
 
+TEST_F(CCScrollViewTest, StoppingTheBounceLeavesTheContentWhereItStands) {
+  struct Case {
+    const char* name;
+    bool flung;  // released mid-drag, else an animated move back within bounds
+  };
+  for (const Case& c : { Case { "decelerating", true }, Case { "bouncing back", false } }) {
+    SCOPED_TRACE(c.name);
+    CCScrollView* view = addView();
+    view->setContentOffset(CCPoint(-100, -150));
+    if (c.flung) {
+      TouchSimulator finger;
+      finger.down(CCPoint(100, 100));
+      for (int x = 110; x <= 140; x += 10) finger.move(CCPoint(static_cast<float>(x), 100));
+      finger.up(CCPoint(140, 100));
+    } else {
+      view->setContentOffset(CCPoint(40, -150));
+      view->setContentOffset(CCPoint(0, -150), true);
+    }
+    advanceFrames(3);
+    CCPoint stopped = view->getContentOffset();
+    view->stopBounce();
+    int reports = m_counter.scrolled;
+    advanceFrames(60);
+    EXPECT_EQ(view->getContentOffset(), stopped);
+    EXPECT_EQ(m_counter.scrolled, reports) << "no more reports once stopped";
+    view->removeFromParent();
+  }
+
+  // A view at rest keeps its offset and reports nothing.
+  CCScrollView* view = addView();
+  view->setContentOffset(CCPoint(-10, -20));
+  int reports = m_counter.scrolled;
+  view->stopBounce();
+  advanceFrames(5);
+  EXPECT_EQ(view->getContentOffset(), CCPoint(-10, -20));
+  EXPECT_EQ(m_counter.scrolled, reports);
+}
+
 TEST_F(CCScrollViewTest, TouchesAreClaimedOnlyInsideAndNeverSwallowed) {
   CCScrollView* view = addView();
   view->setTouchPriority(-10);

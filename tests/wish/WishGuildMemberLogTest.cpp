@@ -11,6 +11,7 @@
 #include "data/master/event/MEvent.h"
 #include "data/user/MyUserData.h"
 #include "engine/scene/CCLabelTTF.h"
+#include "engine/ui/CCTableView.h"
 #include "engine/ui/CCTableViewCell.h"
 #include "tests/storycatalog/StoryCatalogSceneKit.h"
 #include "tests/support/FrameStepper.h"
@@ -111,7 +112,15 @@ TEST_F(WishGuildMemberLogTest, APulledReleaseLoadsTheNextPageAboveTheRowsShown) 
   release(log, devlayouts::WishPoints::kGuildMoreLoadThresholdY - 1);
   EXPECT_EQ(1u, m_server.sendCount(path())) << "not pulled far enough";
 
-  release(log, devlayouts::WishPoints::kGuildMoreLoadThresholdY + 1);
+  // Released while bouncing back towards the top: the list stops where it was let go.
+  CCTableView* table = log->getTableView();
+  const float pulledY = devlayouts::WishPoints::kGuildMoreLoadThresholdY + 1;
+  table->setContentOffset(CCPoint(0, pulledY), false);
+  table->setContentOffsetInDuration(CCPoint(0, 0), 0.5f);
+  log->tapEnded(nullptr, CCControlEventTouchUpInside);
+  pump(2);
+  EXPECT_FLOAT_EQ(pulledY, table->getContentOffset().y);
+  EXPECT_EQ(nullptr, table->getContainer()->getActionByTag(CCScrollView::kAnimatedScrollTag));
   EXPECT_TRUE(log->getPager().loadingMore());
   EXPECT_EQ(10, log->getPager().offset()) << "the next page starts a page size further";
   EXPECT_EQ(Work::WishWork::kApiWishGuildHistory, log->getWork()->getRequestType());

@@ -8,10 +8,10 @@
 namespace {
 constexpr float kEaseRate = 2;
 
-void moveTo(CCNode* button, float y) {
+void moveTo(CCNode* button, float y, float duration) {
   if (button->getPositionY() == y || button->getActionByTag(PvpSeasonReturnTopButton::kMoveActionTag)) return;
-  CCAction* move = CCEaseInOut::create(
-      CCMoveTo::create(PvpSeasonReturnTopButton::kMoveTime, CCPoint(PvpSeasonReturnTopButton::kRestX, y)), kEaseRate);
+  CCAction* move =
+      CCEaseInOut::create(CCMoveTo::create(duration, CCPoint(PvpSeasonReturnTopButton::kRestX, y)), kEaseRate);
   move->setTag(PvpSeasonReturnTopButton::kMoveActionTag);
   button->runAction(move);
 }
@@ -20,8 +20,12 @@ void moveTo(CCNode* button, float y) {
 bool PvpSeasonReturnTopButton::follow(CCNode* button, float offsetY, float threshold) {
   if (!button) return false;
   const bool up = offsetY > threshold;
-  moveTo(button, up ? kRestY + kRise : kRestY);
+  moveTo(button, up ? kRestY + kRise : kRestY, kMoveTime);
   return up || button->getActionByTag(kMoveActionTag);
+}
+
+void PvpSeasonReturnTopButton::restWhileLoading(CCNode* button) {
+  if (button) moveTo(button, kRestY, kLoadingMoveTime);
 }
 
 void PvpSeasonReturnTopButton::rest(CCNode* button) {

@@ -11,6 +11,7 @@ class PvpSeasonReturnTopButton {
   static constexpr float kRestY = -16;
   static constexpr float kRise = 50;
   static constexpr float kMoveTime = 0.4f;
+  static constexpr float kLoadingMoveTime = 0.6f;
   static constexpr float kScrollTime = 0.3f;
   static constexpr int kMoveActionTag = 7;
 
@@ -18,6 +19,9 @@ class PvpSeasonReturnTopButton {
   // 0.4 s, eased in and out, and is skipped while the button moves or already stands there.
   // Answers whether the button is raised or on its way.
   static bool follow(CCNode* button, float offsetY, float threshold);
+  // Moves the button back to rest in 0.6 s while its table is still loading, under the same skip
+  // rule as `follow`.
+  static void restWhileLoading(CCNode* button);
   // Puts the button back at rest at once.
   static void rest(CCNode* button);
   // Scrolls the table to its first row in 0.3 s.

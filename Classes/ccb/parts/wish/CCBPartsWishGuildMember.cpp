@@ -113,7 +113,10 @@ void CCBPartsWishGuildMember::tapEnded(CCObject* /*sender*/, CCControlEvent /*ev
   const WishGuildLogPager::Pull pull { isVisible(), getContentSize().height, m_table->getContentOffset().y,
                                        m_moreLoadThresholdY };
   if (!m_pager.wantsNextPage(pull)) return;
-  requestApiMoreLog(m_pager.nextPage(pull.offsetY));
+  const int offset = m_pager.nextPage(pull.offsetY);
+  // The pulled list stays where it was released while the older page loads.
+  m_table->stopBounce();
+  requestApiMoreLog(offset);
 }
 
 unsigned int CCBPartsWishGuildMember::numberOfCellsInTableView(CCTableView* /*table*/) {

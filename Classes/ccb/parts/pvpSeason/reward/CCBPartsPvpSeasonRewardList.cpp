@@ -230,6 +230,7 @@ void CCBPartsPvpSeasonRewardList::returnTopBtnClicked(CCObject* /*sender*/, CCCo
 }
 
 void CCBPartsPvpSeasonRewardList::scrollViewDidScroll(CCScrollView* view) {
-  if (!view || !m_complete) return;
+  if (!view) return;
+  if (!m_complete) return PvpSeasonReturnTopButton::restWhileLoading(m_returnTop.get());
   PvpSeasonReturnTopButton::follow(m_returnTop.get(), view->getContentOffset().y, m_scrollThreshold);
 }
