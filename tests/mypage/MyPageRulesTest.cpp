@@ -130,7 +130,7 @@ TEST(MyPageDeckCheckTest, EqualCardIdsWithOtherStagesPass) {
 }
 
 TEST(MyPageDeckCheckTest, TheCheckIsDueOnlyMoreThanThreeDaysAfterTheStoredTime) {
-  const long stored = ZelvothTime::getTimeFromAPIFormatJST("2026-12-01 12:00:00");
+  const long stored = ZelvothTime::getTimeFromAPIFormatJST("2026-12-01T12:00:00");
   const std::string text = ZelvothTime::getAPIFormat(stored);
   EXPECT_FALSE(MyPageManager::isDeckCheckDue(text, stored + 259200));
   EXPECT_TRUE(MyPageManager::isDeckCheckDue(text, stored + 259201));

@@ -279,10 +279,10 @@ TEST_F(MapSceneTest, ANewZonePlaysTheTimeChangeAndTheNavigationUnlessItWasDeclin
   } cases[] = { { "no device row", false, false, false },
                 { "shown", true, false, true },
                 { "declined before", true, true, false } };
-  // The zones' windows are seconds of the UTC day: "noon" until 03:00 (noon in Japan), "night"
-  // from then on, so the answer's clock turns the zone.
-  normalZone(3, 0, 10799, "noon");
-  normalZone(4, 10800, 86399, "night");
+  // The zones' windows are times of the Japan day: "noon" from 09:00 until 12:00, "night" from
+  // then on, so the answer's clock (past noon in Japan) turns the zone.
+  normalZone(3, 32400, 43199, "noon");
+  normalZone(4, 43200, 32399, "night");
   Data::OSchoolData* school = Data::OtherDataManager::sharedManager()->getOSchoolData();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -53,9 +53,9 @@ class SchoolMapHeaderTest : public SchoolMapTest {
         .child(documentMember("CCLabelTTF", "ccbRoomPointLabel_"))
         .child(documentMember("CCLabelTTF", "ccbRoomCoinLabel_"));
     LayoutBuilder().root(root).writeTo(m_sandbox.bundle(), "CCBPartsSchoolMapHeader.ccbi");
-    // 00:00 to 03:00:59 and 03:01 to 23:59:59 of the UTC day.
-    normalZone(1, 0, 10859, "morning");
-    normalZone(2, 10860, 86399, "daytime");
+    // 00:00 to 12:00:59 and 12:01 to 23:59:59 of the Japan day.
+    normalZone(1, 0, 43259, "morning");
+    normalZone(2, 43260, 86399, "daytime");
   }
   void TearDown() override {
     if (m_header) m_header->removeFromParentAndCleanup(true);
