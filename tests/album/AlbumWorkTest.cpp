@@ -49,6 +49,7 @@ class AlbumWorkTest : public apitest::DownloadTest {
  protected:
   void SetUp() override {
     apitest::DownloadTest::SetUp();
+    nestDownloadRoot();
     // Every downloaded kind stands at version 0, so the gate lets the requests after an
     // accepted answer through.
     for (int kind = 1; kind <= 4; ++kind) Work::DownLoadWork::saveVersion(kind, 0);

@@ -54,6 +54,10 @@ struct SetListener : Data::UpdateResourceDelegate {
 
 class CardResourceDownloadTest : public apitest::DownloadTest {
  protected:
+  void SetUp() override {
+    apitest::DownloadTest::SetUp();
+    nestDownloadRoot();
+  }
   std::string saved(const std::string& name) const {
     std::ifstream in(Data::ResourceManager::sharedResourceManager()->getDefaultPath() + name, std::ios::binary);
     if (!in) return "<missing>";

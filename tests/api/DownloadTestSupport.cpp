@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "Classes/network/ResourceManager.h"
 #include "Classes/Work/DownLoadWork.h"
 #include "data/db/MasterDB.h"
+#include "engine/platform/CCFileUtils.h"
 #include "engine/platform/http/CCHttpClient.h"
 #include "tests/support/FrameStepper.h"
 
@@ -27,6 +29,12 @@ void DownloadTest::SetUp() {
   ApiTest::SetUp();
   Data::DataUpdateManager::releaseDataUpdateManager();
   Data::ResourceManager::purgeResourceManager();
+}
+
+void DownloadTest::nestDownloadRoot() {
+  const std::string root = m_sandbox.writablePath() + "outer/downloads/";
+  std::filesystem::create_directories(root);
+  CCFileUtils::sharedFileUtils()->setWritablePath(root);
 }
 
 void DownloadTest::TearDown() {

@@ -29,6 +29,10 @@ class DownloadTest : public ApiTest {
   void SetUp() override;
   void TearDown() override;
 
+  // Moves the download root two folders down inside the sandbox, so that a name climbing out
+  // of it lands in this test's own folders, never in the system's temporary folder.
+  void nestDownloadRoot();
+
   // Runs frames (letting transfers finish) until `done` holds; false when it did not within
   // a generous bound of rounds (worker threads are waited for between frames).
   bool runUntil(const std::function<bool()>& done, int rounds = 4000);

@@ -48,6 +48,7 @@ class ResourceDownloadTest : public apitest::DownloadTest {
  protected:
   void SetUp() override {
     apitest::DownloadTest::SetUp();
+    nestDownloadRoot();
     m_root = ResourceManager::sharedResourceManager()->getDefaultPath();
     // A folder of this test's own beside the sandbox, for the archives' sources.
     std::string pattern = (fs::temp_directory_path() / "zip-work-XXXXXX").string();

@@ -202,6 +202,19 @@ TEST_F(GuildSearchListSceneTest, ApplyingAsksFirstAndADragFromTheButtonDoesNotAp
   EXPECT_EQ(0u, localGuildCount());
 }
 
+// A tap on the owner's thumbnail reaches it through the dispatcher and opens that guild's top.
+TEST_F(GuildSearchListSceneTest, ATapOnTheOwnersThumbnailOpensThatGuildsTop) {
+  m_server.setReply(pathOf(GuildWork::kRecommend),
+                    LoopbackReply::json(okReply("\"recommendGuildList\":[" + guildJson(1, 2, 0) + "]")));
+  ASSERT_NE(nullptr, openList(Work::kGuildRequestRecommend));
+  CCNode* thumb = cellAt(0)->getNode("ccbChar_");
+  ASSERT_NE(nullptr, thumb);
+  m_directScenes.clear();
+  m_finger.tap(thumb);
+  testsupport::advanceSeconds(0.5f);
+  EXPECT_EQ((std::vector<int> { 12000 }), m_directScenes);
+}
+
 TEST_F(GuildSearchListSceneTest, JoiningAtOnceStoresTheLocalRowAndOffersTheGuild) {
   m_server.setReply(pathOf(GuildWork::kRecommend),
                     LoopbackReply::json(okReply("\"recommendGuildList\":[" + guildJson(1, 2, 1) + "]")));
