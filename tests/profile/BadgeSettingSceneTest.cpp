@@ -136,7 +136,7 @@ TEST_F(BadgeSettingSceneTest, TwentyOneBadgesGiveThreePagesTheLastWithOne) {
 TEST_F(BadgeSettingSceneTest, ChosenFiltersApplyAndShowAgainOnTheNextVisit) {
   CCBSceneBadgeSetting* scene = openBadges({ 3, 5 });
   ASSERT_NE(nullptr, scene);
-  scene->presseFilterAttributeButton(nullptr, CCControlEventTouchUpInside);
+  testsupport::TouchSimulator().tap(scene->getAttributeButton());
   testsupport::advanceFrames(1);
   EXPECT_EQ(1u, scene->getPickerNode()->getChildrenCount()) << "the attribute picker";
   scene->pickerClose(CCString::create("リリィ"), 1);
@@ -149,6 +149,18 @@ TEST_F(BadgeSettingSceneTest, ChosenFiltersApplyAndShowAgainOnTheNextVisit) {
   EXPECT_EQ("リリィ", std::string(scene->getAttributeLabel()->getString()));
   EXPECT_EQ(1, scene->getAttributeLabel()->getTag());
   EXPECT_EQ(std::vector<int>{ 3 }, idsOf(rowsOf(scene)));
+}
+
+TEST_F(BadgeSettingSceneTest, TheRarityButtonOpensItsPickerAndTheChoiceShowsOnIt) {
+  CCBSceneBadgeSetting* scene = openBadges({ 3, 5 });
+  ASSERT_NE(nullptr, scene);
+  testsupport::TouchSimulator().tap(scene->getRarityButton());
+  testsupport::advanceFrames(1);
+  ASSERT_EQ(1u, scene->getPickerNode()->getChildrenCount()) << "the rarity picker";
+  scene->pickerClose(CCString::create("SR"), 2);
+  testsupport::advanceSeconds(0.3f);
+  EXPECT_EQ("SR", std::string(scene->getRarityLabel()->getString()));
+  EXPECT_EQ(2, scene->getRarityLabel()->getTag());
 }
 
 TEST_F(BadgeSettingSceneTest, BackIsIgnoredWhileTheGuardIsUp) {

@@ -81,6 +81,8 @@ class CCBSceneBadgeSetting : public CCLayer,
   const std::vector<Work::MyUserWork::MyUserDataBadge>& getFilteredList() const { return m_filtered; }
   CCLabelTTF* getNonBadgeLabel() const { return ccbLabelNonBadge.get(); }
   CCLabelTTF* getAttributeLabel() const { return ccbLabelFilterAttribute_.get(); }
+  CCControlButton* getAttributeButton() const { return ccbButtonFilterAttribute_.get(); }
+  CCControlButton* getRarityButton() const { return ccbButtonFilterRarity_.get(); }
   CCLabelTTF* getRarityLabel() const { return ccbLabelFilterRarity_.get(); }
   CCBPartsScrollTemplateView* getScrollView() const { return ccbScrollView.get(); }
   CCNode* getPickerNode() const { return ccbScrollPickerNode_.get(); }
