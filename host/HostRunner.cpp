@@ -10,6 +10,7 @@
 #include <thread>
 #include <typeinfo>
 
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/scene/CCDirector.h"
@@ -20,6 +21,10 @@
 namespace host {
 
 namespace {
+
+// Long enough for any answer of a loopback server and any download of the roads; work that is
+// still running then goes on while the frames do.
+constexpr std::chrono::seconds kBackgroundWorkWait { 30 };
 
 std::string demangledClassName(const CCScene* scene) {
   const char* mangled = typeid(*scene).name();
@@ -143,6 +148,7 @@ void HostRunner::runFrame(long frame) {
   followLinks(frame);
   const double interval = CCDirector::sharedDirector()->getAnimationInterval();
   if (m_options.fast) {
+    waitForBackgroundWork(frame);
     nativeRenderWithDelta(static_cast<float>(interval));
     afterFrame(frame);
     return;
@@ -151,6 +157,15 @@ void HostRunner::runFrame(long frame) {
   nativeRender();
   afterFrame(frame);
   waitForNextFrame(interval);
+}
+
+void HostRunner::waitForBackgroundWork(long frame) {
+  // Frames that run as fast as they can would otherwise pass while the server answers or a
+  // download is saved, as many as the machine's load allows: work handed over in one frame is
+  // done before the next.
+  if (engine::BackgroundWork::waitUntilIdle(kBackgroundWorkWait)) return;
+  std::fprintf(stderr, "game-host: frame %ld: background work is still running after %lld s\n", frame,
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(kBackgroundWorkWait).count()));
 }
 
 void HostRunner::followLinks(long frame) {

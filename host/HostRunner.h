@@ -37,6 +37,7 @@ class HostRunner {
   // The script's links due at the frame, followed on the scene web view.
   void followLinks(long frame);
   void waitForNextFrame(double interval);
+  void waitForBackgroundWork(long frame);
   bool gameEnded(long frame) const;
   void reportSceneChange(long frame);
   bool writeScreenshot(const std::string& path);

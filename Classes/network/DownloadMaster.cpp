@@ -15,6 +15,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/CCUserDefault.h"
 
 namespace Data {
@@ -245,7 +246,11 @@ void DownloadMaster::waitForInsertsAtExit() {
 void DownloadMaster::createDbInsertThread(const std::string& body, const std::string& tableName) {
   registerExitWait();
   std::lock_guard<std::mutex> lock(m_threadsMutex);
-  m_inserts.emplace_back([this, body, tableName] { dbInsertFunction(body, tableName); });
+  engine::BackgroundWork::begin();  // until the table is stored
+  m_inserts.emplace_back([this, body, tableName] {
+    dbInsertFunction(body, tableName);
+    engine::BackgroundWork::end();
+  });
 }
 
 void DownloadMaster::dbInsertFunction(const std::string& body, const std::string& tableName) {

@@ -12,6 +12,7 @@
 #include "engine/base/CCDictionary.h"
 #include "engine/base/CCLog.h"
 #include "engine/base/CCString.h"
+#include "engine/platform/BackgroundWork.h"
 
 namespace Data {
 
@@ -80,8 +81,17 @@ void ResourcesDownloader::beginUpdate() {
     info->queued = 1;
     m_queue.push(info.get());
   }
-  m_downloader = std::thread([this] { downloadThread(); });
-  m_saver = std::thread([this] { saveThread(); });
+  // Each thread counts as background work from now until it ends.
+  engine::BackgroundWork::begin();
+  engine::BackgroundWork::begin();
+  m_downloader = std::thread([this] {
+    downloadThread();
+    engine::BackgroundWork::end();
+  });
+  m_saver = std::thread([this] {
+    saveThread();
+    engine::BackgroundWork::end();
+  });
 }
 
 void ResourcesDownloader::resumeDownload() {
@@ -242,7 +252,10 @@ void ResourcesDownloader::saveThread() {
     while (!m_cancelled && !m_save(info.data.get(), static_cast<size_t>(info.size), name)) {
       std::unique_lock<std::mutex> lock(m_resumeMutex);
       m_pauseFlags |= kPauseSaving;
+      // Waiting for the game's resumeUnzip() is not work the game waits for.
+      engine::BackgroundWork::end();
       m_resumeCondition.wait(lock, [this] { return m_cancelled || (m_pauseFlags & kPauseSaving) == 0; });
+      engine::BackgroundWork::begin();
     }
     if (m_cancelled) break;
     info.data.reset();

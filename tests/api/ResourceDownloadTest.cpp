@@ -21,6 +21,7 @@
 #include "Classes/network/ResourcesDownloader.h"
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
+#include "engine/platform/BackgroundWork.h"
 #include "tests/api/DownloadTestSupport.h"
 
 namespace {
@@ -166,6 +167,26 @@ TEST_F(ResourceDownloadTest, FailedTransfersAreBoundedAndReported) {
   EXPECT_FALSE(once->hasGivenUp());
   EXPECT_EQ("second time", readBytes(fs::path(m_root) / "once.txt"));
   EXPECT_EQ(2u, m_server.sendCount("/files/once.txt"));
+}
+
+// A run is background work until its last file is saved, except while a failed save waits for
+// the game's resume: a host that waits for background work before each frame sees the pause.
+TEST_F(ResourceDownloadTest, ARunIsBackgroundWorkUntilItsFilesAreSavedButNotWhileASaveWaitsForTheGame) {
+  m_server.setReply("/files/one.txt", LoopbackReply::file("one"));
+  int saves = 0;
+  auto run = downloader({ "/files/one.txt" });
+  run->setSaveFunction([&saves](const void*, size_t, const std::string&) { return ++saves > 1; });
+  run->beginUpdate();
+  EXPECT_GT(engine::BackgroundWork::count(), 0) << "counted from the start, before either thread runs";
+
+  ASSERT_TRUE(engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10)));
+  EXPECT_TRUE(run->isSavingPaused());
+  EXPECT_EQ(1, saves);
+
+  run->resumeUnzip();
+  ASSERT_TRUE(engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10)));
+  EXPECT_TRUE(run->isComplete());
+  EXPECT_EQ(2, run->getFinishedThreads());
 }
 
 // Destroying the downloader while the server is still silent returns at once.

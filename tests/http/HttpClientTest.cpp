@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/CCLog.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/http/CCHttpClient.h"
 #include "tests/http/HttpTestSupport.h"
 #include "tests/support/FrameStepper.h"
@@ -302,14 +303,31 @@ TEST_F(HttpClientTest, WaitForIdleIsBoundedAndDestroyingDropsPendingRequests) {
   ASSERT_TRUE(m_server.waitForRequests(1, httptest::kTransferBound));
 
   EXPECT_FALSE(client()->waitForIdle(std::chrono::milliseconds(50)));
+  EXPECT_EQ(2, engine::BackgroundWork::count()) << "the running and the queued request";
   CCHttpClient::destroyInstance();  // aborts the running transfer; nothing is delivered
   advanceFrames(2);
+  EXPECT_EQ(0, engine::BackgroundWork::count()) << "dropped requests are no longer waited for";
 
   EXPECT_EQ(0, first.calls);
   EXPECT_EQ(0, second.calls);
   EXPECT_EQ(1u, queued->retainCount()) << "the dropped request was released";
   queued->release();
   EXPECT_EQ(1u, m_server.sendCount("/stuck"));
+}
+
+// A request is background work from its send until its answer is here; its completion still
+// runs at the start of the next frame.
+TEST_F(HttpClientTest, ARequestIsBackgroundWorkFromItsSendUntilItsAnswerArrives) {
+  m_server.setReply("/answer", LoopbackReply::json("{}"));
+  Captured captured;
+  client()->send(makeRequest(m_server.url("/answer"), captured));
+  EXPECT_EQ(1, engine::BackgroundWork::count());
+
+  ASSERT_TRUE(engine::BackgroundWork::waitUntilIdle(httptest::kTransferBound));
+  EXPECT_EQ(1u, m_server.requestCount());
+  EXPECT_EQ(0, captured.calls);
+  advanceFrames(1);
+  EXPECT_EQ(1, captured.calls);
 }
 
 TEST_F(HttpClientTest, SendWithoutARequestIsIgnored) {

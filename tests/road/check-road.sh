@@ -41,8 +41,8 @@ data="$(mktemp -d)"
 shots="$(mktemp -d)"
 trap 'rm -rf "${data}" "${shots}"' EXIT
 pictures="${build}/road-pictures"
-rm -rf "${pictures}"
 mkdir -p "${pictures}"
+rm -f "${pictures}"/launch*.png  # the other roads keep theirs in the same folder
 
 # The frames a launch runs, and those the host takes a picture after.
 #   usage: set_frames COUNT

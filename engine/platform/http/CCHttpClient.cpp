@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/CCLog.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/CCFileUtils.h"
 #include "engine/scene/CCDirector.h"
 
@@ -77,7 +78,10 @@ CCHttpClient::CCHttpClient() {
 CCHttpClient::~CCHttpClient() {
   CCDirector::sharedDirector()->removePreFrameHook(m_frameHookId);
   stopWorker();
-  for (Job& job : m_pending) job.request->release();
+  for (Job& job : m_pending) {
+    job.request->release();
+    engine::BackgroundWork::end();
+  }
   for (Finished& finished : m_finished) finished.request->release();
 }
 
@@ -91,6 +95,7 @@ void CCHttpClient::send(CCHttpRequest* request) {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pending.push_back(std::move(job));
+    engine::BackgroundWork::begin();  // until the worker has the answer
     startWorkerIfNeeded();
   }
   m_workAvailable.notify_one();
@@ -210,6 +215,7 @@ void CCHttpClient::runWorker() {
     lock.lock();
     m_transferring = false;
     m_finished.push_back(std::move(finished));
+    engine::BackgroundWork::end();
     m_idle.notify_all();
   }
 }
