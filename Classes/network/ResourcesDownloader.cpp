@@ -105,7 +105,9 @@ void ResourcesDownloader::resumeDownload() {
 void ResourcesDownloader::resumeUnzip() {
   {
     std::lock_guard<std::mutex> lock(m_resumeMutex);
+    if ((m_pauseFlags & kPauseSaving) == 0) return;
     m_pauseFlags &= ~kPauseSaving;
+    engine::BackgroundWork::begin();  // the saver's again, until it ends
   }
   m_resumeCondition.notify_all();
 }
@@ -252,10 +254,12 @@ void ResourcesDownloader::saveThread() {
     while (!m_cancelled && !m_save(info.data.get(), static_cast<size_t>(info.size), name)) {
       std::unique_lock<std::mutex> lock(m_resumeMutex);
       m_pauseFlags |= kPauseSaving;
-      // Waiting for the game's resumeUnzip() is not work the game waits for.
+      // Waiting for the game's resumeUnzip() is not work the game waits for; the resume counts
+      // the work again as it hands it back (a cancel of a paused run counts it here, so the
+      // thread's end balances).
       engine::BackgroundWork::end();
       m_resumeCondition.wait(lock, [this] { return m_cancelled || (m_pauseFlags & kPauseSaving) == 0; });
-      engine::BackgroundWork::begin();
+      if ((m_pauseFlags & kPauseSaving) != 0) engine::BackgroundWork::begin();
     }
     if (m_cancelled) break;
     info.data.reset();
