@@ -89,6 +89,13 @@ class SettingSceneTest : public storycatalog::CatalogSceneTest {
     TouchSimulator().tap(node);
     testsupport::advanceFrames(1);
   }
+  // Taps the popup's positive button as answer(true) does, without the second of frames after
+  // it: the caller waits for the name's answer first (pump), so where in the popup's closing the
+  // answer lands does not depend on how fast the machine runs frames.
+  static void tapConfirm() {
+    testsupport::advanceSeconds(1.0f);
+    TouchSimulator().tap(CCPoint(devlayouts::PopupPoints::kPositiveX, devlayouts::PopupPoints::kButtonsY));
+  }
   static Data::OUserSettingData* sound() { return Data::OtherDataManager::sharedManager()->getOUserSettingData(); }
   // How many popups of the running scene show the text.
   size_t popupsSaying(const std::string& text) const {
@@ -249,7 +256,7 @@ TEST_F(SettingSceneTest, TheNameIsCheckedSentAndConfirmedOnceThePopupHasClosed) 
 
   m_server.queueReply(pathOf(kNameUpdate), LoopbackReply::json(apitest::codeReply(22306)));
   field->getEditBox()->setText("だめ");
-  answer(true);
+  tapConfirm();
   pump();
   testsupport::advanceSeconds(1.0f);
   EXPECT_NE(nullptr, popupTagged(CCBSceneChangeSetting::kTagNamePopup));
@@ -261,7 +268,7 @@ TEST_F(SettingSceneTest, TheNameIsCheckedSentAndConfirmedOnceThePopupHasClosed) 
 
   m_server.queueReply(pathOf(kNameUpdate), LoopbackReply::json(apitest::okReply("\"user\":{\"name\":\"タロウ\"}")));
   field->getEditBox()->setText("タロウ");
-  answer(true);
+  tapConfirm();
   pump();
   EXPECT_EQ(nullptr, popupTagged(CCBSceneChangeSetting::kTagNamePopup));
   EXPECT_EQ(0u, popupsSaying("名前の変更が完了しました")) << "not before the popup has closed";
