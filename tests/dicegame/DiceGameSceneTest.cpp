@@ -990,6 +990,8 @@ TEST_F(DiceGameSceneTest, EveryBoardLayoutReadsAsItsClassWithNoBindingError) {
     EXPECT_NE(nullptr, part) << layout;
     EXPECT_EQ(0u, logged("function:onAssignCCBMemberVariable")) << layout;
     EXPECT_EQ(0u, logged("not found")) << layout;
+    EXPECT_EQ(0u, logged("handler for")) << layout;
+    EXPECT_EQ(0u, logged("unknown property")) << layout;
   }
 }
 
