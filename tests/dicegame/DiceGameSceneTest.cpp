@@ -1,4 +1,4 @@
-// @file The board screen over the development layouts with loopback answers: entering on the start square or in an interrupted walk, a throw from an upward drag and its walk, the points a step, the error routes, the skip button and the pinch's zoom back.
+// @file The board screen over the development layouts with loopback answers: entering on the start square or in an interrupted walk, a throw from an upward drag with its die's roll and its walk, the squares' points pop-ups, the points a step, the error routes and missing layouts, the skip button, the special dice's carousel and the pinch's zoom back.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -29,7 +29,19 @@
 #include "engine/base/CCString.h"
 #include "engine/platform/http/CCHttpClient.h"
 #include "data/user/IUserDicegameCharacterNovel.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceMinicharaMoji.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceMojiChallenge.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceMojiChallengeResult.h"
+#include "Classes/ccb/parts/dice/CCBPartsDiceMojiKakutoku.h"
+#include "Classes/ccb/parts/dice/animation/CCBPartsDiceCube.h"
+#include "Classes/ccb/parts/dice/animation/CCBPartsDiceEffect01.h"
+#include "Classes/ccb/parts/dice/animation/CCBPartsDiceFeverTime.h"
+#include "Classes/ccb/parts/dice/animation/CCBPartsDiceMotion.h"
+#include "Classes/ccb/parts/dice/dice/CCBPartsDiceItem.h"
+#include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemAllScroll.h"
+#include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemFree.h"
 #include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemNormal.h"
+#include "Classes/ccb/parts/dice/dice/CCBPartsRotationView.h"
 #include "Classes/ccb/parts/dice/mass/CCBPartsDiceBackground.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/dice/CCBSceneDiceGame.h"
@@ -40,6 +52,7 @@
 #include "data/master/dicegame/MDicegameEvent.h"
 #include "data/master/dicegame/MDicegameMap.h"
 #include "data/master/dicegame/MDicegameMapDecoration.h"
+#include "data/master/dicegame/MDicegameDice.h"
 #include "data/master/dicegame/MDicegameMass.h"
 #include "data/master/dicegame/MRaiseLevel.h"
 #include "data/master/dicegame/MRaiseLevelDistributionCount.h"
@@ -48,6 +61,7 @@
 #include "engine/base/CCJSONConverter.h"
 #include "engine/base/CCLog.h"
 #include "engine/layout/CCBAnimationManager.h"
+#include "engine/layout/RetainPtr.h"
 #include "engine/scene/CCDrawNode.h"
 #include "engine/scene/CCDirector.h"
 #include "engine/ui/CCControlButton.h"
@@ -60,6 +74,7 @@
 #include "tests/support/LoopbackReply.h"
 #include "tests/support/MasterRows.h"
 #include "tests/support/TouchSimulator.h"
+#include "tools/dev-layouts/DiceAnimationDevLayouts.h"
 #include "tools/dev-layouts/DiceGameDevLayouts.h"
 
 namespace {
@@ -67,6 +82,7 @@ namespace {
 using testsupport::LoopbackReply;
 using Work::DicegameWork;
 using State = DiceGameRules::eDicegameState;
+using Times = devlayouts::DiceAnimationTimes;
 
 constexpr int kEvent = 7;
 constexpr int kMap = 3;
@@ -216,6 +232,24 @@ class DiceGameSceneTest : public storycatalog::CatalogSceneTest {
   CCDictionary* throwBody(size_t index = 0) { return bodyOf(pathOf(DicegameWork::kApiDicegameDiceThrow), index); }
   size_t throws() const { return m_server.sendCount(pathOf(DicegameWork::kApiDicegameDiceThrow)); }
   static size_t logged(const char* text) { return engine::LogRecorder::getInstance()->countContaining(text); }
+  // The timeline the part's animation manager runs, or "".
+  static std::string running(CCBAnimationManager* manager) {
+    const char* name = manager ? manager->getRunningSequenceName() : nullptr;
+    return name ? name : "";
+  }
+  static CCBPartsDiceMotion* dieOf(CCBSceneDiceGame* scene) {
+    CCNode* holder = scene->getDiceMotionHolder();
+    return holder ? dynamic_cast<CCBPartsDiceMotion*>(holder->getChildByTag(CCBSceneDiceGame::kDiceMotionTag)) : nullptr;
+  }
+  // The node's last added child as a T, or null.
+  template <class T>
+  static T* newestChild(CCNode* node) {
+    if (!node || node->getChildrenCount() == 0) return nullptr;
+    return dynamic_cast<T*>(static_cast<CCNode*>(node->getChildren()->lastObject()));
+  }
+  void removeLayout(const std::string& name) const {
+    std::remove((std::string(m_sandbox.bundlePath()) + "/" + name + ".ccbi").c_str());
+  }
   // Steps frames until the screen is in the state, at most `seconds`.
   static bool reaches(CCBSceneDiceGame* scene, State state, float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 60) {
@@ -311,8 +345,130 @@ TEST_F(DiceGameSceneTest, AnUpwardDragOnTheNormalDieThrowsAndThePieceWalks) {
   EXPECT_EQ(State::kStateMoving, scene->getState());
   EXPECT_TRUE(scene->getSkipButton()->isVisible());
   EXPECT_EQ(10, scene->getBoard()->getRankingPtPerStep());
+  // The normal die rolls its timeline with the normal cube and effect; the piece waits for its end.
+  CCBPartsDiceMotion* die = dieOf(scene);
+  ASSERT_NE(nullptr, die);
+  EXPECT_EQ("01", running(die->getAnimationManager()));
+  EXPECT_NE(nullptr, newestChild<CCBPartsDiceCube>(die->getHolder(0)));
+  EXPECT_NE(nullptr, newestChild<CCBPartsDiceEffect01>(die->getNodeEffect()));
+  EXPECT_EQ(3, die->getValue());
+  testsupport::advanceSeconds(Times::kRoll - 0.1f);
+  EXPECT_EQ(0u, logged("the piece walks")) << "the die is still rolling";
+  testsupport::advanceSeconds(0.15f);
+  EXPECT_EQ("", running(die->getAnimationManager()));
+  EXPECT_EQ(1u, logged("the piece walks 3 squares"));
   testsupport::advanceSeconds(1.55f);
   EXPECT_EQ(5, scene->getBoard()->getCurrentMassId()) << "three squares in 1.5 s";
+}
+
+// A missing die or cube layout is logged and the throw goes on: without the die the piece walks
+// at once, without the cube the die rolls bare.
+TEST_F(DiceGameSceneTest, AMissingDieOrCubeLayoutIsLoggedAndThePieceStillWalks) {
+  struct Case {
+    const char* layout;
+    bool rolls;
+  };
+  const Case cases[] = { { "CCBPartsDiceMotion", false }, { "CCBPartsDiceCubeNormal", true } };
+  for (const Case& c : cases) {
+    removeLayout(c.layout);
+    storeBoard(2, 0);
+    m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(throwReply(3, 0, 30, 0, 5)));
+    CCBSceneDiceGame* scene = openScene();
+    ASSERT_NE(nullptr, scene) << c.layout;
+    engine::LogRecorder::getInstance()->clear();
+    scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeNormal, 1);
+    answerArrives();
+    EXPECT_EQ(1u, logged(("CCBReader: layout " + std::string(c.layout) + ".ccbi not found").c_str())) << c.layout;
+    CCBPartsDiceMotion* die = dieOf(scene);
+    EXPECT_EQ(c.rolls, die != nullptr) << c.layout;
+    if (die) {
+      EXPECT_EQ(nullptr, newestChild<CCNode>(die->getHolder(0))) << "no cube";
+      EXPECT_EQ("01", running(die->getAnimationManager()));
+    }
+    testsupport::advanceSeconds(Times::kRoll + 0.05f);
+    EXPECT_EQ(1u, logged("the piece walks 3 squares")) << c.layout;
+    TearDown();
+    SetUp();
+  }
+}
+
+// Every square walked past shows its points pop-up above the piece, the square where the walk
+// stops also its raise row; each pop-up leaves when its timeline ends.
+TEST_F(DiceGameSceneTest, EachSquaresPointsPopUpPlaysAboveThePieceAndLeavesAtItsEnd) {
+  storeBoard(2, 2);
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(throwReply(2, 0, 20, 6, 4)));
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  pump(1);
+  answerArrives();
+  ASSERT_NE(nullptr, scene->getBoard()->getComa());
+  CCNode* above = scene->getBoard()->getComa()->getNodeMinicharaMoji();
+  ASSERT_NE(nullptr, above);
+  testsupport::advanceSeconds(0.55f);
+  ASSERT_EQ(3, scene->getBoard()->getCurrentMassId());
+  engine::RetainPtr<CCBPartsDiceMinicharaMoji> passed(newestChild<CCBPartsDiceMinicharaMoji>(above));
+  ASSERT_NE(nullptr, passed.get());
+  EXPECT_EQ("GainPtAnim", running(passed->getAnimationManager()));
+  ASSERT_NE(nullptr, passed->getNodeRaise());
+  EXPECT_FALSE(passed->getNodeRaise()->isVisible());
+  testsupport::advanceSeconds(0.55f);
+  ASSERT_EQ(4, scene->getBoard()->getCurrentMassId());
+  engine::RetainPtr<CCBPartsDiceMinicharaMoji> stopped(newestChild<CCBPartsDiceMinicharaMoji>(above));
+  ASSERT_NE(nullptr, stopped.get());
+  EXPECT_NE(passed.get(), stopped.get());
+  EXPECT_TRUE(stopped->getNodeRaise()->isVisible());
+  testsupport::advanceSeconds(Times::kPopup + 0.05f);
+  EXPECT_EQ(nullptr, passed->getParent());
+  EXPECT_EQ(nullptr, stopped->getParent());
+}
+
+// The special-dice item shows the held special dice in its carousel; a tap on an arrow plays the
+// carousel's timeline, at whose end the previous or next die is chosen with its held count.
+TEST_F(DiceGameSceneTest, TheSpecialDiceArrowsStepTheCarouselToThePreviousAndNextDie) {
+  testsupport::createMasterTable<MDicegameDice>();
+  // A fixed-value die paid by item 501 (two held) and a special-effect die paid by item 502 (none).
+  struct Die {
+    int diceId, diceType;
+    const char* value;
+    int itemId;
+  };
+  for (const Die& die : { Die { 11, 1, "3", 501 }, Die { 12, 2, "20", 502 } }) {
+    MDicegameDice row {};
+    row.diceId = die.diceId;
+    row.diceType = die.diceType;
+    std::snprintf(row.diceEffectValue, sizeof row.diceEffectValue, "%s", die.value);
+    row.itemId = die.itemId;
+    testsupport::insertRow(row);
+  }
+  IUserConsumeItem held {};
+  held.userId = Data::UserDataManager::getMyUserId();
+  held.itemId = 501;
+  held.count = 2;
+  Data::ItemDataWork().setIUserConsumeItem(held);
+  storeBoard(2, 0);
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  CCBPartsDiceItemAllScroll* item = scene->getItemAllScroll();
+  ASSERT_NE(nullptr, item);
+  ASSERT_NE(nullptr, item->getRotationView());
+  EXPECT_TRUE(item->isVisible());
+  EXPECT_EQ(11, item->getTag());
+  EXPECT_EQ(2, item->getBelongCount());
+  using P = devlayouts::DiceGamePoints;
+  struct Step {
+    float arrowX;
+    const char* timeline;
+    int diceId, held;
+  };
+  const Step steps[] = { { P::kRightArrowX, "right", 12, 0 }, { P::kLeftArrowX, "left", 11, 2 } };
+  for (const Step& step : steps) {
+    testsupport::TouchSimulator().tap(item->convertToWorldSpace(CCPoint(step.arrowX, P::kArrowY)));
+    EXPECT_EQ(step.timeline, running(item->getRotationView()->getAnimationManager()));
+    EXPECT_NE(step.diceId, item->getTag()) << "chosen when the timeline ends";
+    testsupport::advanceSeconds(P::kArrowSeconds + 0.05f);
+    EXPECT_EQ(step.diceId, item->getTag()) << step.timeline;
+    EXPECT_EQ(step.held, item->getBelongCount()) << step.timeline;
+  }
 }
 
 // The points a step: 0 when the number equals the steps left, nothing for the board when the
@@ -374,6 +530,7 @@ TEST_F(DiceGameSceneTest, TheSkipButtonPutsAWalkingPieceOnItsTarget) {
   scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeNormal, 1);
   answerArrives();
   ASSERT_EQ(State::kStateMoving, scene->getState());
+  testsupport::advanceSeconds(Times::kRoll + 0.05f);  // the die rolls first
   testsupport::advanceSeconds(0.1f);
   EXPECT_EQ(2, scene->getBoard()->getCurrentMassId());
   testsupport::TouchSimulator().tap(CCPoint(160, 240));
@@ -427,6 +584,14 @@ TEST_F(DiceGameSceneTest, ALostChallengeFarFromItsTargetIsCancelledAtOnceAndANea
     ASSERT_TRUE(reaches(scene, State::kStateMassAction, 5.0f));
     EXPECT_EQ(DiceGameRules::kChallengeDice, scene->getChallengeKind());
     EXPECT_FALSE(scene->getItemNormal()->isVisible()) << "the footer's dice give way to the challenge";
+    // The panel plays its way in; the callback at its end brings the free die.
+    auto* panel = dynamic_cast<CCBPartsDiceMojiChallenge*>(
+        scene->getChallengeHolder()->getChildByTag(CCBSceneDiceGame::kChallengeTag));
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ("challenge", running(panel->getAnimationManager()));
+    EXPECT_FALSE(scene->getItemFree()->isVisible());
+    testsupport::advanceSeconds(Times::kChallengeIn + 0.05f);
+    EXPECT_TRUE(scene->getItemFree()->isVisible());
 
     scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeFree, 0);
     answerArrives();
@@ -434,6 +599,14 @@ TEST_F(DiceGameSceneTest, ALostChallengeFarFromItsTargetIsCancelledAtOnceAndANea
     ASSERT_NE(nullptr, body);
     EXPECT_EQ(4.0, apitest::numberOf(body, "type"));
     EXPECT_EQ(nullptr, body->objectForKey("subParam"));
+    // Three dice roll; at their end the result banner shows the failure.
+    ASSERT_NE(nullptr, dieOf(scene));
+    EXPECT_EQ("03_in", running(dieOf(scene)->getAnimationManager()));
+    testsupport::advanceSeconds(Times::kThreeDiceRoll + 0.05f);
+    auto* result = dynamic_cast<CCBPartsDiceMojiChallengeResult*>(
+        scene->getChallengeResultHolder()->getChildByTag(CCBSceneDiceGame::kChallengeResultTag));
+    ASSERT_NE(nullptr, result);
+    EXPECT_EQ("fail_in", running(result->getAnimationManager()));
     EXPECT_EQ(DiceGameRules::kStatusRetry, scene->getChallengeStatus());
     testsupport::advanceSeconds(1.9f);
     EXPECT_EQ(cancels, m_server.sendCount(cancelPath));
@@ -588,8 +761,8 @@ TEST_F(DiceGameSceneTest, TheGoalsRewardLeadsToANewBoard) {
 }
 
 // Entering with an open challenge shows it again and throws nothing: a dice or branch challenge
-// in status 1 its panel, a dice challenge in status 3 its retry. (The development layouts have no
-// die animation, so the retry's three dice are not seen here.)
+// in status 1 its panel, a dice challenge in status 3 its retry, whose three dice show the
+// earlier number and, with no answer yet, neither a result nor a popup at the roll's end.
 TEST_F(DiceGameSceneTest, EnteringWithAnOpenChallengeShowsItAgain) {
   struct Case {
     int status, type;
@@ -609,6 +782,14 @@ TEST_F(DiceGameSceneTest, EnteringWithAnOpenChallengeShowsItAgain) {
     EXPECT_EQ(c.status, scene->getChallengeStatus()) << c.status << "/" << c.type;
     EXPECT_FALSE(scene->getItemNormal()->isVisible()) << "the footer's dice give way to the challenge";
     EXPECT_EQ(before, throws()) << "the steps left wait for the challenge";
+    if (c.status == DiceGameRules::kStatusRetry) {
+      ASSERT_NE(nullptr, dieOf(scene));
+      EXPECT_EQ("03_in", running(dieOf(scene)->getAnimationManager()));
+      testsupport::advanceSeconds(Times::kThreeDiceRoll + CCBSceneDiceGame::kResultPopupDelay + 0.1f);
+      EXPECT_EQ(DiceGameRules::kStatusRetry, scene->getChallengeStatus()) << "the retry stays open";
+      EXPECT_EQ(nullptr, scene->getChallengeResultHolder()->getChildByTag(CCBSceneDiceGame::kChallengeResultTag));
+      EXPECT_EQ(nullptr, popupTagged(CCBSceneDiceGame::kPopupChallengeFailed));
+    }
     scene->removeFromParentAndCleanup(true);
     testsupport::advanceSeconds(1.0f);
   }
@@ -776,18 +957,41 @@ TEST_F(DiceGameSceneTest, MultiTouchIsOnWhileTheBoardIsShownAndOffWhenItIsLeft) 
 // Every part of the board screen's development layouts reads as its class with no binding error.
 TEST_F(DiceGameSceneTest, EveryBoardLayoutReadsAsItsClassWithNoBindingError) {
   storeBoard(2, 0);
-  const std::vector<std::pair<const char*, CCNodeLoader*>> parts = {
-    { "CCBSceneDiceGame", CCBSceneDiceGameBuilderLoader::loader() },
-    { "CCBPartsDiceNovel", CCBPartsDiceNovelBuilderLoader::loader() },
-    { "CCBPartsDiceMoji", CCBPartsDiceMojiBuilderLoader::loader() },
-    { "CCBPartsDiceComa", CCBPartsDiceComaBuilderLoader::loader() },
-    { "CCBPartsDiceItemNormal", CCBPartsDiceItemNormalBuilderLoader::loader() },
+  struct Part {
+    const char* className;
+    const char* layout;  // null: the class's own name
+    CCNodeLoader* loader;
   };
-  for (const auto& [name, loader] : parts) {
+  const Part parts[] = {
+    { "CCBSceneDiceGame", nullptr, CCBSceneDiceGameBuilderLoader::loader() },
+    { "CCBPartsDiceNovel", nullptr, CCBPartsDiceNovelBuilderLoader::loader() },
+    { "CCBPartsDiceMoji", nullptr, CCBPartsDiceMojiBuilderLoader::loader() },
+    { "CCBPartsDiceComa", nullptr, CCBPartsDiceComaBuilderLoader::loader() },
+    { "CCBPartsDiceItemNormal", nullptr, CCBPartsDiceItemNormalBuilderLoader::loader() },
+    { "CCBPartsDiceItemAllScroll", nullptr, CCBPartsDiceItemAllScrollBuilderLoader::loader() },
+    { "CCBPartsRotationView", nullptr, CCBPartsRotationViewBuilderLoader::loader() },
+    { "CCBPartsDiceItem", nullptr, CCBPartsDiceItemBuilderLoader::loader() },
+    { "CCBPartsDiceMotion", nullptr, CCBPartsDiceMotionBuilderLoader::loader() },
+    { "CCBPartsDiceCube", "CCBPartsDiceCubeNormal", CCBPartsDiceCubeBuilderLoader::loader() },
+    { "CCBPartsDiceCube", "CCBPartsDiceCubeGold", CCBPartsDiceCubeBuilderLoader::loader() },
+    { "CCBPartsDiceCube", "CCBPartsDiceCubeRed", CCBPartsDiceCubeBuilderLoader::loader() },
+    { "CCBPartsDiceEffect01", "CCBPartsDiceEffectNormal", CCBPartsDiceEffect01BuilderLoader::loader() },
+    { "CCBPartsDiceEffect01", "CCBPartsDiceEffectSpecial", CCBPartsDiceEffect01BuilderLoader::loader() },
+    { "CCBPartsDiceFeverTime", nullptr, CCBPartsDiceFeverTimeBuilderLoader::loader() },
+    { "CCBPartsDiceMojiChallenge", nullptr, CCBPartsDiceMojiChallengeBuilderLoader::loader() },
+    { "CCBPartsDiceMojiChallengeResult", nullptr, CCBPartsDiceMojiChallengeResultBuilderLoader::loader() },
+    { "CCBPartsDiceMojiKakutoku", nullptr, CCBPartsDiceMojiKakutokuBuilderLoader::loader() },
+    { "CCBPartsDiceMinicharaMoji", nullptr, CCBPartsDiceMinicharaMojiBuilderLoader::loader() },
+  };
+  for (const Part& p : parts) {
+    const char* layout = p.layout ? p.layout : p.className;
     engine::LogRecorder::getInstance()->clear();
-    CCNode* part = Util::loadCustomParts(name, loader);
-    EXPECT_NE(nullptr, part) << name;
-    EXPECT_EQ(0u, logged("function:onAssignCCBMemberVariable")) << name;
+    CCNode* part = Util::loadCustomParts(p.className, layout, p.loader);
+    EXPECT_NE(nullptr, part) << layout;
+    EXPECT_EQ(0u, logged("function:onAssignCCBMemberVariable")) << layout;
+    EXPECT_EQ(0u, logged("not found")) << layout;
+    EXPECT_EQ(0u, logged("handler for")) << layout;
+    EXPECT_EQ(0u, logged("unknown property")) << layout;
   }
 }
 

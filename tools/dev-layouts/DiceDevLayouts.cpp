@@ -5,6 +5,7 @@
 
 #include "engine/layout/CCBFormat.h"
 #include "tools/dev-layouts/DevLayouts.h"
+#include "tools/dev-layouts/DiceAnimationDevLayouts.h"
 #include "tools/dev-layouts/DiceGameDevLayouts.h"
 #include "tools/dev-layouts/DramaDevLayouts.h"
 
@@ -278,6 +279,7 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceLayouts() {
     { "CCBPartsDiceEventStoryCharaList.ccbi", storyCharaList() },
   };
   for (auto& layout : diceGameLayouts()) layouts.push_back(std::move(layout));
+  for (auto& layout : diceAnimationLayouts()) layouts.push_back(std::move(layout));
   return layouts;
 }
 

@@ -39,7 +39,8 @@ struct DicePoints {
 // name, rarity, gauge, level), and the raise card scene "CCBSceneDiceRaiseCard" (list, pinned
 // belt, inner header), and the story list scene "CCBSceneDiceEventStory" with its balloon
 // "CCBPartsDiceEventStoryBaloon", novel cell "CCBPartsDiceEventStoryCell" and student list
-// "CCBPartsDiceEventStoryCharaList".
+// "CCBPartsDiceEventStoryCharaList"; then the board screen's layouts (DiceGameDevLayouts.h) and
+// its die animation, challenge panels and banners (DiceAnimationDevLayouts.h).
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceLayouts();
 
 }  // namespace devlayouts

@@ -44,6 +44,7 @@ LayoutBuilder gameScene() {
       .child(documentSubFile("ccbPartsDiceHeader_", "CCBPartsDiceHeader.ccb").position(0, P::kHeaderY))
       .child(documentMember("CCSprite", "ccbSpriteFooterBG_").position(kDesignWidth / 2, 30))
       .child(item("ccbPartsDiceItemNormal_", "CCBPartsDiceItemNormal", P::kNormalItemX))
+      .child(item("ccbPartsDiceItemAllScroll_", "CCBPartsDiceItemAllScroll", P::kListItemX))
       .child(item("ccbPartsDiceItemFree_", "CCBPartsDiceItemFree", P::kFreeItemX))
       .child(holder("ccbNodeDiceMotion_", kDesignWidth / 2, 240))
       .child(holder("ccbNodeChallenge_", kDesignWidth / 2, 300))
@@ -111,15 +112,18 @@ LayoutBuilder header() {
   return withTimelines(root, { "LevelUp" }, 0.5f);
 }
 
-// A dice item: thresholds, the gesture layer over its square, background, cube, count and guide.
-LayoutBuilder diceItem(const char* className) {
+// A dice item's square: thresholds, the gesture layer over it, background, cube holder (with the
+// cube sprite when `cube`), count and guide.
+LayoutNode diceItemRoot(const char* className, bool cube) {
+  LayoutNode dice = holder("ccbNodeDice_", 0, 0);
+  if (cube) dice.child(documentMember("CCSprite", "ccbSpriteDiceCube_").position(50, 20));
   LayoutNode root(className);
   root.contentSize(P::kItemSize, P::kItemSize)
       .customFloat("ccbPropThresholdMoveX_", 8)
       .customFloat("ccbPropThresholdMoveY_", 5)
       .customFloat("ccbPropThresholdThrow_", 60)
       .child(holder("ccbNodeBG_", 0, 0).child(documentMember("CCSprite", "ccbSpriteDiceBG_").position(50, 50)))
-      .child(holder("ccbNodeDice_", 0, 0).child(documentMember("CCSprite", "ccbSpriteDiceCube_").position(50, 20)))
+      .child(dice)
       .child(LayoutNode("CCBPartsGesture")
                  .member("ccbPartsGesture_", kCCBTargetTypeDocumentRoot)
                  .contentSize(P::kItemSize, P::kItemSize))
@@ -127,6 +131,57 @@ LayoutBuilder diceItem(const char* className) {
       .child(label("ccbLabelBelongDice_", 50, 10))
       .child(holder("ccbNodeOver_", 0, 0).child(documentMember("CCSprite", "ccbSpriteDiceInduction_").position(50, 90)))
       .child(holder("ccbNodeDiceNavi_", 0, 0));
+  return root;
+}
+
+LayoutBuilder diceItem(const char* className) { return LayoutBuilder().root(diceItemRoot(className, true)); }
+
+LayoutNode arrow(const char* selector, float x) {
+  LayoutNode made("CCMenuItemImage");
+  made.position(x, P::kArrowY)
+      .contentSize(P::kArrowWidth, P::kArrowHeight)
+      .anchorPoint(0.5f, 0.5f)
+      .propBlock("block", selector, kCCBTargetTypeDocumentRoot);
+  return made;
+}
+
+LayoutNode arrowPicture(float x) {
+  return LayoutNode("CCSprite").position(x, P::kArrowY).propSpriteFrame("displayFrame", "", "dev_dice_arrow.png");
+}
+
+// The special-dice item: the item's square with the carousel over it, the effect balloon and
+// value, and the arrows left and right (a menu, so that a tap on them is not a drag of the die).
+LayoutBuilder specialDiceItem() {
+  LayoutNode arrows("CCMenu");
+  arrows.position(0, 0)
+      .contentSize(P::kItemSize, P::kItemSize)
+      .child(arrow("leftBtnClicked:", P::kLeftArrowX))
+      .child(arrow("rightBtnClicked:", P::kRightArrowX));
+  LayoutNode root = diceItemRoot("CCBPartsDiceItemAllScroll", false);
+  root.child(documentSubFile("ccbPartsRotationView_", "CCBPartsRotationView.ccb").position(P::kCarouselX, P::kCarouselY))
+      .child(documentMember("CCSprite", "ccbSpriteSpecialDiceEffectBG_").position(40, 80))
+      .child(label("ccbLabelSpecialDiceEffectValue_", 24, 82))
+      .child(arrowPicture(P::kLeftArrowX))
+      .child(arrowPicture(P::kRightArrowX))
+      .child(arrows);
+  return LayoutBuilder().root(root);
+}
+
+// The carousel: its three dice where the code's rules put them at rest (left, centre, right).
+LayoutBuilder rotationView() {
+  LayoutNode root("CCBPartsRotationView");
+  root.contentSize(150, 150)
+      .child(documentSubFile("ccbPartsDiceItemLeft_", "CCBPartsDiceItem.ccb").position(5, 35).visible(false))
+      .child(documentSubFile("ccbPartsDiceItemCenter_", "CCBPartsDiceItem.ccb").position(75, 75))
+      .child(documentSubFile("ccbPartsDiceItemRight_", "CCBPartsDiceItem.ccb").position(145, 35).visible(false));
+  LayoutBuilder layout;
+  layout.sequence("Default Timeline", 0.1f).sequence("right", P::kArrowSeconds).sequence("left", P::kArrowSeconds);
+  return layout.root(root);
+}
+
+LayoutBuilder carouselDie() {
+  LayoutNode root("CCBPartsDiceItem");
+  root.child(documentMember("CCSprite", "ccbSpriteDiceCube_").propSpriteFrame("displayFrame", "", "dev_dice_special.png"));
   return LayoutBuilder().root(root);
 }
 
@@ -210,6 +265,9 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceGameLayouts() {
     { "CCBPartsDiceHeader.ccbi", header() },
     { "CCBPartsDiceItemNormal.ccbi", diceItem("CCBPartsDiceItemNormal") },
     { "CCBPartsDiceItemFree.ccbi", diceItem("CCBPartsDiceItemFree") },
+    { "CCBPartsDiceItemAllScroll.ccbi", specialDiceItem() },
+    { "CCBPartsRotationView.ccbi", rotationView() },
+    { "CCBPartsDiceItem.ccbi", carouselDie() },
     { "CCBPartsDiceSpecialRoad.ccbi", specialRoad() },
     { "CCBPartsDiceMoji.ccbi", moji() },
     { "CCBPartsDiceMessage.ccbi", message() },
@@ -235,6 +293,10 @@ const std::vector<PlaceholderImage>& diceGameImages() {
     { "ui_sugoroku_event_btn_blue_text1.png", 70, 20, 240, 240, 255 },
     { "ui_sugoroku_event_btn_desable.png", 90, 90, 120, 120, 120 },
     { "ui_sugoroku_event_btn_blue_text1_desable.png", 70, 20, 180, 180, 180 },
+    // The special dice, their carousel's arrows, the rolling cubes and the points' plus signs.
+    { "dev_dice_special.png", 40, 40, 200, 60, 200 },  { "dev_dice_arrow.png", 16, 24, 250, 250, 250 },
+    { "dev_dice_cube_normal.png", 40, 40, 245, 245, 245 }, { "dev_dice_cube_gold.png", 40, 40, 240, 200, 40 },
+    { "dev_dice_cube_red.png", 40, 40, 220, 50, 50 },  { "dev_dice_plus.png", 10, 10, 255, 230, 90 },
   };
   return s_images;
 }

@@ -41,6 +41,7 @@ set(GAME_DEV_LAYOUT_SOURCES
   PvpSeasonDevLayouts.cpp
   DiceDevLayouts.cpp
   DiceGameDevLayouts.cpp
+  DiceAnimationDevLayouts.cpp
   SchoolMapPlaceDevLayouts.cpp
   SchoolMapDevLayouts.cpp
   CasinoDevLayouts.cpp

@@ -551,6 +551,8 @@ void CCBSceneDiceGame::showDiceAnimation(int kind, int number) {
 
 void CCBSceneDiceGame::onDiceMotionEndCallback(CCBPartsDiceMotion::eDiceCountType /*count*/, int value) {
   if (m_challengeKind == kChallengeDice || m_challengeKind == kChallengeBranch) {
+    // The retry view's dice, shown on entry before any answer, only show the earlier number.
+    if (!m_hasExec) return;
     const bool success = m_exec.successFlg;
     if (m_challengeResultHolder) {
       m_challengeResultHolder->removeChildByTag(kChallengeResultTag, true);
@@ -886,7 +888,9 @@ void CCBSceneDiceGame::getDicegameChallengeExecApiCallback(Work::ApiDicegameChal
     consumeUsedItem();
     return;
   }
-  if (m_challengeKind == kChallengeDice && answer.userChallenge.statusType == kStatusRetry) {
+  // A throw of the retry view (the challenge already in status 3) rolls the extra die; the
+  // challenge's first throw keeps its many dice whatever status its answer brings.
+  if (m_challengeKind == kChallengeDice && m_challengeStatus == kStatusRetry) {
     m_pendingKind = retryPendingKind(m_pendingKind);
     if (m_pendingKind == kPendingRetryNormal) updateRecoverTime(answer.userDicegame.dicePointRecoveryDatetime);
   }
