@@ -5,6 +5,7 @@
 
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceFeverTime.h"
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceFeverTimeDelegate.h"
+#include "Classes/core/ZelvothTime.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "tests/support/FrameStepper.h"
@@ -14,6 +15,9 @@
 #include "tests/support/ScopedFileSandbox.h"
 
 namespace {
+
+// The game's Japan time, which the server's date texts are read in.
+long japanNow() { return ZelvothTime::sharedTime()->getNowTimeJST(); }
 
 struct EndCounter : CCBPartsDiceFeverTimeDelegate {
   int ends { 0 };
@@ -55,7 +59,9 @@ TEST_F(DiceFeverTimeTest, CountsDownAndEndsOnceWhenTheEndPasses) {
   CCBPartsDiceFeverTime* part = open();
   ASSERT_NE(nullptr, part);
   ASSERT_NE(nullptr, part->getLabelTime());
-  part->setLimitTime(static_cast<long>(testsupport::ManualClock::kDefaultTime) + 62);
+  // The end as the board reads it from the server's text.
+  const std::string end = ZelvothTime::getSecTimeFormat(japanNow() + 62, "%04d-%02d-%02dT%02d:%02d:%02d");
+  part->setLimitTime(ZelvothTime::getTimeFromAPIFormatJST(end.c_str()));
   EXPECT_EQ(shown(part), "01:02");
 
   testsupport::advanceSeconds(1.1f);
@@ -72,7 +78,7 @@ TEST_F(DiceFeverTimeTest, CountsDownAndEndsOnceWhenTheEndPasses) {
 TEST_F(DiceFeverTimeTest, AnEndAlreadyPassedShowsZeroAndEndsAtTheFirstRefresh) {
   CCBPartsDiceFeverTime* part = open();
   ASSERT_NE(nullptr, part);
-  part->setLimitTime(static_cast<long>(testsupport::ManualClock::kDefaultTime) - 30);
+  part->setLimitTime(japanNow() - 30);
   EXPECT_EQ(shown(part), "00:00");
   EXPECT_EQ(m_ends.ends, 0);
   testsupport::advanceSeconds(0.1f);
@@ -84,7 +90,7 @@ TEST_F(DiceFeverTimeTest, AnEndAlreadyPassedShowsZeroAndEndsAtTheFirstRefresh) {
 TEST_F(DiceFeverTimeTest, MoreThanNinetyNineMinutesLeavesTheLabel) {
   CCBPartsDiceFeverTime* part = open();
   ASSERT_NE(nullptr, part);
-  part->setLimitTime(static_cast<long>(testsupport::ManualClock::kDefaultTime) + 100 * 60 + 5);
+  part->setLimitTime(japanNow() + 100 * 60 + 5);
   EXPECT_EQ(shown(part), "--:--");
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemFree.h"
 #include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemNormal.h"
 #include "data/master/common/MConfig.h"
+#include "Classes/core/ZelvothTime.h"
 #include "engine/scene/CCLabelTTF.h"
 #include "engine/scene/CCScene.h"
 #include "engine/scene/CCSprite.h"
@@ -22,6 +23,9 @@
 
 namespace dicetest {
 namespace {
+
+// The game's Japan time, which the server's date texts are read in.
+long japanNow() { return ZelvothTime::sharedTime()->getNowTimeJST(); }
 
 using Item = CCBPartsDiceItemBase;
 
@@ -150,7 +154,7 @@ TEST_F(DiceItemsTest, AReadyReleaseThrowsOrAsksForDiceByKindAndExtraFlag) {
 
   auto* normal = open<CCBPartsDiceItemNormal>();
   ASSERT_NE(nullptr, normal);
-  const long now = static_cast<long>(testsupport::ManualClock::kDefaultTime);
+  const long now = japanNow();
   normal->setRecoverTime(now + 3000);
   testsupport::advanceFrames(1);
   m_calls.calls.clear();
@@ -177,7 +181,7 @@ TEST_F(DiceItemsTest, TheNormalDieShowsItsRecoveredPointsEveryFrame) {
   EXPECT_EQ(5, item->getPointMax());
   EXPECT_EQ(600, item->getSecondsPerPoint());
   EXPECT_EQ(3000, item->getFullRecoverySeconds());
-  const long now = static_cast<long>(testsupport::ManualClock::kDefaultTime);
+  const long now = japanNow();
   const struct {
     long rest;
     const char* text;
@@ -244,7 +248,7 @@ TEST_F(DiceItemsTest, TheNormalDieReadsItsConfigurationAndKeepsTheDefaultsWhenMi
   EXPECT_EQ(3, item->getPointMax());
   EXPECT_EQ(100, item->getSecondsPerPoint());
   EXPECT_EQ(300, item->getFullRecoverySeconds());
-  item->setRecoverTime(static_cast<long>(testsupport::ManualClock::kDefaultTime) + 150);
+  item->setRecoverTime(japanNow() + 150);
   testsupport::advanceFrames(1);
   EXPECT_EQ("所持数：1/3", label(item));
   EXPECT_EQ(1u, logLinesContaining("Assert failed: MConfig key missing : DICEGAME_DICE_POINT_MAX"))

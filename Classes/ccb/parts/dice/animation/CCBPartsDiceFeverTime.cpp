@@ -6,9 +6,9 @@
 #include "Classes/ccb/parts/dice/animation/CCBPartsDiceFeverTimeDelegate.h"
 #include "Classes/ccb/parts/dice/animation/DiceThrowRules.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/ZelvothTime.h"
 #include "engine/layout/CCBAnimationManager.h"
 #include "engine/layout/CCBReader.h"
-#include "engine/platform/DeviceClock.h"
 #include "engine/scene/CCLabelTTF.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -38,7 +38,8 @@ bool CCBPartsDiceFeverTime::onAssignCCBMemberVariable(CCObject* target, const ch
 }
 
 long CCBPartsDiceFeverTime::restNow() const {
-  const long rest = m_endTime - static_cast<long>(engine::time(nullptr));
+  // The end comes from the server's text read as Japan time, so now is the game's Japan time.
+  const long rest = m_endTime - ZelvothTime::sharedTime()->getNowTimeJST();
   return rest < 0 ? 0 : rest;
 }
 

@@ -3,9 +3,9 @@
 
 #include "Classes/ccb/parts/dice/dice/DiceItemRules.h"
 #include "Classes/core/Util.h"
+#include "Classes/core/ZelvothTime.h"
 #include "data/work/CommonDataWork.h"
 #include "engine/base/CCLog.h"
-#include "engine/platform/DeviceClock.h"
 #include "engine/scene/CCSprite.h"
 
 using Zorvik::CCB::Parts::bindMember;
@@ -70,7 +70,8 @@ void CCBPartsDiceItemNormal::setFreeDice(bool free) {
 }
 
 void CCBPartsDiceItemNormal::updateRecoverTime(float /*dt*/) {
-  const long now = static_cast<long>(engine::time(nullptr));
+  // The restore time comes from the server's text read as Japan time, as now does.
+  const long now = ZelvothTime::sharedTime()->getNowTimeJST();
   const DiceItemRules::RecoveryDisplay display =
       DiceItemRules::recoveryDisplay(m_recoverTime - now, m_pointMax, m_secondsPerPoint);
   showImage(getSpriteDiceBG(), display.background.c_str());
