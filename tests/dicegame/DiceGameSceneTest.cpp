@@ -27,6 +27,7 @@
 #include "data/master/character/MCharacterStandImage.h"
 #include "engine/base/CCArray.h"
 #include "engine/base/CCString.h"
+#include "engine/scene/CCLabelTTF.h"
 #include "engine/platform/http/CCHttpClient.h"
 #include "data/user/IUserDicegameCharacterNovel.h"
 #include "Classes/ccb/parts/dice/CCBPartsDiceMinicharaMoji.h"
@@ -43,6 +44,7 @@
 #include "Classes/ccb/parts/dice/dice/CCBPartsDiceItemNormal.h"
 #include "Classes/ccb/parts/dice/dice/CCBPartsRotationView.h"
 #include "Classes/ccb/parts/dice/mass/CCBPartsDiceBackground.h"
+#include "Classes/ccb/parts/common/CCBPartsBasicAnim.h"
 #include "Classes/ccb/parts/popup/CCBPartsPopupMaster.h"
 #include "Classes/ccb/scene/dice/CCBSceneDiceGame.h"
 #include "Classes/core/GameDataManager.h"
@@ -359,6 +361,35 @@ TEST_F(DiceGameSceneTest, AnUpwardDragOnTheNormalDieThrowsAndThePieceWalks) {
   EXPECT_EQ(1u, logged("the piece walks 3 squares"));
   testsupport::advanceSeconds(1.55f);
   EXPECT_EQ(5, scene->getBoard()->getCurrentMassId()) << "three squares in 1.5 s";
+}
+
+// A throw that starts a fever shows the boost banners and counts down to the answer's end (a
+// server text, read as Japan time like every server time); the die rolls once "kaishingeki" ends.
+TEST_F(DiceGameSceneTest, AThrowThatStartsAFeverCountsDownToItsEndAndRollsAfterItsBanner) {
+  storeBoard(2, 0);
+  std::string reply = throwReply(3, 0, 30, 0, 5);
+  const std::string plain = "\"feverMode\":false";
+  reply.replace(reply.find(plain), plain.size(), "\"feverMode\":true");
+  const std::string level = "\"raiseLevel\":1,";
+  reply.insert(reply.find(level) + level.size(),
+               "\"feverModeEndDatetime\":\"2024-05-01T12:10:00\",");  // ten minutes after the answer's time
+  m_server.setReply(pathOf(DicegameWork::kApiDicegameDiceThrow), LoopbackReply::json(reply));
+  CCBSceneDiceGame* scene = openScene();
+  ASSERT_NE(nullptr, scene);
+  scene->startDiceAnimation(CCBPartsDiceItemBase::kDiceTypeNormal, 1);
+  answerArrives();
+
+  auto* timer = dynamic_cast<CCBPartsDiceFeverTime*>(scene->getFeverHolder()->getChildByTag(CCBSceneDiceGame::kFeverTimeTag));
+  ASSERT_NE(nullptr, timer);
+  ASSERT_NE(nullptr, timer->getLabelTime());
+  EXPECT_EQ("10:00", std::string(timer->getLabelTime()->getString()));
+  EXPECT_EQ(nullptr, dieOf(scene)) << "the die waits for the fever's banner";
+  testsupport::advanceSeconds(Times::kFeverStart + 0.05f);
+  CCBPartsDiceMotion* die = dieOf(scene);
+  ASSERT_NE(nullptr, die);
+  EXPECT_EQ("01", running(die->getAnimationManager()));
+  testsupport::advanceSeconds(1.0f);
+  EXPECT_EQ("09:59", std::string(timer->getLabelTime()->getString()));
 }
 
 // A missing die or cube layout is logged and the throw goes on: without the die the piece walks
@@ -982,6 +1013,10 @@ TEST_F(DiceGameSceneTest, EveryBoardLayoutReadsAsItsClassWithNoBindingError) {
     { "CCBPartsDiceMojiChallengeResult", nullptr, CCBPartsDiceMojiChallengeResultBuilderLoader::loader() },
     { "CCBPartsDiceMojiKakutoku", nullptr, CCBPartsDiceMojiKakutokuBuilderLoader::loader() },
     { "CCBPartsDiceMinicharaMoji", nullptr, CCBPartsDiceMinicharaMojiBuilderLoader::loader() },
+    { "CCBPartsBasicAnim", "CCBPartsDiceMojiLevelUp", CCBPartsBasicAnimBuilderLoader::loader() },
+    { "CCBPartsBasicAnim", "CCBPartsDiceMojiBoost", CCBPartsBasicAnimBuilderLoader::loader() },
+    { "CCBPartsBasicAnim", "CCBPartsDiceMojiKaishingekiUI", CCBPartsBasicAnimBuilderLoader::loader() },
+    { "CCBPartsBasicAnim", "CCBPartsDiceKaishingekiEF", CCBPartsBasicAnimBuilderLoader::loader() },
   };
   for (const Part& p : parts) {
     const char* layout = p.layout ? p.layout : p.className;

@@ -168,6 +168,17 @@ LayoutBuilder pointsPopup() {
   return withTimelines(root, { "GainPtAnim", "RankingPtIn", "RankingPtOut" }, T::kPopup);
 }
 
+// A banner played once as a basic animation: a coloured band across the board that shows for
+// the timeline's length and is hidden at its end (the board removes only some of them).
+LayoutBuilder playedBanner(const char* timeline, float seconds, float y, unsigned char r, unsigned char g,
+                           unsigned char b) {
+  LayoutNode band = block(kDesignWidth / 2, y, kDesignWidth, 70, r, g, b);
+  band.animate(0, "visible", kCCBPropTypeCheck, { LayoutKeyframe::check(0, true), LayoutKeyframe::check(seconds, false) });
+  LayoutNode root("CCBPartsBasicAnim");
+  root.contentSize(kDesignWidth, kDesignHeight).child(band);
+  return withTimelines(root, { timeline }, seconds);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, LayoutBuilder>> diceAnimationLayouts() {
@@ -183,6 +194,10 @@ std::vector<std::pair<std::string, LayoutBuilder>> diceAnimationLayouts() {
     { "CCBPartsDiceMojiChallengeResult.ccbi", challengeResult() },
     { "CCBPartsDiceMojiKakutoku.ccbi", gain() },
     { "CCBPartsDiceMinicharaMoji.ccbi", pointsPopup() },
+    { "CCBPartsDiceMojiLevelUp.ccbi", playedBanner("Default Timeline", T::kBanner, 300, 90, 200, 120) },
+    { "CCBPartsDiceMojiBoost.ccbi", playedBanner("Default Timeline", T::kBanner, 340, 240, 120, 40) },
+    { "CCBPartsDiceMojiKaishingekiUI.ccbi", playedBanner("Default Timeline", T::kBanner, 260, 250, 220, 80) },
+    { "CCBPartsDiceKaishingekiEF.ccbi", playedBanner("kaishingeki", T::kFeverStart, 200, 255, 90, 90) },
   };
 }
 

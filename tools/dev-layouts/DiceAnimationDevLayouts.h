@@ -21,6 +21,8 @@ struct DiceAnimationTimes {
   static constexpr float kGain = 0.8f;            // each gain banner
   static constexpr float kPopup = 0.6f;           // the points pop-up above the piece
   static constexpr float kFeverLoop = 1.0f;       // the fever count-down's "loop" and "TimeOut"
+  static constexpr float kBanner = 1.0f;          // the level-up, boost and fever lettering banners
+  static constexpr float kFeverStart = 0.8f;      // the fever's "kaishingeki", after which the die rolls
 };
 
 // The thresholds of the challenge panel's five difficulties ("difficulty1_" to "difficulty5_").
@@ -36,7 +38,10 @@ constexpr int kDiceChallengeThresholds[5] = { 1, 7, 10, 13, 16 };
 // green block in the success timelines, a red one in the failure ones), the gain banner
 // "CCBPartsDiceMojiKakutoku" (raise and ranking rows, the card view) and the points pop-up
 // "CCBPartsDiceMinicharaMoji" (the three lettering rows, the ranking and raise rows, the ranking
-// plus fading out in "GainPtAnim" and "RankingPtOut").
+// plus fading out in "GainPtAnim" and "RankingPtOut"), and the basic-animation banners of the
+// level-up "CCBPartsDiceMojiLevelUp", the boost "CCBPartsDiceMojiBoost" and the fever's
+// "CCBPartsDiceMojiKaishingekiUI" ("Default Timeline") and "CCBPartsDiceKaishingekiEF"
+// ("kaishingeki"), each a band hidden at its timeline's end.
 std::vector<std::pair<std::string, testsupport::LayoutBuilder>> diceAnimationLayouts();
 
 }  // namespace devlayouts
