@@ -19,8 +19,9 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 const char* const kUsage =
-    "usage: dev-server --replies DIR [--replies DIR ...] [--port N]\n"
-    "  Listens on 127.0.0.1 (port 0, the default, takes a free one and prints it) and answers\n"
+    "usage: dev-server --replies DIR [--replies DIR ...] [--port N] [--port-file FILE]\n"
+    "  Listens on 127.0.0.1 (port 0, the default, takes a free one and prints it; --port-file\n"
+    "  also writes its number into FILE once it listens) and answers\n"
     "  each request from the first reply folder that has a file for it:\n"
     "    /a/b/          DIR/a/b.json, or DIR/a/b@FIELD=VALUE[@FIELD=VALUE...].json when the\n"
     "                   request body is a JSON object whose top-level fields have those values\n"
@@ -36,16 +37,21 @@ const char* const kUsage =
 
 struct Options {
   int port { 0 };
+  std::string portFile;
   std::vector<std::string> folders;
 };
 
 bool parse(int argc, char** argv, Options& options) {
   for (int index = 1; index < argc; ++index) {
     const std::string argument = argv[index];
-    if ((argument == "--port" || argument == "--replies") && index + 1 < argc) {
+    if ((argument == "--port" || argument == "--replies" || argument == "--port-file") && index + 1 < argc) {
       const std::string value = argv[++index];
       if (argument == "--replies") {
         options.folders.push_back(value);
+        continue;
+      }
+      if (argument == "--port-file") {
+        options.portFile = value;
         continue;
       }
       char* end = nullptr;
@@ -57,6 +63,17 @@ bool parse(int argc, char** argv, Options& options) {
     return false;
   }
   return !options.folders.empty();
+}
+
+// Writes the port into the file whole: into a neighbour first, then renamed over it, so a reader
+// never sees half a number.
+bool writePortFile(const std::string& path, int port) {
+  const std::string partial = path + ".partial";
+  std::FILE* file = std::fopen(partial.c_str(), "w");
+  if (!file) return false;
+  const bool written = std::fprintf(file, "%d\n", port) > 0;
+  if (std::fclose(file) != 0 || !written) return false;
+  return std::rename(partial.c_str(), path.c_str()) == 0;
 }
 
 }  // namespace
@@ -90,6 +107,10 @@ int main(int argc, char** argv) {
   });
   std::printf("dev-server: listening on http://127.0.0.1:%d\n", server.port());
   std::fflush(stdout);
+  if (!options.portFile.empty() && !writePortFile(options.portFile, server.port())) {
+    std::fprintf(stderr, "dev-server: cannot write the port file %s\n", options.portFile.c_str());
+    return 1;
+  }
   while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   server.stop();
   return 0;
