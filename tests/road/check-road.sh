@@ -373,7 +373,7 @@ fifteenth="$("${root}/scripts/play-road" --replies "${selectlogin}" "${build}" "
   --touches "${root}/tools/dev-layouts/selectlogin-road.touches" 2>&1)" || fail "the fifteenth launch failed" "${fifteenth}"
 # The selection page stands from the scene's opening to the frame tap of the touch script (frame
 # 300): its picture is the first one taken after the opening's fade.
-opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p' <<<"${fifteenth}" | head -n1)"
+opening="$(sed -n 's|^frame \([0-9]*\): scene BasicScene 120$|\1|p;T;q' <<<"${fifteenth}")"
 page=""
 for frame in "${shot_frames[@]}"; do
   if [ -n "${opening}" ] && [ "${frame}" -ge $((opening + 20)) ] && [ "${frame}" -lt 300 ]; then page="${frame}"; break; fi
