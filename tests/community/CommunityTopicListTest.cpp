@@ -204,6 +204,16 @@ TEST_F(CommunityTopicListTest, OffsetsAreSetAtOnceAndABounceStopsWhereTheContent
   const float standing = offsetY();
   testsupport::advanceSeconds(1);
   EXPECT_FLOAT_EQ(standing, offsetY());
+  // A pull past the top, released, moves the content back in an animation: stopping it leaves
+  // the content where it stands too.
+  m_list->setOffsetMin();
+  drag(250, -30);
+  testsupport::advanceFrames(2);
+  m_list->stopScrollBounuce();
+  const float pulled = offsetY();
+  EXPECT_GT(200 - 800, pulled) << "the content had already moved back";
+  testsupport::advanceSeconds(1);
+  EXPECT_FLOAT_EQ(pulled, offsetY());
 }
 
 TEST_F(CommunityTopicListTest, TheReloadFlagsKeepTheOffsetOrShowTheFirstRows) {

@@ -144,10 +144,8 @@ void CCBPartsListCommunityTopicBBS::setOffset(float y) {
 }
 
 void CCBPartsListCommunityTopicBBS::stopScrollBounuce() {
-  if (!m_table) return;
-  const CCPoint standing = m_table->getContentOffset();
-  m_table->stopDeceleration();
-  m_table->setContentOffset(standing, false);
+  // Stops the coasting and the animated move back alike; the content stays where it stands.
+  if (m_table) m_table->stopBounce();
 }
 
 void CCBPartsListCommunityTopicBBS::setNextPageLoad(bool nextPage, float offset) {
