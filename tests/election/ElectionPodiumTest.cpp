@@ -355,6 +355,24 @@ TEST_F(ElectionPodiumTest, CrossingTheEndOfVotingChangesToTheTopOnceWithinASecon
   EXPECT_EQ(0, scenes->getNextSceneId()) << "only once";
 }
 
+TEST_F(ElectionPodiumTest, WithoutAReadableVotingEndNoRestTimeIsShownAndTheTopIsNotReloaded) {
+  for (const char* end : { "", "2020/06/15 10:00:00" }) {
+    storeElection(3600);
+    Data::ElectionGameData election;
+    Data::GameDataManager::sharedManager()->getElectionGameData(&election);
+    election.top.votingEndDatetime = end;
+    Data::GameDataManager::sharedManager()->setElectionGameData(&election);
+    SceneManager* scenes = SceneManager::getInstance();
+    scenes->setNextSceneId(0);
+    CCBPartsElectionPodium* podium = podiumOnScreen(CCBPartsElectionPodium::kViewFirst);
+    ASSERT_NE(nullptr, podium);
+    testsupport::advanceSeconds(3.0f);
+    EXPECT_EQ(0, scenes->getNextSceneId()) << "'" << end << "'";
+    EXPECT_EQ("", text(podium->getRestTimeLabel())) << "'" << end << "'";
+    podium->removeFromParent();
+  }
+}
+
 TEST_F(ElectionPodiumTest, TheCurtainClosesOnTheChosenStudentAndOpensTheirPage) {
   storeElection(3600);
   CCBPartsElectionPodium* podium = podiumOnScreen(CCBPartsElectionPodium::kViewRanking);

@@ -33,7 +33,8 @@ TEST_F(ElectionInterceptTest, TheTopIsFetchedOnceBeforeTheElectionTopOpens) {
   m_server.setReply(pathOf(kTop), LoopbackReply::json(apitest::okReply("\"dateCount\":4")));
   ASSERT_TRUE(scenes()->changeScene(25000, false));
   ASSERT_TRUE(landsOn(25000));
-  EXPECT_EQ(1u, m_server.sendCount(pathOf(kTop)));
+  settle();
+  EXPECT_EQ(1u, m_server.sendCount(pathOf(kTop))) << "the open top fetches nothing more";
   Data::ElectionGameData election;
   ASSERT_TRUE(Data::GameDataManager::sharedManager()->getElectionGameData(&election));
   EXPECT_EQ(4, election.top.dateCount);
@@ -53,6 +54,7 @@ TEST_F(ElectionInterceptTest, TheDetailFetchesTheChosenStudentOrFallsBackToTheTo
   Data::GameDataManager::sharedManager()->clearDownLoadGameData();
   ASSERT_TRUE(scenes()->changeScene(25001, false));
   ASSERT_TRUE(landsOn(25000));
+  settle();
   EXPECT_EQ(1u, m_server.sendCount(pathOf(kTop)));
   EXPECT_EQ(1u, m_server.sendCount(pathOf(kVotingTop)));
 }

@@ -31,6 +31,7 @@
 #include "data/master/character/MCharacter.h"
 #include "data/master/election/MElectionVotingSerif.h"
 #include "data/master/voice/MVoice.h"
+#include "engine/base/CCLog.h"
 #include "data/work/CharacterDataWork.h"
 #include "data/work/ElectionDataWork.h"
 #include "data/work/VoiceDataWork.h"
@@ -332,15 +333,27 @@ void CCBPartsElectionPodium::showRestTime() {
     std::snprintf(text, sizeof text, "%d", Work::ElectionWork::getEventVoteItemCount());
     m_labelItemCount->setString(text);
   }
+  // Without a readable end there is nothing to count down to; reloading the top would only
+  // fetch the same answer again, every time it opens.
+  if (votingEnd() == 0) {
+    CCLogError("CCBPartsElectionPodium: the voting end \"%s\" cannot be read; no rest time is shown",
+               m_election.top.votingEndDatetime.c_str());
+    if (m_labelRestTime) m_labelRestTime->setString("");
+    return;
+  }
   updateTimeSchedule(0.0f);
   if (m_scheduled) return;
   m_scheduled = true;
   schedule(schedule_selector(&CCBPartsElectionPodium::updateTimeSchedule), 1.0f);
 }
 
+long CCBPartsElectionPodium::votingEnd() const {
+  return ZelvothTime::getTimeFromAPIFormatJST(m_election.top.votingEndDatetime.c_str());
+}
+
 void CCBPartsElectionPodium::updateTimeSchedule(float /*dt*/) {
-  if (m_leaving) return;
-  const long end = ZelvothTime::getTimeFromAPIFormatJST(m_election.top.votingEndDatetime.c_str());
+  const long end = votingEnd();
+  if (m_leaving || end == 0) return;
   if (ZelvothTime::sharedTime()->beyondTime(end)) {
     m_leaving = true;
     unschedule(schedule_selector(&CCBPartsElectionPodium::updateTimeSchedule));

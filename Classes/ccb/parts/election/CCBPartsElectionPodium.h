@@ -161,6 +161,8 @@ class CCBPartsElectionPodium : public CCNode,
   void buildBoard(const char* image, const std::string& time, const char* tail, const char* line);
   void showPlates(bool hearts);
   void showRestTime();
+  // The voting end of the stored top; 0 when its text is empty or cannot be read.
+  long votingEnd() const;
   bool isVotingOpen() const;
   void startDraw(float dt);
   void drawNext();
