@@ -142,6 +142,11 @@ bool ZelvothTime::betweenTimeUINT(long t, unsigned int start, unsigned int end) 
   return second >= static_cast<long>(start) || second <= static_cast<long>(end);
 }
 
+bool ZelvothTime::inDailyWindowOfRow(long utc, long start, long end) {
+  return betweenTimeUINT(utc + kJapanOffsetSeconds, static_cast<unsigned int>(secondOfDay(start)),
+                         static_cast<unsigned int>(secondOfDay(end)));
+}
+
 bool ZelvothTime::matchDayTime(long a, long b) {
   // A game day runs from 04:00:00 to 04:00:00 of the next calendar day (a whole 86,400 s, so
   // 03:59:59 belongs to the day it ends). Before 04:00 the day began on the previous date.

@@ -31,6 +31,10 @@ class ZelvothTime {
   // Times of day (seconds of the day, both ends inclusive; start > end runs over midnight).
   static bool betweenTimeUINT(long t, unsigned int start, unsigned int end);
   bool betweenTimeUINT(unsigned int start, unsigned int end) { return betweenTimeUINT(getNowTimeJST(), start, end); }
+  // A master row's daily window, tested at the UTC-scale moment `utc` (game time minus the
+  // offset) by its Japan time of day. The bounds are game-time values read from date-time texts
+  // (or bare seconds of the day): only their time of day counts, whatever their dates.
+  static bool inDailyWindowOfRow(long utc, long start, long end);
   bool beyondTime(long t) { return getNowTimeJST() >= t; }
   // True when `b` lies in the game day of `a` (04:00:00 to 03:59:59 of the next day).
   static bool matchDayTime(long a, long b);

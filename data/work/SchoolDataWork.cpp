@@ -28,18 +28,11 @@ bool withinUtc(long time, const char* start, const char* end) {
   return ZelvothTime::betweenTime(time, utc(start), utc(end));
 }
 
+// A row's daily window (time zones, chat details, appointment offers): its bounds are game-clock
+// values read from date-time texts, of which only the Japan time of day counts, and the UTC
+// moment `time` is compared by its own Japan time of day.
 bool dailyWindowHolds(long time, int startTime, int endTime) {
-  return ZelvothTime::betweenTimeUINT(time, static_cast<unsigned int>(startTime), static_cast<unsigned int>(endTime));
-}
-
-// A time zone's window: its bounds are game-clock values read from date-time texts, of which
-// only the Japan time of day counts, and the UTC moment `time` is compared by its own Japan
-// time of day.
-bool zoneWindowHolds(long time, int startTime, int endTime) {
-  const auto secondOfDay = [](long t) { return t - ZelvothTime::timeConvertDay(t); };
-  return ZelvothTime::betweenTimeUINT(time + ZelvothTime::kJapanOffsetSeconds,
-                                      static_cast<unsigned int>(secondOfDay(startTime)),
-                                      static_cast<unsigned int>(secondOfDay(endTime)));
+  return ZelvothTime::inDailyWindowOfRow(time, startTime, endTime);
 }
 
 // The place of the area at `position`; the last such place wins, 0 when none.
@@ -179,14 +172,14 @@ bool SchoolDataWork::getMMapWeather(MMapWeather* out, int mapId, long date, int 
 
 std::vector<MNormalTimeZone> SchoolDataWork::getNormalTimeZone(long time) {
   return copies(holder()->getMNormalTimeZoneListAll(), [=](const MNormalTimeZone& row) {
-    return row.enableFlg != 0 && zoneWindowHolds(time, row.startTime, row.endTime);
+    return row.enableFlg != 0 && dailyWindowHolds(time, row.startTime, row.endTime);
   });
 }
 
 std::vector<MEventTimeZone> SchoolDataWork::getEventTimeZone(long time) {
   return copies(holder()->getMEventTimeZoneListAll(), [=](const MEventTimeZone& row) {
     return row.enableFlg != 0 && withinUtc(time, row.startDate, row.endDate) &&
-           zoneWindowHolds(time, row.startTime, row.endTime);
+           dailyWindowHolds(time, row.startTime, row.endTime);
   });
 }
 

@@ -56,9 +56,9 @@ class MSchoolData;
 //
 // Times. The map, area, chat and mission windows convert their date texts with the clock's
 // UTC conversion (ZelvothTime::getTimeFromAPIFormatUTC) and compare them with the time given;
-// the daily-story lookup by time converts in Japan time. Daily windows compare the second of
-// the day of the time with the row's bounds, both included, over midnight when the start is the
-// greater (ZelvothTime::betweenTimeUINT).
+// the daily-story lookup by time converts in Japan time. Daily windows compare the Japan time of
+// day of the time with that of the row's bounds, both included, over midnight when the start is
+// the greater (ZelvothTime::inDailyWindowOfRow).
 class SchoolDataWork {
  public:
   SchoolDataWork() = default;

@@ -256,12 +256,12 @@ TEST_F(SchoolDataTest, ChatDetailsAreFoundByTheirDailyWindow) {
   work.setMChatDetail(morning);
   work.setMChatDetail(night);
   MChatDetail found;
-  ASSERT_TRUE(work.getMChatDetailInTime(&found, 7, gameTime("2020-06-15T03:00:00")));
+  ASSERT_TRUE(work.getMChatDetailInTime(&found, 7, utc("2020-06-15T03:00:00")));
   EXPECT_EQ(2, found.chip);
-  ASSERT_TRUE(work.getMChatDetailInTime(&found, 7, gameTime("2020-06-15T09:00:00")));
+  ASSERT_TRUE(work.getMChatDetailInTime(&found, 7, utc("2020-06-15T09:00:00")));
   EXPECT_EQ(1, found.chip);
   found.chip = 55;
-  EXPECT_FALSE(work.getMChatDetailInTime(&found, 8, gameTime("2020-06-15T09:00:00")));
+  EXPECT_FALSE(work.getMChatDetailInTime(&found, 8, utc("2020-06-15T09:00:00")));
   EXPECT_EQ(55, found.chip);
   ASSERT_TRUE(work.getMChatDetail(&found, 7, 43200));
   EXPECT_EQ(2, found.chip);
@@ -274,9 +274,17 @@ TEST_F(SchoolDataTest, ChatDetailsAreFoundByTheirDailyWindow) {
   offer.endTime = 39600;
   work.setMChatAppointment(offer);
   MChatAppointment appointment;
-  EXPECT_TRUE(work.getMChatAppointmentInTime(&appointment, 7, gameTime("2020-06-15T11:00:00")));
+  EXPECT_TRUE(work.getMChatAppointmentInTime(&appointment, 7, utc("2020-06-15T11:00:00")));
   EXPECT_EQ(30, appointment.appointmentId);
-  EXPECT_FALSE(work.getMChatAppointmentInTime(&appointment, 7, gameTime("2020-06-15T11:00:01")));
+  EXPECT_FALSE(work.getMChatAppointmentInTime(&appointment, 7, utc("2020-06-15T11:00:01")));
+
+  // Master rows keep the bounds as date-time texts read into game time: only their times of day count.
+  offer.chatId = 9;
+  offer.startTime = static_cast<int>(gameTime("2019-01-01T10:00:00"));
+  offer.endTime = static_cast<int>(gameTime("2024-01-01T11:00:00"));
+  work.setMChatAppointment(offer);
+  EXPECT_TRUE(work.getMChatAppointmentInTime(&appointment, 9, utc("2020-06-15T10:30:00")));
+  EXPECT_FALSE(work.getMChatAppointmentInTime(&appointment, 9, utc("2020-06-15T11:00:01")));
 }
 
 TEST_F(SchoolDataTest, ChatsOfTheDayCycleThroughTheGroupsChatNumbers) {

@@ -58,7 +58,7 @@ class AppointSelectTest : public SchoolMapTest {
     choice.appointmentTimeId = 12;
     choice.rewardList = { { 10, 0, 500 }, { 40, 0, 3 }, { 17, 0, 1 } };
     m_student.choicesList = { choice };
-    setNowUtc("2020-06-15T10:00:00");
+    setNowJst("2020-06-15T10:00:00");
   }
 
   static void windows() {

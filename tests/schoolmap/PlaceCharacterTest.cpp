@@ -83,7 +83,7 @@ class PlaceCharacterTest : public SchoolMapTest {
     invitation.startTime = 9 * kHour;
     invitation.endTime = 10 * kHour;
     Data::SchoolDataWork().setMChatAppointment(invitation);
-    setNowUtc("2020-06-15T09:59:00");
+    setNowJst("2020-06-15T09:59:00");
     record();
   }
 
@@ -111,7 +111,7 @@ class PlaceCharacterTest : public SchoolMapTest {
 };
 
 TEST_F(PlaceCharacterTest, APassedInvitationLeavesAnIdleStudentThatOnlyTalksInItsBalloon) {
-  setNowUtc("2020-06-15T10:30:00");
+  setNowJst("2020-06-15T10:30:00");
   CCBPartsSchoolMapPlaceCharacter* part = student(8, Data::kSCHOOL_MAP_CHARACTER_STATUS_APPOINTMENT_OFFER);
   ASSERT_NE(nullptr, part);
   EXPECT_EQ(Data::kSCHOOL_MAP_CHARACTER_STATUS_NOTHING, part->getCharacterData().characterStatus);
@@ -132,7 +132,7 @@ TEST_F(PlaceCharacterTest, TheFrameCheckDropsTheChipOrTheInvitationWhenTheWindow
   EXPECT_TRUE(chatting->isRewordChip());
   EXPECT_EQ(Data::kSCHOOL_MAP_CHARACTER_STATUS_APPOINTMENT_OFFER, inviting->getCharacterData().characterStatus);
 
-  setNowUtc("2020-06-15T10:00:01");
+  setNowJst("2020-06-15T10:00:01");
   chatting->update(0);
   inviting->update(0);
   EXPECT_FALSE(chatting->isRewordChip());
@@ -191,7 +191,7 @@ TEST_F(PlaceCharacterTest, TapsByStatus) {
   chip->removeFromParent();
 
   m_heard.events.clear();
-  setNowUtc("2020-06-15T09:59:00");  // the answer set the server's clock
+  setNowJst("2020-06-15T09:59:00");  // the answer set the server's clock
   student(9, Data::kSCHOOL_MAP_CHARACTER_STATUS_CHAT)->pressedCharacter(nullptr, CCControlEventTouchUpInside);
   student(8, Data::kSCHOOL_MAP_CHARACTER_STATUS_APPOINTMENT_OFFER)->pressedCharacter(nullptr, CCControlEventTouchUpInside);
   student(5, Data::kSCHOOL_MAP_CHARACTER_STATUS_APPOINTMENT_DONE)->pressedCharacter(nullptr, CCControlEventTouchUpInside);

@@ -151,7 +151,7 @@ class PlaceChatTest : public SchoolMapTest {
     invitation.startTime = 9 * kHour;
     invitation.endTime = 12 * kHour;
     Data::SchoolDataWork().setMChatAppointment(invitation);
-    setNowUtc("2020-06-15T09:30:00");
+    setNowJst("2020-06-15T09:30:00");
     record();
   }
 
@@ -303,8 +303,8 @@ TEST_F(PlaceChatTest, AnInvitationWaitsForItsChoiceThenPlaysTheMeetingChatAndThe
   ASSERT_EQ((std::vector<std::pair<int, int>> { { 8, 12 } }), m_owner.chosen);
 
   Work::MapAppointmentAcceptParam answer;
-  answer.appointmentEndDatetime = "2020-06-15T18:00:00";  // Japan time: already passed
-  answer.validEndDateTime = "2020-06-15T20:00:00";
+  answer.appointmentEndDatetime = "2020-06-15T09:00:00";  // Japan time: already passed
+  answer.validEndDateTime = "2020-06-15T11:00:00";
   chat->appointmentAcceptChangeChat(answer);
   EXPECT_TRUE(chat->isAccepted());
   EXPECT_EQ("約束だよ。忘れないでね。ちゃんと待っているからね。", shown(chat));

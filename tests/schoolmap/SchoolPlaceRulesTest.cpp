@@ -18,6 +18,8 @@ using Work::SchoolPlaceRules;
 
 constexpr int kHour = 3600;
 
+int clockOf(const char* text) { return static_cast<int>(ZelvothTime::getTimeFromAPIFormatJST(text)); }
+
 MAppointmentTime timeRow(int id, int minutes) {
   MAppointmentTime row;
   row.appointmentTimeId = id;
@@ -71,9 +73,9 @@ class SchoolPlaceRulesTest : public SchoolMapTest {
     testsupport::createMasterTable<MChatAppointment>();
   }
 
-  // 10:00 on the game clock's day reading.
+  // 10:00 Japan time, the wall clock the windows are read in.
   static long tenOClock() {
-    setNowUtc("2020-06-15T10:00:00");
+    setNowJst("2020-06-15T10:00:00");
     return ZelvothTime::sharedTime()->getNowTimeUTC();
   }
 };
@@ -125,6 +127,9 @@ TEST_F(SchoolPlaceRulesTest, MeetingsAfterTheZoneOrInvitationEndAreHiddenAndTheM
         { true, false, false } },
       { "zone over midnight", 0, zoneWindow(20 * kHour, 11 * kHour), invitationWindow(0, 86399),
         { true, true, false } },
+      // Master rows keep the bounds as date-time texts read into game time: their dates do not count.
+      { "bounds read from texts", 0, zoneWindow(clockOf("2019-03-01T09:00:00"), clockOf("2024-12-31T11:00:00")),
+        invitationWindow(clockOf("2020-01-01T09:00:00"), clockOf("2020-01-01T23:00:00")), { true, true, false } },
   };
   for (const Case& c : cases) {
     const auto rows = SchoolPlaceRules::appointmentChoiceRows(times, {}, now, c.margin, c.zone, c.invitation);

@@ -24,10 +24,6 @@ std::string format(const char* pattern, unsigned int a, unsigned int b = 0) {
   return text;
 }
 
-bool inDailyWindow(long t, int start, int end) {
-  return ZelvothTime::betweenTimeUINT(t, static_cast<unsigned int>(start), static_cast<unsigned int>(end));
-}
-
 const Data::AppointmentChoicesData* choiceOf(const std::vector<Data::AppointmentChoicesData>& choices, int timeId) {
   for (const Data::AppointmentChoicesData& choice : choices) {
     if (choice.appointmentTimeId == timeId) return &choice;
@@ -82,8 +78,8 @@ std::vector<SchoolPlaceRules::ChoiceRow> SchoolPlaceRules::appointmentChoiceRows
       row.rewardText = choiceRewardText(choice->rewardList);
     }
     const long meeting = nowUTC + marginMinutes * 60L + time.wateTime * 60L;
-    row.shown = inDailyWindow(meeting, zone.startTime, zone.endTime) &&
-                inDailyWindow(meeting, invitation.startTime, invitation.endTime);
+    row.shown = ZelvothTime::inDailyWindowOfRow(meeting, zone.startTime, zone.endTime) &&
+                ZelvothTime::inDailyWindowOfRow(meeting, invitation.startTime, invitation.endTime);
   }
   return rows;
 }

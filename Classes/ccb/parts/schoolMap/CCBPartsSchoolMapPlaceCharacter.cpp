@@ -142,8 +142,7 @@ void CCBPartsSchoolMapPlaceCharacter::setCharacterData(const Data::SchoolMapChar
 }
 
 bool CCBPartsSchoolMapPlaceCharacter::isInTime() const {
-  return ZelvothTime::betweenTimeUINT(nowUtc(), static_cast<unsigned int>(m_windowStart),
-                                      static_cast<unsigned int>(m_windowEnd));
+  return ZelvothTime::inDailyWindowOfRow(nowUtc(), m_windowStart, m_windowEnd);
 }
 
 void CCBPartsSchoolMapPlaceCharacter::update(float /*dt*/) {
