@@ -28,13 +28,6 @@ bool withinUtc(long time, const char* start, const char* end) {
   return ZelvothTime::betweenTime(time, utc(start), utc(end));
 }
 
-// A row's daily window (time zones, chat details, appointment offers): its bounds are game-clock
-// values read from date-time texts, of which only the Japan time of day counts, and the UTC
-// moment `time` is compared by its own Japan time of day.
-bool dailyWindowHolds(long time, int startTime, int endTime) {
-  return ZelvothTime::inDailyWindowOfRow(time, startTime, endTime);
-}
-
 // The place of the area at `position`; the last such place wins, 0 when none.
 int placeAtPosition(const std::vector<MPlace>& places, unsigned int position) {
   int found = 0;
@@ -172,14 +165,14 @@ bool SchoolDataWork::getMMapWeather(MMapWeather* out, int mapId, long date, int 
 
 std::vector<MNormalTimeZone> SchoolDataWork::getNormalTimeZone(long time) {
   return copies(holder()->getMNormalTimeZoneListAll(), [=](const MNormalTimeZone& row) {
-    return row.enableFlg != 0 && dailyWindowHolds(time, row.startTime, row.endTime);
+    return row.enableFlg != 0 && ZelvothTime::inDailyWindowOfRow(time, row.startTime, row.endTime);
   });
 }
 
 std::vector<MEventTimeZone> SchoolDataWork::getEventTimeZone(long time) {
   return copies(holder()->getMEventTimeZoneListAll(), [=](const MEventTimeZone& row) {
     return row.enableFlg != 0 && withinUtc(time, row.startDate, row.endDate) &&
-           dailyWindowHolds(time, row.startTime, row.endTime);
+           ZelvothTime::inDailyWindowOfRow(time, row.startTime, row.endTime);
   });
 }
 
@@ -248,7 +241,7 @@ bool SchoolDataWork::getMChatDetail(MChatDetail* out, int chatId, int startTime)
 
 bool SchoolDataWork::getMChatDetailInTime(MChatDetail* out, int chatId, long time) {
   return copyFirst(holder()->getMChatDetailListAll(), out, [=](const MChatDetail& row) {
-    return row.chatId == chatId && dailyWindowHolds(time, row.startTime, row.endTime);
+    return row.chatId == chatId && ZelvothTime::inDailyWindowOfRow(time, row.startTime, row.endTime);
   });
 }
 
@@ -259,7 +252,7 @@ bool SchoolDataWork::getMChatAppointment(MChatAppointment* out, int chatId, int 
 
 bool SchoolDataWork::getMChatAppointmentInTime(MChatAppointment* out, int chatId, long time) {
   return copyFirst(holder()->getMChatAppointmentListAll(), out, [=](const MChatAppointment& row) {
-    return row.chatId == chatId && dailyWindowHolds(time, row.startTime, row.endTime);
+    return row.chatId == chatId && ZelvothTime::inDailyWindowOfRow(time, row.startTime, row.endTime);
   });
 }
 
